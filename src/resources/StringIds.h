@@ -1,6 +1,127 @@
 #pragma once
 
-// Ids of the string table entries (StringTable.h).
+// Ids of the string table entries (StringTable.h). The command prompts share their ids
+// with the commands themselves: each text is "status-bar prompt\ntooltip".
+
+// Application name and document template.
+constexpr int IDS_MAIN_FRAME_TITLE = 103;  // main frame title, the application name
+constexpr int IDS_DOCUMENT_TEMPLATE = 104; // document template strings, seven parts split at \n
+constexpr int IDS_APP_TITLE = 57344;       // application title and profile key
+
+// Messages and status texts.
+constexpr int IDS_MAX_NOT_ABOVE_MIN = 20001;
+constexpr int IDS_ZERO_CHARACTERS = 20002;
+constexpr int IDS_LAYER_EXISTS = 20003;
+constexpr int IDS_DELETE_LAYER_QUERY = 20004;
+constexpr int IDS_OBJECT_NAME_EXISTS = 20005;
+constexpr int IDS_STATUS_TEMPERATURE_DIFFERENCE = 20006;
+constexpr int IDS_STATUS_COOLER_SURFACE = 20007;
+constexpr int IDS_STATUS_SPRAY_WATER = 20008;
+constexpr int IDS_STATUS_STEAM_DIRECTION = 20009;
+constexpr int IDS_ERASE_POINT_QUERY = 20010;
+constexpr int IDS_POINT_ALREADY_START = 20011;
+constexpr int IDS_STATUS_POINT = 20012;
+constexpr int IDS_STATUS_POINT_STATE = 20013;
+constexpr int IDS_STATUS_PROCESS = 20014;
+constexpr int IDS_STATUS_PROCESS_FLUX = 20015;
+constexpr int IDS_FIRST_POINT_NOT_FOUND = 20016;
+constexpr int IDS_PAGE = 20017;
+constexpr int IDS_CLIPBOARD_OPEN_FAILED = 20018;
+constexpr int IDS_CLIPBOARD_EMPTY_FAILED = 20019;
+constexpr int IDS_CLIPBOARD_PICTURE_FAILED = 20020;
+constexpr int IDS_CLIPBOARD_REPORT_FAILED = 20021;
+constexpr int IDS_DELETE_ALL_QUERY = 20022;
+
+// Air state texts.
 constexpr int IDS_NOT_SATURATED = 20023;
 constexpr int IDS_FOG_WATER = 20024;
 constexpr int IDS_FOG_RIME = 20025;
+
+// Chart logo, status bar and options sheet.
+constexpr int IDS_PSYCHROMETRIC_CHART = 20026;
+constexpr int IDS_ATMOSPHERIC_PRESSURE = 20027;
+constexpr int IDS_ACTIVE_LAYER = 20028;
+constexpr int IDS_OPTIONS_CAPTION = 20029;
+
+// Process type names.
+constexpr int IDS_PROCESS_FOG_REMOVING = 20030;
+constexpr int IDS_PROCESS_HEATING = 20031;
+constexpr int IDS_PROCESS_COOLING = 20032;
+constexpr int IDS_PROCESS_SPRAYING_ADIABATIC = 20033;
+constexpr int IDS_PROCESS_SPRAYING = 20034;
+constexpr int IDS_PROCESS_STEAM_INJECTION = 20035;
+constexpr int IDS_PROCESS_MIXING = 20036;
+constexpr int IDS_PROCESS_POLYTROPIC = 20047;
+
+// List column titles.
+constexpr int IDS_COLUMN_NAME = 20037;
+constexpr int IDS_COLUMN_LAYER = 20038;
+constexpr int IDS_COLUMN_TYPE = 20039;
+constexpr int IDS_COLUMN_POWER_DEMAND = 20040;
+constexpr int IDS_COLUMN_INITIAL_VOLUME_FLUX = 20041;
+constexpr int IDS_COLUMN_FINAL_VOLUME_FLUX = 20042;
+constexpr int IDS_COLUMN_TEMPERATURE_DIFFERENCE = 20043;
+constexpr int IDS_COLUMN_MOIST_FLUX = 20044;
+constexpr int IDS_COLUMN_NOTES = 20045;
+
+constexpr int IDS_BY_LAYER = 20048;
+constexpr int IDS_WRONG_INLET_FLUX_PARAMETERS = 20049;
+
+// Report labels.
+constexpr int IDS_REPORT_ATMOSPHERIC_PRESSURE = 20100;
+constexpr int IDS_REPORT_DRY_BULB_TEMPERATURE = 20101;
+constexpr int IDS_REPORT_RELATIVE_HUMIDITY = 20102;
+constexpr int IDS_REPORT_HUMIDITY_RATIO = 20103;
+constexpr int IDS_REPORT_ENTHALPY = 20104;
+constexpr int IDS_REPORT_SPECIFIC_VOLUME = 20105;
+constexpr int IDS_REPORT_DENSITY = 20106;
+constexpr int IDS_REPORT_DEWPOINT_TEMPERATURE = 20107;
+constexpr int IDS_REPORT_WET_BULB_TEMPERATURE = 20108;
+constexpr int IDS_REPORT_VAPOUR_PRESSURE = 20109;
+constexpr int IDS_REPORT_SATURATION_HUMIDITY_RATIO = 20110;
+constexpr int IDS_REPORT_FOG_CONTENTS = 20111;
+constexpr int IDS_REPORT_DRY_AIR_MASS_FLUX = 20112;
+constexpr int IDS_REPORT_WET_AIR_MASS_FLUX = 20113;
+constexpr int IDS_REPORT_VOLUME_FLUX = 20114;
+constexpr int IDS_REPORT_AIR_STATE = 20115;
+constexpr int IDS_REPORT_POWER_DEMAND = 20116;
+constexpr int IDS_REPORT_INITIAL_VOLUME_FLUX = 20117;
+constexpr int IDS_REPORT_FINAL_VOLUME_FLUX = 20118;
+constexpr int IDS_REPORT_TEMPERATURE_DIFFERENCE = 20119;
+constexpr int IDS_REPORT_WATER_MASS_FLUX = 20120;
+constexpr int IDS_REPORT_POINT_NAME = 20121;
+constexpr int IDS_REPORT_PROCESS_NAME = 20122;
+constexpr int IDS_REPORT_PROCESS_TYPE = 20123;
+constexpr int IDS_REPORT_NOTE = 20124;
+constexpr int IDS_REPORT_LAYER_NAME = 20125;
+constexpr int IDS_REPORT_CHART_FILE_NAME = 20126;
+constexpr int IDS_REPORT_TOTAL_HEAT_DEMAND = 20127;
+constexpr int IDS_REPORT_TOTAL_COOL_DEMAND = 20128;
+
+constexpr int IDS_DEFAULT_LAYER_NAME = 20129;
+constexpr int IDS_DEFAULT_BUTTON = 20130;
+
+// Commands of the program; their string entries are the prompt and the tooltip.
+constexpr int ID_ZOOM_IN = 32772;
+constexpr int ID_ZOOM_OUT = 32774;
+constexpr int ID_FIT_PAGE = 32776;
+constexpr int ID_OPTIONS = 32780;
+constexpr int ID_NEW_PROCESS = 32783;
+constexpr int ID_NEW_LAYER = 32789;
+constexpr int ID_SHOW_NEW_POINT = 32790;
+constexpr int ID_NEW_POINT = 32791;
+constexpr int ID_LAYERS = 32792;
+constexpr int ID_ACTIVE_LAYER = 32793;
+constexpr int ID_SELECT_OBJECT = 32795;
+constexpr int ID_DELETE = 32797;
+constexpr int ID_HEATING = 32802;
+constexpr int ID_COOLING = 32803;
+constexpr int ID_MIXING = 32808;
+constexpr int ID_SPRAYING = 32809;
+constexpr int ID_STEAM_INJECTION = 32810;
+constexpr int ID_EDIT_POINT = 32811;
+constexpr int ID_TOGGLE_UNITS = 32821;
+constexpr int ID_INFORMATION = 32823;
+constexpr int ID_CHART_STYLE = 32825;
+constexpr int ID_POLYTROPIC = 32827;
+constexpr int ID_ROOM_PROCESS = 32846;
