@@ -101,6 +101,9 @@ constexpr int IDS_REPORT_TOTAL_COOL_DEMAND = 20128;
 constexpr int IDS_DEFAULT_LAYER_NAME = 20129;
 constexpr int IDS_DEFAULT_BUTTON = 20130;
 
+// The word shown in place of a value that cannot be computed.
+constexpr int IDS_NOT_AVAILABLE = 20050;
+
 // Commands of the program; their string entries are the prompt and the tooltip.
 constexpr int ID_ZOOM_IN = 32772;
 constexpr int ID_ZOOM_OUT = 32774;
@@ -125,3 +128,46 @@ constexpr int ID_INFORMATION = 32823;
 constexpr int ID_CHART_STYLE = 32825;
 constexpr int ID_POLYTROPIC = 32827;
 constexpr int ID_ROOM_PROCESS = 32846;
+
+// Commands of the application framework, with prompt and tooltip like the program's own.
+constexpr int ID_FILE_NEW = 57600;
+constexpr int ID_FILE_OPEN = 57601;
+constexpr int ID_FILE_CLOSE = 57602;
+constexpr int ID_FILE_SAVE = 57603;
+constexpr int ID_FILE_SAVE_AS = 57604;
+constexpr int ID_FILE_PRINT_SETUP = 57606;
+constexpr int ID_FILE_PRINT = 57607;
+constexpr int ID_FILE_PRINT_PREVIEW = 57609;
+constexpr int ID_FILE_MRU_FILE1 = 57616; // its prompt serves every recent-file entry
+constexpr int ID_EDIT_CLEAR_ALL = 57633;
+constexpr int ID_EDIT_COPY = 57634;
+constexpr int ID_WINDOW_NEW = 57648;
+constexpr int ID_WINDOW_ARRANGE = 57649;
+constexpr int ID_WINDOW_CASCADE = 57650;
+constexpr int ID_WINDOW_TILE_HORZ = 57651;
+constexpr int ID_WINDOW_TILE_VERT = 57652;
+constexpr int ID_APP_ABOUT = 57664;
+constexpr int ID_APP_EXIT = 57665;
+constexpr int ID_HELP_FINDER = 57667;
+constexpr int ID_CONTEXT_HELP = 57669;
+constexpr int ID_VIEW_TOOLBAR = 59392;
+constexpr int ID_VIEW_STATUS_BAR = 59393;
+
+// Status bar texts of the framework.
+constexpr int IDS_IDLE_MESSAGE = 57345;
+constexpr int ID_INDICATOR_CAPS = 59137;
+constexpr int ID_INDICATOR_NUM = 59138;
+constexpr int ID_INDICATOR_SCRL = 59139;
+
+// Messages of the framework: opening and saving documents, and the numeric data exchange of
+// dialogs. The file texts take the file's path for %1.
+constexpr int IDS_FAILED_TO_OPEN_DOC = 61696;
+constexpr int IDS_FAILED_TO_SAVE_DOC = 61697;
+constexpr int IDS_UNEXPECTED_FILE_FORMAT = 61698;
+constexpr int IDS_FILE_NOT_FOUND = 61699;
+constexpr int IDS_FILE_ACCESS_DENIED = 61700;
+constexpr int IDS_FILE_OPEN_ERROR = 61701;
+constexpr int IDS_FILE_WRITE_ERROR = 61702;
+constexpr int IDS_FILE_DISK_FULL = 61703;
+constexpr int IDS_ENTER_NUMBER = 61712;
+constexpr int IDS_ENTER_NUMBER_RANGE = 61713; // %1 and %2: the bounds

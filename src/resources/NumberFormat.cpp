@@ -1,0 +1,169 @@
+#include "resources/NumberFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+char decimalSeparator = '.';
+
+// Where the one conversion of a format lies, and the conversion rebuilt for snprintf
+// (the 'l' length modifier, which means nothing for a double, is dropped).
+struct Conversion {
+    std::size_t begin = 0; // index of its '%'
+    std::size_t end = 0;   // one past its conversion character
+    char spec[32] = {};
+};
+
+bool IsFlag(char c) {
+    return std::strchr("-+ #0", c) != nullptr && c != '\0';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsFloatingConversion(char c) {
+    return c != '\0' && std::strchr("fFeEgGaA", c) != nullptr;
+}
+
+// Reads the conversion starting at format[start] == '%'. False for anything but a floating
+// conversion with flags, width and precision written as digits.
+bool ReadConversion(std::string_view format, std::size_t start, Conversion& conversion) {
+    std::size_t i = start + 1;
+    std::size_t length = 0;
+    conversion.spec[length++] = '%';
+    auto take = [&](char c) {
+        if (length + 2 > sizeof conversion.spec)
+            return false;
+        conversion.spec[length++] = c;
+        return true;
+    };
+    while (i < format.size() && IsFlag(format[i]))
+        if (!take(format[i++]))
+            return false;
+    while (i < format.size() && IsDigit(format[i]))
+        if (!take(format[i++]))
+            return false;
+    if (i < format.size() && format[i] == '.') {
+        if (!take(format[i++]))
+            return false;
+        while (i < format.size() && IsDigit(format[i]))
+            if (!take(format[i++]))
+                return false;
+    }
+    if (i < format.size() && format[i] == 'l')
+        ++i;
+    if (i >= format.size() || !IsFloatingConversion(format[i]) || !take(format[i]))
+        return false;
+    conversion.spec[length] = '\0';
+    conversion.begin = start;
+    conversion.end = i + 1;
+    return true;
+}
+
+// Finds the single conversion of format; "%%" is literal text.
+bool FindConversion(std::string_view format, Conversion& conversion) {
+    bool found = false;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%')
+            continue;
+        if (i + 1 < format.size() && format[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        if (found || !ReadConversion(format, i, conversion))
+            return false;
+        found = true;
+        i = conversion.end - 1;
+    }
+    return found;
+}
+
+// Appends literal format text, "%%" written as '%'.
+void AppendLiteral(std::string& out, std::string_view literal) {
+    for (std::size_t i = 0; i < literal.size(); ++i) {
+        out += literal[i];
+        if (literal[i] == '%' && i + 1 < literal.size() && literal[i + 1] == '%')
+            ++i;
+    }
+}
+
+// Appends the conversion of value, its decimal point replaced by the chosen separator.
+void AppendConversion(std::string& out, const char* spec, double value) {
+    const int length = std::snprintf(nullptr, 0, spec, value);
+    if (length <= 0)
+        return;
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(length));
+    // Writing the terminating zero over out[size()] is allowed: it holds a zero already.
+    std::snprintf(out.data() + start, static_cast<std::size_t>(length) + 1, spec, value);
+    if (decimalSeparator != '.')
+        for (std::size_t i = start; i < out.size(); ++i)
+            if (out[i] == '.')
+                out[i] = decimalSeparator;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+} // namespace
+
+void SetDecimalSeparator(char separator) {
+    if (separator == '.' || separator == ',')
+        decimalSeparator = separator;
+}
+
+char GetDecimalSeparator() {
+    return decimalSeparator;
+}
+
+std::string FormatNumber(const char* format, double value) {
+    if (format == nullptr)
+        return {};
+    const std::string_view text(format);
+    Conversion conversion;
+    if (!FindConversion(text, conversion))
+        return {};
+    std::string result;
+    result.reserve(text.size() + 24);
+    AppendLiteral(result, text.substr(0, conversion.begin));
+    AppendConversion(result, conversion.spec, value);
+    AppendLiteral(result, text.substr(conversion.end));
+    return result;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    // from_chars takes no '+'; a sign alone or "+-1" still fails below.
+    if (!text.empty() && text.front() == '+' && text.size() > 1 && text[1] != '-')
+        text.remove_prefix(1);
+    if (text.empty())
+        return std::nullopt;
+
+    // A number longer than this is not something a user types; refusing it keeps the
+    // separator swap on the stack.
+    char buffer[128];
+    if (text.size() > sizeof buffer)
+        return std::nullopt;
+    std::size_t separators = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == ',' || c == '.') {
+            ++separators;
+            c = '.';
+        }
+        buffer[i] = c;
+    }
+    if (separators > 1)
+        return std::nullopt;
+
+    double value = 0.0;
+    const char* end = buffer + text.size();
+    const auto [stop, error] = std::from_chars(buffer, end, value, std::chars_format::general);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Numbers shown to the user are formatted with C printf formats in the "C" locale and then
+// written with the program-wide decimal separator; files, JSON and CSV never use these.
+
+// The separator the user's language writes: '.' (the default) or ','. Any other character
+// is ignored and leaves the setting unchanged.
+void SetDecimalSeparator(char separator);
+char GetDecimalSeparator();
+
+// value formatted by format, a printf format with exactly one floating conversion
+// (%f, %e, %g, %a and their capitals, with flags, width, precision and an optional 'l')
+// and any literal text around it, "%%" included. Only the conversion's decimal point
+// becomes the chosen separator; literal text ("st.C") is kept as written. A format
+// without exactly one such conversion gives an empty string.
+std::string FormatNumber(const char* format, double value);
+
+// The finite number the text holds, with '.' or ',' as decimal separator and optional
+// spaces or tabs around it; nothing for empty text, any other character, a second
+// separator, a value out of the range of double, or infinity and NaN.
+std::optional<double> ParseNumber(std::string_view text);
