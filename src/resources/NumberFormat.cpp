@@ -89,14 +89,20 @@ void AppendLiteral(std::string& out, std::string_view literal) {
 }
 
 // Appends the conversion of value, its decimal point replaced by the chosen separator.
+// Usual numbers fit the stack buffer; a longer one is written straight into out.
 void AppendConversion(std::string& out, const char* spec, double value) {
-    const int length = std::snprintf(nullptr, 0, spec, value);
+    const std::size_t start = out.size();
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, spec, value);
     if (length <= 0)
         return;
-    const std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(length));
-    // Writing the terminating zero over out[size()] is allowed: it holds a zero already.
-    std::snprintf(out.data() + start, static_cast<std::size_t>(length) + 1, spec, value);
+    if (static_cast<std::size_t>(length) < sizeof buffer) {
+        out.append(buffer, static_cast<std::size_t>(length));
+    } else {
+        out.resize(start + static_cast<std::size_t>(length));
+        // Writing the terminating zero over out[size()] is allowed: it holds a zero already.
+        std::snprintf(out.data() + start, static_cast<std::size_t>(length) + 1, spec, value);
+    }
     if (decimalSeparator != '.')
         for (std::size_t i = start; i < out.size(); ++i)
             if (out[i] == '.')

@@ -132,7 +132,7 @@ constexpr StringEntry entries[] = {
     {ID_APP_ABOUT, "Pokazuje informacje o programie, jego wersję i prawa autorskie\nO programie"},
     {ID_APP_EXIT, "Kończy pracę programu; pyta o zapisanie dokumentów\nZakończ"},
     {ID_HELP_FINDER, "Pokazuje spis treści pomocy\nSpis treści"},
-    {ID_CONTEXT_HELP, "Pokazuje pomoc do przycisku, menu lub okna klikniętego w następnej kolejności\nPomoc"},
+    {ID_CONTEXT_HELP, "Pokazuje pomoc do klikniętego następnie przycisku, menu lub okna\nPomoc"},
     {ID_INDICATOR_CAPS, "CAP"},
     {ID_INDICATOR_NUM, "NUM"},
     {ID_INDICATOR_SCRL, "SCRL"},
