@@ -13,7 +13,7 @@ char decimalSeparator = '.';
 struct Conversion {
     std::size_t begin = 0; // index of its '%'
     std::size_t end = 0;   // one past its conversion character
-    char spec[32] = {};
+    char directive[32] = {};
 };
 
 bool IsFlag(char c) {
@@ -31,11 +31,11 @@ bool IsFloatingConversion(char c) {
 bool ReadConversion(std::string_view format, std::size_t start, Conversion& conversion) {
     std::size_t i = start + 1;
     std::size_t length = 0;
-    conversion.spec[length++] = '%';
+    conversion.directive[length++] = '%';
     auto take = [&](char c) {
-        if (length + 2 > sizeof conversion.spec)
+        if (length + 2 > sizeof conversion.directive)
             return false;
-        conversion.spec[length++] = c;
+        conversion.directive[length++] = c;
         return true;
     };
     while (i < format.size() && IsFlag(format[i]))
@@ -55,7 +55,7 @@ bool ReadConversion(std::string_view format, std::size_t start, Conversion& conv
         ++i;
     if (i >= format.size() || !IsFloatingConversion(format[i]) || !take(format[i]))
         return false;
-    conversion.spec[length] = '\0';
+    conversion.directive[length] = '\0';
     conversion.begin = start;
     conversion.end = i + 1;
     return true;
@@ -90,10 +90,10 @@ void AppendLiteral(std::string& out, std::string_view literal) {
 
 // Appends the conversion of value, its decimal point replaced by the chosen separator.
 // Usual numbers fit the stack buffer; a longer one is written straight into out.
-void AppendConversion(std::string& out, const char* spec, double value) {
+void AppendConversion(std::string& out, const char* directive, double value) {
     const std::size_t start = out.size();
     char buffer[64];
-    const int length = std::snprintf(buffer, sizeof buffer, spec, value);
+    const int length = std::snprintf(buffer, sizeof buffer, directive, value);
     if (length <= 0)
         return;
     if (static_cast<std::size_t>(length) < sizeof buffer) {
@@ -101,7 +101,7 @@ void AppendConversion(std::string& out, const char* spec, double value) {
     } else {
         out.resize(start + static_cast<std::size_t>(length));
         // Writing the terminating zero over out[size()] is allowed: it holds a zero already.
-        std::snprintf(out.data() + start, static_cast<std::size_t>(length) + 1, spec, value);
+        std::snprintf(out.data() + start, static_cast<std::size_t>(length) + 1, directive, value);
     }
     if (decimalSeparator != '.')
         for (std::size_t i = start; i < out.size(); ++i)
@@ -133,7 +133,7 @@ std::string FormatNumber(const char* format, double value) {
     std::string result;
     result.reserve(text.size() + 24);
     AppendLiteral(result, text.substr(0, conversion.begin));
-    AppendConversion(result, conversion.spec, value);
+    AppendConversion(result, conversion.directive, value);
     AppendLiteral(result, text.substr(conversion.end));
     return result;
 }
