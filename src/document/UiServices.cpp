@@ -1,0 +1,15 @@
+#include "document/UiServices.h"
+
+namespace {
+
+CUiServices* uiServices = nullptr;
+
+} // namespace
+
+CUiServices* GetUiServices() {
+    return uiServices;
+}
+
+void SetUiServices(CUiServices* services) {
+    uiServices = services;
+}

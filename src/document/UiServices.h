@@ -1,0 +1,29 @@
+#pragma once
+
+#include "chart/DC.h"
+
+#include <string_view>
+
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageIcon { None, Information, Question, Warning };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// What the core asks of the user interface.
+class CUiServices {
+public:
+    // Shows a message box with the text (UTF-8) and returns the button pressed.
+    virtual MessageAnswer ShowMessage(std::string_view text, MessageButtons buttons,
+                                      MessageIcon icon) = 0;
+    // The text of the message pane of the main frame's status bar; empty clears it.
+    virtual void SetStatusMessage(std::string_view text) = 0;
+    // The system colour of window backgrounds.
+    virtual COLORREF GetWindowColor() const = 0;
+
+protected:
+    ~CUiServices() = default;
+};
+
+// The services of the running program; none until the application (or a test) sets them.
+// The pointer is not owned.
+CUiServices* GetUiServices();
+void SetUiServices(CUiServices* services);

@@ -1,0 +1,53 @@
+#include "document/ActiveDocument.h"
+#include "document/UiServices.h"
+
+#include "support/FakeUiServices.h"
+
+#include <gtest/gtest.h>
+
+TEST(DocumentContextTest, ActiveChartDocumentIsNoneUntilSetAndCanBeCleared) {
+    EXPECT_EQ(GetActiveChartDocument(), nullptr);
+    // Only the address is kept; the accessor never looks at the document.
+    alignas(8) char storage[8];
+    auto* document = reinterpret_cast<CPsycharDoc*>(storage);
+    SetActiveChartDocument(document);
+    EXPECT_EQ(GetActiveChartDocument(), document);
+    SetActiveChartDocument(nullptr);
+    EXPECT_EQ(GetActiveChartDocument(), nullptr);
+}
+
+TEST(DocumentContextTest, FakeServicesAreInstalledForTheirLifetime) {
+    EXPECT_EQ(GetUiServices(), nullptr);
+    {
+        FakeUiServices services;
+        EXPECT_EQ(GetUiServices(), &services);
+        {
+            FakeUiServices inner;
+            EXPECT_EQ(GetUiServices(), &inner);
+        }
+        EXPECT_EQ(GetUiServices(), &services);
+    }
+    EXPECT_EQ(GetUiServices(), nullptr);
+}
+
+TEST(DocumentContextTest, FakeServicesRecordAndAnswer) {
+    FakeUiServices services;
+    services.QueueAnswer(MessageAnswer::No);
+    CUiServices& ui = *GetUiServices();
+    EXPECT_EQ(ui.ShowMessage("Delete?", MessageButtons::YesNo, MessageIcon::Warning),
+              MessageAnswer::No);
+    EXPECT_EQ(ui.ShowMessage("Again?", MessageButtons::YesNo, MessageIcon::Question),
+              MessageAnswer::Yes);
+    EXPECT_EQ(ui.ShowMessage("Done.", MessageButtons::Ok, MessageIcon::None), MessageAnswer::Ok);
+    ASSERT_EQ(services.GetMessages().size(), 3u);
+    EXPECT_EQ(services.GetMessages()[0].text, "Delete?");
+    EXPECT_EQ(services.GetMessages()[0].icon, MessageIcon::Warning);
+
+    ui.SetStatusMessage("Point P1: ");
+    ui.SetStatusMessage("");
+    EXPECT_EQ(services.GetStatusMessages().size(), 2u);
+    EXPECT_EQ(services.GetStatusMessage(), "");
+
+    services.SetWindowColor(RGB(240, 240, 240));
+    EXPECT_EQ(ui.GetWindowColor(), RGB(240, 240, 240));
+}
