@@ -155,7 +155,7 @@ std::uint32_t ArchiveReader::ReadCount() {
     return count;
 }
 
-const ArchiveReader::IndexEntry& ArchiveReader::ReadClassDescription() {
+ArchiveReader::IndexEntry ArchiveReader::ReadClassDescription() {
     const std::uint16_t schema = ReadUInt16();
     const std::uint16_t nameLength = ReadUInt16();
     if (nameLength > maxClassNameLength)
@@ -175,7 +175,7 @@ const ArchiveReader::IndexEntry& ArchiveReader::ReadClassDescription() {
     return entries_.back();
 }
 
-const ArchiveReader::IndexEntry& ArchiveReader::ClassAt(std::uint32_t index) const {
+ArchiveReader::IndexEntry ArchiveReader::ClassAt(std::uint32_t index) const {
     if (index == 0 || index >= entries_.size())
         Fail("reference to a class not yet read");
     if (entries_[index].archiveClass == nullptr)

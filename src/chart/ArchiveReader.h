@@ -65,8 +65,8 @@ private:
     std::uint32_t ReadUInt32();
     std::uint64_t ReadUInt64();
     std::uint64_t ReadStringLength(bool& twoByte);
-    const IndexEntry& ReadClassDescription();
-    const IndexEntry& ClassAt(std::uint32_t index) const;
+    IndexEntry ReadClassDescription();
+    IndexEntry ClassAt(std::uint32_t index) const;
     [[noreturn]] static void Fail(const char* what);
 
     std::span<const std::uint8_t> bytes_;
