@@ -1,0 +1,161 @@
+#pragma once
+
+#include "thermo/Steam.h"
+
+#include <string>
+
+// One state of humid air at a total pressure, fixed by its humidity ratio x and specific
+// enthalpy h (the coordinates of the h-x chart), with every property derived from them by
+// SetXH, and the formulas the chart uses to trace isolines.
+//
+// Units: temperatures t in °C (273.15 is added before every steam call), pressures in Pa,
+// humidity ratios x in kg water / kg dry air, enthalpies h in kJ / kg dry air, relative
+// humidity phi as a fraction (1 = 100 %), specific volume v in m3 / kg humid air.
+//
+// No operation reports errors. A temperature outside the steam range (below -50.0001 °C or
+// above the critical point) has a saturation pressure of 0; a dew point below the range
+// comes out as -273.15 °C; a saturation humidity ratio at or above the boiling point is the
+// largest double. Those values propagate into the results.
+class CAir {
+public:
+    // Physical constants, exact as written.
+    // Ratio of the gas constants of dry air and water vapour, 287 / 461.5.
+    static constexpr double epsilon = 0.6218851570964247;
+    // Gas constant of water vapour, J/(kg K).
+    static constexpr double Rv = 461.5;
+    // Specific heats of dry air, water vapour, liquid water and ice, kJ/(kg K).
+    static constexpr double cpa = 1.006;
+    static constexpr double cpv = 1.93;
+    static constexpr double cw = 4.186;
+    static constexpr double ci = 2.135;
+    // Heat of evaporation at 0 °C and heat of melting of ice, kJ/kg.
+    static constexpr double r0 = 2500;
+    static constexpr double rm = 332.4;
+    // Kelvin offset: T in K = t in °C + T0.
+    static constexpr double T0 = 273.15;
+
+    // Where a straight line of the chart crosses an isotherm (IsothermCrossings): (x1, h1)
+    // on its unsaturated branch, (x2, h2) on its fog branch; a pair (0, 0) means no crossing.
+    struct Crossings {
+        double x1, h1, x2, h2;
+    };
+
+    // A state at 100000 Pa with the ranges -50..110 °C and 0..2.0 kg/kg, hSat0 for that
+    // pressure, every property 0 and an empty state text.
+    CAir();
+
+    // Sets the total pressure p (Pa) and the ranges (x in kg/kg, t in °C) and recomputes
+    // hSat0. Returns false and changes nothing when xMin > xMax, tMin > tMax or p < 0.
+    bool SetRanges(double p, double xMin, double xMax, double tMin, double tMax);
+
+    // Sets the state to (x in kg/kg, h in kJ/kg) and computes every property; returns the
+    // new state (0 unsaturated, 1 water fog, 2 ice fog). A NaN x or h leaves the region
+    // fields (state to stateText) as they were and returns the previous state.
+    int SetXH(double x, double h);
+
+    // Enthalpy of unsaturated air, kJ/kg, at x (kg/kg) and t (°C).
+    static double Enthalpy(double x, double t);
+
+    // Temperature of unsaturated air, °C, at x (kg/kg) and h (kJ/kg).
+    static double Temperature(double x, double h);
+
+    // Humidity ratio, kg/kg, of air at t (°C) with relative humidity phi (fraction). The
+    // vapour pressure is phi times the saturation pressure, capped at the total pressure;
+    // where it reaches the total pressure the result is the largest double.
+    double HumidityRatio(double t, double phi) const;
+
+    // Enthalpy, kJ/kg, of air at t (°C) with relative humidity phi (fraction).
+    double EnthalpyAtPhi(double t, double phi) const;
+
+    // Relative humidity (fraction) of unsaturated air at x (kg/kg) and h (kJ/kg), with no
+    // boiling-point test (infinite where the saturation pressure is 0).
+    double RelativeHumidity(double x, double h) const;
+
+    // Dew point, °C, of air with humidity ratio x (kg/kg); -273.15 when the vapour pressure
+    // is outside the steam range.
+    double DewPoint(double x) const;
+
+    // Boiling temperature of water at the total pressure, °C.
+    double BoilingPoint() const;
+
+    // Enthalpy, kJ/kg, of the state (x in kg/kg, t in °C) in whichever region it lies:
+    // unsaturated at or above the dew point of x, else water fog at t >= 0, else ice fog.
+    double EnthalpyAt(double x, double t) const;
+
+    // Enthalpy, kJ/kg, of saturated air at t (°C) carrying liquid water up to a total
+    // humidity ratio x (kg/kg).
+    double FogEnthalpyWater(double x, double t) const;
+
+    // Enthalpy, kJ/kg, of saturated air at t (°C) carrying ice up to a total humidity
+    // ratio x (kg/kg).
+    double FogEnthalpyIce(double x, double t) const;
+
+    // Specific volume, m3/kg humid air, of unsaturated air at x (kg/kg) and h (kJ/kg).
+    double Volume(double x, double h) const;
+
+    // Specific volume, m3/kg humid air, of air at t (°C) with relative humidity phi.
+    double VolumeAtPhi(double t, double phi) const;
+
+    // Enthalpy, kJ/kg, of air with humidity ratio x (kg/kg) at the temperature where its
+    // specific volume is v (m3/kg humid air).
+    double EnthalpyAtVolume(double x, double v) const;
+
+    // Temperature, °C, at which water fog of total humidity ratio x (kg/kg) has enthalpy h
+    // (kJ/kg): the fog isotherm through (x, h). Regula falsi over [tMin, DewPoint(xMax)].
+    double FogTemperatureWater(double x, double h) const;
+
+    // Temperature, °C, at which ice fog of total humidity ratio x (kg/kg) has enthalpy h
+    // (kJ/kg), never above 0 °C. Regula falsi over [tMin, DewPoint(xMax)].
+    double FogTemperatureIce(double x, double h) const;
+
+    // Fog temperature, °C, at (x in kg/kg, h in kJ/kg): water at h >= hSat0, else ice.
+    double FogTemperature(double x, double h) const;
+
+    // Temperature, °C, at which air with relative humidity phi (fraction) has enthalpy h
+    // (kJ/kg). Regula falsi over [tMin, DewPoint(xMax)].
+    double TemperatureAtPhi(double h, double phi) const;
+
+    // Humidity ratio, kg/kg, of air with relative humidity phi (fraction) whose specific
+    // volume is v (m3/kg humid air). Regula falsi on the temperature over
+    // [tMin, DewPoint(xMax)].
+    double HumidityRatioAtVolume(double v, double phi) const;
+
+    // Crossings of the line h = h0 + k (x - x0) (x0 in kg/kg, h0 in kJ/kg, slope k in
+    // kJ/kg per kg/kg) with the isotherm t (°C): on its unsaturated branch within
+    // [xMin, saturation] and on its fog branch within [saturation, xMax]. The fog branch is
+    // the water one for t > 0 and the ice one at t <= 0.
+    Crossings IsothermCrossings(double x0, double h0, double k, double t) const;
+
+    int state;             // 0 unsaturated (saturation curve included), 1 water fog, 2 ice fog
+    double pressure;       // Pa, total (barometric) pressure
+    double x;              // kg/kg, total water content (vapour plus fog)
+    double h;              // kJ/kg
+    double hDewPoint;      // kJ/kg, saturated air with humidity ratio x
+    double t;              // °C, dry bulb
+    double phi;            // fraction
+    double v;              // m3/kg humid air; the density is 1 / v
+    double pv;             // Pa, partial pressure of water vapour
+    double tDewPoint;      // °C, dew point of the total water content x
+    double tWetBulb;       // °C, wet bulb (ice bulb below the 0 °C boundary)
+    double xSat;           // kg/kg, saturated air at t
+    double hSat;           // kJ/kg, the associated saturation point
+    double fog;            // kg/kg, condensed water or ice
+    double tBoil;          // °C, boiling point of water at pressure
+    double hSat0;          // kJ/kg, saturated air at 0 °C: water fog above, ice fog below
+    double tMin;           // °C, lower bracket of every temperature search
+    double tMax;           // °C, stored only
+    double xMin;           // kg/kg
+    double xMax;           // kg/kg, its dew point is the upper bracket of every search
+    std::string stateText; // UTF-8, the state text in the interface language
+    CSteam steam;
+
+private:
+    // Saturation pressure, Pa, at t in °C; 0 outside the steam range.
+    double SaturationPressure(double t) const;
+
+    // Saturation temperature, °C, at p in Pa; -273.15 outside the steam range.
+    double SaturationTemperature(double p) const;
+
+    // Root in t (°C) of F by the regula falsi over [tMin, DewPoint(xMax)].
+    template <typename Function> double SearchTemperature(Function F) const;
+};
