@@ -1,0 +1,61 @@
+// Cost of the moist-air properties: one saturation pressure, the Newton inversion, and
+// SetXH in each region with the point ranges of a new document (100000 Pa, 0..2.0 kg/kg,
+// -50..800 °C). SetXH of unsaturated air includes the wet-bulb search.
+#include "thermo/Air.h"
+#include "thermo/Steam.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+CAir DefaultPointState() {
+    CAir air;
+    air.SetRanges(100000, 0, 2.0, -50, 800);
+    return air;
+}
+
+void BM_SaturationPressure(benchmark::State& state) {
+    const CSteam steam;
+    double T = 293.15;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(T);
+        benchmark::DoNotOptimize(steam.SaturationPressure(T));
+    }
+}
+BENCHMARK(BM_SaturationPressure);
+
+void BM_SaturationTemperature(benchmark::State& state) {
+    const CSteam steam;
+    double p = 100000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(steam.SaturationTemperature(p));
+    }
+}
+BENCHMARK(BM_SaturationTemperature);
+
+// SetXH of (x in kg/kg, h in kJ/kg).
+void BM_SetXH(benchmark::State& state, double x, double h) {
+    CAir air = DefaultPointState();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(air.SetXH(x, h));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_CAPTURE(BM_SetXH, unsaturated_0_01_45_6, 0.01, 45.6);
+BENCHMARK_CAPTURE(BM_SetXH, water_fog_0_02_57_33, 0.02, 57.33);
+BENCHMARK_CAPTURE(BM_SetXH, ice_fog_0_01_5, 0.01, 5.0);
+
+// The isohume search: the temperature of 50 % air with 50 kJ/kg.
+void BM_TemperatureAtPhi(benchmark::State& state) {
+    const CAir air = DefaultPointState();
+    double h = 50;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(h);
+        benchmark::DoNotOptimize(air.TemperatureAtPhi(h, 0.5));
+    }
+}
+BENCHMARK(BM_TemperatureAtPhi);
+
+} // namespace
