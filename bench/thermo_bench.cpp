@@ -24,6 +24,18 @@ void BM_SaturationPressure(benchmark::State& state) {
 }
 BENCHMARK(BM_SaturationPressure);
 
+// The same call when each argument depends on the previous result, as in the regula falsi
+// where every iterate needs F of the one before: latency instead of throughput.
+void BM_SaturationPressureChained(benchmark::State& state) {
+    const CSteam steam;
+    double T = 293.15;
+    for (auto _ : state) {
+        T = 293.15 + steam.SaturationPressure(T) * 1e-300;
+        benchmark::DoNotOptimize(T);
+    }
+}
+BENCHMARK(BM_SaturationPressureChained);
+
 void BM_SaturationTemperature(benchmark::State& state) {
     const CSteam steam;
     double p = 100000;
