@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 
+#include "cli/StateCommand.h"
+
 #include <ostream>
 
 namespace {
@@ -21,6 +23,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         out << kProgramHelp;
         return args.empty() ? kExitUsage : kExitOk;
     }
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (args[0] == "state")
+        return RunStateCommand(rest, out, err);
     err << "psychar-cli: unknown command '" << args[0] << "' (see psychar-cli --help)\n";
     return kExitUsage;
 }

@@ -1,0 +1,118 @@
+#include "cli/StateCommand.h"
+
+#include "cli/Arguments.h"
+#include "cli/Cli.h"
+#include "cli/CliLanguage.h"
+#include "cli/Json.h"
+#include "document/PointTexts.h"
+#include "resources/NumberFormat.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+#include "thermo/Air.h"
+
+#include <ostream>
+#include <utility>
+
+namespace {
+
+const char* const kHelp =
+    "Usage: psychar-cli state [--pressure PA] (--x X --h H | --t T --phi PERCENT | --t T --x X)\n"
+    "                         [--json] [--lang en|pl]\n"
+    "\n"
+    "Computes the moist-air state as a point of a chart does and prints its properties.\n"
+    "\n"
+    "  --pressure PA   total pressure in Pa (default 100000)\n"
+    "  --x X           humidity ratio, kg/kg\n"
+    "  --h H           specific enthalpy, kJ/kg of dry air\n"
+    "  --t T           dry-bulb temperature, deg C\n"
+    "  --phi PERCENT   relative humidity, percent\n"
+    "  --json          one JSON object, full precision (relative humidity as a fraction)\n"
+    "  --lang en|pl    language of the labels (default: the user's language)\n";
+
+// The ranges every chart point hands to its moist-air state.
+constexpr double kXMin = 0.0;
+constexpr double kXMax = 2.0;
+constexpr double kTMin = -50.0;
+constexpr double kTMax = 800.0;
+
+CAir StateFromArguments(const Arguments& arguments) {
+    const double pressure = arguments.GetNumber("--pressure").value_or(100000.0);
+    if (pressure <= 0.0)
+        throw UsageError{"--pressure must be above 0 Pa"};
+    const std::optional<double> x = arguments.GetNumber("--x");
+    const std::optional<double> h = arguments.GetNumber("--h");
+    const std::optional<double> t = arguments.GetNumber("--t");
+    const std::optional<double> phi = arguments.GetNumber("--phi");
+    if (x && *x < 0.0)
+        throw UsageError{"--x must not be negative"};
+    if (phi && (*phi < 0.0 || *phi > 100.0))
+        throw UsageError{"--phi must lie between 0 and 100 percent"};
+
+    CAir air;
+    air.SetRanges(pressure, kXMin, kXMax, kTMin, kTMax);
+    if (x && h && !t && !phi) {
+        air.SetXH(*x, *h);
+    } else if (t && phi && !x && !h) {
+        air.SetXH(air.HumidityRatio(*t, *phi / 100.0), air.EnthalpyAtPhi(*t, *phi / 100.0));
+    } else if (t && x && !h && !phi) {
+        air.SetXH(*x, air.EnthalpyAt(*x, *t));
+    } else {
+        throw UsageError{"give the state as --x and --h, --t and --phi, or --t and --x"};
+    }
+    return air;
+}
+
+void PrintTexts(const CAir& air, std::ostream& out) {
+    const PointTexts texts = FormatPointTexts(air, 1.0, false);
+    out << LoadString(IDS_REPORT_ATMOSPHERIC_PRESSURE) << " = "
+        << FormatNumber("%.0f hPa", air.pressure / 100.0) << '\n';
+    // The flux lines belong to a point on a chart, not to a state.
+    constexpr std::size_t kStateRows = 11;
+    const auto rows = PointReportRows(texts);
+    for (std::size_t i = 0; i < kStateRows; ++i)
+        out << LoadString(rows[i].labelId) << ' ' << *rows[i].text << '\n';
+    out << LoadString(IDS_REPORT_AIR_STATE) << ": " << texts.state << '\n';
+}
+
+} // namespace
+
+std::string AirStateJson(const CAir& air) {
+    const std::pair<const char*, double> numbers[] = {
+        {"pressure", air.pressure}, {"x", air.x},
+        {"h", air.h},               {"t", air.t},
+        {"phi", air.phi},           {"v", air.v},
+        {"density", 1.0 / air.v},   {"pv", air.pv},
+        {"tDewPoint", air.tDewPoint}, {"tWetBulb", air.tWetBulb},
+        {"xSat", air.xSat},         {"hSat", air.hSat},
+        {"fog", air.fog},           {"tBoil", air.tBoil},
+        {"hDewPoint", air.hDewPoint},
+    };
+    std::string json = "{\"state\": " + std::to_string(air.state) +
+                       ", \"stateText\": " + JsonString(air.stateText);
+    for (const auto& [key, value] : numbers)
+        json += std::string(", \"") + key + "\": " + JsonNumber(value);
+    return json + "}";
+}
+
+int RunStateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        const Arguments arguments(args, {"--pressure", "--x", "--h", "--t", "--phi", "--lang"},
+                                  {"--json", "--help"});
+        if (arguments.HasFlag("--help")) {
+            out << kHelp;
+            return kExitOk;
+        }
+        if (!arguments.GetPositional().empty())
+            throw UsageError{"unexpected argument '" + arguments.GetPositional().front() + "'"};
+        ChooseCliLanguage(arguments.Get("--lang"));
+        const CAir air = StateFromArguments(arguments);
+        if (arguments.HasFlag("--json"))
+            out << AirStateJson(air) << '\n';
+        else
+            PrintTexts(air, out);
+        return kExitOk;
+    } catch (const UsageError& error) {
+        err << "psychar-cli state: " << error.message << '\n';
+        return kExitUsage;
+    }
+}

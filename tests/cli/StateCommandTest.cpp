@@ -1,0 +1,146 @@
+#include "cli/Cli.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CliResult {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+CliResult RunCommand(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = RunCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+// The value of "key": in a one-level JSON object; NAN when absent, +INF for null.
+double JsonValue(const std::string& json, const std::string& key) {
+    const std::string tag = "\"" + key + "\": ";
+    const std::size_t at = json.find(tag);
+    if (at == std::string::npos)
+        return NAN;
+    const std::size_t start = at + tag.size();
+    if (json.compare(start, 4, "null") == 0)
+        return INFINITY;
+    return std::strtod(json.c_str() + start, nullptr);
+}
+
+TEST(StateCommandTest, JsonOfAnUnsaturatedStateCarriesEveryProperty) {
+    const CliResult result = RunCommand({"state", "--x", "0.01", "--h", "45.6", "--json"});
+    ASSERT_EQ(result.exitCode, kExitOk) << result.err;
+    EXPECT_TRUE(result.err.empty());
+    const std::string& json = result.out;
+    // Published figures of this state, rounded to the digits shown.
+    EXPECT_EQ(JsonValue(json, "state"), 0);
+    EXPECT_NE(json.find("\"stateText\": \"Not saturated\""), std::string::npos);
+    EXPECT_NEAR(JsonValue(json, "t"), 20.09, 0.005);
+    EXPECT_NEAR(JsonValue(json, "phi"), 0.6729, 0.00005);
+    EXPECT_NEAR(JsonValue(json, "pv"), 1582.6, 0.05);
+    EXPECT_NEAR(JsonValue(json, "tDewPoint"), 13.85, 0.005);
+    EXPECT_NEAR(JsonValue(json, "tWetBulb"), 16.16, 0.005);
+    EXPECT_NEAR(JsonValue(json, "v"), 0.8467, 0.00005);
+    EXPECT_NEAR(JsonValue(json, "density"), 1.0 / JsonValue(json, "v"), 1e-12);
+    for (const char* key : {"pressure", "x", "h", "xSat", "hSat", "fog", "tBoil", "hDewPoint"})
+        EXPECT_TRUE(std::isfinite(JsonValue(json, key))) << key;
+    // Full precision: 17 significant digits survive a round trip.
+    EXPECT_EQ(JsonValue(json, "x"), 0.01);
+}
+
+TEST(StateCommandTest, StateFromTemperatureAndRelativeHumidity) {
+    const CliResult result = RunCommand({"state", "--t", "20", "--phi", "100", "--json"});
+    ASSERT_EQ(result.exitCode, kExitOk) << result.err;
+    EXPECT_NEAR(JsonValue(result.out, "x"), 0.014891, 0.0000005);
+    EXPECT_NEAR(JsonValue(result.out, "h"), 57.922, 0.0005);
+}
+
+TEST(StateCommandTest, StateFromTemperatureAndHumidityRatioInTheFog) {
+    const CliResult result = RunCommand({"state", "--t", "19.70", "--x", "0.02", "--json"});
+    ASSERT_EQ(result.exitCode, kExitOk) << result.err;
+    EXPECT_EQ(JsonValue(result.out, "state"), 1);
+    EXPECT_NEAR(JsonValue(result.out, "t"), 19.70, 0.001);
+    EXPECT_NEAR(JsonValue(result.out, "fog"), 0.0054, 0.0001);
+}
+
+TEST(StateCommandTest, RelativeHumidityBelowTheRangeIsNull) {
+    const CliResult result =
+        RunCommand({"state", "--x", "0.00001", "--h", "-60", "--json", "--lang", "en"});
+    ASSERT_EQ(result.exitCode, kExitOk) << result.err;
+    EXPECT_NE(result.out.find("\"phi\": null"), std::string::npos) << result.out;
+}
+
+TEST(StateCommandTest, TextsFollowTheLanguage) {
+    const CliResult english = RunCommand({"state", "--x", "0.01", "--h", "45.6", "--lang", "en"});
+    ASSERT_EQ(english.exitCode, kExitOk) << english.err;
+    EXPECT_NE(english.out.find("Atmospheric pressure = 1000 hPa\n"), std::string::npos);
+    EXPECT_NE(english.out.find("Dry bulb temperature = 20.1 st.C\n"), std::string::npos);
+    EXPECT_NE(english.out.find("Relative humidity = 67.3 %\n"), std::string::npos);
+    EXPECT_NE(english.out.find("Humidity ratio = 0.0100 kg/kg\n"), std::string::npos);
+    EXPECT_NE(english.out.find("Air state: Not saturated\n"), std::string::npos);
+
+    const CliResult polish = RunCommand({"state", "--x", "0.01", "--h", "45.6", "--lang", "pl"});
+    ASSERT_EQ(polish.exitCode, kExitOk) << polish.err;
+    EXPECT_NE(polish.out.find("= 20,1 st.C\n"), std::string::npos) << polish.out;
+    EXPECT_NE(polish.out.find("Niezamglone"), std::string::npos);
+    EXPECT_EQ(polish.out.find("20.1"), std::string::npos);
+    // JSON is for machines: a decimal point in every language.
+    const CliResult json = RunCommand({"state", "--x", "0.01", "--h", "45.6", "--lang", "pl", "--json"});
+    EXPECT_NE(json.out.find("\"x\": 0.01"), std::string::npos) << json.out;
+}
+
+TEST(StateCommandTest, DewPointBelowTheRangeIsShownAsABound) {
+    const CliResult result = RunCommand({"state", "--x", "0", "--h", "20", "--lang", "en"});
+    ASSERT_EQ(result.exitCode, kExitOk) << result.err;
+    EXPECT_NE(result.out.find("Dewpoint temperature < -50.0 st.C\n"), std::string::npos)
+        << result.out;
+}
+
+TEST(StateCommandTest, BadArgumentsGiveOneLineAndExitCodeOne) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"state"},
+        {"state", "--x", "0.01"},
+        {"state", "--x", "0.01", "--h", "45.6", "--t", "20"},
+        {"state", "--x", "abc", "--h", "45.6"},
+        {"state", "--x", "0.01", "--h"},
+        {"state", "--x", "-0.01", "--h", "45.6"},
+        {"state", "--t", "20", "--phi", "120"},
+        {"state", "--x", "0.01", "--h", "45.6", "--pressure", "0"},
+        {"state", "--x", "0.01", "--h", "45.6", "--lang", "de"},
+        {"state", "--x", "0.01", "--h", "45.6", "--colour", "red"},
+        {"state", "--x", "0.01", "--x", "0.02", "--h", "45.6"},
+        {"state", "--x", "nan", "--h", "45.6"},
+        {"state", "extra", "--x", "0.01", "--h", "45.6"},
+    };
+    for (const auto& args : cases) {
+        const CliResult result = RunCommand(args);
+        std::string command;
+        for (const auto& arg : args)
+            command += arg + " ";
+        EXPECT_EQ(result.exitCode, kExitUsage) << command;
+        EXPECT_TRUE(result.out.empty()) << command;
+        ASSERT_FALSE(result.err.empty()) << command;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << command << result.err;
+    }
+}
+
+TEST(StateCommandTest, HelpDescribesTheProgramAndTheCommand) {
+    const CliResult program = RunCommand({"--help"});
+    EXPECT_EQ(program.exitCode, kExitOk);
+    EXPECT_NE(program.out.find("state"), std::string::npos);
+    const CliResult command = RunCommand({"state", "--help"});
+    EXPECT_EQ(command.exitCode, kExitOk);
+    EXPECT_NE(command.out.find("--phi PERCENT"), std::string::npos);
+    const CliResult unknown = RunCommand({"frobnicate"});
+    EXPECT_EQ(unknown.exitCode, kExitUsage);
+    EXPECT_FALSE(unknown.err.empty());
+}
+
+} // namespace

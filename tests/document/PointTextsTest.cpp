@@ -1,0 +1,79 @@
+#include "document/PointTexts.h"
+
+#include "resources/NumberFormat.h"
+#include "resources/StringTable.h"
+#include "thermo/Air.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class PointTextsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetLanguage(Language::English);
+        SetDecimalSeparator('.');
+    }
+    void TearDown() override { SetDecimalSeparator('.'); }
+};
+
+TEST_F(PointTextsTest, FluxesPerHourAndPerSecond) {
+    CAir air;
+    air.x = 0.01;
+    air.v = 0.85;
+    const PointTexts perHour = FormatPointTexts(air, 1.0, false);
+    EXPECT_EQ(perHour.dryAirFlux, "= 3600.0 kg/h");
+    EXPECT_EQ(perHour.moistAirFlux, "= 3636.0 kg/h");
+    EXPECT_EQ(perHour.volumeFlux, "= 3090.6 m3/h");
+    const PointTexts perSecond = FormatPointTexts(air, 1.0, true);
+    EXPECT_EQ(perSecond.dryAirFlux, "= 1.0000 kg/s");
+    EXPECT_EQ(perSecond.moistAirFlux, "= 1.0100 kg/s");
+    EXPECT_EQ(perSecond.volumeFlux, "= 0.8585 m3/s");
+}
+
+TEST_F(PointTextsTest, ValuesOfAStateWithTheirUnits) {
+    CAir air;
+    air.SetRanges(100000, 0, 2.0, -50, 800);
+    air.SetXH(0.01, 45.6);
+    const PointTexts texts = FormatPointTexts(air, 1.0, false);
+    EXPECT_EQ(texts.state, "Not saturated");
+    EXPECT_EQ(texts.x, "= 0.0100 kg/kg");
+    EXPECT_EQ(texts.h, "= 45.6 kJ/kg");
+    EXPECT_EQ(texts.t, "= 20.1 st.C");
+    EXPECT_EQ(texts.phi, "= 67.3 %");
+    EXPECT_EQ(texts.v, "= 0.85 m3/kg");
+    EXPECT_EQ(texts.density, "= 1.18 kg/m3");
+    EXPECT_EQ(texts.pv, "= 1583 Pa");
+    EXPECT_EQ(texts.dewPoint, "= 13.8 st.C");
+    EXPECT_EQ(texts.wetBulb, "= 16.2 st.C");
+    EXPECT_EQ(texts.fog, "= 0.0000 kg/kg");
+    EXPECT_EQ(texts.pressure, "= 1000 hPa");
+
+    SetDecimalSeparator(',');
+    EXPECT_EQ(FormatPointTexts(air, 1.0, false).t, "= 20,1 st.C");
+}
+
+TEST_F(PointTextsTest, DewPointBelowTheRangeAndRelativeHumidityWithoutAValue) {
+    CAir air;
+    air.SetRanges(100000, 0, 2.0, -50, 800);
+    air.SetXH(0.0, 20.0); // dry air: its dew point comes out as -273.15
+    EXPECT_EQ(FormatPointTexts(air, 1.0, false).dewPoint, "< -50.0 st.C");
+
+    air.SetXH(0.00001, -60.0); // below -50 degC the saturation pressure is 0
+    ASSERT_FALSE(std::isfinite(air.phi));
+    EXPECT_EQ(FormatPointTexts(air, 1.0, false).phi, "= n/a");
+}
+
+TEST_F(PointTextsTest, ReportRowsRunFromTemperatureToVolumeFlux) {
+    CAir air;
+    const PointTexts texts = FormatPointTexts(air, 1.0, false);
+    const auto rows = PointReportRows(texts);
+    EXPECT_EQ(LoadString(rows.front().labelId), "Dry bulb temperature");
+    EXPECT_EQ(rows.front().text, &texts.t);
+    EXPECT_EQ(LoadString(rows.back().labelId), "Volume flux");
+    EXPECT_EQ(rows.back().text, &texts.volumeFlux);
+}
+
+} // namespace
