@@ -1,0 +1,33 @@
+#include "chart/ChartArea.h"
+
+int CChartArea::SetParams(const ChartAreaSettings& s) {
+    color = s.diagramColor;
+    visible = s.visible;
+    chartStyle = s.chartStyle;
+
+    const PageRect& page = *s.pageRect;
+    rect = {page.left + s.marginLeft, page.top - s.marginTop, page.right - s.marginRight,
+            page.bottom + s.marginBottom};
+    SetBounds(rect.left, rect.top, rect.right, rect.bottom);
+
+    SetPen(0, PenStyle::Solid, 1, RGB(128, 128, 128));
+    SetBrush(color);
+    return 1;
+}
+
+int CChartArea::Draw(CDC* dc, const PageRect& update) {
+    if (!IntersectsRect(update) || !visible)
+        return 0;
+    SelectPen(0);
+    const Pen previousPen = dc->SelectPen(pens[0]);
+    // On paper and in exported pictures the chart area is white.
+    const bool onScreen = !dc->IsPrinting() && !dc->IsVectorExport();
+    const Brush previousBrush = dc->SelectBrush(onScreen ? *brush : Brush{RGB(255, 255, 255)});
+
+    dc->Rectangle(rect);
+
+    dc->SelectPen(previousPen);
+    dc->SelectBrush(previousBrush);
+    dc->SetBkColor(color);
+    return 1;
+}

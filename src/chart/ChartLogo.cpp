@@ -1,0 +1,37 @@
+#include "chart/ChartLogo.h"
+
+#include "chart/ChartArea.h"
+#include "resources/NumberFormat.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+
+void CChartLogo::SetParams(const CChartArea& chartArea, double pressure) {
+    const PageRect& area = chartArea.GetRect();
+    if (chartArea.GetChartStyle() == 1)
+        box = {area.left + 20, area.top - 20, area.left + 620, area.top - 270};
+    else
+        box = {area.right - 620, area.bottom + 270, area.right - 20, area.bottom + 20};
+    fillColor = chartArea.GetColor();
+
+    const int cx = (box.left + box.right) / 2;
+    const int cy = (box.bottom + box.top) / 2;
+    texts = {LoadString(IDS_PSYCHROMETRIC_CHART), LoadString(IDS_ATMOSPHERIC_PRESSURE),
+             FormatNumber("p = %.0f hPa", pressure / 100.0)};
+    textPoints = {PagePoint{cx, cy + 105}, PagePoint{cx, cy + 55}, PagePoint{cx, cy + 5}};
+}
+
+void CChartLogo::Draw(CDC* dc) const {
+    const bool onScreen = !dc->IsPrinting() && !dc->IsVectorExport();
+    const Brush previousBrush = dc->SelectBrush(Brush{onScreen ? fillColor : RGB(255, 255, 255)});
+    dc->Rectangle(box); // outlined with the pen the device has selected
+    dc->SelectBrush(previousBrush);
+
+    const Font previousFont = dc->SelectFont(font);
+    const BackgroundMode previousMode = dc->SetBkMode(BackgroundMode::Transparent);
+    const TextAlign previousAlign = dc->SetTextAlign({HorzAlign::Center, VertAlign::Top});
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        dc->TextOut(textPoints[i].x, textPoints[i].y, texts[i]);
+    dc->SetTextAlign(previousAlign);
+    dc->SetBkMode(previousMode);
+    dc->SelectFont(previousFont);
+}
