@@ -1,0 +1,134 @@
+#pragma once
+
+#include "chart/ChartSettings.h"
+#include "chart/GrphObj.h"
+#include "document/PointTexts.h"
+#include "document/PointsTreeView.h"
+#include "thermo/Air.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class CAirProcess;
+class CAxisCrdSys;
+class CLayer;
+class CPsycharDoc;
+
+// Air points counted since the last file was read, shared by all documents: every point
+// constructed without a name adds one, reading a file sets it to 0 and every loaded user
+// point adds one when it is attached. The dialogs propose "P%d" with the counter plus one.
+extern int pointCounter;
+
+// One state of moist air placed on the chart: a marker at the state's (x, h), a label with
+// its name, the isolines through the state drawn inside a small square around the marker
+// (the stamp), and the dry-air mass flux through the state. A point is the end point of
+// at most one process (inProcess) and an inlet of at most one (outProcess); the layer owns
+// points and processes alike, so both links are non-owning.
+//
+// Persistent body (schema 2, versions 1 and 2 read), after the graphic object's: x, h,
+// dryAirFlux, isoline flags, and in version 2 text1 and text2. The loaded values take
+// effect in AttachToLayer.
+//
+// The point reaches its document through its layer, or the active chart document while it
+// is in none.
+class CAirPoint : public CGrphObj {
+public:
+    // At most this many isoline vertices are kept; further vertices are dropped.
+    static constexpr int maxIsolineVertices = 5000;
+    // The parameter entries under a point's tree entry, images 2 to 17.
+    static constexpr int parameterEntryCount = 16;
+
+    // An unnamed point (read from a file, or about to be named): counts in pointCounter.
+    CAirPoint();
+    explicit CAirPoint(std::string pointName);
+
+    const char* GetClassName() const override { return "CAirPoint"; }
+    int GetSchema() const override { return 2; }
+    // The versions a stream may hold.
+    static bool AcceptsSchema(int schema) { return schema == 1 || schema == 2; }
+    void Store(ArchiveWriter& archive) const override;
+    // A version other than 1 or 2 fails with ArchiveError UnexpectedFormat.
+    void Load(ArchiveReader& archive, int schema) override;
+
+    // Takes coordinate system, isoline flags, colour, visible flag, the pressure and ranges
+    // and the state (x, h), then builds the isolines again. Returns 1.
+    int SetParams(const PointSettings& s);
+    // Pressure, x, h, coordinate system, x range and t range from air; colour, isoline
+    // flags and visible flag from the point. The other fields of s are left as they are.
+    void GetSettings(PointSettings& s) const;
+    // Moves the state to (x in kg/kg, h in kJ/kg) and recomputes (Recalc).
+    void SetValuePosition(double x, double h);
+    // Page position of the state; (0, 0) without a coordinate system.
+    PagePoint GetPagePosition() const;
+
+    // Draws only the isoline polylines with pen 0, clipped to the rectangle, with the
+    // raster operation (the chart view's cursor).
+    void DrawIsolines(CDC* dc, const PageRect& rect, RasterOp op) const;
+    void ClearIsolines();
+    std::span<const PagePoint> GetIsolinePoints() const { return isolinePoints; }
+    // Vertices per polyline, in order; they add up to the vertex count.
+    std::span<const int> GetIsolineRuns() const { return isolineRuns; }
+
+    // Formats the sixteen parameter texts with the document's units (per hour without a
+    // document) and returns them.
+    const PointTexts& FormatTexts();
+    // The texts as formatted last.
+    const PointTexts& GetTexts() const { return texts; }
+    // Formats the texts again and replaces the point's parameter entries in the tree.
+    int UpdateTreeEntry(CPointsTreeView* view);
+
+    CAxisCrdSys* GetCoordSystem() const { return coordSystem; }
+    std::uint16_t GetIsolineFlags() const { return isolineFlags; }
+    TreeItem GetTreeItem() const { return treeItem; }
+    void SetTreeItem(TreeItem item) { treeItem = item; }
+    // The document of the point's layer, or the active chart document outside a layer.
+    CPsycharDoc* GetDocument() const;
+
+    void AttachToLayer(CObjectLayer* owner) override;
+    void AppendReport() override;
+    int UpdateLinked() override;
+    int MoveTo(int x, int y) override;
+    int HitTest(PagePoint point) override;
+    int FillInfo(CPointsTreeView* view) override;
+    int Recalc() override;
+    int Draw(CDC* dc, const PageRect& update) override;
+    int DragTo(int x, int y) override;
+    int DrawLabels(CDC* dc, int labelHeight, int option) override;
+
+    CAir air;
+    CAirProcess* inProcess = nullptr;
+    CAirProcess* outProcess = nullptr;
+    double dryAirFlux = 1.0; // kg/s of dry air
+    // Two texts carried in version 2 files, shown and edited nowhere.
+    std::string text1;
+    std::string text2;
+
+private:
+    // The colour of the marker, label and stamp: the layer's in the normal state with the
+    // layer colour, otherwise the colour of the draw state.
+    COLORREF DrawingColor() const;
+    void BuildIsolines();
+    void AddIsoline(std::initializer_list<PagePoint> vertices);
+    void AddDryBulbLikeIsotherm(double T);
+    void AddIsohume();
+    void AddIsochore();
+    PagePoint ToPage(double x, double h) const;
+    // The stamp square around (X, Y) for a screen or printer, intersected with the chart
+    // area; false when nothing of it is left.
+    bool ScreenStamp(const CDC& dc, int X, int Y, PageRect& stamp) const;
+    void InsertParameterEntries(CPointsTreeView* view);
+    void Notify(int hint);
+
+    CAxisCrdSys* coordSystem = nullptr;
+    std::vector<PagePoint> isolinePoints;
+    std::vector<int> isolineRuns;
+    TreeItem treeItem = noTreeItem;
+    std::uint16_t isolineFlags = 0;
+    PointTexts texts;
+    double loadedX = 0.0;
+    double loadedH = 0.0;
+    double loadedFlux = 1.0;
+    std::uint16_t loadedFlags = 0;
+};

@@ -1,0 +1,113 @@
+#include "document/Layer.h"
+
+#include "chart/ArchiveError.h"
+#include "chart/ArchiveReader.h"
+#include "chart/ArchiveWriter.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+// Label height of the system objects' label pass, page units.
+constexpr int systemLabelHeight = 60;
+
+} // namespace
+
+void CLayer::Store(ArchiveWriter& archive) const {
+    archive.WriteString(name);
+    archive.WriteInt32(static_cast<std::int32_t>(color));
+    archive.WriteInt32(visible);
+    archive.WriteInt32(system);
+    archive.WriteInt32(active);
+    archive.WriteCount(static_cast<std::uint32_t>(objects.size()));
+    for (const auto& object : objects)
+        archive.WriteObject(*object);
+}
+
+void CLayer::Load(ArchiveReader& archive, int /*schema*/) {
+    name = archive.ReadString();
+    color = static_cast<COLORREF>(archive.ReadInt32());
+    visible = archive.ReadInt32();
+    system = archive.ReadInt32();
+    active = archive.ReadInt32();
+    const std::uint32_t count = archive.ReadCount();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::unique_ptr<CSerializable> object = archive.ReadObject();
+        auto* graphic = dynamic_cast<CGrphObj*>(object.get());
+        if (graphic == nullptr)
+            throw ArchiveError(ArchiveError::Kind::UnexpectedFormat,
+                               "a layer holds an entry that is not a graphic object");
+        object.release();
+        AddObject(std::unique_ptr<CGrphObj>(graphic));
+    }
+}
+
+void CLayer::Init(std::string layerName, COLORREF layerColorValue, int visibleFlag,
+                  std::optional<LayerPosition> layerPosition) {
+    name = std::move(layerName);
+    color = layerColorValue;
+    visible = visibleFlag;
+    position = layerPosition;
+}
+
+ListPosition CLayer::AddObject(std::unique_ptr<CGrphObj> object) {
+    CGrphObj& added = *object;
+    const ListPosition entry = objects.insert(objects.end(), std::move(object));
+    added.SetListPosition(entry);
+    added.SetLayer(this);
+    return entry;
+}
+
+void CLayer::RemoveObject(std::optional<ListPosition> entry) {
+    if (!entry || (**entry)->GetLayer() != this)
+        throw std::invalid_argument("no object of this layer at the position");
+    objects.erase(*entry);
+}
+
+void CLayer::DeleteObjects() {
+    objects.clear();
+}
+
+CGrphObj* CLayer::FindObject(std::string_view objectName) const {
+    const auto found = std::find_if(objects.begin(), objects.end(), [objectName](const auto& o) {
+        return o->GetName() == objectName;
+    });
+    return found == objects.end() ? nullptr : found->get();
+}
+
+int CLayer::SetVisible(int flag) {
+    return std::exchange(visible, flag);
+}
+
+int CLayer::SetSystem(int flag) {
+    return std::exchange(system, flag);
+}
+
+int CLayer::SetActive(int flag) {
+    return std::exchange(active, flag);
+}
+
+void CLayer::SetClipRect(int left, int top, int right, int bottom) {
+    clipRect = {std::min(left, right), std::max(top, bottom), std::max(left, right),
+                std::min(top, bottom)};
+}
+
+void CLayer::SetDeviceClip(CDC* dc, const PageRect& rect) const {
+    // The device contexts work in page units and supply no scale shift, so the rectangle
+    // is the clip as it stands.
+    if (clipEnabled)
+        dc->SetClipRect(rect.Normalized());
+}
+
+void CLayer::Draw(CDC* dc, const PageRect& callerClip) const {
+    SetDeviceClip(dc, clipRect);
+    for (const auto& object : objects) {
+        object->Draw(dc, callerClip);
+        if (system)
+            object->DrawLabels(dc, systemLabelHeight, 0);
+    }
+    if (clipEnabled)
+        dc->SetClipRect(callerClip.Normalized());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+class CSerializable;
+
+// A handle of an entry of the points tree; noTreeItem stands for none (and, as a parent,
+// for the root level).
+using TreeItem = std::uint64_t;
+constexpr TreeItem noTreeItem = 0;
+
+// What the chart objects need of the points tree: the widget implements it, tests fake it.
+// The tree holds one root entry per shown user layer, an entry per point under its layer
+// and the point's sixteen parameter entries under the point.
+class CPointsTreeView {
+public:
+    // Appends an entry at the end of parent's children with the UTF-8 text, the image
+    // index and the item (the layer or the point the entry stands for); returns its handle.
+    virtual TreeItem InsertEntry(TreeItem parent, std::string_view text, int image,
+                                 CSerializable* item) = 0;
+    // Deletes every child entry of the entry (and theirs).
+    virtual void DeleteChildren(TreeItem entry) = 0;
+    // Scrolls the tree so that the entry can be seen.
+    virtual void EnsureVisible(TreeItem entry) = 0;
+
+protected:
+    ~CPointsTreeView() = default;
+};

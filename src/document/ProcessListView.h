@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+class CSerializable;
+
+// What the air processes need of the process list: the widget implements it, tests fake
+// it. One row per process, nine columns.
+class CProcessListView {
+public:
+    static constexpr int columnCount = 9;
+    // The texts of a row in column order: name, layer, type, power demand, initial volume
+    // flux, final volume flux, temperature difference, moisture flux, notes (UTF-8).
+    using RowTexts = std::array<std::string, columnCount>;
+
+    virtual int GetItemCount() const = 0;
+    // Inserts a row at the index (0 .. GetItemCount()) with the texts, the image index and
+    // the item (the process); rows from there on move down by one.
+    virtual void InsertRow(int index, const RowTexts& texts, int image, CSerializable* item) = 0;
+    // Deletes the row at the index; an index outside the rows changes nothing.
+    virtual void DeleteRow(int index) = 0;
+
+protected:
+    ~CProcessListView() = default;
+};
