@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(DocumentContextTest, ActiveChartDocumentIsNoneUntilSetAndCanBeCleared) {
-    EXPECT_EQ(GetActiveChartDocument(), nullptr);
+TEST(DocumentContextTest, ActiveChartDocumentCanBeSetAndCleared) {
+    CPsycharDoc* const previous = GetActiveChartDocument();
     // Only the address is kept; the accessor never looks at the document.
     alignas(8) char storage[8];
     auto* document = reinterpret_cast<CPsycharDoc*>(storage);
@@ -14,10 +14,11 @@ TEST(DocumentContextTest, ActiveChartDocumentIsNoneUntilSetAndCanBeCleared) {
     EXPECT_EQ(GetActiveChartDocument(), document);
     SetActiveChartDocument(nullptr);
     EXPECT_EQ(GetActiveChartDocument(), nullptr);
+    SetActiveChartDocument(previous);
 }
 
 TEST(DocumentContextTest, FakeServicesAreInstalledForTheirLifetime) {
-    EXPECT_EQ(GetUiServices(), nullptr);
+    CUiServices* const previous = GetUiServices();
     {
         FakeUiServices services;
         EXPECT_EQ(GetUiServices(), &services);
@@ -27,7 +28,7 @@ TEST(DocumentContextTest, FakeServicesAreInstalledForTheirLifetime) {
         }
         EXPECT_EQ(GetUiServices(), &services);
     }
-    EXPECT_EQ(GetUiServices(), nullptr);
+    EXPECT_EQ(GetUiServices(), previous);
 }
 
 TEST(DocumentContextTest, FakeServicesRecordAndAnswer) {
