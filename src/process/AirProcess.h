@@ -1,0 +1,207 @@
+#pragma once
+
+#include "chart/GrphObj.h"
+#include "process/ProcessType.h"
+#include "thermo/Air.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CAirPoint;
+class CLayer;
+class CProcessListView;
+class CPsycharDoc;
+
+// One air-handling process on the chart: a change of state from an inlet air point to an
+// outlet air point, or for a mixing from two inlets to the mixing point. It is drawn as a
+// thick line between its points, supplies a row of the process list and a block of the
+// report, and is saved with its layer. Its name is the type name in the interface language
+// of the moment it was created; it is saved and never translated again.
+//
+// Links: the layer owns points and processes alike, so the three point references are
+// non-owning. While the process is in a layer all three are set, startPoint->outProcess,
+// secondPoint->outProcess and endPoint->inProcess refer to it, and for every type but a
+// mixing secondPoint is startPoint.
+//
+// Persistent body (schema 1), after the graphic object's (name = type name, colour,
+// visible): type, the names of the start, second and end point, parameter1, parameter2,
+// option. Reading fills the loaded fields only; AttachToLayer resolves them, because the
+// points may be read after the process.
+//
+// Units: x in kg/kg, h in kJ/kg of dry air, t in °C, dry-air mass flux in kg/s, power in kW,
+// page coordinates in tenths of a millimetre.
+class CAirProcess : public CGrphObj {
+public:
+    // Meaning of the parameters by type:
+    //   Heating        p1 temperature rise of the drag, p2 rise after the end moved [K]
+    //   Cooling        p1 by-pass factor BF (0 .. 0.25), p2 cooler surface temperature [°C]
+    //   Spraying       p1 chamber efficiency Eo (0.75 .. 1), p2 water temperature [°C]
+    //   SteamInjection p1 steam enthalpy h'' = direction dh/dx [kJ/kg], p2 x_end - x_start
+    //   Mixing         p1 share of the first inlet in the outlet's dry-air flux (0 .. 1);
+    //                  -1 while creating: take it from the inlets' fluxes
+    //   FogRemoving    p1 the mix factor after its end moved
+    //   Polytropic     p1 direction dh/dx [kJ/kg], p2 t_end - t_start [K]
+    // option: Spraying adiabatic; Mixing remove the fog from the mix chamber.
+
+    // Every number that has no finite value reads this in the texts, without its unit.
+    static constexpr const char* notAvailableText = "n/a";
+
+    // A process about to be read from a file: no type (0) and no name until it is loaded.
+    CAirProcess() = default;
+    // A new process of the type with the option; its name is the type name of the string
+    // table in the current interface language. References null, parameters 0, texts empty.
+    explicit CAirProcess(ProcessType processType, int processOption = 0);
+
+    const char* GetClassName() const override { return "CAirProcess"; }
+    int GetSchema() const override { return 1; }
+    static bool AcceptsSchema(int schema) { return schema == 1; }
+    void Store(ArchiveWriter& archive) const override;
+    void Load(ArchiveReader& archive, int schema) override;
+
+    // The type name of the string table in the current language ("Spraying - adiabatic"
+    // for an adiabatic spraying); empty for a number that is no type.
+    static std::string TypeName(ProcessType processType, int processOption);
+    // Image of a process list row by the colour of the process's layer: 1 to 15 for the
+    // colours of the colour table from dark red to white, 0 for any other colour.
+    static int ListImage(COLORREF layerColorValue);
+
+    ProcessType GetType() const { return type; }
+    double GetParameter1() const { return parameter1; }
+    double GetParameter2() const { return parameter2; }
+    int GetOption() const { return option; }
+    void SetParameter1(double value) { parameter1 = value; }
+    void SetParameter2(double value) { parameter2 = value; }
+    void SetOption(int value) { option = value; }
+    // Mixing only, while creating: the name of the fog-free point; never saved.
+    const std::string& GetFogFreeName() const { return fogFreeName; }
+    void SetFogFreeName(std::string value) { fogFreeName = std::move(value); }
+
+    CAirPoint* GetStartPoint() const { return startPoint; }
+    CAirPoint* GetSecondPoint() const { return secondPoint; }
+    CAirPoint* GetEndPoint() const { return endPoint; }
+    // Stores the start point and starts the rubber band at its page position.
+    void SetStartPoint(CAirPoint* point);
+    // Whether all three references are set and the points' links refer to this process.
+    bool IsLinked() const;
+    // Clears the links of the points to this process (outProcess of both inlets,
+    // inProcess of the end). A link that refers to another process is left alone.
+    void Unlink();
+
+    const CAir& GetTrackState() const { return trackState; }
+    PagePoint GetEndPosition() const { return endPosition; }
+    int GetListIndex() const { return listIndex; }
+
+    // Dry-air mass flux times the enthalpy rise from start to end, kW: positive a heat
+    // demand, negative a cooling demand. 0 for a mixing (the chamber exchanges no heat)
+    // and while a reference is missing.
+    double GetPower() const;
+
+    // Rebuilds every display text from the current point states; fluxes per hour or, with
+    // perSecondUnits, per second. Without the three references the texts stay as they are.
+    void BuildTexts(bool perSecondUnits);
+    const std::string& GetLayerText() const { return layerText; }
+    const std::string& GetNameText() const { return nameText; }
+    const std::string& GetTypeText() const { return typeText; }
+    const std::string& GetPowerText() const { return powerText; }
+    const std::string& GetMoistureFluxText() const { return moistureFluxText; }
+    const std::string& GetInitialFluxText() const { return initialFluxText; }
+    const std::string& GetFinalFluxText() const { return finalFluxText; }
+    const std::string& GetTempDifferenceText() const { return tempDifferenceText; }
+    const std::string& GetNotesText() const { return notesText; }
+
+    // The nine report lines of the texts as built last, labels in the current language.
+    std::vector<std::string> ReportLines() const;
+    // Deletes the process list row at listIndex.
+    void RemoveListRow(CProcessListView* list) const;
+    // The rubber band from the start point to trackLine: pen 0 solid, 10 wide, in the
+    // object's colour, not-XOR so that drawing it twice erases it.
+    void DrawTrackLine(CDC* dc);
+
+    // The document of the process's layer, or the active chart document outside a layer.
+    CPsycharDoc* GetDocument() const;
+
+    // Takes the layer, copies the loaded type, option and parameters, finds the three
+    // loaded point names among the layer's objects and writes the links. Nothing is linked
+    // (IsLinked() stays false, so the reader drops the process) when the loaded type is no
+    // type, a name matches no air point of the layer, a point already has another process
+    // in that place, or the links would close a loop. For every type but a mixing the
+    // second inlet is the start point.
+    void AttachToLayer(CObjectLayer* owner) override;
+    // Appends the report block to the document's processLines and the power to its
+    // heatTotal (positive) or coolTotal (its magnitude otherwise).
+    void AppendReport() override;
+    // Whether the page point lies on the process line; shows the process's texts in the
+    // status bar on a hit and empties it on a miss.
+    int HitTest(PagePoint point) override;
+    // Rebuilds the texts with the document's units and appends the process's row.
+    int FillList(CProcessListView* view) override;
+    // Lines from both inlets to the end with a solid pen 5 wide in the layer's colour
+    // (normal state) or the colour of the draw state. Nothing without the three points or
+    // while hidden; returns 0 then.
+    int Draw(CDC* dc, const PageRect& update) override;
+
+    // --- Calculations, defined in the calculation sources of this folder. ---
+
+    // While the end of a new process is dragged: computes the end state constrained by the
+    // type for the pointer (page units), erases the rubber band at trackLine, draws it to
+    // the new end (the pointer itself for a mixing, the end position otherwise) and stores
+    // it in trackLine; stores and returns endPosition, the page position of the end state.
+    PagePoint TrackEnd(CDC* dc, PagePoint pointer);
+    // Mixing, on release over the second inlet: stores secondPoint; when parameter1 is -1
+    // moves endPosition to the mixing state of the inlets' dry-air fluxes.
+    void SetSecondPoint(CAirPoint* point);
+    // Stores the end point, sets the dry-air fluxes (secondPoint = startPoint and the end
+    // takes the start's flux, or the mixing rules), writes the links with WriteLinks and
+    // notifies the views of each of the three points (HINT_POINT_UPDATED).
+    void AttachEndPoint(CAirPoint* point);
+    // The start moved: recomputes the end state from the start (and second inlet) and the
+    // parameters, then lets the end update its own outgoing process.
+    void UpdateEnd();
+    // The end moved: adapts the parameters, the end or the start by the type, reshapes the
+    // process upstream, then carries on with the start's incoming process.
+    void UpdateFromEnd();
+    // The start's flux changed: sets the end's (and for a mixing the second inlet's) flux
+    // and carries on forward from the end and backward from the second inlet.
+    void PropagateFluxForward();
+    // The end's flux changed: sets the inlets' fluxes and carries on backward.
+    void PropagateFluxBackward();
+    // Mixing: the second inlet's flux changed: sets the end's and the start's flux and
+    // carries on forward from the end and backward from the start.
+    void PropagateFluxFromSecond();
+
+private:
+    // Points startPoint->outProcess, secondPoint->outProcess and endPoint->inProcess at
+    // this process. Needs the three references.
+    void WriteLinks();
+    bool HasPoints() const;
+
+    CAirPoint* startPoint = nullptr;
+    CAirPoint* secondPoint = nullptr;
+    CAirPoint* endPoint = nullptr;
+    double parameter1 = 0.0;
+    double parameter2 = 0.0;
+    int option = 0;
+    std::string fogFreeName;
+    ProcessType type{};    // 0 until a type is given or loaded
+    PagePoint trackLine;   // where the rubber band ends now
+    PagePoint endPosition; // page position of the tracked end state
+    CAir trackState;       // the state under the pointer while dragging
+    int listIndex = 0;     // row of the process list when the row was inserted
+    std::string layerText;
+    std::string nameText;
+    std::string typeText;
+    std::string powerText;
+    std::string moistureFluxText;
+    std::string initialFluxText;
+    std::string finalFluxText;
+    std::string tempDifferenceText;
+    std::string notesText;
+    std::int32_t loadedType = 0;
+    std::string loadedStartName;
+    std::string loadedSecondName;
+    std::string loadedEndName;
+    double loadedParameter1 = 0.0;
+    double loadedParameter2 = 0.0;
+    std::int32_t loadedOption = 0;
+};
