@@ -1,0 +1,149 @@
+#include "chart/Isochores.h"
+
+#include "chart/Angles.h"
+#include "chart/Axis.h"
+#include "chart/AxisCrdSys.h"
+#include "chart/ChartArea.h"
+#include "resources/NumberFormat.h"
+#include "thermo/Air.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+// Arial, not Arial CE: the superscript three of the unit is in the Western character set.
+const std::string labelFace = "Arial";
+constexpr int labelHeight = 35;  // page units
+constexpr int suffixMargin = 35; // the unit goes on a label this far inside the chart area
+
+// int(value) truncated towards zero, 0 where it has no int value (a zero step).
+int Truncated(double value) {
+    if (!(std::fabs(value) < INT_MAX))
+        return 0;
+    return static_cast<int>(value);
+}
+
+double SegmentDegrees(PagePoint from, PagePoint to) {
+    return std::atan2(static_cast<double>(to.y - from.y), static_cast<double>(to.x - from.x)) *
+           180.0 / pi;
+}
+
+PagePoint ToPage(const CAxisCrdSys& coordSystem, double x, double h) {
+    PagePoint point;
+    coordSystem.ChartToPage(x, h, point.x, point.y);
+    return point;
+}
+
+} // namespace
+
+int CIsochores::SetParams(const IsochoreSettings& s) {
+    color = s.color;
+    visible = s.visible;
+    SetPen(0, PenStyle::Solid, 0, color);
+    SetPen(1, PenStyle::DashDot, 0, color);
+
+    CAir& air = *s.air;
+    const CAxisCrdSys& coordSystem = *s.coordSystem;
+    const double step = s.step;
+
+    // The shared state is left at the last corner evaluated; documents save it.
+    for (std::size_t c = 0; c < cornerVolumes.size(); ++c) {
+        air.SetXH(coordSystem.GetCornerFirst()[c], coordSystem.GetCornerSecond()[c]);
+        cornerVolumes[c] = air.v;
+    }
+    const auto [leastVolume, greatestVolume] =
+        std::minmax_element(cornerVolumes.begin(), cornerVolumes.end());
+    vFirst = Truncated(*leastVolume / step + 1) * step;
+    vLimit = Truncated(*greatestVolume / step + 1) * step;
+    const int n = std::max(0, Truncated((vLimit - vFirst) / step));
+
+    const double xmaxVis = coordSystem.GetFirstMax();
+    vSatMax = air.VolumeAtPhi(air.DewPoint(xmaxVis), 1.0);
+
+    const std::size_t count = static_cast<std::size_t>(n);
+    startPoints.assign(count, {});
+    saturationPoints.assign(count, {});
+    fogEndPoints.assign(count, {});
+    labels.clear();
+    labelPoints.clear();
+    labels.reserve(count);
+    labelPoints.reserve(count);
+    int angleSum = 0;
+    // Saturation temperature of the latest isochore that met the saturation curve: the
+    // labels start once one of them met it above 0 °C.
+    double tSat = 0.0;
+
+    for (std::size_t i = 0; i < count; ++i) {
+        const double v = static_cast<double>(i) * step + vFirst;
+        startPoints[i] = ToPage(coordSystem, 0.0, air.EnthalpyAtVolume(0.0, v));
+        if (v < vSatMax) {
+            const double xs = air.HumidityRatioAtVolume(v, 1.0);
+            const double hs = air.EnthalpyAtVolume(xs, v);
+            saturationPoints[i] = ToPage(coordSystem, xs, hs);
+            tSat = air.FogTemperature(xs, hs);
+            const double hFog = tSat < 0.0 ? air.FogEnthalpyIce(xmaxVis, tSat)
+                                           : air.FogEnthalpyWater(xmaxVis, tSat);
+            fogEndPoints[i] = ToPage(coordSystem, xmaxVis, hFog);
+        } else {
+            saturationPoints[i] = ToPage(coordSystem, xmaxVis, air.EnthalpyAtVolume(xmaxVis, v));
+            fogEndPoints[i] = saturationPoints[i];
+        }
+        angleSum = static_cast<int>(angleSum + SegmentDegrees(startPoints[i], saturationPoints[i]));
+
+        if (tSat > 0.0) {
+            labels.push_back(FormatNumber("%.2f", s.densityLabels ? 1.0 / v : v));
+            labelPoints.push_back({(startPoints[i].x + saturationPoints[i].x) / 2,
+                                   (startPoints[i].y + saturationPoints[i].y) / 2});
+        }
+    }
+    labelAngle = n == 0 ? 0 : angleSum / n;
+
+    const PageRect area = coordSystem.GetHorzAxis()->GetChartArea()->GetRect().Normalized();
+    const PageRect inner{area.left + suffixMargin, area.top - suffixMargin,
+                         area.right - suffixMargin, area.bottom + suffixMargin};
+    for (std::size_t k = labels.size(); k-- > 0;) {
+        if (inner.Contains(labelPoints[k])) {
+            labels[k] += s.densityLabels ? "  kg/m³" : "  m³/kg";
+            break;
+        }
+    }
+    return 1;
+}
+
+int CIsochores::Draw(CDC* dc, const PageRect& /*update*/) {
+    if (!visible)
+        return 0;
+    SelectPen(0);
+    const Pen previousPen = dc->SelectPen(pens[0]);
+    for (std::size_t i = 0; i < startPoints.size(); ++i) {
+        dc->MoveTo(startPoints[i].x, startPoints[i].y);
+        dc->LineTo(saturationPoints[i].x, saturationPoints[i].y);
+    }
+    SelectPen(1);
+    dc->SelectPen(pens[1]);
+    for (std::size_t i = 0; i < saturationPoints.size(); ++i) {
+        dc->MoveTo(saturationPoints[i].x, saturationPoints[i].y);
+        dc->LineTo(fogEndPoints[i].x, fogEndPoints[i].y);
+    }
+    dc->SelectPen(previousPen);
+    return 1;
+}
+
+int CIsochores::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
+    if (!visible)
+        return 0;
+    // The metafile branch flips the sign; each device turns it into the same picture.
+    SetFont(labelFace, labelHeight, dc->IsVectorExport() ? 10 * labelAngle : -10 * labelAngle);
+    const Font previousFont = dc->SelectFont(*font);
+    const TextAlign previousAlign = dc->SetTextAlign({HorzAlign::Left, VertAlign::Baseline});
+    const BackgroundMode previousMode = dc->SetBkMode(BackgroundMode::Transparent);
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        dc->TextOut(labelPoints[k].x, labelPoints[k].y, labels[k]);
+    dc->SetTextAlign(previousAlign);
+    dc->SelectFont(previousFont);
+    dc->SetBkMode(previousMode);
+    return 1;
+}
