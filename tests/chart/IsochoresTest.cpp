@@ -3,8 +3,9 @@
 #include "chart/ArchiveReader.h"
 #include "chart/ArchiveWriter.h"
 #include "chart/RecordingDC.h"
+
+#include "chart/DefaultChartFixture.h"
 #include "resources/NumberFormat.h"
-#include "support/ChartFixture.h"
 #include "thermo/Air.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,9 @@
 
 namespace {
 
-// The default chart with the diagram point's moist-air state (the point settings' pressure
-// and ranges) linked into the isochore block.
-struct IsochoreChart : ChartFixture {
-    explicit IsochoreChart(int style = 0) : ChartFixture(style) {
-        const PointSettings& p = settings.pointSettings;
-        air.SetRanges(p.pressure, p.xMin, p.xMax, p.tMin, p.tMax);
-        settings.isochoreSettings.air = &air;
-        settings.isochoreSettings.coordSystem = &coordSystem;
-    }
+// The default chart with the isochores built from its block.
+struct IsochoreChart : DefaultChartFixture {
+    explicit IsochoreChart(int style = 0) : DefaultChartFixture(style) {}
     CIsochores& Build() {
         isochores.SetParams(settings.isochoreSettings);
         return isochores;
@@ -33,7 +28,6 @@ struct IsochoreChart : ChartFixture {
         const PageRect r = chartArea.GetRect();
         return {r.left + 35, r.top - 35, r.right - 35, r.bottom + 35};
     }
-    CAir air;
     CIsochores isochores{"__Isochores"};
 };
 

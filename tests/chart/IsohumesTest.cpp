@@ -3,7 +3,8 @@
 #include "chart/ArchiveReader.h"
 #include "chart/ArchiveWriter.h"
 #include "chart/RecordingDC.h"
-#include "support/ChartFixture.h"
+
+#include "chart/DefaultChartFixture.h"
 #include "thermo/Air.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,9 @@
 
 namespace {
 
-// The default chart with the diagram point's moist-air state (the point settings' pressure
-// and ranges) linked into the isohume block.
-struct IsohumeChart : ChartFixture {
-    explicit IsohumeChart(int style = 0) : ChartFixture(style) {
-        SetPressure(settings.pointSettings.pressure);
-        settings.isohumeSettings.air = &air;
-        settings.isohumeSettings.coordSystem = &coordSystem;
-    }
+// The default chart with the isohumes built from its block.
+struct IsohumeChart : DefaultChartFixture {
+    explicit IsohumeChart(int style = 0) : DefaultChartFixture(style) {}
     void SetPressure(double pressure) {
         const PointSettings& p = settings.pointSettings;
         air.SetRanges(pressure, p.xMin, p.xMax, p.tMin, p.tMax);
@@ -38,7 +34,6 @@ struct IsohumeChart : ChartFixture {
         coordSystem.PageToChart(p.x, p.y, x, h);
         return h;
     }
-    CAir air;
     CIsohumes isohumes{"__Isohumes"};
 };
 
