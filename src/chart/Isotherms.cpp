@@ -1,0 +1,241 @@
+#include "chart/Isotherms.h"
+
+#include "chart/Angles.h"
+#include "chart/Axis.h"
+#include "chart/AxisCrdSys.h"
+#include "chart/ChartArea.h"
+#include "resources/NumberFormat.h"
+#include "thermo/Air.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+constexpr int labelFontHeight = 35; // page units
+// Page units: how far the left labels move along their direction, and the margin inside
+// the chart area within which a fog label counts as visible.
+constexpr int labelDistance = 35;
+constexpr const char* unitSuffix = "  °C";
+
+double SegmentRadians(PagePoint from, PagePoint to) {
+    return std::atan2(static_cast<double>(to.y - from.y), static_cast<double>(to.x - from.x));
+}
+
+double RadiansToDegrees(double radians) {
+    return radians * 180.0 / pi;
+}
+
+// The integer average of summed whole degrees; 0 when nothing was summed.
+int AverageAngle(int sum, int count) {
+    return count == 0 ? 0 : sum / count;
+}
+
+// Appends the unit to the last label whose point lies inside the rectangle.
+void AppendUnitToLastInside(std::vector<std::string>& labels, const std::vector<PagePoint>& points,
+                            const PageRect& rect) {
+    for (std::size_t i = labels.size(); i-- > 0;) {
+        if (rect.Contains(points[i])) {
+            labels[i] += unitSuffix;
+            return;
+        }
+    }
+}
+
+} // namespace
+
+int CIsotherms::SetParams(const IsothermSettings& s) {
+    color = s.color;
+    visible = s.visible;
+    SetPen(0, PenStyle::Solid, 0, color);
+    SetPen(1, PenStyle::Dash, 0, color);
+    SetPen(2, PenStyle::Solid, 6, color);
+
+    CAir& air = *s.air;
+    const CAxisCrdSys& coordSystem = *s.coordSystem;
+    const bool usa = coordSystem.GetStyle() == 1;
+    const auto page = [&coordSystem](double x, double h) {
+        PagePoint p;
+        coordSystem.ChartToPage(x, h, p.x, p.y);
+        return p;
+    };
+
+    // The visible humidity-ratio range and the enthalpy of the upper right corner.
+    const std::array<double, 4>& cornerX = coordSystem.GetCornerFirst();
+    const double xmaxVis = *std::max_element(cornerX.begin(), cornerX.end());
+    const double xminVis = *std::min_element(cornerX.begin(), cornerX.end());
+    const double hTop = coordSystem.GetCornerSecond()[2];
+
+    const double tBoil = air.BoilingPoint();
+    // An upper bound: isotherms wholly outside the chart area are clipped away.
+    const int count = std::max(0, static_cast<int>((hTop - air.tMin) / s.step));
+    const double tDewMax = air.DewPoint(xmaxVis);
+
+    startPoints.resize(count);
+    saturationPoints.resize(count);
+    fogEndPoints.resize(count);
+    leftLabelPoints.clear();
+    leftLabels.clear();
+    fogLabelPoints.clear();
+    fogLabels.clear();
+    leftLabelPoints.reserve(count);
+    leftLabels.reserve(count);
+    fogLabelPoints.reserve(count);
+    fogLabels.reserve(count);
+
+    int unsaturatedSum = 0;
+    int unsaturatedCount = 0;
+    int fogSum = 0;
+    int fogCount = 0;
+    double lastFogRadians = 0.0; // of the most recent isotherm with a fog segment
+
+    for (int i = 0; i < count; ++i) {
+        const double t = air.tMin + i * s.step;
+        startPoints[i] = page(0, CAir::Enthalpy(0, t));
+
+        if (t <= tDewMax) {
+            // The isotherm reaches the saturation curve inside the visible range.
+            const double xs = air.HumidityRatio(t, 1);
+            saturationPoints[i] = page(xs, CAir::Enthalpy(xs, t));
+            const double hFog =
+                t < 0 ? air.FogEnthalpyIce(xmaxVis, t) : air.FogEnthalpyWater(xmaxVis, t);
+            fogEndPoints[i] = page(xmaxVis, hFog);
+            if (t == 0) {
+                wedgeApex = page(xs, CAir::Enthalpy(xs, 0));
+                wedgeWaterEnd = page(xmaxVis, air.FogEnthalpyWater(xmaxVis, 0));
+                wedgeIceEnd = page(xmaxVis, air.FogEnthalpyIce(xmaxVis, 0));
+            }
+            lastFogRadians = SegmentRadians(saturationPoints[i], fogEndPoints[i]);
+            fogSum = static_cast<int>(fogSum + RadiansToDegrees(lastFogRadians));
+            ++fogCount;
+        } else {
+            saturationPoints[i] = page(xmaxVis, CAir::Enthalpy(xmaxVis, t));
+            fogEndPoints[i] = saturationPoints[i];
+        }
+
+        const double unsaturatedRadians = SegmentRadians(startPoints[i], saturationPoints[i]);
+        unsaturatedSum = static_cast<int>(unsaturatedSum + RadiansToDegrees(unsaturatedRadians));
+        ++unsaturatedCount;
+
+        if (t <= air.tMin)
+            continue;
+        const int wholeDegrees = static_cast<int>(t);
+        if (wholeDegrees % 5 == 0) {
+            const double hLeft = CAir::Enthalpy(xminVis, t);
+            if (air.SetXH(xminVis, hLeft) == 0) {
+                leftLabels.push_back(FormatNumber("%g", t));
+                leftLabelPoints.push_back(page(xminVis, hLeft));
+            }
+        }
+        if (t <= static_cast<int>(tDewMax) - 1 && wholeDegrees % 2 == 0) {
+            // Off the saturation curve into the fog region, by an amount that grows with
+            // the isotherm's index.
+            const double w = 1.5 * std::sin(std::fabs(lastFogRadians));
+            const PagePoint at = saturationPoints[i];
+            if (usa)
+                fogLabelPoints.push_back({at.x + static_cast<int>(-(i + 35) * w),
+                                          at.y + static_cast<int>((35 + i) * w)});
+            else
+                fogLabelPoints.push_back(
+                    {at.x + static_cast<int>(w * i), at.y + static_cast<int>(w * (2.5 - i))});
+            fogLabels.push_back(FormatNumber("%g", t));
+        }
+    }
+
+    leftLabelAngle = AverageAngle(unsaturatedSum, unsaturatedCount);
+    fogLabelAngle = AverageAngle(fogSum, fogCount);
+    // In the USA style the fog segments run towards the upper left; the labels read the
+    // other way round.
+    if (usa)
+        fogLabelAngle -= 180;
+
+    // Left labels move along their direction off the x = xminVis edge.
+    if (leftLabelAngle > 0) {
+        const double radians = DegreesToRadians(leftLabelAngle);
+        const double d = usa ? DivideByTanDegrees(labelDistance, leftLabelAngle)
+                             : labelDistance * TanDegrees(leftLabelAngle);
+        const PagePoint move{static_cast<int>(std::cos(radians) * d),
+                             static_cast<int>(std::sin(radians) * d)};
+        for (PagePoint& p : leftLabelPoints) {
+            p.x += move.x;
+            p.y += move.y;
+        }
+    }
+
+    // The unit goes on the last label that can be seen.
+    const PageRect area = coordSystem.GetHorzAxis()->GetChartArea()->GetRect().Normalized();
+    const PageRect inner{area.left + labelDistance, area.top - labelDistance,
+                         area.right - labelDistance, area.bottom + labelDistance};
+    AppendUnitToLastInside(leftLabels, leftLabelPoints, area);
+    AppendUnitToLastInside(fogLabels, fogLabelPoints, inner);
+
+    boilStart = page(0, CAir::Enthalpy(0, tBoil));
+    boilEnd = page(xmaxVis, CAir::Enthalpy(xmaxVis, tBoil));
+    return 1;
+}
+
+int CIsotherms::Draw(CDC* dc, const PageRect& /*update*/) {
+    if (!visible)
+        return 0;
+
+    SelectPen(1);
+    const Pen previousPen = dc->SelectPen(pens[1]);
+    for (std::size_t i = 0; i < saturationPoints.size(); ++i) {
+        dc->MoveTo(saturationPoints[i].x, saturationPoints[i].y);
+        dc->LineTo(fogEndPoints[i].x, fogEndPoints[i].y);
+    }
+
+    SelectPen(0);
+    dc->SelectPen(pens[0]);
+    for (std::size_t i = 0; i < startPoints.size(); ++i) {
+        dc->MoveTo(startPoints[i].x, startPoints[i].y);
+        dc->LineTo(saturationPoints[i].x, saturationPoints[i].y);
+    }
+
+    // The 0 °C wedge, filled with one line per page unit of its opening: the first fan
+    // spans it when it opens vertically (EU), the second when it opens horizontally (USA).
+    for (int y = wedgeIceEnd.y; y <= wedgeWaterEnd.y; ++y) {
+        dc->MoveTo(wedgeApex.x, wedgeApex.y);
+        dc->LineTo(wedgeIceEnd.x, y);
+    }
+    for (int x = wedgeIceEnd.x; x <= wedgeWaterEnd.x; ++x) {
+        dc->MoveTo(wedgeApex.x, wedgeApex.y);
+        dc->LineTo(x, wedgeIceEnd.y);
+    }
+
+    SelectPen(2);
+    dc->SelectPen(pens[2]);
+    dc->MoveTo(boilStart.x, boilStart.y);
+    dc->LineTo(boilEnd.x, boilEnd.y);
+
+    dc->SelectPen(previousPen);
+    return 1;
+}
+
+int CIsotherms::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
+    if (!visible)
+        return 0;
+
+    const BackgroundMode previousMode = dc->SetBkMode(BackgroundMode::Transparent);
+    const TextAlign previousAlign = dc->SetTextAlign({HorzAlign::Left, VertAlign::Baseline});
+    // A vector export reads the escapement with the opposite sign (see Font), so both
+    // label sets flip it there to read along their lines on every device.
+    const int sign = dc->IsVectorExport() ? 10 : -10;
+
+    SetFont("Arial CE", labelFontHeight, sign * leftLabelAngle);
+    const Font previousFont = dc->SelectFont(*font);
+    for (std::size_t i = 0; i < leftLabels.size(); ++i)
+        dc->TextOut(leftLabelPoints[i].x, leftLabelPoints[i].y, leftLabels[i]);
+
+    SetFont("Arial CE", labelFontHeight, sign * fogLabelAngle);
+    dc->SelectFont(*font);
+    for (std::size_t i = 0; i < fogLabels.size(); ++i)
+        dc->TextOut(fogLabelPoints[i].x, fogLabelPoints[i].y, fogLabels[i]);
+
+    dc->SetTextAlign(previousAlign);
+    dc->SelectFont(previousFont);
+    dc->SetBkMode(previousMode);
+    return 1;
+}
