@@ -33,6 +33,24 @@ int AverageAngle(int sum, int count) {
     return count == 0 ? 0 : sum / count;
 }
 
+// How far a fog label stands from its isotherm's saturation point: off the curve into the
+// fog region, by an amount that grows with the isotherm's index. fogRadians is the
+// direction of the latest fog segment.
+PagePoint FogLabelOffset(bool usa, int index, double fogRadians) {
+    const double w = 1.5 * std::sin(std::fabs(fogRadians));
+    if (usa)
+        return {static_cast<int>(-(index + 35) * w), static_cast<int>((35 + index) * w)};
+    return {static_cast<int>(w * index), static_cast<int>(w * (2.5 - index))};
+}
+
+// The move of the left labels along their direction, angle in whole degrees (> 0).
+PagePoint LeftLabelMove(bool usa, int angle) {
+    const double radians = DegreesToRadians(angle);
+    const double d =
+        usa ? DivideByTanDegrees(labelDistance, angle) : labelDistance * TanDegrees(angle);
+    return {static_cast<int>(std::cos(radians) * d), static_cast<int>(std::sin(radians) * d)};
+}
+
 // Appends the unit to the last label whose point lies inside the rectangle.
 void AppendUnitToLastInside(std::vector<std::string>& labels, const std::vector<PagePoint>& points,
                             const PageRect& rect) {
@@ -130,16 +148,9 @@ int CIsotherms::SetParams(const IsothermSettings& s) {
             }
         }
         if (t <= static_cast<int>(tDewMax) - 1 && wholeDegrees % 2 == 0) {
-            // Off the saturation curve into the fog region, by an amount that grows with
-            // the isotherm's index.
-            const double w = 1.5 * std::sin(std::fabs(lastFogRadians));
-            const PagePoint at = saturationPoints[i];
-            if (usa)
-                fogLabelPoints.push_back({at.x + static_cast<int>(-(i + 35) * w),
-                                          at.y + static_cast<int>((35 + i) * w)});
-            else
-                fogLabelPoints.push_back(
-                    {at.x + static_cast<int>(w * i), at.y + static_cast<int>(w * (2.5 - i))});
+            const PagePoint offset = FogLabelOffset(usa, i, lastFogRadians);
+            fogLabelPoints.push_back(
+                {saturationPoints[i].x + offset.x, saturationPoints[i].y + offset.y});
             fogLabels.push_back(FormatNumber("%g", t));
         }
     }
@@ -151,13 +162,9 @@ int CIsotherms::SetParams(const IsothermSettings& s) {
     if (usa)
         fogLabelAngle -= 180;
 
-    // Left labels move along their direction off the x = xminVis edge.
+    // Left labels move along their direction off the low-x edge.
     if (leftLabelAngle > 0) {
-        const double radians = DegreesToRadians(leftLabelAngle);
-        const double d = usa ? DivideByTanDegrees(labelDistance, leftLabelAngle)
-                             : labelDistance * TanDegrees(leftLabelAngle);
-        const PagePoint move{static_cast<int>(std::cos(radians) * d),
-                             static_cast<int>(std::sin(radians) * d)};
+        const PagePoint move = LeftLabelMove(usa, leftLabelAngle);
         for (PagePoint& p : leftLabelPoints) {
             p.x += move.x;
             p.y += move.y;
