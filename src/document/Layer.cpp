@@ -53,8 +53,13 @@ void CLayer::Init(std::string layerName, COLORREF layerColorValue, int visibleFl
 }
 
 ListPosition CLayer::AddObject(std::unique_ptr<CGrphObj> object) {
+    return InsertObject(objects.end(), std::move(object));
+}
+
+ListPosition CLayer::InsertObject(CObjectList::const_iterator before,
+                                  std::unique_ptr<CGrphObj> object) {
     CGrphObj& added = *object;
-    const ListPosition entry = objects.insert(objects.end(), std::move(object));
+    const ListPosition entry = objects.insert(before, std::move(object));
     added.SetListPosition(entry);
     added.SetLayer(this);
     return entry;

@@ -53,6 +53,8 @@ public:
 
     // Appends the object, stores its position and this layer in it; returns the position.
     ListPosition AddObject(std::unique_ptr<CGrphObj> object);
+    // Inserts the object before the entry (the end appends) and attaches it as AddObject.
+    ListPosition InsertObject(CObjectList::const_iterator before, std::unique_ptr<CGrphObj> object);
     // Deletes the object at the position and removes its entry. No position, or the
     // position of an object of another layer, throws std::invalid_argument.
     void RemoveObject(std::optional<ListPosition> position);
