@@ -35,7 +35,7 @@ public:
     int GetPointsPerCurve() const { return pointsPerCurve; }
     // curveCount × pointsPerCurve points, curve by curve (100 % first).
     const std::vector<PagePoint>& GetPoints() const { return points; }
-    // The points of curve index (0 = 100 %).
+    // The points of curve index, 0 (100 %) to curveCount - 1.
     std::span<const PagePoint> GetCurve(int index) const;
     // Enthalpy of the label level, kJ/kg.
     double GetLabelLevel() const { return labelLevel; }
