@@ -88,7 +88,6 @@ public:
 
     void AttachToLayer(CObjectLayer* owner) override;
     void AppendReport() override;
-    int UpdateLinked() override;
     int MoveTo(int x, int y) override;
     int HitTest(PagePoint point) override;
     int FillInfo(CPointsTreeView* view) override;

@@ -1,0 +1,484 @@
+#include "document/AirPoint.h"
+
+#include "chart/ArchiveError.h"
+#include "chart/ArchiveReader.h"
+#include "chart/ArchiveWriter.h"
+#include "chart/AxisCrdSys.h"
+#include "chart/ChartArea.h"
+#include "document/ActiveDocument.h"
+#include "document/Hints.h"
+#include "document/Layer.h"
+#include "document/PsycharDoc.h"
+#include "document/UiServices.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+int pointCounter = 0;
+
+namespace {
+
+// Label height of the layer's label pass, page units.
+constexpr int labelPassHeight = 60;
+// Marker and stamp half-sizes in a vector export, page units.
+constexpr int exportMarkerHalfSize = 21;
+constexpr int exportStampHalfSize = 100;
+// A point is hit within this page distance (1 mm).
+constexpr double hitDistance = 10.0;
+// Label fonts: page height into a vector export; size in tenths of a point elsewhere.
+constexpr int exportLabelHeight = 50;
+constexpr int labelPointSize = 100;
+constexpr int centralEuropeanCharSet = 238;
+// Temperature step of the point's isohume, deg C.
+constexpr double isohumeStep = 2.0;
+
+const char* const labelFace = "Arial CE";
+const std::string eightSpaces(8, ' ');
+const std::string sixteenSpaces(16, ' ');
+
+// The overlap of two rectangles with top > bottom; false when they share no area.
+bool Intersect(const PageRect& a, const PageRect& b, PageRect& overlap) {
+    overlap = {std::max(a.left, b.left), std::min(a.top, b.top), std::min(a.right, b.right),
+               std::max(a.bottom, b.bottom)};
+    return overlap.left < overlap.right && overlap.bottom < overlap.top;
+}
+
+COLORREF WindowColor() {
+    const CUiServices* services = GetUiServices();
+    return services ? services->GetWindowColor() : RGB(255, 255, 255);
+}
+
+} // namespace
+
+CAirPoint::CAirPoint() {
+    ++pointCounter;
+}
+
+CAirPoint::CAirPoint(std::string pointName) : CGrphObj(std::move(pointName)) {}
+
+void CAirPoint::Store(ArchiveWriter& archive) const {
+    CGrphObj::Store(archive);
+    archive.WriteDouble(air.x);
+    archive.WriteDouble(air.h);
+    archive.WriteDouble(dryAirFlux);
+    archive.WriteUInt16(isolineFlags);
+    archive.WriteString(text1);
+    archive.WriteString(text2);
+}
+
+void CAirPoint::Load(ArchiveReader& archive, int schema) {
+    if (!AcceptsSchema(schema))
+        throw ArchiveError(ArchiveError::Kind::UnexpectedFormat, "air point version not 1 or 2");
+    CGrphObj::Load(archive, schema);
+    loadedX = archive.ReadDouble();
+    loadedH = archive.ReadDouble();
+    loadedFlux = archive.ReadDouble();
+    loadedFlags = archive.ReadUInt16();
+    if (schema == 2) {
+        text1 = archive.ReadString();
+        text2 = archive.ReadString();
+    } else {
+        text1.clear();
+        text2.clear();
+    }
+}
+
+CPsycharDoc* CAirPoint::GetDocument() const {
+    if (const auto* owner = dynamic_cast<const CLayer*>(layer); owner && owner->GetDocument())
+        return owner->GetDocument();
+    return GetActiveChartDocument();
+}
+
+int CAirPoint::SetParams(const PointSettings& s) {
+    coordSystem = s.coordSystem;
+    isolineFlags = s.isolineFlags;
+    color = s.color;
+    visible = s.visible;
+    air.SetRanges(s.pressure, s.xMin, s.xMax, s.tMin, s.tMax);
+    air.SetXH(s.x, s.h);
+    ClearIsolines();
+    BuildIsolines();
+    return 1;
+}
+
+void CAirPoint::GetSettings(PointSettings& s) const {
+    s.pressure = air.pressure;
+    s.x = air.x;
+    s.h = air.h;
+    s.coordSystem = coordSystem;
+    s.xMin = air.xMin;
+    s.xMax = air.xMax;
+    s.tMin = air.tMin;
+    s.tMax = air.tMax;
+    s.color = color;
+    s.isolineFlags = isolineFlags;
+    s.visible = visible;
+}
+
+void CAirPoint::SetValuePosition(double x, double h) {
+    air.x = x;
+    air.h = h;
+    Recalc();
+}
+
+PagePoint CAirPoint::ToPage(double x, double h) const {
+    PagePoint page;
+    coordSystem->ChartToPage(x, h, page.x, page.y);
+    return page;
+}
+
+PagePoint CAirPoint::GetPagePosition() const {
+    return coordSystem ? ToPage(air.x, air.h) : PagePoint{};
+}
+
+void CAirPoint::ClearIsolines() {
+    isolinePoints.clear();
+    isolineRuns.clear();
+}
+
+void CAirPoint::AddIsoline(std::initializer_list<PagePoint> vertices) {
+    int stored = 0;
+    for (const PagePoint& vertex : vertices) {
+        if (isolinePoints.size() >= static_cast<std::size_t>(maxIsolineVertices))
+            break;
+        isolinePoints.push_back(vertex);
+        ++stored;
+    }
+    if (stored > 0)
+        isolineRuns.push_back(stored);
+}
+
+// An isotherm of temperature T (deg C) through the unsaturated region and, when T lies
+// within the chart's saturation range, on along the fog isotherm to the right edge.
+void CAirPoint::AddDryBulbLikeIsotherm(double T) {
+    const double firstMax = coordSystem->GetFirstMax();
+    const PagePoint start = ToPage(0.0, CAir::Enthalpy(0.0, T));
+    if (T <= air.DewPoint(firstMax)) {
+        const double xs = air.HumidityRatio(T, 1.0);
+        const double hEnd =
+            T < 0.0 ? air.FogEnthalpyIce(firstMax, T) : air.FogEnthalpyWater(firstMax, T);
+        AddIsoline({start, ToPage(xs, CAir::Enthalpy(xs, T)), ToPage(firstMax, hEnd)});
+    } else {
+        const PagePoint end = ToPage(firstMax, CAir::Enthalpy(firstMax, T));
+        AddIsoline({start, end, end});
+    }
+}
+
+// The line of the point's relative humidity, traced every 2 deg C from tMin; the trace
+// step that contains the boiling point lands on it.
+void CAirPoint::AddIsohume() {
+    const double T0 = air.tMin;
+    // Vertices beyond the cap would be dropped, so the count is bounded by it (and a
+    // non-finite range gives none).
+    const double count = std::trunc((coordSystem->GetSecondMax() - T0) * 0.5);
+    const int n = count > 0.0 ? static_cast<int>(std::min(count, double{maxIsolineVertices})) : 0;
+    const double phi = air.phi;
+    const double tBoil = air.tBoil;
+    const std::size_t runStart = isolinePoints.size();
+    PagePoint previous = ToPage(0.0, 0.0);
+    for (int i = 0; i < n && isolinePoints.size() < static_cast<std::size_t>(maxIsolineVertices);
+         ++i) {
+        const double low = T0 + isohumeStep * i;
+        double T = low;
+        if (tBoil > low && tBoil < low + isohumeStep)
+            T = tBoil;
+        if (!(phi == 1.0 && T >= tBoil)) {
+            const double x = air.HumidityRatio(T, phi);
+            previous = ToPage(x, CAir::Enthalpy(x, T));
+        }
+        isolinePoints.push_back(previous);
+    }
+    const std::size_t stored = isolinePoints.size() - runStart;
+    if (stored > 0)
+        isolineRuns.push_back(static_cast<int>(stored));
+}
+
+// The line of the point's specific volume through the unsaturated region and, when the
+// volume is reached on the saturation curve inside the chart, on along the fog isotherm
+// of its saturation point.
+void CAirPoint::AddIsochore() {
+    const double firstMax = coordSystem->GetFirstMax();
+    const double v = air.v;
+    const PagePoint start = ToPage(0.0, air.EnthalpyAtVolume(0.0, v));
+    if (air.VolumeAtPhi(air.DewPoint(firstMax), 1.0) > v) {
+        const double xs = air.HumidityRatioAtVolume(v, 1.0);
+        const double h1 = air.EnthalpyAtVolume(xs, v);
+        const double T1 = air.FogTemperature(xs, h1);
+        const double hEnd =
+            T1 < 0.0 ? air.FogEnthalpyIce(firstMax, T1) : air.FogEnthalpyWater(firstMax, T1);
+        AddIsoline({start, ToPage(xs, h1), ToPage(firstMax, hEnd)});
+    } else {
+        const PagePoint end = ToPage(firstMax, air.EnthalpyAtVolume(firstMax, v));
+        AddIsoline({start, end, end});
+    }
+}
+
+void CAirPoint::BuildIsolines() {
+    if (coordSystem == nullptr)
+        return;
+    const double firstMin = coordSystem->GetFirstMin();
+    const double firstMax = coordSystem->GetFirstMax();
+    const double secondMin = coordSystem->GetSecondMin();
+    const double secondMax = coordSystem->GetSecondMax();
+
+    // Reserve what this build needs, so that a rebuild of the same kind allocates nothing.
+    const double isohumeCount = std::trunc((secondMax - air.tMin) * 0.5);
+    std::size_t needed = 0;
+    const int sizes[8] = {2, 2, 3, 3, 3, 0, 3, 2};
+    for (int bit = 0; bit < 8; ++bit) {
+        if (isolineFlags & (1u << bit))
+            needed += bit == 5 ? static_cast<std::size_t>(
+                                     std::clamp(isohumeCount, 0.0, double{maxIsolineVertices}))
+                               : sizes[bit];
+    }
+    isolinePoints.reserve(std::min(needed, static_cast<std::size_t>(maxIsolineVertices)));
+    isolineRuns.reserve(8);
+
+    if (isolineFlags & IsolineHumidityRatio) {
+        const double hEnd = air.tBoil >= air.t ? secondMax : CAir::Enthalpy(air.x, air.tBoil);
+        AddIsoline({ToPage(air.x, secondMin), ToPage(air.x, hEnd)});
+    }
+    if (isolineFlags & IsolineEnthalpy)
+        AddIsoline({ToPage(firstMin, air.h), ToPage(firstMax, air.h)});
+    if (isolineFlags & IsolineDryBulb)
+        AddDryBulbLikeIsotherm(air.t);
+    if (isolineFlags & IsolineDewPoint)
+        AddDryBulbLikeIsotherm(air.tDewPoint);
+    if (isolineFlags & IsolineWetBulb)
+        AddDryBulbLikeIsotherm(air.tWetBulb);
+    if (isolineFlags & IsolineRelativeHumidity)
+        AddIsohume();
+    if (isolineFlags & IsolineVolume)
+        AddIsochore();
+    if ((isolineFlags & IsolineSaturationHumidityRatio) && (air.state == 1 || air.state == 2))
+        AddIsoline({ToPage(air.xSat, secondMin), ToPage(air.xSat, air.hSat)});
+}
+
+void CAirPoint::DrawIsolines(CDC* dc, const PageRect& rect, RasterOp op) const {
+    dc->SaveDC();
+    dc->SetClipRect(rect);
+    dc->SetROP2(op);
+    dc->SelectPen(pens[0]);
+    dc->PolyPolyline(isolinePoints, isolineRuns);
+    dc->RestoreDC();
+}
+
+const PointTexts& CAirPoint::FormatTexts() {
+    const CPsycharDoc* document = GetDocument();
+    texts = FormatPointTexts(air, dryAirFlux, document && document->perSecondUnits == 1);
+    return texts;
+}
+
+void CAirPoint::InsertParameterEntries(CPointsTreeView* view) {
+    const std::string* const entries[parameterEntryCount] = {&texts.pressure,   &texts.t,
+                                                             &texts.phi,        &texts.x,
+                                                             &texts.h,          &texts.v,
+                                                             &texts.density,    &texts.dewPoint,
+                                                             &texts.wetBulb,    &texts.pv,
+                                                             &texts.xSat,       &texts.fog,
+                                                             &texts.dryAirFlux, &texts.moistAirFlux,
+                                                             &texts.volumeFlux, &texts.state};
+    for (int i = 0; i < parameterEntryCount; ++i)
+        view->InsertEntry(treeItem, *entries[i], 2 + i, this);
+}
+
+int CAirPoint::FillInfo(CPointsTreeView* view) {
+    if (view == nullptr)
+        return 0;
+    FormatTexts();
+    const auto* owner = dynamic_cast<const CLayer*>(layer);
+    treeItem = view->InsertEntry(owner ? owner->GetTreeItem() : noTreeItem, name, 1, this);
+    InsertParameterEntries(view);
+    view->EnsureVisible(treeItem);
+    return 1;
+}
+
+int CAirPoint::UpdateTreeEntry(CPointsTreeView* view) {
+    if (view == nullptr || treeItem == noTreeItem)
+        return 0;
+    FormatTexts();
+    view->DeleteChildren(treeItem);
+    InsertParameterEntries(view);
+    return 1;
+}
+
+void CAirPoint::AppendReport() {
+    CPsycharDoc* document = GetDocument();
+    if (document == nullptr)
+        return;
+    // The texts follow the state and the units of this moment, as the tree shows them.
+    FormatTexts();
+    std::vector<std::string>& lines = document->pointLines;
+    lines.emplace_back();
+    lines.push_back(eightSpaces + LoadString(IDS_REPORT_POINT_NAME) + ": " + name);
+    for (const PointTextRow& row : PointReportRows(texts))
+        lines.push_back(sixteenSpaces + LoadString(row.labelId) + " " + *row.text);
+    lines.push_back(sixteenSpaces + LoadString(IDS_REPORT_AIR_STATE) + ": " + texts.state);
+}
+
+void CAirPoint::AttachToLayer(CObjectLayer* owner) {
+    SetLayer(owner);
+    ++pointCounter;
+    const CPsycharDoc* document = GetDocument();
+    PointSettings s = document ? document->settings.pointSettings : PointSettings{};
+    s.color = color;
+    s.x = loadedX;
+    s.h = loadedH;
+    s.isolineFlags = loadedFlags;
+    SetParams(s);
+    dryAirFlux = loadedFlux;
+    const PagePoint page = GetPagePosition();
+    SetBounds(page.x - 1, page.y + 1, page.x + 1, page.y - 1);
+}
+
+int CAirPoint::Recalc() {
+    PointSettings s;
+    if (const CPsycharDoc* document = GetDocument())
+        s = document->settings.pointSettings;
+    else
+        GetSettings(s);
+    s.color = color;
+    s.x = air.x;
+    s.h = air.h;
+    s.isolineFlags = isolineFlags;
+    s.visible = visible;
+    s.coordSystem = coordSystem;
+    SetParams(s);
+    const PagePoint page = GetPagePosition();
+    SetBounds(page.x - 1, page.y + 1, page.x + 1, page.y - 1);
+    return 1;
+}
+
+int CAirPoint::MoveTo(int x, int y) {
+    if (coordSystem == nullptr)
+        return 0;
+    coordSystem->PageToChart(x, y, air.x, air.h);
+    return Recalc();
+}
+
+void CAirPoint::Notify(int hint) {
+    if (CPsycharDoc* document = GetDocument())
+        document->UpdateAllViews(nullptr, hint, this);
+}
+
+int CAirPoint::DragTo(int x, int y) {
+    if (lastDragPoint.x != notSet || lastDragPoint.y != notSet) {
+        MoveTo(lastDragPoint.x, lastDragPoint.y);
+        Notify(HINT_DRAW_STATE);
+    }
+    MoveTo(x, y);
+    Notify(HINT_DRAW_STATE);
+    lastDragPoint = {x, y};
+    return 1;
+}
+
+int CAirPoint::HitTest(PagePoint point) {
+    const PagePoint page = GetPagePosition();
+    const bool hit = std::hypot(static_cast<double>(page.x) - point.x,
+                                static_cast<double>(page.y) - point.y) < hitDistance;
+    CUiServices* services = GetUiServices();
+    if (hit) {
+        FormatTexts();
+        if (services)
+            services->SetStatusMessage(FormatMessage(IDS_STATUS_POINT, {name}) +
+                                       FormatMessage(IDS_STATUS_POINT_STATE, {texts.t, texts.phi}));
+    } else if (services) {
+        services->SetStatusMessage("");
+    }
+    return hit ? 1 : 0;
+}
+
+COLORREF CAirPoint::DrawingColor() const {
+    if (drawState == Normal) {
+        if (color != layerColor)
+            return color;
+        return layer ? layer->GetColor() : RGB(0, 0, 0);
+    }
+    return drawColor;
+}
+
+bool CAirPoint::ScreenStamp(const CDC& dc, int X, int Y, PageRect& stamp) const {
+    const CPsycharDoc* document = GetDocument();
+    const int stampSize =
+        document ? document->settings.area.stampSize : ChartAreaSettings{}.stampSize;
+    const int f = dc.GetDpiY() * 8 / 144;
+    const int halfDevice = (stampSize + 1) * (8 * f / 10);
+    const PageSize half = dc.DeviceToPageSize(halfDevice, halfDevice);
+    stamp = {X - half.cx, Y + half.cy, X + half.cx, Y - half.cy};
+    if (document == nullptr || document->GetChartArea() == nullptr)
+        return stamp.left < stamp.right && stamp.bottom < stamp.top;
+    return Intersect(stamp, document->GetChartArea()->GetRect(), stamp);
+}
+
+int CAirPoint::Draw(CDC* dc, const PageRect& update) {
+    if (!visible || !IntersectsRect(update))
+        return 0;
+    const COLORREF drawing = DrawingColor();
+    SetPen(0, PenStyle::Solid, 0, drawing);
+    SetBrush(drawing);
+    dc->SaveDC();
+    dc->SelectPen(pens[0]);
+    dc->SelectBrush(*brush);
+    dc->SetROP2(drawMode);
+
+    const PagePoint page = GetPagePosition();
+    const int X = page.x;
+    const int Y = page.y;
+    PageRect stamp;
+    bool hasStamp = true;
+    if (dc->IsVectorExport()) {
+        const int m = exportMarkerHalfSize;
+        dc->Ellipse({X - m, Y + m, X + m, Y - m});
+        DrawLabels(dc, labelPassHeight, 0);
+        const int s = exportStampHalfSize;
+        stamp = {X - s, Y + s, X + s, Y - s};
+    } else {
+        const int f = dc->GetDpiY() * 8 / 144;
+        PageSize marker = dc->DeviceToPageSize(f, f);
+        marker.cx = marker.cx == 0 ? 1 : marker.cx;
+        marker.cy = marker.cy == 0 ? 1 : marker.cy;
+        dc->Ellipse({X - marker.cx, Y + marker.cy, X + marker.cx, Y - marker.cy});
+        DrawLabels(dc, labelPassHeight, 0);
+        hasStamp = ScreenStamp(*dc, X, Y, stamp);
+        if (hasStamp) {
+            ExtendBounds(stamp.left, stamp.top);
+            ExtendBounds(stamp.right, stamp.bottom);
+        }
+    }
+    if (hasStamp && !isolineRuns.empty()) {
+        dc->SetClipRect(stamp);
+        dc->PolyPolyline(isolinePoints, isolineRuns);
+    }
+    dc->RestoreDC();
+    return 1;
+}
+
+int CAirPoint::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
+    if (!visible || name.starts_with('_') || drawState == RubberBand)
+        return 0;
+    const bool vectorExport = dc->IsVectorExport();
+    const PagePoint page = GetPagePosition();
+
+    dc->SaveDC();
+    dc->SetBkColor(dc->IsPrinting() || vectorExport ? RGB(255, 255, 255) : WindowColor());
+    dc->SetTextAlign({HorzAlign::Left, VertAlign::Baseline});
+    dc->SetTextColor(DrawingColor());
+    if (vectorExport)
+        SetFont(labelFace, exportLabelHeight, 0);
+    else
+        SetPointFont(labelFace, labelPointSize, 0, centralEuropeanCharSet, *dc);
+    dc->SelectFont(*font);
+    const int height = std::abs(font->height);
+    const int textX = page.x + static_cast<int>(1.5 * height);
+    const int textY = page.y - height;
+    dc->TextOut(textX, textY, name);
+    if (!vectorExport) {
+        const PageSize extent = dc->GetTextExtent(name);
+        SetBounds(textX, textY + extent.cy, textX + extent.cx, textY);
+    }
+    dc->RestoreDC();
+    return 1;
+}

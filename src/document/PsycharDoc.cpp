@@ -1,0 +1,475 @@
+#include "document/PsycharDoc.h"
+
+#include "chart/Axis.h"
+#include "chart/AxisCrdSys.h"
+#include "chart/Background.h"
+#include "chart/ChartArea.h"
+#include "chart/GridLines.h"
+#include "chart/Isochores.h"
+#include "chart/Isohumes.h"
+#include "chart/Isotherms.h"
+#include "document/AirPoint.h"
+#include "document/DocumentView.h"
+#include "document/Hints.h"
+#include "document/UiServices.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* paperLayerName = "__Paper";
+constexpr const char* chartLayerName = "__Chart";
+constexpr COLORREF systemLayerColor = RGB(0, 0, 0);
+constexpr COLORREF firstLayerColor = RGB(0, 0, 255);
+
+COLORREF WindowColorNow() {
+    const CUiServices* services = GetUiServices();
+    return services ? services->GetWindowColor() : RGB(255, 255, 255);
+}
+
+// The pen that, drawn with the not-XOR raster operation on the window background, shows
+// exactly the cursor colour: each component is NOT(window XOR cursor).
+COLORREF CursorPenColor(COLORREF window, COLORREF cursor) {
+    return RGB(~(GetRValue(window) ^ GetRValue(cursor)) & 0xFF,
+               ~(GetGValue(window) ^ GetGValue(cursor)) & 0xFF,
+               ~(GetBValue(window) ^ GetBValue(cursor)) & 0xFF);
+}
+
+template <class T> T* FindOf(const CLayer* layer, const char* name) {
+    return layer ? dynamic_cast<T*>(layer->FindObject(name)) : nullptr;
+}
+
+template <class T> T* Append(CLayer& layer, const char* name) {
+    auto object = std::make_unique<T>(name);
+    T* added = object.get();
+    layer.AddObject(std::move(object));
+    return added;
+}
+
+// One system object of a system layer, in drawing order: its name, how to recognise it
+// and how to build it again when a file lacks it.
+struct SystemObject {
+    const char* name;
+    bool (*isKind)(const CGrphObj&);
+    std::unique_ptr<CGrphObj> (*create)(const char* name);
+};
+
+template <class T> SystemObject Describe(const char* name) {
+    return {name, [](const CGrphObj& o) { return dynamic_cast<const T*>(&o) != nullptr; },
+            [](const char* n) -> std::unique_ptr<CGrphObj> { return std::make_unique<T>(n); }};
+}
+
+const SystemObject paperObjects[] = {
+    Describe<CBackground>("__Background"),
+    Describe<CChartArea>("__ChartArea"),
+    Describe<CAxis>("__HorzAxis"),
+    Describe<CAxis>("__VertAxis"),
+};
+
+const SystemObject chartObjects[] = {
+    Describe<CGridLines>("__HorzGrid"),  Describe<CGridLines>("__VertGrid"),
+    Describe<CIsotherms>("__Isotherms"), Describe<CIsohumes>("__Isohumes"),
+    Describe<CIsochores>("__Isochores"), Describe<CAirPoint>("__DiagramAirPoint"),
+};
+
+// Makes sure the layer holds each object of the sequence, in sequence order relative to
+// each other: a missing one, or one of the wrong class, is built after its predecessor.
+template <std::size_t N> void EnsureObjects(CLayer& layer, const SystemObject (&sequence)[N]) {
+    std::optional<ListPosition> previous;
+    for (const SystemObject& wanted : sequence) {
+        CGrphObj* found = layer.FindObject(wanted.name);
+        if (found && !wanted.isKind(*found)) {
+            layer.RemoveObject(found->GetListPosition());
+            found = nullptr;
+        }
+        if (found) {
+            previous = found->GetListPosition();
+            continue;
+        }
+        const auto before = previous ? std::next(*previous) : layer.GetObjects().begin();
+        previous = layer.InsertObject(before, wanted.create(wanted.name));
+    }
+}
+
+} // namespace
+
+CPsycharDoc::CPsycharDoc()
+    : settings(WindowColorNow()), coordSystem(std::make_unique<CAxisCrdSys>()) {}
+
+CPsycharDoc::~CPsycharDoc() {
+    DeleteLayers();
+}
+
+void CPsycharDoc::ClearLinks() {
+    paperLayer = chartLayer = nullptr;
+    background = nullptr;
+    chartArea = nullptr;
+    horzAxis = vertAxis = nullptr;
+    horzGrid = vertGrid = nullptr;
+    isotherms = nullptr;
+    isohumes = nullptr;
+    isochores = nullptr;
+    diagramPoint = nullptr;
+    activeLayer = nullptr;
+    selection = nullptr;
+}
+
+void CPsycharDoc::CreateSystemObjects() {
+    if (FindLayer(paperLayerName) || FindLayer(chartLayerName))
+        throw std::logic_error("the system layers exist already");
+    paperLayer = AddLayer(paperLayerName, systemLayerColor, 1);
+    paperLayer->SetSystem(1);
+    background = Append<CBackground>(*paperLayer, "__Background");
+    chartArea = Append<CChartArea>(*paperLayer, "__ChartArea");
+    horzAxis = Append<CAxis>(*paperLayer, "__HorzAxis");
+    vertAxis = Append<CAxis>(*paperLayer, "__VertAxis");
+
+    chartLayer = AddLayer(chartLayerName, systemLayerColor, 1);
+    chartLayer->SetSystem(1);
+    horzGrid = Append<CGridLines>(*chartLayer, "__HorzGrid");
+    vertGrid = Append<CGridLines>(*chartLayer, "__VertGrid");
+    isotherms = Append<CIsotherms>(*chartLayer, "__Isotherms");
+    isohumes = Append<CIsohumes>(*chartLayer, "__Isohumes");
+    isochores = Append<CIsochores>(*chartLayer, "__Isochores");
+    diagramPoint = Append<CAirPoint>(*chartLayer, "__DiagramAirPoint");
+
+    ApplyStyleDefaults(settings);
+    LinkSettings();
+}
+
+void CPsycharDoc::LinkSettings() {
+    settings.area.pageRect = background ? background->GetPageRect() : nullptr;
+    settings.horzAxisSettings.direction = 0;
+    settings.horzAxisSettings.chartArea = chartArea;
+    settings.horzAxisSettings.otherAxis = vertAxis;
+    settings.vertAxisSettings.direction = 1;
+    settings.vertAxisSettings.chartArea = chartArea;
+    settings.vertAxisSettings.otherAxis = horzAxis;
+    settings.horzGridSettings.axis = horzAxis;
+    settings.vertGridSettings.axis = vertAxis;
+    CAir* air = diagramPoint ? &diagramPoint->air : nullptr;
+    settings.isothermSettings.air = air;
+    settings.isohumeSettings.air = air;
+    settings.isochoreSettings.air = air;
+    settings.isothermSettings.coordSystem = coordSystem.get();
+    settings.isohumeSettings.coordSystem = coordSystem.get();
+    settings.isochoreSettings.coordSystem = coordSystem.get();
+    settings.pointSettings.coordSystem = coordSystem.get();
+}
+
+CLayer* CPsycharDoc::FindSystemObjects() {
+    paperLayer = FindLayer(paperLayerName);
+    if (paperLayer)
+        paperLayer->SetSystem(1);
+    background = FindOf<CBackground>(paperLayer, "__Background");
+    chartArea = FindOf<CChartArea>(paperLayer, "__ChartArea");
+    horzAxis = FindOf<CAxis>(paperLayer, "__HorzAxis");
+    vertAxis = FindOf<CAxis>(paperLayer, "__VertAxis");
+
+    chartLayer = FindLayer(chartLayerName);
+    if (chartLayer)
+        chartLayer->SetSystem(1);
+    horzGrid = FindOf<CGridLines>(chartLayer, "__HorzGrid");
+    vertGrid = FindOf<CGridLines>(chartLayer, "__VertGrid");
+    isotherms = FindOf<CIsotherms>(chartLayer, "__Isotherms");
+    isohumes = FindOf<CIsohumes>(chartLayer, "__Isohumes");
+    isochores = FindOf<CIsochores>(chartLayer, "__Isochores");
+    diagramPoint = FindOf<CAirPoint>(chartLayer, "__DiagramAirPoint");
+
+    LinkSettings();
+    activeLayer = FindLayer(activeLayerName);
+    return activeLayer;
+}
+
+void CPsycharDoc::RepairSystemObjects() {
+    if (!paperLayer) {
+        auto layer = std::make_unique<CLayer>();
+        const LayerPosition position = layers.insert(layers.begin(), std::move(layer));
+        (*position)->Init(paperLayerName, systemLayerColor, 1, position);
+        (*position)->SetDocument(this);
+        (*position)->SetSystem(1);
+        paperLayer = position->get();
+    }
+    if (!chartLayer) {
+        auto layer = std::make_unique<CLayer>();
+        const LayerPosition position =
+            layers.insert(std::next(*paperLayer->GetPosition()), std::move(layer));
+        (*position)->Init(chartLayerName, systemLayerColor, 1, position);
+        (*position)->SetDocument(this);
+        (*position)->SetSystem(1);
+        chartLayer = position->get();
+    }
+    EnsureObjects(*paperLayer, paperObjects);
+    EnsureObjects(*chartLayer, chartObjects);
+    FindSystemObjects();
+
+    if (activeLayer && !activeLayer->IsSystem())
+        return;
+    activeLayer = nullptr;
+    for (const auto& layer : layers) {
+        if (!layer->IsSystem()) {
+            activeLayer = layer.get();
+            return;
+        }
+    }
+    // No user layer: a first one as a new document has, under a name no layer has.
+    const std::string base = LoadString(IDS_DEFAULT_LAYER_NAME);
+    CLayer* first = AddLayer(base, firstLayerColor, 1);
+    for (int suffix = 2; first == nullptr; ++suffix)
+        first = AddLayer(base + "-" + std::to_string(suffix), firstLayerColor, 1);
+    first->SetActive(1);
+    activeLayer = first;
+}
+
+bool CPsycharDoc::HasSystemObjects() const {
+    return paperLayer && chartLayer && background && chartArea && horzAxis && vertAxis &&
+           horzGrid && vertGrid && isotherms && isohumes && isochores && diagramPoint;
+}
+
+void CPsycharDoc::UpdateChartObjects() {
+    if (!HasSystemObjects())
+        return;
+    const COLORREF cursorPen = CursorPenColor(WindowColorNow(), settings.pointSettings.color);
+    diagramPoint->SetParams(settings.pointSettings);
+    diagramPoint->SetPen(0, PenStyle::Solid, 1, cursorPen);
+
+    background->SetParams(settings.page);
+    chartArea->SetParams(settings.area);
+
+    horzAxis->SetParams(settings.horzAxisSettings);
+    vertAxis->SetParams(settings.vertAxisSettings);
+    horzAxis->ComputeGeometry();
+    vertAxis->ComputeGeometry();
+    coordSystem->Build(*horzAxis, *vertAxis);
+
+    horzGrid->SetParams(settings.horzGridSettings);
+    vertGrid->SetParams(settings.vertGridSettings);
+    isotherms->SetParams(settings.isothermSettings);
+    isohumes->SetParams(settings.isohumeSettings);
+    isochores->SetParams(settings.isochoreSettings);
+
+    const PageRect& area = chartArea->GetRect();
+    chartLayer->SetClipRect(area.left, area.top, area.right, area.bottom);
+    chartLayer->EnableClip(1);
+    logo.SetParams(*chartArea, settings.pointSettings.pressure);
+}
+
+void CPsycharDoc::RecomputeObjects() {
+    for (const auto& layer : layers) {
+        if (!layer->IsSystem())
+            layer->ForEachObject([](CLayer&, CGrphObj& object) { object.Recalc(); });
+    }
+}
+
+void CPsycharDoc::DeleteLayers() {
+    for (const auto& layer : layers)
+        layer->DeleteObjects();
+    layers.clear();
+    ClearLinks();
+    LinkSettings();
+}
+
+CLayer* CPsycharDoc::FindLayer(std::string_view name) const {
+    const auto found = std::find_if(layers.begin(), layers.end(),
+                                    [name](const auto& layer) { return layer->GetName() == name; });
+    return found == layers.end() ? nullptr : found->get();
+}
+
+CLayer* CPsycharDoc::AddLayer(const std::string& name, COLORREF color, int visible) {
+    if (FindLayer(name))
+        return nullptr;
+    const LayerPosition position = layers.insert(layers.end(), std::make_unique<CLayer>());
+    CLayer* layer = position->get();
+    layer->Init(name, color, visible, position);
+    layer->SetDocument(this);
+    return layer;
+}
+
+void CPsycharDoc::SetActiveLayer(std::string_view name) {
+    CLayer* layer = FindLayer(name);
+    // A system layer is never active.
+    if (layer == nullptr || layer->IsSystem())
+        return;
+    if (activeLayer)
+        activeLayer->SetActive(0);
+    layer->SetVisible(1);
+    layer->SetActive(1);
+    activeLayer = layer;
+}
+
+CAirPoint* CPsycharDoc::AddPoint(double x, double h, const std::string& name, std::uint16_t flags) {
+    if (activeLayer == nullptr || activeLayer->FindObject(name))
+        return nullptr;
+    auto point = std::make_unique<CAirPoint>();
+    point->SetColor(layerColor);
+    point->SetName(name);
+    int X = 0;
+    int Y = 0;
+    coordSystem->ChartToPage(x, h, X, Y);
+    point->SetBounds(X - 1, Y + 1, X + 1, Y - 1);
+
+    PointSettings s = settings.pointSettings;
+    s.x = x;
+    s.h = h;
+    s.isolineFlags = flags;
+    s.color = layerColor;
+    point->SetParams(s);
+
+    CAirPoint* added = point.get();
+    activeLayer->AddObject(std::move(point));
+    SetModifiedFlag();
+    return added;
+}
+
+void CPsycharDoc::ToggleSelection(CGrphObj* object) {
+    if (object == nullptr)
+        return;
+    switch (object->GetDrawState()) {
+    case CGrphObj::Normal:
+    case CGrphObj::Inverse:
+        object->SetDrawState(CGrphObj::Selected);
+        selection = object;
+        UpdateAllViews(nullptr, HINT_OBJECT_SELECTED, object);
+        UpdateAllViews(nullptr, HINT_DRAW_STATE, object);
+        break;
+    case CGrphObj::Highlighted:
+        object->SetDrawState(CGrphObj::Normal);
+        selection = nullptr;
+        UpdateAllViews(nullptr, HINT_DRAW_STATE, object);
+        break;
+    default:
+        UpdateAllViews(nullptr, HINT_DRAW_STATE, object);
+        break;
+    }
+}
+
+void CPsycharDoc::ClearSelection() {
+    if (selection == nullptr)
+        return;
+    CGrphObj* object = selection;
+    object->SetDrawState(CGrphObj::Normal);
+    UpdateAllViews(nullptr, HINT_DRAW_STATE, object);
+    selection = nullptr;
+}
+
+void CPsycharDoc::DrawLayers(CDC* dc, const PageRect& clip) {
+    for (const auto& layer : layers) {
+        if (!layer->IsSystem()) {
+            if (chartArea) {
+                const PageRect& area = chartArea->GetRect();
+                layer->SetClipRect(area.left, area.top, area.right, area.bottom);
+                layer->EnableClip(1);
+            }
+            if (!layer->IsVisible())
+                continue;
+            if (settings.area.showOnlyActiveLayer && layer.get() != activeLayer)
+                continue;
+        }
+        layer->Draw(dc, clip);
+    }
+    logo.Draw(dc);
+}
+
+void CPsycharDoc::AddLayerNames(std::vector<std::string>& names) const {
+    for (const auto& layer : layers) {
+        if (!layer->IsSystem())
+            names.push_back(layer->GetName());
+    }
+}
+
+PageRect CPsycharDoc::GetPageRect() const {
+    return background ? *background->GetPageRect() : PageRect{};
+}
+
+void CPsycharDoc::NewDocument() {
+    DeleteLayers();
+    pathName.clear();
+    modified = false;
+    CreateSystemObjects();
+    UpdateChartObjects();
+    CLayer* first = AddLayer(LoadString(IDS_DEFAULT_LAYER_NAME), firstLayerColor, 1);
+    first->SetActive(1);
+    activeLayer = first;
+}
+
+void CPsycharDoc::OpenDocument(const ChartSettings& fileSettings, std::string fileActiveLayerName,
+                               CLayerList fileLayers) {
+    DeleteLayers();
+    settings = fileSettings;
+    activeLayerName = std::move(fileActiveLayerName);
+    layers = std::move(fileLayers);
+    layers.remove(nullptr);
+    for (auto position = layers.begin(); position != layers.end(); ++position) {
+        (*position)->SetPosition(position);
+        (*position)->SetDocument(this);
+    }
+
+    pointCounter = 0;
+    FindSystemObjects();
+    RepairSystemObjects();
+    UpdateChartObjects();
+    for (const auto& layer : layers) {
+        if (!layer->IsSystem())
+            layer->ForEachObject(
+                [](CLayer& owner, CGrphObj& object) { object.AttachToLayer(&owner); });
+    }
+    modified = false;
+}
+
+bool CPsycharDoc::CanDeleteSelected() const {
+    return selection != nullptr && activeLayer != nullptr &&
+           selection->GetLayer() == static_cast<CObjectLayer*>(activeLayer);
+}
+
+void CPsycharDoc::DeleteSelected() {
+    if (!CanDeleteSelected())
+        return;
+    CGrphObj* object = selection;
+    // A point that ends or starts a process goes with its processes, which the process
+    // library removes; until it is linked in, such a point stays.
+    if (auto* point = dynamic_cast<CAirPoint*>(object);
+        point && (point->inProcess || point->outProcess))
+        return;
+    activeLayer->RemoveObject(object->GetListPosition());
+    selection = nullptr;
+    UpdateAllViews(nullptr, HINT_REBUILD);
+    SetModifiedFlag();
+}
+
+void CPsycharDoc::EraseAll() {
+    CUiServices* services = GetUiServices();
+    if (services == nullptr ||
+        services->ShowMessage(LoadString(IDS_DELETE_ALL_QUERY), MessageButtons::YesNo,
+                              MessageIcon::Warning) != MessageAnswer::Yes)
+        return;
+    DeleteLayers();
+    NewDocument();
+    UpdateAllViews(nullptr, HINT_REBUILD);
+    SetModifiedFlag();
+}
+
+void CPsycharDoc::ToggleUnits() {
+    perSecondUnits = 1 - perSecondUnits;
+    UpdateAllViews(nullptr, HINT_REBUILD);
+}
+
+void CPsycharDoc::AddView(CDocumentView* view) {
+    if (view && std::find(views.begin(), views.end(), view) == views.end())
+        views.push_back(view);
+}
+
+void CPsycharDoc::RemoveView(CDocumentView* view) {
+    views.erase(std::remove(views.begin(), views.end(), view), views.end());
+}
+
+void CPsycharDoc::UpdateAllViews(CDocumentView* sender, int hint, CSerializable* object) {
+    // A view may remove itself while it reacts.
+    const std::vector<CDocumentView*> receivers = views;
+    for (CDocumentView* view : receivers) {
+        if (view != sender)
+            view->OnUpdate(sender, hint, object);
+    }
+}

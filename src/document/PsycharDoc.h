@@ -1,0 +1,185 @@
+#pragma once
+
+#include "chart/ChartLogo.h"
+#include "chart/ChartSettings.h"
+#include "document/Layer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CAirPoint;
+class CAirProcess;
+class CAxis;
+class CAxisCrdSys;
+class CBackground;
+class CChartArea;
+class CDocumentView;
+class CGridLines;
+class CGrphObj;
+class CIsochores;
+class CIsohumes;
+class CIsotherms;
+
+// One open chart: the settings record, the ordered layers with their objects, the active
+// layer, the coordinate system and the logo, with links to the ten system objects that
+// draw the empty chart. Every change reaches the document's views as a numbered hint
+// (Hints.h).
+//
+// The document owns its layers (and through them every object), the coordinate system and
+// the logo; all links point into objects owned by the layers and are never deleted
+// directly.
+class CPsycharDoc {
+public:
+    // Takes the window colour from the user-interface services (white without them).
+    CPsycharDoc();
+    ~CPsycharDoc();
+    CPsycharDoc(const CPsycharDoc&) = delete;
+    CPsycharDoc& operator=(const CPsycharDoc&) = delete;
+
+    // Builds "__Paper" and "__Chart" with their ten objects and the settings links, and
+    // applies the chart style's axis defaults.
+    void CreateSystemObjects();
+    // After loading: finds the system layers and objects by name, rebuilds the links and
+    // sets the active layer by activeLayerName. A link whose name is not found stays none.
+    // Returns the active layer or none.
+    CLayer* FindSystemObjects();
+    // Pushes every settings block into its system object and rebuilds the coordinate
+    // system, in the order the objects depend on each other.
+    void UpdateChartObjects();
+    // Recalc of every object of every user layer, in layer order, then object order.
+    void RecomputeObjects();
+    // Deletes every layer with its objects; the links become none.
+    void DeleteLayers();
+
+    // The first layer (system layers included) whose name equals the text exactly.
+    CLayer* FindLayer(std::string_view name) const;
+    // A new layer appended to the list, or none when the name is taken.
+    CLayer* AddLayer(const std::string& name, COLORREF color, int visible);
+    // Makes the named layer visible and active (clearing the previous one's flag); an
+    // unknown name changes nothing.
+    void SetActiveLayer(std::string_view name);
+    // A new point on the active layer at (x in kg/kg, h in kJ/kg) taking the document's
+    // point settings with the given isoline flags; none when the active layer already
+    // holds an object of that name (or there is no active layer). Marks the document
+    // modified; the caller sends hint 7.
+    CAirPoint* AddPoint(double x, double h, const std::string& name, std::uint16_t flags);
+
+    void ToggleSelection(CGrphObj* object);
+    void ClearSelection();
+    CGrphObj* GetSelection() const { return selection; }
+
+    // System layers always; user layers clipped to the chart area, when visible and, with
+    // show-only-active-layer on, active; the logo last.
+    void DrawLayers(CDC* dc, const PageRect& clip);
+    // Appends the name of every user layer, in list order.
+    void AddLayerNames(std::vector<std::string>& names) const;
+    // Calls function(CLayer&) for every layer in list order.
+    template <class Function> void ForEachLayer(Function&& function) const;
+    // The background's page rectangle; an empty rectangle without a background.
+    PageRect GetPageRect() const;
+
+    // The new-document step: deletes what there is, forgets the path, builds the system
+    // objects and "Layer1" (blue, visible, active), not modified.
+    void NewDocument();
+    // The open step after a file has been read: takes its settings record (the saved
+    // fields; the rest at their defaults), active layer name and layers, finds the system
+    // objects, rebuilds what is missing, pushes the settings and attaches every object of
+    // every user layer. Not modified.
+    void OpenDocument(const ChartSettings& fileSettings, std::string fileActiveLayerName,
+                      CLayerList fileLayers);
+
+    // Delete: enabled when an object is selected on the active layer.
+    bool CanDeleteSelected() const;
+    // Deletes the selected object (asking first when a point has processes) and sends
+    // hint 2; marks the document modified. Does nothing while disabled.
+    void DeleteSelected();
+    // Erase All: asks, then rebuilds the document with the style's axis defaults (the other
+    // settings kept), forgets the path, sends hint 2 and marks the document modified.
+    void EraseAll();
+    // Toggle units: per hour and per second; hint 2, not marked modified.
+    void ToggleUnits();
+
+    // Views and notifications. The document does not own its views.
+    void AddView(CDocumentView* view);
+    void RemoveView(CDocumentView* view);
+    // Every view but the sender receives the hint and the object.
+    void UpdateAllViews(CDocumentView* sender, int hint, CSerializable* object = nullptr);
+
+    bool IsModified() const { return modified; }
+    void SetModifiedFlag(bool flag = true) { modified = flag; }
+    const std::string& GetPathName() const { return pathName; }
+    void SetPathName(std::string path) { pathName = std::move(path); }
+    const std::string& GetTitle() const { return title; }
+    void SetTitle(std::string text) { title = std::move(text); }
+
+    const CLayerList& GetLayers() const { return layers; }
+    CLayer* GetActiveLayer() const { return activeLayer; }
+    const std::string& GetActiveLayerName() const { return activeLayerName; }
+    CAxisCrdSys* GetCoordSystem() const { return coordSystem.get(); }
+    CLayer* GetPaperLayer() const { return paperLayer; }
+    CLayer* GetChartLayer() const { return chartLayer; }
+    CBackground* GetBackground() const { return background; }
+    CChartArea* GetChartArea() const { return chartArea; }
+    CAxis* GetHorzAxis() const { return horzAxis; }
+    CAxis* GetVertAxis() const { return vertAxis; }
+    CGridLines* GetHorzGrid() const { return horzGrid; }
+    CGridLines* GetVertGrid() const { return vertGrid; }
+    CIsotherms* GetIsotherms() const { return isotherms; }
+    CIsohumes* GetIsohumes() const { return isohumes; }
+    CIsochores* GetIsochores() const { return isochores; }
+    CAirPoint* GetDiagramPoint() const { return diagramPoint; }
+    const CChartLogo& GetLogo() const { return logo; }
+
+    // All chart settings; the option pages write them and then call UpdateChartObjects.
+    ChartSettings settings;
+    // 0: fluxes per hour (kg/h, m3/h); 1: per second. Not saved.
+    int perSecondUnits = 0;
+    // Report buffers: the whole report, and the lines of the points and of the processes
+    // of the layer being reported.
+    std::vector<std::string> reportLines;
+    std::vector<std::string> pointLines;
+    std::vector<std::string> processLines;
+    // kW, sums over the processes of the layer being reported.
+    double heatTotal = 0.0;
+    double coolTotal = 0.0;
+
+private:
+    void LinkSettings();
+    // Creates missing system layers and objects in their places, and a "Layer1" when there
+    // is no user layer; picks the first user layer when the active one is unknown.
+    void RepairSystemObjects();
+    void ClearLinks();
+    bool HasSystemObjects() const;
+
+    CLayerList layers;
+    std::unique_ptr<CAxisCrdSys> coordSystem;
+    CLayer* paperLayer = nullptr;
+    CLayer* chartLayer = nullptr;
+    CBackground* background = nullptr;
+    CChartArea* chartArea = nullptr;
+    CAxis* horzAxis = nullptr;
+    CAxis* vertAxis = nullptr;
+    CGridLines* horzGrid = nullptr;
+    CGridLines* vertGrid = nullptr;
+    CIsotherms* isotherms = nullptr;
+    CIsohumes* isohumes = nullptr;
+    CIsochores* isochores = nullptr;
+    CAirPoint* diagramPoint = nullptr;
+    CLayer* activeLayer = nullptr;
+    CGrphObj* selection = nullptr;
+    CChartLogo logo;
+    std::string activeLayerName;
+
+    std::vector<CDocumentView*> views;
+    bool modified = false;
+    std::string pathName;
+    std::string title;
+};
+
+template <class Function> void CPsycharDoc::ForEachLayer(Function&& function) const {
+    for (const auto& layer : layers)
+        function(*layer);
+}
