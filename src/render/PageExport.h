@@ -1,0 +1,35 @@
+#pragma once
+
+#include "chart/DC.h"
+#include "render/QtDC.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+// Pictures of a whole page for export: SVG (the vector picture of the clipboard and the
+// command line), a raster image (PNG) and a one-page PDF. The caller draws the page through
+// the device it is handed, in page units.
+class PageExport {
+public:
+    using DrawPage = std::function<void(CDC& dc)>;
+
+    // An SVG picture of the page in the vector-export branch, one user unit per page unit
+    // (0.1 mm, a resolution of 254 dpi), sized in millimetres. Throws std::invalid_argument
+    // for a page without area.
+    static QByteArray Svg(const PageRect& page, const DrawPage& draw, const QString& title);
+
+    // The page at dpi pixels per inch on a white Format_RGB32 image that records its
+    // resolution, drawn in the given branch. Throws std::invalid_argument for a page
+    // without area, or a dpi that is not positive or would make the image larger than
+    // maxImageSide pixels on a side.
+    static QImage Image(const PageRect& page, int dpi, QtDC::Branch branch, const DrawPage& draw);
+    static constexpr int maxImageSide = 32767;
+
+    // A one-page PDF the size of the paper, without margins, at 1200 dpi, drawn in the
+    // given branch. Throws std::invalid_argument for a page without area.
+    static QByteArray Pdf(const PageRect& page, QtDC::Branch branch, const DrawPage& draw,
+                          const QString& title);
+};
