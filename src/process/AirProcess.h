@@ -9,7 +9,6 @@
 #include <vector>
 
 class CAirPoint;
-class CLayer;
 class CProcessListView;
 class CPsycharDoc;
 
@@ -111,6 +110,7 @@ public:
     const std::string& GetNotesText() const { return notesText; }
 
     // The nine report lines of the texts as built last, labels in the current language.
+    // The status-bar text of HitTest also uses the texts as built last.
     std::vector<std::string> ReportLines() const;
     // Deletes the process list row at listIndex.
     void RemoveListRow(CProcessListView* list) const;
@@ -118,7 +118,8 @@ public:
     // object's colour, not-XOR so that drawing it twice erases it.
     void DrawTrackLine(CDC* dc);
 
-    // The document of the process's layer, or the active chart document outside a layer.
+    // The document of the process's layer, or the active chart document while the layer
+    // belongs to none.
     CPsycharDoc* GetDocument() const;
 
     // Takes the layer, copies the loaded type, option and parameters, finds the three
@@ -128,8 +129,9 @@ public:
     // in that place, or the links would close a loop. For every type but a mixing the
     // second inlet is the start point.
     void AttachToLayer(CObjectLayer* owner) override;
-    // Appends the report block to the document's processLines and the power to its
-    // heatTotal (positive) or coolTotal (its magnitude otherwise).
+    // Rebuilds the texts with the document's units, appends the report block to the
+    // document's processLines and the power to its heatTotal (positive) or coolTotal (its
+    // magnitude otherwise). A power without a finite value stays out of the totals.
     void AppendReport() override;
     // Whether the page point lies on the process line; shows the process's texts in the
     // status bar on a hit and empties it on a miss.

@@ -1,0 +1,403 @@
+#include "process/AirProcess.h"
+
+#include "chart/ArchiveReader.h"
+#include "chart/ArchiveWriter.h"
+#include "document/ActiveDocument.h"
+#include "document/AirPoint.h"
+#include "document/Layer.h"
+#include "document/ProcessListView.h"
+#include "document/PsycharDoc.h"
+#include "document/UiServices.h"
+#include "resources/NumberFormat.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const std::string indent(8, ' ');
+
+// The value formatted by a format with one floating conversion, or the not-available word
+// in place of the number and its unit when the value has no finite value.
+std::string Number(const char* format, double value) {
+    if (!std::isfinite(value))
+        return CAirProcess::notAvailableText;
+    return FormatNumber(format, value);
+}
+
+// Volume flux of humid air through a point, m3/s: (1 + x) m v.
+double VolumeFlux(const CAirPoint& point) {
+    return (1.0 + point.air.x) * point.dryAirFlux * point.air.v;
+}
+
+std::string VolumeFluxText(const CAirPoint& point, bool perSecondUnits) {
+    if (perSecondUnits)
+        return Number("%.4f m3/s", VolumeFlux(point));
+    return Number("%.1f m3/h", VolumeFlux(point) * 3600.0);
+}
+
+// The first air point of the layer with the name, or none.
+CAirPoint* FindPoint(const CLayer& layer, const std::string& name) {
+    for (const auto& object : layer.GetObjects()) {
+        auto* point = dynamic_cast<CAirPoint*>(object.get());
+        if (point != nullptr && point->GetName() == name)
+            return point;
+    }
+    return nullptr;
+}
+
+// Whether the chain that leaves end reaches one of the inlets again, so that a process from
+// the inlets to end would close a loop. The walk takes at most one step per object of the
+// layer, so that links broken elsewhere cannot make it run for ever.
+bool ReachesInlet(const CAirPoint* end, const CAirPoint* start, const CAirPoint* second,
+                  std::size_t maxSteps) {
+    const CAirPoint* point = end;
+    for (std::size_t step = 0; step <= maxSteps && point != nullptr; ++step) {
+        if (point == start || point == second)
+            return true;
+        if (point->outProcess == nullptr)
+            return false;
+        point = point->outProcess->GetEndPoint();
+    }
+    return false;
+}
+
+// Distance of the page point p from the infinite line through a and b, page units.
+double DistanceFromLine(PagePoint p, PagePoint a, PagePoint b) {
+    if (a.x == b.x)
+        return std::abs(p.x - a.x);
+    const double k = static_cast<double>(b.y - a.y) / (b.x - a.x);
+    const double c = a.y - k * a.x;
+    return std::abs(k * p.x - p.y + c) / std::sqrt(k * k + 1.0);
+}
+
+// The hit zone of the segment from a to b. A segment less than 5 page units wide (or high)
+// gets 10 units on either side across it; any other keeps 5 units away from both ends,
+// where the points' own hit tests take precedence.
+PageRect HitZone(PagePoint a, PagePoint b) {
+    PageRect zone{std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
+    if (zone.Width() < 5) {
+        zone.left -= 10;
+        zone.right += 10;
+    } else if (zone.Height() < 5) {
+        zone.top += 10;
+        zone.bottom -= 10;
+    } else {
+        zone.left += 5;
+        zone.right -= 5;
+        zone.top -= 5;
+        zone.bottom += 5;
+    }
+    return zone;
+}
+
+// Inside with the edges at the smaller coordinates and without those at the larger.
+bool InsideHalfOpen(const PageRect& zone, PagePoint p) {
+    return p.x >= zone.left && p.x < zone.right && p.y >= zone.bottom && p.y < zone.top;
+}
+
+} // namespace
+
+CAirProcess::CAirProcess(ProcessType processType, int processOption)
+    : CGrphObj(TypeName(processType, processOption)), option(processOption), type(processType) {}
+
+std::string CAirProcess::TypeName(ProcessType processType, int processOption) {
+    switch (processType) {
+    case ProcessType::Heating:
+        return LoadString(IDS_PROCESS_HEATING);
+    case ProcessType::Cooling:
+        return LoadString(IDS_PROCESS_COOLING);
+    case ProcessType::Spraying:
+        return LoadString(processOption ? IDS_PROCESS_SPRAYING_ADIABATIC : IDS_PROCESS_SPRAYING);
+    case ProcessType::SteamInjection:
+        return LoadString(IDS_PROCESS_STEAM_INJECTION);
+    case ProcessType::Mixing:
+        return LoadString(IDS_PROCESS_MIXING);
+    case ProcessType::FogRemoving:
+        return LoadString(IDS_PROCESS_FOG_REMOVING);
+    case ProcessType::Polytropic:
+        return LoadString(IDS_PROCESS_POLYTROPIC);
+    }
+    return {};
+}
+
+int CAirProcess::ListImage(COLORREF layerColorValue) {
+    // The colours of the colour table from dark red to white, images 1 to 15.
+    static constexpr std::array<COLORREF, 15> imageColors{
+        RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0),   RGB(0, 0, 128),
+        RGB(128, 0, 128), RGB(0, 128, 128), RGB(128, 128, 128), RGB(192, 192, 192),
+        RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),   RGB(0, 0, 255),
+        RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
+    const auto found = std::find(imageColors.begin(), imageColors.end(), layerColorValue);
+    return found == imageColors.end() ? 0 : static_cast<int>(found - imageColors.begin()) + 1;
+}
+
+// --- Persistence ---
+
+void CAirProcess::Store(ArchiveWriter& archive) const {
+    CGrphObj::Store(archive);
+    const auto nameOf = [](const CAirPoint* point) {
+        return point != nullptr ? point->GetName() : std::string();
+    };
+    archive.WriteInt32(static_cast<std::int32_t>(type));
+    archive.WriteString(nameOf(startPoint));
+    archive.WriteString(nameOf(type == ProcessType::Mixing ? secondPoint : startPoint));
+    archive.WriteString(nameOf(endPoint));
+    archive.WriteDouble(parameter1);
+    archive.WriteDouble(parameter2);
+    archive.WriteInt32(option);
+}
+
+void CAirProcess::Load(ArchiveReader& archive, int schema) {
+    CGrphObj::Load(archive, schema);
+    loadedType = archive.ReadInt32();
+    loadedStartName = archive.ReadString();
+    loadedSecondName = archive.ReadString();
+    loadedEndName = archive.ReadString();
+    loadedParameter1 = archive.ReadDouble();
+    loadedParameter2 = archive.ReadDouble();
+    loadedOption = archive.ReadInt32();
+}
+
+void CAirProcess::AttachToLayer(CObjectLayer* owner) {
+    SetLayer(owner);
+    if (!IsProcessType(loadedType))
+        return;
+    type = static_cast<ProcessType>(loadedType);
+    option = loadedOption;
+    parameter1 = loadedParameter1;
+    parameter2 = loadedParameter2;
+
+    const auto* ownerLayer = dynamic_cast<const CLayer*>(owner);
+    if (ownerLayer == nullptr)
+        return;
+    CAirPoint* start = FindPoint(*ownerLayer, loadedStartName);
+    CAirPoint* second =
+        type == ProcessType::Mixing ? FindPoint(*ownerLayer, loadedSecondName) : start;
+    CAirPoint* end = FindPoint(*ownerLayer, loadedEndName);
+    if (start == nullptr || second == nullptr || end == nullptr)
+        return;
+    const auto takenByOther = [this](const CAirProcess* link) {
+        return link != nullptr && link != this;
+    };
+    if (takenByOther(start->outProcess) || takenByOther(second->outProcess) ||
+        takenByOther(end->inProcess))
+        return;
+    if (ReachesInlet(end, start, second, ownerLayer->GetObjects().size()))
+        return;
+    startPoint = start;
+    secondPoint = second;
+    endPoint = end;
+    WriteLinks();
+}
+
+// --- Links ---
+
+void CAirProcess::SetStartPoint(CAirPoint* point) {
+    startPoint = point;
+    if (point != nullptr)
+        trackLine = point->GetPagePosition();
+}
+
+bool CAirProcess::HasPoints() const {
+    return startPoint != nullptr && secondPoint != nullptr && endPoint != nullptr;
+}
+
+bool CAirProcess::IsLinked() const {
+    return HasPoints() && startPoint->outProcess == this && secondPoint->outProcess == this &&
+           endPoint->inProcess == this;
+}
+
+void CAirProcess::WriteLinks() {
+    startPoint->outProcess = this;
+    secondPoint->outProcess = this;
+    endPoint->inProcess = this;
+}
+
+void CAirProcess::Unlink() {
+    for (CAirPoint* inlet : {startPoint, secondPoint}) {
+        if (inlet != nullptr && inlet->outProcess == this)
+            inlet->outProcess = nullptr;
+    }
+    if (endPoint != nullptr && endPoint->inProcess == this)
+        endPoint->inProcess = nullptr;
+}
+
+CPsycharDoc* CAirProcess::GetDocument() const {
+    if (const auto* ownerLayer = dynamic_cast<const CLayer*>(layer);
+        ownerLayer != nullptr && ownerLayer->GetDocument() != nullptr)
+        return ownerLayer->GetDocument();
+    return GetActiveChartDocument();
+}
+
+// --- Texts, list row and report ---
+
+double CAirProcess::GetPower() const {
+    if (!HasPoints() || type == ProcessType::Mixing)
+        return 0.0;
+    return (endPoint->air.h - startPoint->air.h) * endPoint->dryAirFlux;
+}
+
+void CAirProcess::BuildTexts(bool perSecondUnits) {
+    if (!HasPoints())
+        return;
+    const CAirPoint& start = *startPoint;
+    const CAirPoint& end = *endPoint;
+    const bool mixing = type == ProcessType::Mixing;
+
+    layerText = layer != nullptr ? layer->GetName() : std::string();
+    nameText = start.GetName() + "->" + end.GetName();
+    if (mixing)
+        nameText += "<-" + secondPoint->GetName();
+    typeText = name;
+    powerText = Number("%.1f kW", GetPower());
+
+    // Water taken up (positive) or given off, kg/s.
+    const double moistureFlux = mixing ? 0.0 : (end.air.x - start.air.x) * end.dryAirFlux;
+    moistureFluxText = perSecondUnits ? Number("%.4f kg/s", moistureFlux)
+                                      : Number("%.1f kg/h", moistureFlux * 3600.0);
+    initialFluxText = VolumeFluxText(start, perSecondUnits);
+    if (mixing)
+        initialFluxText += " + " + VolumeFluxText(*secondPoint, perSecondUnits);
+    finalFluxText = VolumeFluxText(end, perSecondUnits);
+    tempDifferenceText = mixing ? "--------" : Number("%.1f st.C", end.air.t - start.air.t);
+
+    switch (type) {
+    case ProcessType::Mixing:
+        notesText = Number("%.0f %%", 100.0 * parameter1) + " do " +
+                    Number("%.0f %%", 100.0 * (1.0 - parameter1));
+        break;
+    case ProcessType::Cooling:
+        notesText =
+            "BF = " + Number("%.2f", parameter1) + " tc = " + Number("%.1f st.C", parameter2);
+        break;
+    case ProcessType::Spraying:
+        notesText =
+            "Eo = " + Number("%.2f", parameter1) + " tw = " + Number("%.1f st.C", parameter2);
+        break;
+    case ProcessType::SteamInjection:
+        notesText = "i'' = " + Number("%.1f kJ/kg", parameter1);
+        break;
+    case ProcessType::Polytropic:
+        notesText = "dI/dx = " + Number("%.1f kJ/kg", parameter1);
+        break;
+    case ProcessType::Heating:
+    case ProcessType::FogRemoving:
+        notesText.clear();
+        break;
+    }
+}
+
+int CAirProcess::FillList(CProcessListView* view) {
+    if (view == nullptr || !HasPoints())
+        return 0;
+    const CPsycharDoc* document = GetDocument();
+    BuildTexts(document != nullptr && document->perSecondUnits != 0);
+    listIndex = view->GetItemCount();
+    const CProcessListView::RowTexts row{nameText,           layerText,        typeText,
+                                         powerText,          initialFluxText,  finalFluxText,
+                                         tempDifferenceText, moistureFluxText, notesText};
+    view->InsertRow(listIndex, row, ListImage(layer != nullptr ? layer->GetColor() : 0), this);
+    return 1;
+}
+
+void CAirProcess::RemoveListRow(CProcessListView* list) const {
+    if (list != nullptr)
+        list->DeleteRow(listIndex);
+}
+
+std::vector<std::string> CAirProcess::ReportLines() const {
+    const auto label = [](int id) { return indent + indent + LoadString(id); };
+    return {
+        std::string(),
+        indent + LoadString(IDS_REPORT_PROCESS_NAME) + ": " + nameText,
+        label(IDS_REPORT_PROCESS_TYPE) + ": " + typeText,
+        label(IDS_REPORT_POWER_DEMAND) + " = " + powerText,
+        label(IDS_REPORT_INITIAL_VOLUME_FLUX) + " = " + initialFluxText,
+        label(IDS_REPORT_FINAL_VOLUME_FLUX) + " = " + finalFluxText,
+        label(IDS_REPORT_TEMPERATURE_DIFFERENCE) + " = " + tempDifferenceText,
+        label(IDS_REPORT_WATER_MASS_FLUX) + " = " + moistureFluxText,
+        label(IDS_REPORT_NOTE) + ": " + notesText,
+    };
+}
+
+void CAirProcess::AppendReport() {
+    CPsycharDoc* document = GetDocument();
+    if (document == nullptr)
+        return;
+    // The block follows the states and units of this moment, as the points' blocks do,
+    // even where the list has not been refreshed since a point was edited.
+    BuildTexts(document->perSecondUnits != 0);
+    std::vector<std::string> lines = ReportLines();
+    document->processLines.insert(document->processLines.end(),
+                                  std::make_move_iterator(lines.begin()),
+                                  std::make_move_iterator(lines.end()));
+    // A power without a finite value (a flux made infinite by a mix factor of 0) reads
+    // "n/a" in the block and stays out of the totals, which would otherwise lose every
+    // other process's share.
+    const double power = GetPower();
+    if (!std::isfinite(power))
+        return;
+    if (power > 0.0)
+        document->heatTotal += power;
+    else
+        document->coolTotal += std::abs(power);
+}
+
+// --- Hit test and drawing ---
+
+int CAirProcess::HitTest(PagePoint point) {
+    bool hit = false;
+    if (HasPoints()) {
+        const PagePoint a = startPoint->GetPagePosition();
+        // A mixing is hit along its mixing line, between the two inlets.
+        const PagePoint b = type == ProcessType::Mixing ? secondPoint->GetPagePosition()
+                                                        : endPoint->GetPagePosition();
+        hit = InsideHalfOpen(HitZone(a, b), point) && DistanceFromLine(point, a, b) < 5.0;
+    }
+    if (CUiServices* services = GetUiServices()) {
+        if (hit)
+            services->SetStatusMessage(
+                FormatMessage(IDS_STATUS_PROCESS, {nameText, powerText}) +
+                FormatMessage(IDS_STATUS_PROCESS_FLUX, {initialFluxText, finalFluxText}));
+        else
+            services->SetStatusMessage({});
+    }
+    return hit ? 1 : 0;
+}
+
+int CAirProcess::Draw(CDC* dc, const PageRect& /*update*/) {
+    if (dc == nullptr || visible == 0 || !HasPoints())
+        return 0;
+    if (drawState == Normal)
+        drawColor = layer != nullptr ? layer->GetColor() : RGB(0, 0, 0);
+    SetPen(0, PenStyle::Solid, 5, drawColor);
+    const PagePoint end = endPoint->GetPagePosition();
+    dc->SaveDC();
+    dc->SelectPen(pens[0]);
+    dc->SetROP2(drawMode);
+    for (const CAirPoint* inlet : {startPoint, secondPoint}) {
+        const PagePoint from = inlet->GetPagePosition();
+        dc->MoveTo(from.x, from.y);
+        dc->LineTo(end.x, end.y);
+    }
+    dc->RestoreDC();
+    return 1;
+}
+
+void CAirProcess::DrawTrackLine(CDC* dc) {
+    if (dc == nullptr || startPoint == nullptr)
+        return;
+    SetPen(0, PenStyle::Solid, 10, color);
+    const PagePoint start = startPoint->GetPagePosition();
+    dc->SaveDC();
+    dc->SelectPen(pens[0]);
+    dc->SetROP2(RasterOp::NotXorPen);
+    dc->MoveTo(start.x, start.y);
+    dc->LineTo(trackLine.x, trackLine.y);
+    dc->RestoreDC();
+}
