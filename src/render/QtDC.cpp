@@ -1,11 +1,14 @@
 #include "render/QtDC.h"
 
+#include "render/PolylineClip.h"
 #include "render/QtFont.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPathStroker>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +47,13 @@ QList<qreal> GapPattern(const QList<qreal>& pattern, qreal& offset) {
     return gaps;
 }
 
+// Whether the rectangle lies inside the box, borders included; also for rectangles
+// without width or height, such as the bounds of a level line.
+bool Inside(const QRectF& box, const QRectF& rect) {
+    return rect.left() >= box.left() && rect.right() <= box.right() && rect.top() >= box.top() &&
+           rect.bottom() <= box.bottom();
+}
+
 } // namespace
 
 QtDC::QtDC(QPainter& painter, Resolution resolution, const PageMapping& mapping, Branch branch)
@@ -52,6 +62,7 @@ QtDC::QtDC(QPainter& painter, Resolution resolution, const PageMapping& mapping,
     const QPaintEngine* engine = painter_.paintEngine();
     const bool raster = engine != nullptr && engine->type() == QPaintEngine::Raster;
     raster_ = raster;
+    clipsItself_ = engine != nullptr && engine->type() == QPaintEngine::SVG;
     rasterOpsSupported_ = engine != nullptr && engine->hasFeature(QPaintEngine::RasterOpModes);
     hadClip_ = painter_.hasClipping();
     if (hadClip_)
@@ -96,8 +107,12 @@ void QtDC::ApplyClip() {
     if (clipApplied_ && clipClipped_ == state.clipped &&
         (!state.clipped || clipRect_ == state.clipRect))
         return;
-    if (state.clipped) {
-        const QRectF rect = mapping_.ToDevice(state.clipRect);
+    if (state.clipped)
+        clipBox_ = mapping_.ToDevice(state.clipRect);
+    if (clipsItself_) {
+        // Nothing to set: the drawing calls cut their geometry to clipBox_.
+    } else if (state.clipped) {
+        const QRectF rect = clipBox_;
         if (hadClip_) {
             painter_.setClipPath(initialClip_);
             painter_.setClipRect(rect, Qt::IntersectClip);
@@ -184,20 +199,56 @@ QPointF HalfPixelTowards(QPointF point, QPointF towards) {
 
 } // namespace
 
+bool QtDC::CutsGeometry(const QRectF& extent) const {
+    return clipsItself_ && GetState().clipped && !Inside(clipBox_, extent);
+}
+
 void QtDC::StrokePolygon(QPolygonF& polygon) {
-    const DCState& state = GetState();
     if (raster_) {
         const qsizetype last = polygon.size() - 1;
         polygon[0] = HalfPixelTowards(polygon[0], 2 * polygon[0] - polygon[1]);
         polygon[last] = HalfPixelTowards(polygon[last], polygon[last - 1]);
     }
+    if (!CutsGeometry(polygon.boundingRect())) {
+        StrokeRun(polygon);
+        return;
+    }
+    StrokeCut(polygon, false);
+}
+
+void QtDC::StrokeCut(const QPolygonF& polygon, bool closed) {
+    if (pen_.isCosmetic()) {
+        // A hairline cut at the border reaches at most half its width past it.
+        runs_.clear();
+        ClipPolyline(polygon, clipBox_, runs_);
+        for (const QPolygonF& run : runs_)
+            StrokeRun(run);
+        return;
+    }
+    // A wide line would reach past the border at its cut ends: its outline is cut instead.
+    QPainterPath line;
+    line.addPolygon(polygon);
+    if (closed)
+        line.closeSubpath();
+    QPainterPath box;
+    box.addRect(clipBox_);
+    const DCState& state = GetState();
+    painter_.setPen(Qt::NoPen);
+    if (state.pen.style != PenStyle::Solid && state.backgroundMode == BackgroundMode::Opaque)
+        painter_.fillPath(QPainterPathStroker(gapPen_).createStroke(line).intersected(box),
+                          gapPen_.color());
+    painter_.fillPath(QPainterPathStroker(pen_).createStroke(line).intersected(box), pen_.color());
+}
+
+void QtDC::StrokeRun(const QPolygonF& run) {
+    const DCState& state = GetState();
     painter_.setBrush(Qt::NoBrush);
     if (state.pen.style != PenStyle::Solid && state.backgroundMode == BackgroundMode::Opaque) {
         painter_.setPen(gapPen_);
-        painter_.drawPolyline(polygon);
+        painter_.drawPolyline(run);
     }
     painter_.setPen(pen_);
-    painter_.drawPolyline(polygon);
+    painter_.drawPolyline(run);
 }
 
 void QtDC::DrawLine(PagePoint from, PagePoint to) {
@@ -261,6 +312,12 @@ void QtDC::DrawShape(const QRectF& outline, bool ellipse) {
         painter_.drawPath(path);
     };
     const double half = PenPixelWidth() / 2;
+    const QRectF extent = outline.adjusted(-half, -half, half, half);
+    if (CutsGeometry(extent)) {
+        if (extent.intersects(clipBox_))
+            DrawCutShape(outline, ellipse);
+        return;
+    }
     if (!UsesRasterOp()) {
         fill(outline, state.brush.color);
         stroke();
@@ -271,6 +328,21 @@ void QtDC::DrawShape(const QRectF& outline, bool ellipse) {
         fill(outline.adjusted(half, half, -half, -half), state.brush.color);
         stroke();
     }
+}
+
+void QtDC::DrawCutShape(const QRectF& outline, bool ellipse) {
+    QPainterPath shape;
+    if (ellipse)
+        shape.addEllipse(outline);
+    else
+        shape.addRect(outline);
+    QPainterPath box;
+    box.addRect(clipBox_);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(QtColor(GetState().brush.color));
+    painter_.drawPath(shape.intersected(box));
+    for (const QPolygonF& ring : shape.toSubpathPolygons())
+        StrokeCut(ring, true);
 }
 
 void QtDC::Rectangle(const PageRect& rect) {
@@ -288,7 +360,11 @@ void QtDC::Ellipse(const PageRect& rect) {
 void QtDC::FillSolidRect(const PageRect& rect, COLORREF color) {
     ApplyClip();
     ApplyRasterOp(RasterOp::CopyPen);
-    painter_.fillRect(mapping_.ToDevice(rect.Normalized()), QtColor(color));
+    QRectF area = mapping_.ToDevice(rect.Normalized());
+    if (clipsItself_ && GetState().clipped)
+        area = area.intersected(clipBox_);
+    if (!area.isEmpty())
+        painter_.fillRect(area, QtColor(color));
 }
 
 void QtDC::TextOut(int x, int y, std::string_view text) {
@@ -306,17 +382,46 @@ void QtDC::TextOut(int x, int y, std::string_view text) {
         left = -width;
     const double baseline = state.textAlign.vert == VertAlign::Top ? metrics.ascent() : 0.0;
 
-    painter_.save();
-    painter_.translate(mapping_.ToDevice(PagePoint{x, y}));
     // Device y grows downwards: a counter-clockwise turn on the page is a negative angle.
-    painter_.rotate(-BaselineAngle(state.font.escapement));
-    if (state.backgroundMode == BackgroundMode::Opaque)
-        painter_.fillRect(
-            QRectF(left, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
-            QtColor(state.backgroundColor));
+    const QPointF reference = mapping_.ToDevice(PagePoint{x, y});
+    QTransform frame;
+    frame.translate(reference.x(), reference.y());
+    frame.rotate(-BaselineAngle(state.font.escapement));
+    const QRectF cell(left, baseline - metrics.ascent(), width,
+                      metrics.ascent() + metrics.descent());
+    const bool opaque = state.backgroundMode == BackgroundMode::Opaque;
+    const QRectF extent = frame.mapRect(cell);
+    if (CutsGeometry(extent)) {
+        if (extent.intersects(clipBox_))
+            DrawCutText(frame, cell, QPointF(left, baseline), string);
+        return;
+    }
+    painter_.save();
+    painter_.setTransform(frame, true);
+    if (opaque)
+        painter_.fillRect(cell, QtColor(state.backgroundColor));
     painter_.setFont(font);
     painter_.setPen(QtColor(state.textColor));
     painter_.drawText(QPointF(left, baseline), string);
+    painter_.restore();
+}
+
+void QtDC::DrawCutText(const QTransform& frame, const QRectF& cell, QPointF origin,
+                       const QString& string) {
+    // A device that cannot clip gets the part inside the clip as outlines of the glyphs.
+    const DCState& state = GetState();
+    QPainterPath box;
+    box.addRect(clipBox_);
+    QPainterPath glyphs;
+    glyphs.addText(origin, GetQtFont(), string);
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    if (state.backgroundMode == BackgroundMode::Opaque) {
+        QPainterPath background;
+        background.addRect(cell);
+        painter_.fillPath(frame.map(background).intersected(box), QtColor(state.backgroundColor));
+    }
+    painter_.fillPath(frame.map(glyphs).intersected(box), QtColor(state.textColor));
     painter_.restore();
 }
 

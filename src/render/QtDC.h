@@ -7,6 +7,11 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+
+#include <vector>
 
 class QPainter;
 
@@ -28,6 +33,11 @@ class QPainter;
 // a raster device, antialiasing off, so that the same drawing done twice restores every
 // pixel. Printers, PDF and SVG have no raster operations: there not-XOR draws like
 // CopyPen (the chart only draws not-XOR interactively on screen).
+//
+// The SVG generator cannot clip, so on an SVG device the device cuts its drawing to the
+// clip rectangle itself: lines and outlines to their parts inside, fills to their
+// intersection, and a text that crosses the border to the outlines of its glyphs inside
+// (a text wholly inside stays text). A clip the painter had before is not seen there.
 class QtDC : public CDC {
 public:
     // Which drawing branch of the chart objects the device takes.
@@ -94,6 +104,16 @@ private:
     // On a raster device both ends move half a pixel back along the line, so that, as in
     // GDI, the first pixel is drawn whole and the last one not at all.
     void StrokePolygon(QPolygonF& polygon);
+    void StrokeRun(const QPolygonF& run);
+    // Strokes the part of the polygon (a closed ring or not) inside the clip on a device
+    // that cannot clip.
+    void StrokeCut(const QPolygonF& polygon, bool closed);
+    // Whether drawing that covers the device rectangle must be cut to the clip by hand:
+    // on a device that cannot clip (SVG), when it reaches outside the clip.
+    bool CutsGeometry(const QRectF& extent) const;
+    void DrawCutShape(const QRectF& outline, bool ellipse);
+    void DrawCutText(const QTransform& frame, const QRectF& cell, QPointF origin,
+                     const QString& string);
     // Fills the shape with the brush and outlines it with the pen, touching every pixel
     // once when the raster operation is not-XOR.
     void DrawShape(const QRectF& outline, bool ellipse);
@@ -105,13 +125,15 @@ private:
     bool raster_ = false;     // painting pixels: strokes are placed on the pixel grid
     double strokeOffset_ = 0; // 0.5 for a pen of odd pixel width on a raster device
     bool rasterOpsSupported_ = false;
-    bool hadClip_ = false; // the painter's own clip at construction
+    bool clipsItself_ = false; // the SVG generator cannot clip: geometry is cut to clipBox_
+    bool hadClip_ = false;     // the painter's own clip at construction
     QPainterPath initialClip_;
 
     // What has been set on the painter, so that unchanged state is not set again.
     bool clipApplied_ = false;
     bool clipClipped_ = false;
     PageRect clipRect_;
+    QRectF clipBox_; // the clip in device coordinates, while clipped
     bool ropApplied_ = false;
     RasterOp rop_ = RasterOp::CopyPen;
     bool pensValid_ = false;
@@ -124,4 +146,5 @@ private:
     mutable Font fontFor_;
     mutable QFont font_;
     QPolygonF polygon_; // reused between calls
+    std::vector<QPolygonF> runs_;
 };

@@ -134,3 +134,44 @@ TEST(PageExportTest, PrintsSeveralPagesThroughAPdfWriter) {
     }
     EXPECT_EQ(PdfPageCount(pdf), 3);
 }
+
+TEST(PageExportTest, SvgCutsItsDrawingToTheClipRectangle) {
+    // The SVG generator cannot clip: the device cuts lines, fills and texts itself.
+    const PageRect page{0, 600, 600, 0};
+    const PageRect clip{100, 500, 500, 100};
+    const QByteArray svg = PageExport::Svg(
+        page,
+        [&](CDC& dc) {
+            dc.SetClipRect(clip);
+            dc.SetBkMode(BackgroundMode::Transparent);
+            dc.SelectPen({PenStyle::Solid, 5, RGB(0, 0, 0)});
+            const PagePoint zigzag[] = {{0, 300}, {300, 550}, {600, 300}};
+            dc.Polyline(zigzag);
+            dc.SelectBrush({RGB(0, 0, 255)});
+            dc.Ellipse({400, 200, 600, 0});
+            dc.FillSolidRect({0, 100, 600, 0}, RGB(255, 0, 0));
+            dc.SelectFont({"Arial", 40, 400, 0, 0});
+            dc.TextOut(200, 300, "inside");
+            dc.TextOut(50, 550, "outside");
+            dc.TextOut(450, 400, "across");
+            dc.ResetClip();
+            dc.TextOut(0, 600, "unclipped");
+        },
+        "Clip");
+    const QString text = QString::fromUtf8(svg);
+    EXPECT_TRUE(text.contains(">inside</text>"));
+    EXPECT_TRUE(text.contains(">unclipped</text>"));
+    EXPECT_FALSE(text.contains("outside"));
+    EXPECT_FALSE(text.contains(">across</text>")) << "drawn as the outlines inside";
+
+    QImage image(600, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QSvgRenderer(svg).render(&painter);
+    painter.end();
+    const QRgb white = qRgb(255, 255, 255);
+    // Everything but the unclipped text lies in the clip (rows 100 to 500).
+    EXPECT_EQ(InkBox(image.copy(0, 60, 600, 540), white), QRect(100, 40, 400, 400));
+    EXPECT_GT(InkCount(image.copy(480, 200, 20, 50), white), 0) << "the part of \"across\"";
+    EXPECT_GT(InkCount(image.copy(450, 450, 50, 50), white), 0) << "the part of the ellipse";
+}
