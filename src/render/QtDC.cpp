@@ -47,6 +47,13 @@ QList<qreal> GapPattern(const QList<qreal>& pattern, qreal& offset) {
     return gaps;
 }
 
+// The point moved half a pixel from `point` towards `towards`.
+QPointF HalfPixelTowards(QPointF point, QPointF towards) {
+    const QPointF delta = towards - point;
+    const double length = std::hypot(delta.x(), delta.y());
+    return length > 0 ? point + delta * (0.5 / length) : point;
+}
+
 // Whether the rectangle lies inside the box, borders included; also for rectangles
 // without width or height, such as the bounds of a level line.
 bool Inside(const QRectF& box, const QRectF& rect) {
@@ -60,8 +67,7 @@ QtDC::QtDC(QPainter& painter, Resolution resolution, const PageMapping& mapping,
     : painter_(painter), resolution_(resolution), mapping_(mapping), branch_(branch) {
     painter_.save();
     const QPaintEngine* engine = painter_.paintEngine();
-    const bool raster = engine != nullptr && engine->type() == QPaintEngine::Raster;
-    raster_ = raster;
+    raster_ = engine != nullptr && engine->type() == QPaintEngine::Raster;
     clipsItself_ = engine != nullptr && engine->type() == QPaintEngine::SVG;
     rasterOpsSupported_ = engine != nullptr && engine->hasFeature(QPaintEngine::RasterOpModes);
     hadClip_ = painter_.hasClipping();
@@ -188,19 +194,8 @@ QPointF QtDC::StrokePoint(PagePoint point) const {
     return mapping_.ToDevice(point) + QPointF(strokeOffset_, strokeOffset_);
 }
 
-namespace {
-
-// The point moved half a pixel from `point` towards `towards`.
-QPointF HalfPixelTowards(QPointF point, QPointF towards) {
-    const QPointF delta = towards - point;
-    const double length = std::hypot(delta.x(), delta.y());
-    return length > 0 ? point + delta * (0.5 / length) : point;
-}
-
-} // namespace
-
-bool QtDC::CutsGeometry(const QRectF& extent) const {
-    return clipsItself_ && GetState().clipped && !Inside(clipBox_, extent);
+bool QtDC::ClipsByHand() const {
+    return clipsItself_ && GetState().clipped;
 }
 
 void QtDC::StrokePolygon(QPolygonF& polygon) {
@@ -209,11 +204,10 @@ void QtDC::StrokePolygon(QPolygonF& polygon) {
         polygon[0] = HalfPixelTowards(polygon[0], 2 * polygon[0] - polygon[1]);
         polygon[last] = HalfPixelTowards(polygon[last], polygon[last - 1]);
     }
-    if (!CutsGeometry(polygon.boundingRect())) {
+    if (ClipsByHand() && !Inside(clipBox_, polygon.boundingRect()))
+        StrokeCut(polygon, false);
+    else
         StrokeRun(polygon);
-        return;
-    }
-    StrokeCut(polygon, false);
 }
 
 void QtDC::StrokeCut(const QPolygonF& polygon, bool closed) {
@@ -302,9 +296,8 @@ void QtDC::DrawShape(const QRectF& outline, bool ellipse) {
             path.addEllipse(outline);
         else
             path.addRect(outline);
-        const DCState& s = GetState();
         painter_.setBrush(Qt::NoBrush);
-        if (s.pen.style != PenStyle::Solid && s.backgroundMode == BackgroundMode::Opaque) {
+        if (state.pen.style != PenStyle::Solid && state.backgroundMode == BackgroundMode::Opaque) {
             painter_.setPen(gapPen_);
             painter_.drawPath(path);
         }
@@ -313,7 +306,7 @@ void QtDC::DrawShape(const QRectF& outline, bool ellipse) {
     };
     const double half = PenPixelWidth() / 2;
     const QRectF extent = outline.adjusted(-half, -half, half, half);
-    if (CutsGeometry(extent)) {
+    if (ClipsByHand() && !Inside(clipBox_, extent)) {
         if (extent.intersects(clipBox_))
             DrawCutShape(outline, ellipse);
         return;
@@ -361,7 +354,7 @@ void QtDC::FillSolidRect(const PageRect& rect, COLORREF color) {
     ApplyClip();
     ApplyRasterOp(RasterOp::CopyPen);
     QRectF area = mapping_.ToDevice(rect.Normalized());
-    if (clipsItself_ && GetState().clipped)
+    if (ClipsByHand())
         area = area.intersected(clipBox_);
     if (!area.isEmpty())
         painter_.fillRect(area, QtColor(color));
@@ -389,16 +382,15 @@ void QtDC::TextOut(int x, int y, std::string_view text) {
     frame.rotate(-BaselineAngle(state.font.escapement));
     const QRectF cell(left, baseline - metrics.ascent(), width,
                       metrics.ascent() + metrics.descent());
-    const bool opaque = state.backgroundMode == BackgroundMode::Opaque;
     const QRectF extent = frame.mapRect(cell);
-    if (CutsGeometry(extent)) {
+    if (ClipsByHand() && !Inside(clipBox_, extent)) {
         if (extent.intersects(clipBox_))
             DrawCutText(frame, cell, QPointF(left, baseline), string);
         return;
     }
     painter_.save();
     painter_.setTransform(frame, true);
-    if (opaque)
+    if (state.backgroundMode == BackgroundMode::Opaque)
         painter_.fillRect(cell, QtColor(state.backgroundColor));
     painter_.setFont(font);
     painter_.setPen(QtColor(state.textColor));

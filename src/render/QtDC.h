@@ -108,9 +108,9 @@ private:
     // Strokes the part of the polygon (a closed ring or not) inside the clip on a device
     // that cannot clip.
     void StrokeCut(const QPolygonF& polygon, bool closed);
-    // Whether drawing that covers the device rectangle must be cut to the clip by hand:
-    // on a device that cannot clip (SVG), when it reaches outside the clip.
-    bool CutsGeometry(const QRectF& extent) const;
+    // Whether drawing must be cut to the clip by hand: a clip is set on a device that
+    // cannot clip (SVG). Drawing that lies inside the clip needs no cutting.
+    bool ClipsByHand() const;
     void DrawCutShape(const QRectF& outline, bool ellipse);
     void DrawCutText(const QTransform& frame, const QRectF& cell, QPointF origin,
                      const QString& string);

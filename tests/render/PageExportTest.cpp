@@ -175,3 +175,18 @@ TEST(PageExportTest, SvgCutsItsDrawingToTheClipRectangle) {
     EXPECT_GT(InkCount(image.copy(480, 200, 20, 50), white), 0) << "the part of \"across\"";
     EXPECT_GT(InkCount(image.copy(450, 450, 50, 50), white), 0) << "the part of the ellipse";
 }
+
+TEST(PageExportTest, NotXorDrawsLikeCopyWhereThereAreNoRasterOperations) {
+    const QByteArray svg = PageExport::Svg(
+        {0, 300, 300, 0},
+        [](CDC& dc) {
+            dc.SetROP2(RasterOp::NotXorPen);
+            dc.SelectPen({PenStyle::Solid, 0, RGB(255, 0, 0)});
+            dc.MoveTo(0, 100);
+            dc.LineTo(300, 100);
+        },
+        "NotXor");
+    const QString text = QString::fromUtf8(svg);
+    EXPECT_TRUE(text.contains(R"(stroke="#ff0000")"));
+    EXPECT_TRUE(text.contains(R"(points="0,200 300,200 ")"));
+}
