@@ -12,6 +12,7 @@
 #include "document/DocumentView.h"
 #include "document/Hints.h"
 #include "document/UiServices.h"
+#include "process/AirProcess.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -395,8 +396,8 @@ void CPsycharDoc::NewDocument() {
     activeLayer = first;
 }
 
-void CPsycharDoc::OpenDocument(const ChartSettings& fileSettings, std::string fileActiveLayerName,
-                               CLayerList fileLayers) {
+int CPsycharDoc::OpenDocument(const ChartSettings& fileSettings, std::string fileActiveLayerName,
+                              CLayerList fileLayers) {
     DeleteLayers();
     settings = fileSettings;
     activeLayerName = std::move(fileActiveLayerName);
@@ -416,7 +417,19 @@ void CPsycharDoc::OpenDocument(const ChartSettings& fileSettings, std::string fi
             layer->ForEachObject(
                 [](CLayer& owner, CGrphObj& object) { object.AttachToLayer(&owner); });
     }
+    int dropped = 0;
+    for (const auto& layer : layers) {
+        layer->ForEachObject([&dropped](CLayer& owner, CGrphObj& object) {
+            auto* process = dynamic_cast<CAirProcess*>(&object);
+            if (process == nullptr || process->IsLinked())
+                return;
+            process->Unlink();
+            owner.RemoveObject(object.GetListPosition());
+            ++dropped;
+        });
+    }
     modified = false;
+    return dropped;
 }
 
 bool CPsycharDoc::CanDeleteSelected() const {
@@ -424,15 +437,35 @@ bool CPsycharDoc::CanDeleteSelected() const {
            selection->GetLayer() == static_cast<CObjectLayer*>(activeLayer);
 }
 
+void CPsycharDoc::RemoveProcess(CAirProcess* process) {
+    if (process == nullptr)
+        return;
+    process->Unlink();
+    if (auto* owner = dynamic_cast<CLayer*>(process->GetLayer()))
+        owner->RemoveObject(process->GetListPosition());
+}
+
 void CPsycharDoc::DeleteSelected() {
     if (!CanDeleteSelected())
         return;
     CGrphObj* object = selection;
-    // A point that ends or starts a process goes with its processes, which the process
-    // library removes; until it is linked in, such a point stays.
-    if (auto* point = dynamic_cast<CAirPoint*>(object);
-        point && (point->inProcess || point->outProcess))
-        return;
+    if (auto* point = dynamic_cast<CAirPoint*>(object)) {
+        CAirProcess* in = point->inProcess;
+        CAirProcess* out = point->outProcess;
+        if (in || out) {
+            CUiServices* services = GetUiServices();
+            // Without anyone to ask, nothing is deleted.
+            if (services == nullptr ||
+                services->ShowMessage(LoadString(IDS_ERASE_POINT_QUERY), MessageButtons::OkCancel,
+                                      MessageIcon::Warning) != MessageAnswer::Ok)
+                return;
+            RemoveProcess(in);
+            if (out != in)
+                RemoveProcess(out);
+        }
+    } else if (auto* process = dynamic_cast<CAirProcess*>(object)) {
+        process->Unlink();
+    }
     activeLayer->RemoveObject(object->GetListPosition());
     selection = nullptr;
     UpdateAllViews(nullptr, HINT_REBUILD);

@@ -87,9 +87,11 @@ public:
     // The open step after a file has been read: takes its settings record (the saved
     // fields; the rest at their defaults), active layer name and layers, finds the system
     // objects, rebuilds what is missing, pushes the settings and attaches every object of
-    // every user layer. Not modified.
-    void OpenDocument(const ChartSettings& fileSettings, std::string fileActiveLayerName,
-                      CLayerList fileLayers);
+    // every user layer. A process that cannot be linked to its points (a name that matches
+    // no point of its layer, a point that has such a process already, a loop) is dropped.
+    // Returns the number of processes dropped. Not modified.
+    int OpenDocument(const ChartSettings& fileSettings, std::string fileActiveLayerName,
+                     CLayerList fileLayers);
 
     // Delete: enabled when an object is selected on the active layer.
     bool CanDeleteSelected() const;
@@ -153,6 +155,8 @@ private:
     void RepairSystemObjects();
     void ClearLinks();
     bool HasSystemObjects() const;
+    // Unlinks the process from its points and deletes it from its layer.
+    void RemoveProcess(CAirProcess* process);
 
     CLayerList layers;
     std::unique_ptr<CAxisCrdSys> coordSystem;

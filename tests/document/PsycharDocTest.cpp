@@ -14,6 +14,7 @@
 #include "chart/RecordingDC.h"
 #include "document/AirPoint.h"
 #include "document/Hints.h"
+#include "process/AirProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -378,6 +379,8 @@ std::vector<ArchiveClass> DocumentClasses() {
     };
     classes.push_back(
         {"CAirPoint", CAirPoint::AcceptsSchema, [] { return std::make_unique<CAirPoint>(); }});
+    classes.push_back({"CAirProcess", CAirProcess::AcceptsSchema,
+                       [] { return std::make_unique<CAirProcess>(); }});
     return classes;
 }
 
@@ -456,6 +459,126 @@ TEST_F(PsycharDocTest, OpeningRebuildsMissingSystemPartsAndPicksAnActiveLayer) {
     EXPECT_EQ(bare.GetActiveLayer()->GetName(), "Layer1");
     EXPECT_TRUE(bare.GetActiveLayer()->IsActive());
     EXPECT_FALSE(bare.GetActiveLayer()->IsSystem());
+}
+
+// A process of the type from start to end on the layer, linked as a file links it: its
+// stored body read back and attached to the layer.
+CAirProcess* AddLinkedProcess(CLayer& layer, ProcessType type, const std::string& start,
+                              const std::string& second, const std::string& end) {
+    ArchiveWriter body;
+    body.WriteString(CAirProcess::TypeName(type, 0));
+    body.WriteInt32(static_cast<std::int32_t>(layerColor));
+    body.WriteInt32(1);
+    body.WriteInt32(static_cast<std::int32_t>(type));
+    body.WriteString(start);
+    body.WriteString(second);
+    body.WriteString(end);
+    body.WriteDouble(0.0);
+    body.WriteDouble(0.0);
+    body.WriteInt32(0);
+    ArchiveReader reader(body.GetBytes(), {});
+    auto process = std::make_unique<CAirProcess>();
+    process->Load(reader, 1);
+    CAirProcess* added = process.get();
+    layer.AddObject(std::move(process));
+    added->AttachToLayer(&layer);
+    return added;
+}
+
+class ProcessChainTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        a = document->AddPoint(0.008, 30.0, "A", 0);
+        b = document->AddPoint(0.008, 45.0, "B", 0);
+        c = document->AddPoint(0.012, 55.0, "C", 0);
+        CLayer& layer = *document->GetActiveLayer();
+        heating = AddLinkedProcess(layer, ProcessType::Heating, "A", "A", "B");
+        polytropic = AddLinkedProcess(layer, ProcessType::Polytropic, "B", "B", "C");
+        ASSERT_TRUE(heating->IsLinked() && polytropic->IsLinked());
+        document->SetModifiedFlag(false);
+        view.Clear();
+    }
+
+    CAirPoint* a = nullptr;
+    CAirPoint* b = nullptr;
+    CAirPoint* c = nullptr;
+    CAirProcess* heating = nullptr;
+    CAirProcess* polytropic = nullptr;
+};
+
+TEST_F(ProcessChainTest, DeletingAPointBetweenTwoProcessesRemovesBothAndKeepsTheOtherPoints) {
+    document->ToggleSelection(b);
+    services.QueueAnswer(MessageAnswer::Ok);
+    document->DeleteSelected();
+    ASSERT_EQ(services.GetMessages().size(), 1u);
+    EXPECT_EQ(services.GetMessages()[0].text,
+              "If you erase this point all connected to it processes will be deleted.\n\nDo you "
+              "want to continue?");
+    EXPECT_EQ(services.GetMessages()[0].buttons, MessageButtons::OkCancel);
+    const CLayer& layer = *document->GetActiveLayer();
+    EXPECT_EQ(ObjectNames(layer), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(a->outProcess, nullptr);
+    EXPECT_EQ(c->inProcess, nullptr);
+    EXPECT_EQ(document->GetSelection(), nullptr);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(view.GetHints(),
+              (std::vector<int>{HINT_OBJECT_SELECTED, HINT_DRAW_STATE, HINT_REBUILD}));
+}
+
+TEST_F(ProcessChainTest, CancellingTheQuestionKeepsEverything) {
+    document->ToggleSelection(b);
+    services.QueueAnswer(MessageAnswer::Cancel);
+    document->DeleteSelected();
+    EXPECT_EQ(document->GetActiveLayer()->GetObjects().size(), 5u);
+    EXPECT_EQ(b->inProcess, heating);
+    EXPECT_EQ(b->outProcess, polytropic);
+    EXPECT_EQ(document->GetSelection(), b);
+    EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(ProcessChainTest, DeletingAProcessUnlinksItsPoints) {
+    document->ToggleSelection(heating);
+    document->DeleteSelected();
+    EXPECT_TRUE(services.GetMessages().empty());
+    EXPECT_EQ(ObjectNames(*document->GetActiveLayer()),
+              (std::vector<std::string>{"A", "B", "C", "Polytropic process"}));
+    EXPECT_EQ(a->outProcess, nullptr);
+    EXPECT_EQ(b->inProcess, nullptr);
+    EXPECT_EQ(b->outProcess, polytropic);
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(ProcessChainTest, DeletingAMixingInletRemovesTheMixingOnly) {
+    CAirPoint* d = document->AddPoint(0.004, 20.0, "D", 0);
+    CAirPoint* e = document->AddPoint(0.006, 25.0, "E", 0);
+    CAirPoint* m = document->AddPoint(0.005, 22.5, "M", 0);
+    CAirProcess* mixing =
+        AddLinkedProcess(*document->GetActiveLayer(), ProcessType::Mixing, "D", "E", "M");
+    ASSERT_TRUE(mixing->IsLinked());
+    document->ToggleSelection(d);
+    document->DeleteSelected(); // the fake answers OK
+    EXPECT_EQ(document->GetActiveLayer()->FindObject("Mixing"), nullptr);
+    EXPECT_EQ(e->outProcess, nullptr);
+    EXPECT_EQ(m->inProcess, nullptr);
+    EXPECT_NE(document->GetActiveLayer()->FindObject("E"), nullptr);
+}
+
+TEST_F(ProcessChainTest, OpeningDropsProcessesThatCannotBeLinked) {
+    CLayer& layer = *document->GetActiveLayer();
+    // A second process into C, and one from a point that does not exist.
+    AddLinkedProcess(layer, ProcessType::Cooling, "A", "A", "C");
+    AddLinkedProcess(layer, ProcessType::Cooling, "Nowhere", "Nowhere", "C");
+    CPsycharDoc opened;
+    const int dropped = opened.OpenDocument(document->settings, "Layer1",
+                                            Reread(*document, [](const CLayer&) { return true; }));
+    EXPECT_EQ(dropped, 2);
+    EXPECT_EQ(ObjectNames(*opened.GetActiveLayer()),
+              (std::vector<std::string>{"A", "B", "C", "Heating", "Polytropic process"}));
+    auto* openedB = dynamic_cast<CAirPoint*>(opened.GetActiveLayer()->FindObject("B"));
+    ASSERT_NE(openedB, nullptr);
+    ASSERT_NE(openedB->inProcess, nullptr);
+    EXPECT_EQ(openedB->inProcess->GetName(), "Heating");
 }
 
 } // namespace
