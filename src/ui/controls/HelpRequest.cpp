@@ -1,0 +1,84 @@
+#include "ui/controls/HelpRequest.h"
+
+#include "ui/logic/ContextHelp.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+constexpr const char* controlIdProperty = "psycharControlId";
+
+HelpPopupHandler& PopupHandler() {
+    static HelpPopupHandler handler;
+    return handler;
+}
+
+bool IsPlainF1(const QKeyEvent* event) {
+    return event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier;
+}
+
+void ShowControlHelp(QWidget* control, QPoint globalPosition) {
+    ShowHelpPopup(control, GetControlId(control), globalPosition);
+}
+
+} // namespace
+
+void SetHelpPopupHandler(HelpPopupHandler handler) {
+    PopupHandler() = std::move(handler);
+}
+
+void ShowHelpPopup(QWidget* window, int controlId, QPoint globalPosition) {
+    const HelpPopupHandler& handler = PopupHandler();
+    if (!handler)
+        return;
+    const std::uint32_t contextId =
+        controlId > 0 ? GetContextHelpId(static_cast<std::uint32_t>(controlId)) : 0;
+    handler(window, contextId, globalPosition);
+}
+
+void SetControlId(QWidget* widget, int controlId) {
+    widget->setProperty(controlIdProperty, controlId);
+}
+
+int GetControlId(const QWidget* widget) {
+    return widget->property(controlIdProperty).toInt();
+}
+
+bool HandleHelpEvent(QWidget* control, QEvent* event, ContextMenuHelp contextMenu) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (IsPlainF1(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        return false;
+    case QEvent::KeyPress:
+        if (IsPlainF1(static_cast<QKeyEvent*>(event))) {
+            ShowControlHelp(control, QCursor::pos());
+            event->accept();
+            return true;
+        }
+        return false;
+    case QEvent::QueryWhatsThis:
+        event->accept();
+        return true;
+    case QEvent::WhatsThis:
+        ShowControlHelp(control, static_cast<QHelpEvent*>(event)->globalPos());
+        event->accept();
+        return true;
+    case QEvent::ContextMenu:
+        if (contextMenu == ContextMenuHelp::Default)
+            return false;
+        if (contextMenu == ContextMenuHelp::Popup)
+            ShowControlHelp(control, static_cast<QContextMenuEvent*>(event)->globalPos());
+        event->accept();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+// An up-down control: two arrow buttons that step an integer position within a range,
+// for an edit beside it that shows the value. The up arrow (and the Up key, the wheel
+// turned away from the user) steps towards the upper end of the range, the down arrow
+// towards the lower end; a held button repeats. Each user step within the range emits
+// positionChanged; SetPos does not, so the buddy edit can set the position while the user
+// types. F1 and a right click show the control's help.
+class CSpinButtonCtrlEx : public QWidget {
+    Q_OBJECT
+public:
+    explicit CSpinButtonCtrlEx(QWidget* parent = nullptr);
+
+    // The ends in either order; the upper end is the one the up arrow steps to. The
+    // position is moved into the new range.
+    void SetRange(int lower, int upper);
+    int GetLower() const { return lower; }
+    int GetUpper() const { return upper; }
+    // Limited to the range.
+    void SetPos(int position);
+    int GetPos() const { return position; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void positionChanged(int position);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    enum class Arrow { None, Up, Down };
+
+    QRect ArrowRect(Arrow arrow) const;
+    // One step of the arrow; emits positionChanged when the position moved.
+    void Step(Arrow arrow);
+    void RepeatStep();
+
+    int lower = 0;
+    int upper = 100;
+    int position = 0;
+    Arrow pressed = Arrow::None;
+    QTimer repeatTimer;
+};

@@ -1,0 +1,99 @@
+#include "ui/controls/Icons.h"
+#include "resources/StringIds.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+
+namespace {
+
+// The toolbar's 27 images, in the order of the toolbar's buttons.
+constexpr int toolbarCommands[] = {
+    ID_FILE_NEW,      ID_FILE_OPEN,      ID_FILE_SAVE,       ID_FILE_PRINT,   ID_EDIT_COPY,
+    ID_SELECT_OBJECT, ID_ZOOM_IN,        ID_ZOOM_OUT,        ID_FIT_PAGE,     ID_NEW_LAYER,
+    ID_LAYERS,        ID_SHOW_NEW_POINT, ID_NEW_POINT,       ID_EDIT_POINT,   ID_HEATING,
+    ID_COOLING,       ID_SPRAYING,       ID_STEAM_INJECTION, ID_MIXING,       ID_POLYTROPIC,
+    ID_ROOM_PROCESS,  ID_DELETE,         ID_CHART_STYLE,     ID_TOGGLE_UNITS, ID_INFORMATION,
+    ID_APP_ABOUT,     ID_CONTEXT_HELP,
+};
+
+// How many pixels of the icon, drawn at the size, are not transparent: a picture that
+// failed to load or to parse draws nothing.
+int InkedPixels(const QIcon& icon, int size) {
+    const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (image.width() != size || image.height() != size)
+        return 0;
+    int inked = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ++inked;
+    return inked;
+}
+
+void VerifyDrawn(const QIcon& icon, const QByteArray& what) {
+    QVERIFY2(!icon.isNull(), what.constData());
+    for (const int size : {16, 32})
+        QVERIFY2(InkedPixels(icon, size) >= size * size / 10,
+                 what + " at " + QByteArray::number(size));
+}
+
+} // namespace
+
+class IconsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void ParameterIconsForEveryImageOfTheList();
+    void ProcessImagesForEveryLayerColour();
+    void ProcessImagesShowTheirColour();
+    void StateIconsForTheTwoFogs();
+    void ToolbarIconsForEveryButton();
+    void ApplicationIconAtEverySize();
+};
+
+void IconsTest::ParameterIconsForEveryImageOfTheList() {
+    for (int index = 0; index < parameterIconCount; ++index)
+        VerifyDrawn(ParameterIcon(index), "parameter " + QByteArray::number(index));
+    QVERIFY(ParameterIcon(-1).isNull());
+    QVERIFY(ParameterIcon(parameterIconCount).isNull());
+}
+
+void IconsTest::ProcessImagesForEveryLayerColour() {
+    for (int index = 0; index < processImageCount; ++index)
+        VerifyDrawn(ProcessImage(index), "process " + QByteArray::number(index));
+    QVERIFY(ProcessImage(processImageCount).isNull());
+}
+
+// The middle of the process line is drawn in the image's layer colour.
+void IconsTest::ProcessImagesShowTheirColour() {
+    const QRgb colours[processImageCount] = {
+        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
+        0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+    };
+    for (int index = 0; index < processImageCount; ++index) {
+        const QImage image = ProcessImage(index).pixmap(64, 64).toImage();
+        QCOMPARE(QColor(image.pixel(28, 36)).rgb() & 0xFFFFFF, colours[index]);
+    }
+}
+
+void IconsTest::StateIconsForTheTwoFogs() {
+    VerifyDrawn(StateIcon(1), "water fog");
+    VerifyDrawn(StateIcon(2), "ice fog");
+    QVERIFY(StateIcon(0).isNull());
+}
+
+void IconsTest::ToolbarIconsForEveryButton() {
+    for (const int command : toolbarCommands)
+        VerifyDrawn(ToolbarIcon(command), "command " + QByteArray::number(command));
+    QVERIFY(ToolbarIcon(ID_OPTIONS).isNull());
+    QVERIFY(ToolbarIcon(0).isNull());
+}
+
+void IconsTest::ApplicationIconAtEverySize() {
+    const QIcon icon = ApplicationIcon();
+    VerifyDrawn(icon, "application");
+    QVERIFY(InkedPixels(icon, 256) > 256 * 256 / 2);
+}
+
+QTEST_MAIN(IconsTest)
+#include "IconsTest.moc"
