@@ -1,0 +1,297 @@
+// The end of a process moved: the process stays one of its kind, by recomputing its
+// parameters, pulling the end back onto what the process can reach, or moving its start;
+// a heating reshapes the process upstream of it so that it keeps a constant humidity
+// ratio. The adjustment then travels upstream through the start points.
+
+#include "process/AirProcess.h"
+
+#include "document/AirPoint.h"
+#include "process/FluxPropagation.h"
+#include "process/ProcessStates.h"
+
+namespace {
+
+MixingLine InletLine(const CAirProcess& mixing) {
+    return {StateOf(*mixing.GetStartPoint()), StateOf(*mixing.GetSecondPoint())};
+}
+
+// Whether the process is linked to all three of its points.
+bool HasPoints(const CAirProcess* process) {
+    return process != nullptr && process->GetStartPoint() != nullptr &&
+           process->GetSecondPoint() != nullptr && process->GetEndPoint() != nullptr;
+}
+
+// The mixing behind a fog removing whose start is the mixing point, or none.
+CAirProcess* MixingBehind(const CAirPoint& mixingPoint) {
+    CAirProcess* mixing = mixingPoint.inProcess;
+    return HasPoints(mixing) && mixing->GetType() == ProcessType::Mixing ? mixing : nullptr;
+}
+
+// Places the mixing point and the fog-free point of a mixing followed by a fog removing for
+// a fog-free humidity ratio x: on the mixing line where it meets the line of constant wet
+// bulb through the saturated state at x. Returns the share of the mixing's first inlet at
+// the mixing point, and whether that crossing lay strictly between the inlets. A vertical
+// mixing line has no crossing to find: the mixing point stays at the mixture of the
+// mixing's share and loses its fog.
+struct FogPlacement {
+    double share;
+    bool inside;
+};
+FogPlacement PlaceFogRemoving(const CAirProcess& mixing, CAirPoint& mixingPoint,
+                              CAirPoint& fogFreePoint, double x) {
+    const CAir& air = mixingPoint.air;
+    const MixingLine line = InletLine(mixing);
+    if (line.IsVertical()) {
+        SetState(mixingPoint, line.MixtureAt(mixing.GetParameter1()));
+        SetState(fogFreePoint, FogFreeState(mixingPoint.air));
+        return {mixing.GetParameter1(), false};
+    }
+    const double hL = line.ValueAt(x);
+    const IsothermLine isotherm = IsothermThroughFogPoint(air, x);
+    const ChartState& W = isotherm.saturated;
+    double D = x;
+    ChartState mixture{x, hL};
+    ChartState fogFree = mixture;
+    if (W.h > hL) { // the mixture at x is fog: it loses it along its wet-bulb line
+        const double slope = (line.b.h - line.a.h) / (line.b.x - line.a.x);
+        D = (W.h - line.a.h + slope * line.a.x - isotherm.slope * x) / (slope - isotherm.slope);
+        mixture = {D, line.ValueAt(D)};
+        fogFree = W;
+    }
+    const bool inside = line.IsStrictlyInside(D);
+    if (inside) {
+        SetState(mixingPoint, mixture);
+        SetState(fogFreePoint, fogFree);
+    } else {
+        const CAirPoint& first = *mixing.GetStartPoint();
+        const CAirPoint& second = *mixing.GetSecondPoint();
+        const CAirPoint& drier = first.air.x < second.air.x ? first : second;
+        const CAirPoint& moister = first.air.x < second.air.x ? second : first;
+        const CAirPoint& inlet = D <= drier.air.x ? drier : moister;
+        const ChartState inletState = StateOf(inlet);
+        SetState(mixingPoint, inletState);
+        SetState(fogFreePoint, W.h < hL ? inletState : SaturatedAir(air, inlet.air.t));
+    }
+    return {line.ShareOfA(mixingPoint.air.x), inside};
+}
+
+// The two closing steps of a heating whose start moved to the end's humidity ratio.
+// Raising: an end no warmer than the start goes to 1 K above it.
+void RaiseEnd(CAirPoint& end, const CAirPoint& start) {
+    const CAir& E = end.air;
+    if (start.air.t > E.t)
+        SetState(end, {E.x, E.EnthalpyAt(E.x, start.air.t + 1.0)});
+}
+// Carrying: the end goes to the humidity ratio x at its temperature, at least 1 K above
+// the start.
+void CarryEnd(CAirPoint& end, const CAirPoint& start, double x) {
+    const CAir& E = end.air;
+    const double t = E.t > start.air.t ? E.t : start.air.t + 1.0;
+    SetState(end, {x, E.EnthalpyAt(x, t)});
+}
+
+void AdjustCooling(CAirProcess& process, CAirPoint& S, CAirPoint& E) {
+    const CAir& air = S.air;
+    const double bypass = process.GetParameter1();
+    double tc = 0.0;
+    if (S.air.x >= E.air.x) { // dehumidifying: on the line from S to the cooler's surface state
+        const double xc = S.air.x + (E.air.x - S.air.x) / (1.0 - bypass);
+        tc = air.DewPoint(xc);
+        SetState(E, {E.air.x, S.air.h + (1.0 - bypass) * (air.EnthalpyAt(xc, tc) - S.air.h)});
+    } else { // a cooler cannot add moisture
+        tc = air.DewPoint(S.air.x);
+        const double t = E.air.t > tc ? E.air.t : tc;
+        SetState(E, {S.air.x, S.air.h + (1.0 - bypass) * (air.EnthalpyAt(S.air.x, t) - S.air.h)});
+    }
+    process.SetParameter2(tc);
+}
+
+void AdjustSpraying(CAirProcess& process, CAirPoint& S, CAirPoint& E) {
+    const CAir& air = S.air;
+    const double efficiency = process.GetParameter1();
+    double xw = S.air.x + (E.air.x - S.air.x) / efficiency;
+    double tw = 0.0;
+    if (process.GetOption() != 0) { // adiabatic: both points on the wet-bulb line
+        if (E.air.x <= S.air.x)
+            xw = S.air.x;
+        const IsothermLine line = IsothermThroughFogPoint(air, xw);
+        SetState(S, {S.air.x, line.ValueAt(S.air.x)});
+        SetState(E, {E.air.x, line.ValueAt(E.air.x)});
+        tw = line.tw;
+    } else {
+        tw = air.DewPoint(xw);
+        SetState(E, {E.air.x, S.air.h + (air.EnthalpyAt(xw, tw) - S.air.h) * efficiency});
+    }
+    process.SetParameter2(tw);
+}
+
+void AdjustSteamInjection(const CAirProcess& process, CAirPoint& S, CAirPoint& E) {
+    // The start moves at constant x so that the direction stays the steam's enthalpy.
+    if (S.air.x < E.air.x)
+        SetState(S, {S.air.x, E.air.h - (E.air.x - S.air.x) * process.GetParameter1()});
+    else
+        SetState(E, StateOf(S));
+}
+
+void AdjustMixing(CAirProcess& process, CAirPoint& E) {
+    const MixingLine line = InletLine(process);
+    if (line.IsVertical()) {
+        // No share follows from x: the mixing point returns to the mixture of its share.
+        SetState(E, line.MixtureAt(process.GetParameter1()));
+    } else {
+        SetState(E, line.Clamp(E.air.x));
+        process.SetParameter1(line.ShareOfA(E.air.x));
+    }
+    PropagateUserFlux(E);
+}
+
+void AdjustFogRemoving(CAirProcess& process, CAirPoint& S, CAirPoint& E) {
+    const CAirProcess* mixing = MixingBehind(S);
+    if (mixing == nullptr)
+        return;
+    process.SetParameter1(PlaceFogRemoving(*mixing, S, E, E.air.x).share);
+}
+
+void AdjustPolytropic(CAirProcess& process, const CAirPoint& S, const CAirPoint& E) {
+    process.SetParameter2(E.air.t - S.air.t);
+    process.SetParameter1(Direction(StateOf(S), StateOf(E)));
+}
+
+// A heating keeps x constant, so its start comes to the end's humidity ratio; how depends
+// on the process U upstream.
+void AdjustHeating(CAirProcess& process, CAirPoint& S, CAirPoint& E) {
+    CAirProcess* upstream = S.inProcess;
+    const ProcessType upstreamType =
+        HasPoints(upstream) ? upstream->GetType() : ProcessType::Heating;
+    if (!HasPoints(upstream) || upstreamType == ProcessType::Heating ||
+        upstreamType == ProcessType::Polytropic) {
+        const double t = E.air.t > S.air.t ? S.air.t : E.air.t - 1.0;
+        SetState(S, {E.air.x, S.air.EnthalpyAt(E.air.x, t)});
+        return;
+    }
+    CAirPoint& US = *upstream->GetStartPoint();
+    const CAir& air = US.air;
+    const double x = E.air.x;
+    switch (upstreamType) {
+    case ProcessType::Cooling: {
+        const double bypass = upstream->GetParameter1();
+        double tc = 0.0;
+        if (x <= US.air.x) {
+            const double xc = US.air.x + (x - US.air.x) / (1.0 - bypass);
+            tc = air.DewPoint(xc);
+            SetState(S, {x, US.air.h + (1.0 - bypass) * (air.EnthalpyAt(xc, tc) - US.air.h)});
+            RaiseEnd(E, S);
+        } else {
+            tc = air.DewPoint(US.air.x);
+            SetState(S, {US.air.x,
+                         US.air.h + (1.0 - bypass) * (air.EnthalpyAt(US.air.x, tc) - US.air.h)});
+            CarryEnd(E, S, US.air.x);
+        }
+        process.SetParameter2(E.air.t - S.air.t);
+        upstream->SetParameter2(tc);
+        break;
+    }
+    case ProcessType::Spraying: {
+        const double efficiency = upstream->GetParameter1();
+        double xw = US.air.x + (x - US.air.x) / efficiency;
+        double tw = 0.0;
+        if (upstream->GetOption() != 0) {
+            if (x <= US.air.x)
+                xw = US.air.x;
+            const IsothermLine line = IsothermThroughFogPoint(air, xw);
+            SetState(US, {US.air.x, line.ValueAt(US.air.x)});
+            SetState(S, {x, line.ValueAt(x)});
+            tw = line.tw;
+        } else {
+            tw = air.DewPoint(xw);
+            SetState(S, {x, US.air.h + (air.EnthalpyAt(xw, tw) - US.air.h) * efficiency});
+        }
+        RaiseEnd(E, S);
+        process.SetParameter2(E.air.t - S.air.t);
+        upstream->SetParameter2(tw);
+        break;
+    }
+    case ProcessType::SteamInjection: {
+        if (x > US.air.x) {
+            SetState(S, {x, US.air.h + (x - US.air.x) * upstream->GetParameter1()});
+            RaiseEnd(E, S);
+        } else {
+            SetState(S, StateOf(US));
+            CarryEnd(E, S, US.air.x);
+        }
+        process.SetParameter2(E.air.t - S.air.t);
+        upstream->SetParameter2(x - US.air.x); // the end's x as the user left it
+        break;
+    }
+    case ProcessType::Mixing: {
+        const MixingLine line = InletLine(*upstream);
+        if (line.IsVertical()) {
+            SetState(S, line.MixtureAt(upstream->GetParameter1()));
+            CarryEnd(E, S, S.air.x);
+            break;
+        }
+        const bool inside = line.IsStrictlyInside(x);
+        SetState(S, line.Clamp(x));
+        if (inside)
+            RaiseEnd(E, S);
+        else
+            CarryEnd(E, S, S.air.x);
+        upstream->SetParameter1(line.ShareOfA(S.air.x));
+        break;
+    }
+    case ProcessType::FogRemoving: {
+        CAirProcess* mixing = MixingBehind(US);
+        if (mixing == nullptr)
+            break;
+        const FogPlacement placement = PlaceFogRemoving(*mixing, US, S, x);
+        if (placement.inside)
+            RaiseEnd(E, S);
+        else
+            CarryEnd(E, S, S.air.x);
+        mixing->SetParameter1(placement.share);
+        break;
+    }
+    case ProcessType::Heating:
+    case ProcessType::Polytropic:
+        break;
+    }
+}
+
+void AdjustToEnd(CAirProcess& process) {
+    CAirPoint& S = *process.GetStartPoint();
+    CAirPoint& E = *process.GetEndPoint();
+    switch (process.GetType()) {
+    case ProcessType::Heating:
+        AdjustHeating(process, S, E);
+        break;
+    case ProcessType::Cooling:
+        AdjustCooling(process, S, E);
+        break;
+    case ProcessType::Spraying:
+        AdjustSpraying(process, S, E);
+        break;
+    case ProcessType::SteamInjection:
+        AdjustSteamInjection(process, S, E);
+        break;
+    case ProcessType::Mixing:
+        AdjustMixing(process, E);
+        break;
+    case ProcessType::FogRemoving:
+        AdjustFogRemoving(process, S, E);
+        break;
+    case ProcessType::Polytropic:
+        AdjustPolytropic(process, S, E);
+        break;
+    }
+}
+
+} // namespace
+
+void CAirProcess::UpdateFromEnd() {
+    // Every process upstream adapts to its start as the process after it left it, whether or
+    // not that start moved; walked as a loop up to the first point without an incoming
+    // process.
+    for (CAirProcess* process = this; ::HasPoints(process);
+         process = process->startPoint->inProcess)
+        AdjustToEnd(*process);
+}

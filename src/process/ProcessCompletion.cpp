@@ -1,0 +1,75 @@
+#include "process/ProcessCompletion.h"
+
+#include "document/AirPoint.h"
+#include "document/Hints.h"
+#include "document/Layer.h"
+#include "document/PsycharDoc.h"
+#include "process/AirProcess.h"
+#include "process/ProcessStates.h"
+
+namespace {
+
+CompletionError CheckInlets(const CAirProcess& process) {
+    const CAirPoint* start = process.GetStartPoint();
+    const CAirPoint* second = process.GetSecondPoint();
+    if (start == nullptr)
+        return CompletionError::MissingPoint;
+    if (process.GetType() == ProcessType::Mixing && (second == nullptr || second == start))
+        return CompletionError::MissingPoint;
+    if (start->outProcess != nullptr || (second != nullptr && second->outProcess != nullptr))
+        return CompletionError::PointAlreadyStarts;
+    return CompletionError::None;
+}
+
+CAirProcess* AddToActiveLayer(CPsycharDoc& document, std::unique_ptr<CAirProcess> process) {
+    CAirProcess* added = process.get();
+    document.GetActiveLayer()->AddObject(std::move(process));
+    document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, added);
+    return added;
+}
+
+// The fog-free point and the fog-removing process after a mixing that removes its fog.
+void AddFogRemoving(CPsycharDoc& document, CompletedProcess& completed,
+                    std::uint16_t isolineFlags) {
+    CAirPoint& mixingPoint = *completed.endPoint;
+    const ChartState fogFree = FogFreeState(mixingPoint.air);
+    CAirPoint* point =
+        document.AddPoint(fogFree.x, fogFree.h, completed.process->GetFogFreeName(), isolineFlags);
+    if (point == nullptr)
+        return;
+    document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, point);
+    auto fogRemoving = std::make_unique<CAirProcess>(ProcessType::FogRemoving);
+    fogRemoving->SetStartPoint(&mixingPoint);
+    fogRemoving->AttachEndPoint(point);
+    completed.fogFreePoint = point;
+    completed.fogRemoving = AddToActiveLayer(document, std::move(fogRemoving));
+}
+
+} // namespace
+
+CompletedProcess CompleteProcess(CPsycharDoc& document, std::unique_ptr<CAirProcess> process,
+                                 const std::string& endName, std::uint16_t isolineFlags) {
+    CompletedProcess completed;
+    if (process == nullptr) {
+        completed.error = CompletionError::MissingPoint;
+        return completed;
+    }
+    completed.error = CheckInlets(*process);
+    if (completed.error != CompletionError::None)
+        return completed;
+    const ChartState end = FromPage(document.GetCoordSystem(), process->GetEndPosition());
+    CAirPoint* endPoint = document.AddPoint(end.x, end.h, endName, isolineFlags);
+    if (endPoint == nullptr) {
+        completed.error = CompletionError::NameTaken;
+        return completed;
+    }
+    document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, endPoint);
+    process->AttachEndPoint(endPoint);
+    const bool removesFog = process->GetType() == ProcessType::Mixing && process->GetOption() != 0;
+    completed.endPoint = endPoint;
+    completed.process = AddToActiveLayer(document, std::move(process));
+    if (removesFog)
+        AddFogRemoving(document, completed, isolineFlags);
+    document.SetModifiedFlag();
+    return completed;
+}

@@ -1,0 +1,76 @@
+// The start of a process moved: its end follows from the start (and the second inlet of a
+// mixing) and the parameters, and the change travels on downstream.
+
+#include "process/AirProcess.h"
+
+#include "document/AirPoint.h"
+#include "process/ProcessStates.h"
+
+namespace {
+
+// Sets the end state of one process from its inlets and parameters (and the parameters a
+// steam injection or a polytropic process derive from their points).
+void RecomputeEnd(CAirProcess& process) {
+    CAirPoint& start = *process.GetStartPoint();
+    CAirPoint& end = *process.GetEndPoint();
+    const CAir& S = start.air;
+    const CAir& E = end.air;
+    const ChartState startState = StateOf(start);
+    switch (process.GetType()) {
+    case ProcessType::Heating: {
+        const double t = S.t < E.t ? E.t : S.t + 1.0;
+        SetState(end, {S.x, S.EnthalpyAt(S.x, t)});
+        break;
+    }
+    case ProcessType::Cooling: {
+        const double bypass = process.GetParameter1();
+        const double tc = process.GetParameter2();
+        if (tc >= S.t) {
+            SetState(end, startState);
+        } else if (tc >= S.tDewPoint) { // dry cooling: the by-pass share keeps its enthalpy
+            SetState(end, {S.x, S.h - (S.h - S.EnthalpyAt(S.x, tc)) * (1.0 - bypass)});
+        } else { // wet cooling; fog is cooled all the way to the cooler's saturated state
+            const double share = S.state != 0 ? 1.0 : 1.0 - bypass;
+            SetState(end, Toward(startState, SaturatedAir(S, tc), share));
+        }
+        break;
+    }
+    case ProcessType::Spraying: {
+        const double tw = process.GetOption() != 0 ? S.tWetBulb : process.GetParameter2();
+        const double share = S.state != 0 ? 1.0 : process.GetParameter1();
+        SetState(end, Toward(startState, SaturatedAir(S, tw), share));
+        break;
+    }
+    case ProcessType::SteamInjection:
+        // The end keeps its humidity ratio and lies on the steam's direction from the start.
+        if (S.x < E.x)
+            SetState(end, {E.x, S.h + (E.x - S.x) * process.GetParameter1()});
+        else
+            SetState(end, startState);
+        process.SetParameter2(E.x - S.x);
+        break;
+    case ProcessType::Mixing: {
+        const MixingLine line{startState, StateOf(*process.GetSecondPoint())};
+        SetState(end, line.MixtureAt(process.GetParameter1()));
+        break;
+    }
+    case ProcessType::FogRemoving:
+        SetState(end, FogFreeState(S));
+        break;
+    case ProcessType::Polytropic:
+        // A free end: only the parameters follow.
+        process.SetParameter2(E.t - S.t);
+        process.SetParameter1(Direction(startState, StateOf(end)));
+        break;
+    }
+}
+
+} // namespace
+
+void CAirProcess::UpdateEnd() {
+    // Each end that moved lets its own outgoing process follow; walked as a loop, so a long
+    // chain needs no deep recursion.
+    for (CAirProcess* process = this; process != nullptr && process->HasPoints();
+         process = process->endPoint->outProcess)
+        RecomputeEnd(*process);
+}

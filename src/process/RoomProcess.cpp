@@ -1,0 +1,174 @@
+#include "process/RoomProcess.h"
+
+#include "document/AirPoint.h"
+#include "document/Hints.h"
+#include "document/Layer.h"
+#include "document/PsycharDoc.h"
+#include "document/UiServices.h"
+#include "process/AirProcess.h"
+#include "process/FluxPropagation.h"
+#include "resources/NumberFormat.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+std::string Number(const char* format, double value) {
+    return std::isfinite(value) ? FormatNumber(format, value) : CAirProcess::notAvailableText;
+}
+
+double ReadBack(const std::string& text) {
+    return ParseNumber(text).value_or(0.0);
+}
+
+} // namespace
+
+CRoomProcess::CRoomProcess(double pressure) {
+    air.SetRanges(pressure, air.xMin, air.xMax, air.tMin, air.tMax);
+    Compute();
+}
+
+void CRoomProcess::SetInputs(const RoomInputs& values) {
+    inputs = values;
+    Compute();
+}
+
+void CRoomProcess::Compute() {
+    roomState = {};
+    inletState = {};
+    inletHumidity = dryAirFlux = wetAirFlux = volumeFlux = 0.0;
+    valid = false;
+
+    const double moistureFlux = inputs.wetGains / 3600.0; // g/s, numerically kg/s x 1000
+    totalHeatGains = inputs.heatGains + CAir::r0 * moistureFlux;
+    direction =
+        inputs.wetGains == 0.0 ? std::numeric_limits<double>::max() : totalHeatGains / moistureFlux;
+
+    const RoomInputs& in = inputs;
+    const bool computable = in.roomTemperature > -50.0 && in.roomTemperature < 800.0 &&
+                            in.roomHumidity > 0.0 && in.roomHumidity < 100.0 &&
+                            in.inletTemperature > -50.0 && in.inletTemperature < 800.0 &&
+                            in.inletTemperature != in.roomTemperature;
+    if (computable) {
+        const double phi = in.roomHumidity / 100.0;
+        roomState = {air.HumidityRatio(in.roomTemperature, phi),
+                     air.EnthalpyAtPhi(in.roomTemperature, phi)};
+        inletState = ChooseInlet();
+        ComputeInletOutputs();
+    }
+    FormatTexts();
+}
+
+ChartState CRoomProcess::ChooseInlet() const {
+    const double tI = inputs.inletTemperature;
+    const double W = inputs.wetGains;
+    const double xR = roomState.x;
+    ChartState first;
+    ChartState second;
+    if (W == 0.0) { // a vertical process line: straight below or above the room state
+        const ChartState candidate{xR, air.EnthalpyAt(xR, tI)};
+        (tI > air.DewPoint(xR) ? first : second) = candidate;
+    } else {
+        const CAir::Crossings crossings = air.IsothermCrossings(xR, roomState.h, direction, tI);
+        first = {crossings.x1, crossings.h1};
+        second = {crossings.x2, crossings.h2};
+    }
+    if (W > 0.0) { // the room adds moisture: the supply must be drier
+        if (first.x > 0.0 && first.x < xR)
+            return first;
+        if (second.x > 0.0 && second.x < xR)
+            return second;
+    } else if (W == 0.0) {
+        if (first.x > 0.0)
+            return first;
+        if (second.x > 0.0)
+            return second;
+    } else { // the room removes moisture: the supply must be moister
+        if (first.x > 0.0 && first.x > xR)
+            return first;
+        if (second.x > 0.0 && second.x > xR)
+            return second;
+    }
+    return {};
+}
+
+void CRoomProcess::ComputeInletOutputs() {
+    const double xI = inletState.x;
+    const double hI = inletState.h;
+    // An inlet with the room's enthalpy (no total heat gains) leaves the flux undefined: no
+    // flux can be given for it.
+    const double flux = std::abs(totalHeatGains / 1000.0 / (roomState.h - hI));
+    if (!(xI > 0.0 && xI < air.xMax) || !std::isfinite(flux)) {
+        inletState = {};
+        return;
+    }
+    const double tI = inputs.inletTemperature;
+    inletHumidity = xI >= air.HumidityRatio(tI, 1.0) ? 100.0 : 100.0 * air.RelativeHumidity(xI, hI);
+    dryAirFlux = flux;
+    wetAirFlux = (1.0 + xI) * flux;
+    // Specific volume of the inlet state, m3 per kg of humid air.
+    const double v = (xI + CAir::epsilon) * CAir::Rv / (xI + 1.0) *
+                     (CAir::Temperature(xI, hI) + CAir::T0) / air.pressure;
+    volumeFlux = v * (1.0 + xI) * flux * 3600.0;
+    valid = true;
+}
+
+void CRoomProcess::FormatTexts() {
+    texts.totalHeatGains = Number("%.1lf", totalHeatGains);
+    texts.direction = Number("%12.6lg", direction);
+    texts.inletHumidity = Number("%.1lf", inletHumidity);
+    texts.inletX = Number("%.4lf", inletState.x);
+    texts.dryAirFlux = Number("%.4lf", dryAirFlux);
+    texts.wetAirFlux = Number("%.4lf", wetAirFlux);
+    texts.volumeFlux = Number("%.1lf", volumeFlux);
+}
+
+RoomProcessRequest CRoomProcess::GetRequest() const {
+    RoomProcessRequest request;
+    request.roomPointName = name;
+    request.roomState = roomState;
+    request.inletState = {ReadBack(texts.inletX), inletState.h};
+    request.inletFlux = ReadBack(texts.dryAirFlux);
+    return request;
+}
+
+CompletedProcess CompleteRoomProcess(CPsycharDoc& document, CAirPoint& inlet,
+                                     const RoomProcessRequest& request,
+                                     std::uint16_t isolineFlags) {
+    CompletedProcess completed;
+    if (inlet.outProcess != nullptr) {
+        if (CUiServices* services = GetUiServices())
+            services->ShowMessage(LoadString(IDS_POINT_ALREADY_START), MessageButtons::Ok,
+                                  MessageIcon::Warning);
+        completed.error = CompletionError::PointAlreadyStarts;
+        return completed;
+    }
+    CLayer* layer = document.GetActiveLayer();
+    if (layer == nullptr || layer->FindObject(request.roomPointName) != nullptr) {
+        completed.error = CompletionError::NameTaken;
+        return completed;
+    }
+
+    inlet.dryAirFlux = request.inletFlux;
+    SetState(inlet, request.inletState);
+    inlet.UpdateLinked();
+    PropagateUserFlux(inlet);
+
+    CAirPoint* room = document.AddPoint(request.roomState.x, request.roomState.h,
+                                        request.roomPointName, isolineFlags);
+    auto process = std::make_unique<CAirProcess>(ProcessType::Polytropic);
+    process->SetStartPoint(&inlet);
+    process->AttachEndPoint(room);
+    process->SetParameter1(Direction(StateOf(inlet), StateOf(*room)));
+    process->SetParameter2(room->air.t - inlet.air.t);
+    completed.endPoint = room;
+    completed.process = process.get();
+    layer->AddObject(std::move(process));
+    document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, completed.process);
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    document.SetModifiedFlag();
+    return completed;
+}
