@@ -8,13 +8,17 @@
 //   isolines). The states walk over the chart area. Goal: at most 50 µs median.
 // - BM_DrawLayers/N: drawing a document with N air points (default cursor isolines in each
 //   stamp) into a device context that only counts calls, reported per object; two sizes
-//   show that the cost grows linearly.
+//   show that the cost grows linearly. BM_DrawLayersWithProcesses/N adds a chain of N - 1
+//   heating processes through the N points, each linked as a file links it.
 //
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
+#include "chart/ArchiveReader.h"
+#include "chart/ArchiveWriter.h"
 #include "chart/AxisCrdSys.h"
 #include "chart/ChartArea.h"
 #include "document/AirPoint.h"
 #include "document/PsycharDoc.h"
+#include "process/AirProcess.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,26 +98,71 @@ void BM_DiagramPointFollowsCursor(benchmark::State& state) {
 }
 BENCHMARK(BM_DiagramPointFollowsCursor)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawLayers(benchmark::State& state) {
-    const auto count = static_cast<int>(state.range(0));
-    CPsycharDoc document;
-    document.NewDocument();
+// A document with count points spread over x 0 .. 0.025 kg/kg and h 0 .. 80 kJ/kg, each
+// drawing the default cursor isolines in its stamp.
+void AddPoints(CPsycharDoc& document, int count) {
     const std::uint16_t flags = document.settings.pointSettings.isolineFlags;
     for (int i = 0; i < count; ++i) {
-        // Spread over x 0 .. 0.025 kg/kg and h 0 .. 80 kJ/kg.
         const double x = 0.025 * (i % 50) / 50.0;
         const double h = 80.0 * (i / 50 % 20) / 20.0 + 0.01 * i;
         document.AddPoint(x, h, "P" + std::to_string(i + 1), flags);
     }
+}
+
+// A heating from the point named start to the point named end, linked through its stored
+// body as when a file is read.
+void AddHeating(CLayer& layer, const std::string& start, const std::string& end) {
+    ArchiveWriter body;
+    body.WriteString("Heating");
+    body.WriteInt32(static_cast<std::int32_t>(layerColor));
+    body.WriteInt32(1);
+    body.WriteInt32(static_cast<std::int32_t>(ProcessType::Heating));
+    body.WriteString(start);
+    body.WriteString(start);
+    body.WriteString(end);
+    body.WriteDouble(0.0);
+    body.WriteDouble(0.0);
+    body.WriteInt32(0);
+    ArchiveReader reader(body.GetBytes(), {});
+    auto process = std::make_unique<CAirProcess>();
+    process->Load(reader, 1);
+    CAirProcess* added = process.get();
+    layer.AddObject(std::move(process));
+    added->AttachToLayer(&layer);
+}
+
+void DrawRepeatedly(benchmark::State& state, CPsycharDoc& document, std::size_t objects) {
     const PageRect page = document.GetPageRect();
     CountingDC dc;
     for (auto _ : state) {
         document.DrawLayers(&dc, page);
         benchmark::DoNotOptimize(dc.vertices);
     }
+    state.counters["objects"] = static_cast<double>(objects);
     state.counters["per_object"] = benchmark::Counter(
-        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        static_cast<double>(objects),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_DrawLayers(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    CPsycharDoc document;
+    document.NewDocument();
+    AddPoints(document, count);
+    DrawRepeatedly(state, document, document.GetActiveLayer()->GetObjects().size());
 }
 BENCHMARK(BM_DrawLayers)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawLayersWithProcesses(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    CPsycharDoc document;
+    document.NewDocument();
+    AddPoints(document, count);
+    CLayer& layer = *document.GetActiveLayer();
+    for (int i = 1; i < count; ++i)
+        AddHeating(layer, "P" + std::to_string(i), "P" + std::to_string(i + 1));
+    DrawRepeatedly(state, document, layer.GetObjects().size());
+}
+BENCHMARK(BM_DrawLayersWithProcesses)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
