@@ -66,7 +66,7 @@ private slots:
     void cleanup();
     void IdsWithoutAnEntryGiveContextIdZero();
     void F1OnEveryControlAsksForItsOwnPopup();
-    void F1GoesToTheControlAheadOfAWindowShortcut();
+    void F1InADialogReachesTheControlWhileTheFrameKeepsItsCommand();
     void WhatsThisClickShowsThePopupAtTheClick();
     void RightClickShowsHelpExceptOnTheCheckListBox();
     void NoHandlerMeansNoPopup();
@@ -141,25 +141,30 @@ void HelpRequestTest::F1OnEveryControlAsksForItsOwnPopup() {
     }
 }
 
-void HelpRequestTest::F1GoesToTheControlAheadOfAWindowShortcut() {
+// The frame's F1 command (a window shortcut) serves the controls of its own panels; a
+// dialog is a window of its own, so there F1 reaches the control.
+void HelpRequestTest::F1InADialogReachesTheControlWhileTheFrameKeepsItsCommand() {
+    QWidget frame;
     int helpCommands = 0;
-    auto* help = new QAction(dialog.get());
+    auto* help = new QAction(&frame);
     help->setShortcut(QKeySequence(Qt::Key_F1));
-    dialog->addAction(help);
+    frame.addAction(help);
     connect(help, &QAction::triggered, this, [&] { ++helpCommands; });
-    auto* other = new QWidget(dialog.get());
-    other->setFocusPolicy(Qt::StrongFocus);
-    QWidget* slider = ShowInDialog(ControlCases()[2], 1088);
-    QVERIFY(slider);
+    auto* panelSlider = new CSliderCtrlEx(&frame);
+    SetControlId(panelSlider, 1088);
+    frame.show();
 
+    QWidget* slider = ShowInDialog(ControlCases()[2], 1090);
+    QVERIFY(slider);
     QTest::keyClick(slider, Qt::Key_F1);
     QCOMPARE(popups.size(), std::size_t{1});
-    QCOMPARE(popups[0].helpContextId, 0x80000u + 1088u);
+    QCOMPARE(popups[0].helpContextId, 0x80000u + 1090u);
     QCOMPARE(helpCommands, 0);
 
-    // Elsewhere in the window F1 is still the window's help command.
-    other->setFocus();
-    QTest::keyClick(other, Qt::Key_F1);
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    panelSlider->setFocus();
+    QTest::keyClick(panelSlider, Qt::Key_F1);
     QCOMPARE(helpCommands, 1);
     QCOMPARE(popups.size(), std::size_t{1});
 }

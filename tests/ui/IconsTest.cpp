@@ -49,6 +49,7 @@ private slots:
     void StateIconsForTheTwoFogs();
     void ToolbarIconsForEveryButton();
     void ApplicationIconAtEverySize();
+    void RepeatedRequestsShareOneIcon();
 };
 
 void IconsTest::ParameterIconsForEveryImageOfTheList() {
@@ -93,6 +94,11 @@ void IconsTest::ApplicationIconAtEverySize() {
     const QIcon icon = ApplicationIcon();
     VerifyDrawn(icon, "application");
     QVERIFY(InkedPixels(icon, 256) > 256 * 256 / 2);
+}
+
+void IconsTest::RepeatedRequestsShareOneIcon() {
+    QCOMPARE(ParameterIcon(3).cacheKey(), ParameterIcon(3).cacheKey());
+    QVERIFY(ParameterIcon(3).cacheKey() != ParameterIcon(9).cacheKey());
 }
 
 QTEST_MAIN(IconsTest)

@@ -51,12 +51,6 @@ int GetControlId(const QWidget* widget) {
 
 bool HandleHelpEvent(QWidget* control, QEvent* event, ContextMenuHelp contextMenu) {
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
-        if (IsPlainF1(static_cast<QKeyEvent*>(event))) {
-            event->accept();
-            return true;
-        }
-        return false;
     case QEvent::KeyPress:
         if (IsPlainF1(static_cast<QKeyEvent*>(event))) {
             ShowControlHelp(control, QCursor::pos());

@@ -38,8 +38,10 @@ enum class ContextMenuHelp {
     Default  // the widget's own context menu (the edit's Cut/Copy/Paste menu)
 };
 
-// The help part of a control's event handling, called first from its event(): F1 (also
-// claimed ahead of a window-wide F1 shortcut) shows the popup at the mouse position, a What's
-// This click at the click, and a context-menu request is handled as contextMenu says.
-// True when the event was handled and must not reach the widget itself.
+// The help part of a control's event handling, called first from its event(): F1 shows
+// the popup at the mouse position, a What's This click at the click, and a context-menu
+// request is handled as contextMenu says. True when the event was handled and must not
+// reach the widget itself. An F1 shortcut of the control's window comes first, as the
+// frame's F1 command does for the controls of its panels; a dialog has none, so there F1
+// reaches the control.
 bool HandleHelpEvent(QWidget* control, QEvent* event, ContextMenuHelp contextMenu);

@@ -2,6 +2,9 @@
 
 #include "resources/StringIds.h"
 
+#include <QCoreApplication>
+#include <QHash>
+
 #include <array>
 #include <utility>
 
@@ -18,9 +21,28 @@ static void RegisterPictures() {
 
 namespace {
 
+// One shared icon per picture, so that a tree with many entries parses each picture once.
+// The cache is emptied when the application object goes, before Qt unloads the icon
+// engine that the icons use.
+QHash<QByteArray, QIcon>* pictureCache = nullptr;
+
+void DropPictureCache() {
+    delete pictureCache;
+    pictureCache = nullptr;
+}
+
 QIcon Picture(const char* name) {
-    RegisterPictures();
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+    if (!pictureCache) {
+        RegisterPictures();
+        pictureCache = new QHash<QByteArray, QIcon>;
+        qAddPostRoutine(DropPictureCache);
+    }
+    const QByteArray key(name);
+    auto found = pictureCache->constFind(key);
+    if (found == pictureCache->constEnd())
+        found = pictureCache->insert(
+            key, QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name))));
+    return *found;
 }
 
 constexpr std::array<const char*, parameterIconCount> parameterNames = {
