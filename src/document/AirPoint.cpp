@@ -10,6 +10,7 @@
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "document/UiServices.h"
+#include "process/AirProcess.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -317,6 +318,14 @@ void CAirPoint::AppendReport() {
     for (const PointTextRow& row : PointReportRows(texts))
         lines.push_back(sixteenSpaces + LoadString(row.labelId) + " " + *row.text);
     lines.push_back(sixteenSpaces + LoadString(IDS_REPORT_AIR_STATE) + ": " + texts.state);
+}
+
+int CAirPoint::UpdateLinked() {
+    if (inProcess)
+        inProcess->UpdateFromEnd();
+    if (outProcess)
+        outProcess->UpdateEnd();
+    return inProcess || outProcess ? 1 : 0;
 }
 
 void CAirPoint::AttachToLayer(CObjectLayer* owner) {

@@ -88,6 +88,10 @@ public:
 
     void AttachToLayer(CObjectLayer* owner) override;
     void AppendReport() override;
+    // The processes linked to the point follow its new state: the incoming one adapts
+    // from its end (and reshapes upstream), then the outgoing one recomputes its end.
+    // Returns 1 when a process was updated, else 0.
+    int UpdateLinked() override;
     int MoveTo(int x, int y) override;
     int HitTest(PagePoint point) override;
     int FillInfo(CPointsTreeView* view) override;

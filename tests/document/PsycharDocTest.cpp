@@ -581,4 +581,22 @@ TEST_F(ProcessChainTest, OpeningDropsProcessesThatCannotBeLinked) {
     EXPECT_EQ(openedB->inProcess->GetName(), "Heating");
 }
 
+TEST_F(ProcessChainTest, AMovedPointUpdatesItsIncomingThenItsOutgoingProcess) {
+    // The start of the heating moved: the end follows at the new humidity ratio.
+    a->SetValuePosition(0.010, 30.0);
+    EXPECT_EQ(a->UpdateLinked(), 1);
+    EXPECT_DOUBLE_EQ(b->air.x, 0.010);
+
+    // The point between the two moved: the heating's start comes to its humidity ratio
+    // and the polytropic process takes its new direction.
+    b->SetValuePosition(0.006, 50.0);
+    EXPECT_EQ(b->UpdateLinked(), 1);
+    EXPECT_DOUBLE_EQ(a->air.x, 0.006);
+    EXPECT_DOUBLE_EQ(polytropic->GetParameter1(), (c->air.h - b->air.h) / (c->air.x - b->air.x));
+    EXPECT_DOUBLE_EQ(polytropic->GetParameter2(), c->air.t - b->air.t);
+
+    CAirPoint* lone = document->AddPoint(0.01, 40.0, "Lone", 0);
+    EXPECT_EQ(lone->UpdateLinked(), 0);
+}
+
 } // namespace
