@@ -8,6 +8,7 @@
 #include "chart/Isochores.h"
 #include "chart/Isohumes.h"
 #include "chart/Isotherms.h"
+#include "document/ActiveDocument.h"
 #include "document/AirPoint.h"
 #include "document/DocumentView.h"
 #include "document/Hints.h"
@@ -101,6 +102,9 @@ CPsycharDoc::CPsycharDoc()
     : settings(WindowColorNow()), coordSystem(std::make_unique<CAxisCrdSys>()) {}
 
 CPsycharDoc::~CPsycharDoc() {
+    // The accessor must not outlive the document it names.
+    if (GetActiveChartDocument() == this)
+        SetActiveChartDocument(nullptr);
     DeleteLayers();
 }
 

@@ -12,6 +12,7 @@
 #include "chart/Isohumes.h"
 #include "chart/Isotherms.h"
 #include "chart/RecordingDC.h"
+#include "document/ActiveDocument.h"
 #include "document/AirPoint.h"
 #include "document/Hints.h"
 #include "process/AirProcess.h"
@@ -359,6 +360,22 @@ TEST_F(PsycharDocTest, DeleteLayersLeavesNoLinks) {
     EXPECT_EQ(document->settings.area.pageRect, nullptr);
     EXPECT_EQ(document->settings.isothermSettings.air, nullptr);
     EXPECT_EQ(document->GetPageRect(), PageRect{});
+}
+
+TEST_F(PsycharDocTest, APointOutsideAnyLayerReachesTheActiveDocument) {
+    CAirPoint loose("Loose");
+    EXPECT_EQ(loose.GetDocument(), nullptr);
+    {
+        CPsycharDoc other;
+        other.NewDocument();
+        SetActiveChartDocument(&other);
+        EXPECT_EQ(loose.GetDocument(), &other);
+        // A point on a layer of a document reaches that document, active or not.
+        CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+        EXPECT_EQ(point->GetDocument(), document.get());
+    }
+    // A closed document no longer answers for the active one.
+    EXPECT_EQ(GetActiveChartDocument(), nullptr);
 }
 
 // --- Opening: the layers as a file holds them. ---
