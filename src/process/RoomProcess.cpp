@@ -98,10 +98,11 @@ ChartState CRoomProcess::ChooseInlet() const {
 void CRoomProcess::ComputeInletOutputs() {
     const double xI = inletState.x;
     const double hI = inletState.h;
-    // An inlet with the room's enthalpy (no total heat gains) leaves the flux undefined: no
-    // flux can be given for it.
+    // Without total heat gains but with moisture gains the room line is one of constant
+    // enthalpy: the inlet has the room's enthalpy and no flux follows from the difference.
+    const bool isenthalpic = totalHeatGains == 0.0 && inputs.wetGains != 0.0;
     const double flux = std::abs(totalHeatGains / 1000.0 / (roomState.h - hI));
-    if (!(xI > 0.0 && xI < air.xMax) || !std::isfinite(flux)) {
+    if (!(xI > 0.0 && xI < air.xMax) || isenthalpic || !std::isfinite(flux)) {
         inletState = {};
         return;
     }
