@@ -79,6 +79,12 @@ public:
     CAirPoint* GetStartPoint() const { return startPoint; }
     CAirPoint* GetSecondPoint() const { return secondPoint; }
     CAirPoint* GetEndPoint() const { return endPoint; }
+    // What a file held before AttachToLayer resolved it: the type number and the point
+    // names (the reader names them when it drops a process that could not be linked).
+    std::int32_t GetLoadedType() const { return loadedType; }
+    const std::string& GetLoadedStartName() const { return loadedStartName; }
+    const std::string& GetLoadedSecondName() const { return loadedSecondName; }
+    const std::string& GetLoadedEndName() const { return loadedEndName; }
     // Stores the start point and starts the rubber band at its page position.
     void SetStartPoint(CAirPoint* point);
     // Whether all three references are set and the points' links refer to this process.

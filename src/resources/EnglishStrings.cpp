@@ -146,6 +146,7 @@ constexpr StringEntry entries[] = {
     {IDS_FILE_OPEN_ERROR, "The file %1 could not be opened."},
     {IDS_FILE_WRITE_ERROR, "The file %1 could not be written."},
     {IDS_FILE_DISK_FULL, "The disk is full; the file %1 could not be written."},
+    {IDS_FILE_TOO_LARGE, "The file %1 is too large for a chart document (more than 256 MB)."},
     {IDS_ENTER_NUMBER, "Enter a number."},
     {IDS_ENTER_NUMBER_RANGE, "Enter a number between %1 and %2."},
 };

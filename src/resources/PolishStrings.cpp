@@ -146,6 +146,7 @@ constexpr StringEntry entries[] = {
     {IDS_FILE_OPEN_ERROR, "Nie można otworzyć pliku %1."},
     {IDS_FILE_WRITE_ERROR, "Nie można zapisać pliku %1."},
     {IDS_FILE_DISK_FULL, "Dysk jest pełny; nie można zapisać pliku %1."},
+    {IDS_FILE_TOO_LARGE, "Plik %1 jest za duży jak na dokument wykresu (ponad 256 MB)."},
     {IDS_ENTER_NUMBER, "Wprowadź liczbę."},
     {IDS_ENTER_NUMBER_RANGE, "Wprowadź liczbę z zakresu od %1 do %2."},
 };

@@ -169,5 +169,6 @@ constexpr int IDS_FILE_ACCESS_DENIED = 61700;
 constexpr int IDS_FILE_OPEN_ERROR = 61701;
 constexpr int IDS_FILE_WRITE_ERROR = 61702;
 constexpr int IDS_FILE_DISK_FULL = 61703;
+constexpr int IDS_FILE_TOO_LARGE = 61704; // refused before reading: larger than 256 MiB
 constexpr int IDS_ENTER_NUMBER = 61712;
 constexpr int IDS_ENTER_NUMBER_RANGE = 61713; // %1 and %2: the bounds

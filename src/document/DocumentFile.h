@@ -1,0 +1,92 @@
+#pragma once
+
+#include "document/DocumentStream.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class CPsycharDoc;
+
+// Opening and saving chart document files (.hxc).
+//
+// Opening reads the whole file into memory, reads the stream into a fresh document and
+// makes it whole (system layers and objects rebuilt when missing, a user layer made active,
+// processes that cannot be linked dropped); the document is handed over only then, so a
+// failed open leaves nothing behind. Saving writes the stream to a temporary file beside
+// the target, flushes it to the disk and renames it over the target, so a failed save
+// leaves the previous file as it was.
+
+// Larger files are refused before they are read.
+constexpr std::uintmax_t maxDocumentFileSize = 256u * 1024u * 1024u;
+
+// Why an open or a save failed, with the message for the user in the current language
+// (the file's path in place of %1 where the text takes it).
+struct DocumentFileError {
+    enum class Kind {
+        UnexpectedFormat, // "Unexpected file format.": early end, unknown class, class name
+                          // of 64 or more characters, reference to an index not yet read,
+                          // schema the class does not read
+        OpenFailed,       // "Failed to open document.": any other reading error, a settings
+                          // record outside the limits of SettingsLimits.h
+        FileNotFound,     // the file or a folder of its path does not exist
+        AccessDenied,     // no permission to read (or, saving, to write)
+        FileOpenError,    // any other reason the file cannot be opened or read
+        FileTooLarge,     // more than maxDocumentFileSize bytes
+        SaveFailed,       // "Failed to save document.": the stream could not be built
+        WriteError,       // the temporary file could not be written, flushed or renamed
+        DiskFull,         // no space left (or over the quota)
+    };
+    Kind kind;
+    std::string message;
+};
+
+// Why the open step dropped a process it could not link.
+enum class DropReason {
+    UnknownType,   // the type number names no kind of process
+    PointNotFound, // a point name matches no air point of the process's layer
+    PointTaken,    // a point already ends (or leaves through) another process
+    ClosesLoop,    // the process would close a loop of processes
+};
+
+// A process dropped while making an opened document whole.
+struct DroppedObject {
+    std::string layer;  // name of the layer it was on
+    std::string name;   // object name: the type name of the process
+    std::string points; // the point names read: "start->end", or "start->end<-second"
+    DropReason reason;
+};
+
+// "unknownType", "pointNotFound", "pointTaken" or "closesLoop".
+const char* DropReasonName(DropReason reason);
+
+// The outcome of an open: the document and what was dropped, or the error.
+struct OpenedDocument {
+    std::unique_ptr<CPsycharDoc> document; // none when the open failed
+    std::vector<DroppedObject> dropped;
+    std::optional<DocumentFileError> error;
+};
+
+// Makes a document of what a stream held: the document's open step (system objects found
+// or rebuilt, settings pushed, every object of every user layer attached), then every
+// process of a user layer that could not be linked is removed and listed.
+OpenedDocument MakeOpenedDocument(DocumentStreamContents contents);
+
+// Reads a stream held in memory into a new document (ReadDocumentStream, then
+// MakeOpenedDocument). Every failure is an error of kind UnexpectedFormat or OpenFailed.
+OpenedDocument ReadDocumentBytes(std::span<const std::uint8_t> bytes);
+
+// Opens the file: its bytes as ReadDocumentBytes reads them. The document's path name is
+// the path given; it is not marked modified.
+OpenedDocument OpenDocumentFile(const std::filesystem::path& path);
+
+// Saves the document's stream to the file atomically (temporary file, flush, rename). An
+// existing file keeps its permissions; a symbolic link is followed and its target
+// replaced. The document is not changed: the caller takes the new path and clears the
+// modified flag on success. Returns the error, or nothing when the file was written.
+std::optional<DocumentFileError> SaveDocumentFile(const CPsycharDoc& document,
+                                                  const std::filesystem::path& path);

@@ -1,0 +1,73 @@
+#include "document/DocumentStream.h"
+
+#include "chart/ArchiveWriter.h"
+#include "chart/Axis.h"
+#include "chart/Background.h"
+#include "chart/ChartArea.h"
+#include "chart/GridLines.h"
+#include "chart/Isochores.h"
+#include "chart/Isohumes.h"
+#include "chart/Isotherms.h"
+#include "document/AirPoint.h"
+#include "document/ChartSettingsRecord.h"
+#include "document/PsycharDoc.h"
+#include "document/SettingsLimits.h"
+#include "process/AirProcess.h"
+
+#include <memory>
+
+namespace {
+
+bool SchemaOne(int schema) {
+    return schema == 1;
+}
+
+template <class T> ArchiveClass ClassOf(const char* name, bool (*acceptsSchema)(int)) {
+    return {name, acceptsSchema, [] { return std::make_unique<T>(); }};
+}
+
+} // namespace
+
+std::vector<ArchiveClass> DocumentStreamClasses() {
+    return {
+        ClassOf<CLayer>("CLayer", SchemaOne),
+        ClassOf<CBackground>("CBackground", SchemaOne),
+        ClassOf<CChartArea>("CChartArea", SchemaOne),
+        ClassOf<CAxis>("CAxis", SchemaOne),
+        ClassOf<CGridLines>("CGridLines", SchemaOne),
+        ClassOf<CIsotherms>("CIsotherms", SchemaOne),
+        ClassOf<CIsohumes>("CIsohumes", SchemaOne),
+        ClassOf<CIsochores>("CIsochores", SchemaOne),
+        ClassOf<CAirPoint>("CAirPoint", CAirPoint::AcceptsSchema),
+        ClassOf<CAirProcess>("CAirProcess", CAirProcess::AcceptsSchema),
+    };
+}
+
+std::vector<std::uint8_t> WriteDocumentStream(const CPsycharDoc& document) {
+    ArchiveWriter archive;
+    WriteChartSettingsRecord(archive, document.settings);
+    const CLayer* active = document.GetActiveLayer();
+    archive.WriteString(active ? active->GetName() : document.GetActiveLayerName());
+    const CLayerList& layers = document.GetLayers();
+    archive.WriteCount(static_cast<std::uint32_t>(layers.size()));
+    for (const auto& layer : layers)
+        archive.WriteObject(*layer);
+    return archive.GetBytes();
+}
+
+DocumentStreamContents ReadDocumentStream(std::span<const std::uint8_t> bytes) {
+    ArchiveReader archive(bytes, DocumentStreamClasses());
+    DocumentStreamContents contents;
+    ReadChartSettingsRecord(archive, contents.settings);
+    contents.activeLayerName = archive.ReadString();
+    const std::uint32_t count = archive.ReadCount();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (std::unique_ptr<CLayer> layer = archive.ReadObjectOf<CLayer>())
+            contents.layers.push_back(std::move(layer));
+    }
+    // Checked once the stream has been read whole, so that a damaged stream reports its
+    // format first.
+    if (const std::optional<std::string> field = FindUnusableSetting(contents.settings))
+        throw ArchiveError(ArchiveError::Kind::Failed, ("unusable setting " + *field).c_str());
+    return contents;
+}

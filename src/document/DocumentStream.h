@@ -1,0 +1,45 @@
+#pragma once
+
+#include "chart/ArchiveReader.h"
+#include "chart/ChartSettings.h"
+#include "document/Layer.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class CPsycharDoc;
+
+// The byte stream of a chart document (.hxc): the 250-byte settings record, the active
+// layer's name as text, then the layer count and every layer as an object reference, each
+// layer with its objects. Objects and class descriptions share one index counter.
+//
+// Classes and the schemas they read: CLayer, CBackground, CChartArea, CAxis, CGridLines,
+// CIsotherms, CIsohumes, CIsochores and CAirProcess schema 1 only; CAirPoint 1 and 2, and
+// it writes 2.
+
+// What a stream holds, read but not yet a document.
+struct DocumentStreamContents {
+    // The saved fields as read; the others at the defaults of a white window colour.
+    ChartSettings settings{RGB(255, 255, 255)};
+    std::string activeLayerName;
+    // The layers in stream order; a "no object" entry of the list is left out.
+    CLayerList layers;
+};
+
+// The classes a chart document stream may hold.
+std::vector<ArchiveClass> DocumentStreamClasses();
+
+// The stream of the document as it is now: its settings, the name of its active layer (of
+// the active layer itself, which a new document has too, else the name read from its
+// file) and its layers. Every object writes what it holds: the diagram point the x and h
+// of its moist-air state, which after a rebuild of the chart is the chart area's upper left
+// corner, the last one the isochores evaluated.
+std::vector<std::uint8_t> WriteDocumentStream(const CPsycharDoc& document);
+
+// Reads a whole stream. Throws ArchiveError: UnexpectedFormat for an early end, an unknown
+// class, a class name of 64 or more characters, a reference to an index not yet read, or a
+// schema the class does not read; Failed for a settings record outside the limits of
+// SettingsLimits.h. Bytes after the last layer are ignored.
+DocumentStreamContents ReadDocumentStream(std::span<const std::uint8_t> bytes);
