@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CPsycharDoc;
+
+// The text report of a document: a header with the title and the pressure, then one
+// section per user layer (hidden ones included, system layers never) with the blocks of
+// all its points, then those of all its processes, and the layer's total heat and cool
+// demand. The labels come from the string table in the current language and the values
+// are the objects' texts formatted now, with the document's units toggle.
+
+// Appends the report to document.reportLines (which the caller has emptied), using the
+// document's pointLines, processLines, heatTotal and coolTotal for each layer and leaving
+// them empty and 0.
+void BuildReport(CPsycharDoc& document);
+
+// Builds the report into the emptied buffer and hands its lines over, leaving reportLines
+// empty again, as copying and printing do.
+std::vector<std::string> TakeReport(CPsycharDoc& document);
