@@ -352,3 +352,21 @@ TEST_F(FogRemovingAdjustmentTest, HeatingAfterTheFogRemovingReshapesMixtureAndFo
     EXPECT_NEAR(heated->air.t, 30.0, 1e-9);
     EXPECT_NEAR(mixing->GetParameter1(), (0.002 - mixingPoint->air.x) / (0.002 - 0.030), 1e-12);
 }
+
+TEST_F(ChainAdjustmentTest, PointMovedByTheUserAdaptsUpstreamThenDownstream) {
+    // S --cooling--> C --heating--> H: the user drags C drier.
+    CAirPoint* S = AddStart();
+    CAirPoint* C = AddPoint("C", 0.012, 20.0);
+    CAirPoint* H = AddPoint("H", 0.012, 28.0);
+    CAirProcess* cooling = Connect(ProcessType::Cooling, S, C, 0.1, 18.0);
+    Connect(ProcessType::Heating, C, H);
+
+    SetState(*C, {0.008, 25.0});
+    C->UpdateLinked();
+    EXPECT_EQ(C->air.x, 0.008);
+    EXPECT_NEAR(C->air.h, 31.97, 0.005);
+    EXPECT_NEAR(cooling->GetParameter2(), 9.67, 0.005);
+    // The heating followed its moved start at constant x and kept its temperature.
+    EXPECT_EQ(H->air.x, 0.008);
+    EXPECT_NEAR(H->air.t, 28.0, 1e-9);
+}

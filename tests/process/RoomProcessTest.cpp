@@ -186,16 +186,19 @@ TEST_F(RoomProcessTest, CompletionMovesTheInletAndJoinsItToTheRoomPoint) {
     EXPECT_EQ(view.GetHints().back(), HINT_REBUILD);
 }
 
-TEST_F(RoomProcessTest, CompletionCarriesTheInletFluxUpstream) {
+TEST_F(RoomProcessTest, CompletionCarriesTheInletStateAndFluxUpstream) {
     room.SetName("R");
     room.SetInputs(Example());
-    CAirPoint* outdoor = AddPoint("O", 0.009, 5.0);
+    CAirPoint* outdoor = AddPoint("O", 0.004, 15.0);
     CAirPoint* inlet = AddPoint("I", 0.009, 16.0);
     Connect(ProcessType::Heating, outdoor, inlet);
 
     ASSERT_EQ(CompleteRoomProcess(document, *inlet, room.GetRequest(), 0).error,
               CompletionError::None);
     EXPECT_EQ(outdoor->dryAirFlux, 0.6092);
+    // Moved as by the user: the heating before it comes to the inlet's humidity ratio.
+    EXPECT_EQ(outdoor->air.x, 0.009);
+    EXPECT_NEAR(outdoor->air.t, 15.0, 1e-9);
 }
 
 TEST_F(RoomProcessTest, RefusedInletsChangeNothing) {
