@@ -157,102 +157,122 @@ void AdjustPolytropic(CAirProcess& process, const CAirPoint& S, const CAirPoint&
     process.SetParameter1(Direction(StateOf(S), StateOf(E)));
 }
 
-// A heating keeps x constant, so its start comes to the end's humidity ratio; how depends
-// on the process U upstream.
-void AdjustHeating(CAirProcess& process, CAirPoint& S, CAirPoint& E) {
-    CAirProcess* upstream = S.inProcess;
-    const ProcessType upstreamType =
-        HasPoints(upstream) ? upstream->GetType() : ProcessType::Heating;
-    if (!HasPoints(upstream) || upstreamType == ProcessType::Heating ||
-        upstreamType == ProcessType::Polytropic) {
-        const double t = E.air.t > S.air.t ? S.air.t : E.air.t - 1.0;
-        SetState(S, {E.air.x, S.air.EnthalpyAt(E.air.x, t)});
+// A heating keeps x constant, so its start S comes to the end's humidity ratio; how
+// depends on the process U upstream, which ends in S and starts at US.
+
+void HeatingAfterCooling(CAirProcess& heating, CAirProcess& cooling, CAirPoint& S, CAirPoint& E) {
+    const CAirPoint& US = *cooling.GetStartPoint();
+    const CAir& air = US.air;
+    const double bypass = cooling.GetParameter1();
+    const double x = E.air.x;
+    double tc = 0.0;
+    if (x <= US.air.x) { // on the cooler line at the end's humidity ratio
+        const double xc = US.air.x + (x - US.air.x) / (1.0 - bypass);
+        tc = air.DewPoint(xc);
+        SetState(S, {x, US.air.h + (1.0 - bypass) * (air.EnthalpyAt(xc, tc) - US.air.h)});
+        RaiseEnd(E, S);
+    } else { // a cooler cannot add moisture: the dry by-pass state at US's dew point
+        tc = air.DewPoint(US.air.x);
+        SetState(S,
+                 {US.air.x, US.air.h + (1.0 - bypass) * (air.EnthalpyAt(US.air.x, tc) - US.air.h)});
+        CarryEnd(E, S, US.air.x);
+    }
+    heating.SetParameter2(E.air.t - S.air.t);
+    cooling.SetParameter2(tc);
+}
+
+void HeatingAfterSpraying(CAirProcess& heating, CAirProcess& spraying, CAirPoint& S, CAirPoint& E) {
+    CAirPoint& US = *spraying.GetStartPoint();
+    const CAir& air = US.air;
+    const double efficiency = spraying.GetParameter1();
+    const double x = E.air.x;
+    double xw = US.air.x + (x - US.air.x) / efficiency;
+    double tw = 0.0;
+    if (spraying.GetOption() != 0) { // adiabatic: US moves onto the wet-bulb line as well
+        if (x <= US.air.x)
+            xw = US.air.x;
+        const IsothermLine line = IsothermThroughFogPoint(air, xw);
+        SetState(US, {US.air.x, line.ValueAt(US.air.x)});
+        SetState(S, {x, line.ValueAt(x)});
+        tw = line.tw;
+    } else {
+        tw = air.DewPoint(xw);
+        SetState(S, {x, US.air.h + (air.EnthalpyAt(xw, tw) - US.air.h) * efficiency});
+    }
+    RaiseEnd(E, S);
+    heating.SetParameter2(E.air.t - S.air.t);
+    spraying.SetParameter2(tw);
+}
+
+void HeatingAfterSteamInjection(CAirProcess& heating, CAirProcess& steam, CAirPoint& S,
+                                CAirPoint& E) {
+    const CAirPoint& US = *steam.GetStartPoint();
+    const double x = E.air.x; // as the user left it
+    if (x > US.air.x) {
+        SetState(S, {x, US.air.h + (x - US.air.x) * steam.GetParameter1()});
+        RaiseEnd(E, S);
+    } else { // no steam at all
+        SetState(S, StateOf(US));
+        CarryEnd(E, S, US.air.x);
+    }
+    heating.SetParameter2(E.air.t - S.air.t);
+    steam.SetParameter2(x - US.air.x);
+}
+
+void HeatingAfterMixing(CAirProcess& mixing, CAirPoint& S, CAirPoint& E) {
+    const MixingLine line = InletLine(mixing);
+    if (line.IsVertical()) { // no share follows from x: S stays at the mixture of its share
+        SetState(S, line.MixtureAt(mixing.GetParameter1()));
+        CarryEnd(E, S, S.air.x);
         return;
     }
-    CAirPoint& US = *upstream->GetStartPoint();
-    const CAir& air = US.air;
     const double x = E.air.x;
-    switch (upstreamType) {
-    case ProcessType::Cooling: {
-        const double bypass = upstream->GetParameter1();
-        double tc = 0.0;
-        if (x <= US.air.x) {
-            const double xc = US.air.x + (x - US.air.x) / (1.0 - bypass);
-            tc = air.DewPoint(xc);
-            SetState(S, {x, US.air.h + (1.0 - bypass) * (air.EnthalpyAt(xc, tc) - US.air.h)});
-            RaiseEnd(E, S);
-        } else {
-            tc = air.DewPoint(US.air.x);
-            SetState(S, {US.air.x,
-                         US.air.h + (1.0 - bypass) * (air.EnthalpyAt(US.air.x, tc) - US.air.h)});
-            CarryEnd(E, S, US.air.x);
-        }
-        process.SetParameter2(E.air.t - S.air.t);
-        upstream->SetParameter2(tc);
-        break;
-    }
-    case ProcessType::Spraying: {
-        const double efficiency = upstream->GetParameter1();
-        double xw = US.air.x + (x - US.air.x) / efficiency;
-        double tw = 0.0;
-        if (upstream->GetOption() != 0) {
-            if (x <= US.air.x)
-                xw = US.air.x;
-            const IsothermLine line = IsothermThroughFogPoint(air, xw);
-            SetState(US, {US.air.x, line.ValueAt(US.air.x)});
-            SetState(S, {x, line.ValueAt(x)});
-            tw = line.tw;
-        } else {
-            tw = air.DewPoint(xw);
-            SetState(S, {x, US.air.h + (air.EnthalpyAt(xw, tw) - US.air.h) * efficiency});
-        }
+    SetState(S, line.Clamp(x));
+    if (line.IsStrictlyInside(x))
         RaiseEnd(E, S);
-        process.SetParameter2(E.air.t - S.air.t);
-        upstream->SetParameter2(tw);
-        break;
-    }
-    case ProcessType::SteamInjection: {
-        if (x > US.air.x) {
-            SetState(S, {x, US.air.h + (x - US.air.x) * upstream->GetParameter1()});
-            RaiseEnd(E, S);
-        } else {
-            SetState(S, StateOf(US));
-            CarryEnd(E, S, US.air.x);
-        }
-        process.SetParameter2(E.air.t - S.air.t);
-        upstream->SetParameter2(x - US.air.x); // the end's x as the user left it
-        break;
-    }
-    case ProcessType::Mixing: {
-        const MixingLine line = InletLine(*upstream);
-        if (line.IsVertical()) {
-            SetState(S, line.MixtureAt(upstream->GetParameter1()));
-            CarryEnd(E, S, S.air.x);
-            break;
-        }
-        const bool inside = line.IsStrictlyInside(x);
-        SetState(S, line.Clamp(x));
-        if (inside)
-            RaiseEnd(E, S);
-        else
-            CarryEnd(E, S, S.air.x);
-        upstream->SetParameter1(line.ShareOfA(S.air.x));
-        break;
-    }
-    case ProcessType::FogRemoving: {
-        CAirProcess* mixing = MixingBehind(US);
-        if (mixing == nullptr)
-            break;
-        const FogPlacement placement = PlaceFogRemoving(*mixing, US, S, x);
-        if (placement.inside)
-            RaiseEnd(E, S);
-        else
-            CarryEnd(E, S, S.air.x);
-        mixing->SetParameter1(placement.share);
-        break;
-    }
+    else
+        CarryEnd(E, S, S.air.x);
+    mixing.SetParameter1(line.ShareOfA(S.air.x));
+}
+
+void HeatingAfterFogRemoving(CAirProcess& fogRemoving, CAirPoint& S, CAirPoint& E) {
+    CAirPoint& US = *fogRemoving.GetStartPoint();
+    CAirProcess* mixing = MixingBehind(US);
+    if (mixing == nullptr)
+        return;
+    const FogPlacement placement = PlaceFogRemoving(*mixing, US, S, E.air.x);
+    if (placement.inside)
+        RaiseEnd(E, S);
+    else
+        CarryEnd(E, S, S.air.x);
+    mixing->SetParameter1(placement.share);
+}
+
+void AdjustHeating(CAirProcess& heating, CAirPoint& S, CAirPoint& E) {
+    CAirProcess* upstream = HasPoints(S.inProcess) ? S.inProcess : nullptr;
+    switch (upstream != nullptr ? upstream->GetType() : ProcessType::Heating) {
     case ProcessType::Heating:
-    case ProcessType::Polytropic:
+    case ProcessType::Polytropic: {
+        // S moves across at its own temperature, at least 1 K below the end (also without
+        // a process upstream).
+        const double t = E.air.t > S.air.t ? S.air.t : E.air.t - 1.0;
+        SetState(S, {E.air.x, S.air.EnthalpyAt(E.air.x, t)});
+        break;
+    }
+    case ProcessType::Cooling:
+        HeatingAfterCooling(heating, *upstream, S, E);
+        break;
+    case ProcessType::Spraying:
+        HeatingAfterSpraying(heating, *upstream, S, E);
+        break;
+    case ProcessType::SteamInjection:
+        HeatingAfterSteamInjection(heating, *upstream, S, E);
+        break;
+    case ProcessType::Mixing:
+        HeatingAfterMixing(*upstream, S, E);
+        break;
+    case ProcessType::FogRemoving:
+        HeatingAfterFogRemoving(*upstream, S, E);
         break;
     }
 }
