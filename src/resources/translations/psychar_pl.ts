@@ -1,0 +1,268 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="en_US">
+<context>
+    <name>CCommandSet</name>
+    <message>
+        <source>&amp;New&#x9;Ctrl+N</source>
+        <translation>&amp;Nowy&#x9;Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...&#x9;Ctrl+O</source>
+        <translation>&amp;Otwórz...&#x9;Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Save&#x9;Ctrl+S</source>
+        <translation>&amp;Zapisz&#x9;Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve as...</source>
+        <translation>Zapisz &amp;jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...&#x9;Ctrl+P</source>
+        <translation>&amp;Drukuj...&#x9;Ctrl+P</translation>
+    </message>
+    <message>
+        <source>P&amp;rint preview</source>
+        <translation>Podgląd wy&amp;druku</translation>
+    </message>
+    <message>
+        <source>Page set&amp;up...</source>
+        <translation>&amp;Ustawienia strony...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Copy&#x9;Ctrl+C</source>
+        <translation>&amp;Kopiuj&#x9;Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Delete&#x9;Delete</source>
+        <translation>&amp;Usuń&#x9;Delete</translation>
+    </message>
+    <message>
+        <source>Delete &amp;All&#x9;Ctrl+Delete</source>
+        <translation>Usuń &amp;wszystko&#x9;Ctrl+Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Layers...&#x9;Ctrl+R</source>
+        <translation>&amp;Procesy...&#x9;Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Air &amp;Point...&#x9;Ctrl+K</source>
+        <translation>Punkt &amp;powietrza...&#x9;Ctrl+K</translation>
+    </message>
+    <message>
+        <source>&amp;Select object&#x9;Esc</source>
+        <translation>&amp;Zaznacz obiekt&#x9;Esc</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Pasek &amp;narzędzi</translation>
+    </message>
+    <message>
+        <source>&amp;Status bar</source>
+        <translation>Pasek &amp;stanu</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom in&#x9;Ctrl+NUM+</source>
+        <translation>Po&amp;większ&#x9;Ctrl+NUM+</translation>
+    </message>
+    <message>
+        <source>Z&amp;oom out&#x9;Ctrl+NUM-</source>
+        <translation>Po&amp;mniejsz&#x9;Ctrl+NUM-</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to window&#x9;Ctrl+F</source>
+        <translation>&amp;Dopasuj do okna&#x9;Ctrl+F</translation>
+    </message>
+    <message>
+        <source>&amp;Information...&#x9;Ctrl+I</source>
+        <translation>&amp;Informacje...&#x9;Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Change &amp;units&#x9;Ctrl+U</source>
+        <translation>Zmień &amp;jednostki&#x9;Ctrl+U</translation>
+    </message>
+    <message>
+        <source>&amp;Chart style&#x9;F2</source>
+        <translation>&amp;Styl wykresu&#x9;F2</translation>
+    </message>
+    <message>
+        <source>&amp;Options...&#x9;Ctrl+E</source>
+        <translation>&amp;Opcje...&#x9;Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Layer...&#x9;Alt+L</source>
+        <translation>&amp;Proces...&#x9;Alt+L</translation>
+    </message>
+    <message>
+        <source>&amp;Show&#x9;Alt+S</source>
+        <translation>&amp;Wskaż&#x9;Alt+S</translation>
+    </message>
+    <message>
+        <source>&amp;Parameters...&#x9;Alt+P</source>
+        <translation>&amp;Parametry...&#x9;Alt+P</translation>
+    </message>
+    <message>
+        <source>&amp;Heating&#x9;Alt+O</source>
+        <translation>&amp;Ogrzewanie&#x9;Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cooling&#x9;Alt+C</source>
+        <translation>&amp;Chłodzenie&#x9;Alt+C</translation>
+    </message>
+    <message>
+        <source>&amp;Spraying&#x9;Alt+Z</source>
+        <translation>&amp;Zraszanie&#x9;Alt+Z</translation>
+    </message>
+    <message>
+        <source>S&amp;team injection&#x9;Alt+N</source>
+        <translation>&amp;Nawilżanie parą&#x9;Alt+N</translation>
+    </message>
+    <message>
+        <source>&amp;Mixing&#x9;Alt+M</source>
+        <translation>&amp;Mieszanie&#x9;Alt+M</translation>
+    </message>
+    <message>
+        <source>&amp;Polytropic&#x9;Alt+P</source>
+        <translation>&amp;Politropowa&#x9;Alt+P</translation>
+    </message>
+    <message>
+        <source>&amp;Room process&#x9;Alt+R</source>
+        <translation>Przemiana w &amp;pomieszczeniu&#x9;Alt+R</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nowe okno</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Kaskadowo</translation>
+    </message>
+    <message>
+        <source>Tile &amp;horizontal</source>
+        <translation>Sąsiadująco w &amp;poziomie</translation>
+    </message>
+    <message>
+        <source>Tile &amp;vertically</source>
+        <translation>Sąsiadująco w p&amp;ionie</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange icons</source>
+        <translation>&amp;Uporządkuj ikony</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>What's this ?</source>
+        <translation>Co to jest ?</translation>
+    </message>
+    <message>
+        <source>&amp;About Psychar</source>
+        <translation>&amp;O programie Psychar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Next pane</source>
+        <translation>Następny panel</translation>
+    </message>
+    <message>
+        <source>Previous pane</source>
+        <translation>Poprzedni panel</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>W&amp;staw</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Okno</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Air Point</source>
+        <translation>&amp;Punkt powietrza</translation>
+    </message>
+    <message>
+        <source>&amp;Printer setup...</source>
+        <translation>&amp;Ustawienia drukarki...</translation>
+    </message>
+    <message>
+        <source>&amp;State bar</source>
+        <translation>Pasek &amp;stanu</translation>
+    </message>
+    <message>
+        <source>Recent file</source>
+        <translation>Ostatnie pliki</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Czy zapisać zmiany w %1?</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Psychar</source>
+        <translation>O programie Psychar</translation>
+    </message>
+    <message>
+        <source>Psychrometric chart of moist air in its h-x form</source>
+        <translation>Wykres psychrometryczny powietrza wilgotnego w układzie h-x</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Calorix</source>
+        <translation>Copyright (C) Calorix</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Psychar Help</source>
+        <translation>Pomoc programu Psychar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Spis treści</translation>
+    </message>
+</context>
+</TS>

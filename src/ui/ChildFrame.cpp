@@ -1,0 +1,106 @@
+#include "ui/ChildFrame.h"
+
+#include "document/PsycharDoc.h"
+#include "ui/PsycharView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+QWidget* MakePane(const char* name, QWidget* parent) {
+    auto* pane = new QWidget(parent);
+    pane->setObjectName(QString::fromLatin1(name));
+    pane->setFocusPolicy(Qt::StrongFocus);
+    pane->setAutoFillBackground(true);
+    return pane;
+}
+
+} // namespace
+
+CChildFrame::CChildFrame(CPsycharDoc& doc, QWidget* parent)
+    : QMdiSubWindow(parent), document(doc), outerSplitter(new QSplitter(Qt::Vertical)),
+      upperSplitter(new QSplitter(Qt::Horizontal, outerSplitter)),
+      leftSplitter(new QSplitter(Qt::Vertical, upperSplitter)),
+      pointPanelPane(MakePane("pointPanel", leftSplitter)),
+      pointsTreePane(MakePane("pointsTree", leftSplitter)),
+      chartView(new CPsycharView(doc, upperSplitter)),
+      processListPane(MakePane("processList", outerSplitter)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    outerSplitter->setObjectName(QStringLiteral("outerSplitter"));
+    upperSplitter->setObjectName(QStringLiteral("upperSplitter"));
+    leftSplitter->setObjectName(QStringLiteral("leftSplitter"));
+    chartView->setObjectName(QStringLiteral("chartView"));
+    for (QSplitter* splitter : {outerSplitter, upperSplitter, leftSplitter})
+        splitter->setChildrenCollapsible(false);
+    // A bar the user drags sets the size that later resizes keep.
+    connect(upperSplitter, &QSplitter::splitterMoved, this,
+            [this] { leftPanesWidth_ = upperSplitter->sizes().at(0); });
+    connect(leftSplitter, &QSplitter::splitterMoved, this,
+            [this] { pointPanelHeight_ = leftSplitter->sizes().at(0); });
+
+    setWidget(outerSplitter);
+    chartView->setFocus();
+}
+
+CChildFrame::~CChildFrame() {
+    // The view unregisters from the document here, before the main frame may let the
+    // document go once its last window is gone.
+    delete outerSplitter;
+}
+
+void CChildFrame::UpdateTitle(int windowNumber, int windowCount) {
+    QString title = QString::fromStdString(document.GetTitle());
+    if (windowCount > 1)
+        title += QStringLiteral(":%1").arg(windowNumber);
+    setWindowTitle(title + QStringLiteral("[*]"));
+    setWindowModified(document.IsModified());
+}
+
+void CChildFrame::FocusNextPane(bool forward) {
+    const std::array<QWidget*, 4> panes{pointPanelPane, pointsTreePane, chartView, processListPane};
+    QWidget* focused = QApplication::focusWidget();
+    const auto current = std::find_if(panes.begin(), panes.end(), [focused](QWidget* pane) {
+        return pane == focused || pane->isAncestorOf(focused);
+    });
+    const int count = static_cast<int>(panes.size());
+    const int index = current == panes.end() ? 2 : static_cast<int>(current - panes.begin());
+    const int next = (index + (forward ? 1 : count - 1)) % count;
+    panes[next]->setFocus(Qt::OtherFocusReason);
+}
+
+void CChildFrame::resizeEvent(QResizeEvent* event) {
+    QMdiSubWindow::resizeEvent(event);
+    const int height = outerSplitter->height();
+    if (height <= 0)
+        return;
+    // The upper panes and the process list keep 4/5 and 1/5 of the height; a position the
+    // user dragged the bar to lasts until the next resize. As a splitter's last row, the
+    // process list takes what the bar leaves.
+    const int handle = outerSplitter->handleWidth();
+    const int upper = std::max(height * 4 / 5, minUpperPanesHeight);
+    const int lower = std::max(height - upper - handle, minProcessListHeight);
+    outerSplitter->setSizes({upper, lower});
+    // The first column and the point panel keep their sizes; the chart and the tree take
+    // the rest. The inner splitters may not have their new sizes yet, so the rest is
+    // computed from the outer one.
+    const int chartWidth = outerSplitter->width() - leftPanesWidth_ - upperSplitter->handleWidth();
+    upperSplitter->setSizes({leftPanesWidth_, std::max(chartWidth, 0)});
+    const int treeHeight = upper - pointPanelHeight_ - leftSplitter->handleWidth();
+    leftSplitter->setSizes({pointPanelHeight_, std::max(treeHeight, 0)});
+    chartView->FitToWindow();
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+    if (canClose && !canClose(*this)) {
+        event->ignore();
+        return;
+    }
+    // Until it is deleted the window still counts among the area's windows.
+    setProperty("closed", true);
+    QMdiSubWindow::closeEvent(event);
+}

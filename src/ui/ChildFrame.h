@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QMdiSubWindow>
+#include <QSplitter>
+
+#include <functional>
+
+class CPsycharDoc;
+class CPsycharView;
+
+// A document window inside the main frame, opened maximised. Three nested splitters divide
+// it into the point information panel and the points tree (left), the chart view (right)
+// and the process list (bottom). Resizing the window gives the upper panes 4/5 and the
+// process list 1/5 of its height again and fits the chart to its pane; the left column
+// and the point panel keep their sizes (at first 150 and 305 pixels).
+//
+// The document is not owned: the main frame keeps it while any of its windows is open.
+class CChildFrame : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    // Initial pane sizes in pixels.
+    static constexpr int upperPanesHeight = 375;
+    static constexpr int leftPanesWidth = 150;
+    static constexpr int pointPanelHeight = 305;
+    static constexpr int minUpperPanesHeight = 50;
+    static constexpr int minProcessListHeight = 25;
+
+    explicit CChildFrame(CPsycharDoc& document, QWidget* parent = nullptr);
+    ~CChildFrame() override;
+
+    CPsycharDoc& GetDocument() const { return document; }
+    CPsycharView* GetChartView() const { return chartView; }
+
+    QSplitter* GetOuterSplitter() const { return outerSplitter; }
+    QSplitter* GetUpperSplitter() const { return upperSplitter; }
+    QSplitter* GetLeftSplitter() const { return leftSplitter; }
+    // The panes whose widgets come with the panel, tree and list; plain widgets until then.
+    QWidget* GetPointPanelPane() const { return pointPanelPane; }
+    QWidget* GetPointsTreePane() const { return pointsTreePane; }
+    QWidget* GetProcessListPane() const { return processListPane; }
+
+    // The window's title: the document's title, with ":n" when the document has more than
+    // one window, and the modified mark.
+    void UpdateTitle(int windowNumber, int windowCount);
+
+    // Asked before the window closes; false keeps it open. The main frame asks here
+    // whether a modified document that loses its last window is to be saved.
+    std::function<bool(CChildFrame&)> canClose;
+
+    // Moves the keyboard focus to the next (or previous) pane, as F6 and Shift+F6 do.
+    void FocusNextPane(bool forward);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CPsycharDoc& document;
+    QSplitter* outerSplitter;
+    QSplitter* upperSplitter;
+    QSplitter* leftSplitter;
+    QWidget* pointPanelPane;
+    QWidget* pointsTreePane;
+    CPsycharView* chartView;
+    QWidget* processListPane;
+    int leftPanesWidth_ = leftPanesWidth;
+    int pointPanelHeight_ = pointPanelHeight;
+};

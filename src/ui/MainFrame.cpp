@@ -1,0 +1,798 @@
+#include "ui/MainFrame.h"
+
+#include "chart/ChartSettings.h"
+#include "document/ActiveDocument.h"
+#include "document/DocumentFile.h"
+#include "document/Hints.h"
+#include "document/PsycharDoc.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+#include "ui/AboutDlg.h"
+#include "ui/ChildFrame.h"
+#include "ui/HelpWindow.h"
+#include "ui/PsycharView.h"
+#include "ui/SplashWnd.h"
+#include "ui/ToolBarEx.h"
+#include "ui/controls/Icons.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QWhatsThis>
+
+#include <algorithm>
+
+namespace {
+
+// Commands whose work comes with later parts of the editor: the printing, the clipboard,
+// the point, process, layer and options dialogs and the chart view's own modes. They are
+// shown, and stay disabled until then.
+constexpr int commandsToCome[] = {
+    ID_FILE_PRINT,       ID_FILE_PRINT_PREVIEW,
+    ID_FILE_PRINT_SETUP, ID_EDIT_COPY,
+    ID_LAYERS,           ID_EDIT_POINT,
+    ID_SELECT_OBJECT,    ID_INFORMATION,
+    ID_OPTIONS,          ID_NEW_LAYER,
+    ID_SHOW_NEW_POINT,   ID_NEW_POINT,
+    ID_HEATING,          ID_COOLING,
+    ID_SPRAYING,         ID_STEAM_INJECTION,
+    ID_MIXING,           ID_POLYTROPIC,
+    ID_ROOM_PROCESS,
+};
+
+// X11 key-state bits of the lock keys as the key events carry them.
+constexpr quint32 x11CapsLockMask = 1u << 1;
+constexpr quint32 x11NumLockMask = 1u << 4;
+
+QString Text(int id) {
+    return QString::fromStdString(LoadString(id));
+}
+
+// Part n (0-based) of the document template string.
+QString DocumentTemplatePart(int part) {
+    const QStringList parts = Text(IDS_DOCUMENT_TEMPLATE).split(QLatin1Char('\n'));
+    return part < parts.size() ? parts[part] : QString();
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent), commands(new CCommandSet(this)), mdiArea(new QMdiArea(this)),
+      toolBar(new CToolBarEx(*commands, this)) {
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowTitle(Text(IDS_MAIN_FRAME_TITLE) + QStringLiteral("[*]"));
+    setWindowIcon(ApplicationIcon());
+    setAcceptDrops(true);
+
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setViewMode(QMdiArea::SubWindowView);
+    setCentralWidget(mdiArea);
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
+
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
+    connect(toolBar, &CToolBarEx::LayerChosen, this, &CMainFrame::OnLayerChosen);
+    CreateStatusBar();
+    CreateMenus();
+    ConnectCommands();
+    ShowMenus(false);
+    qApp->installEventFilter(this);
+
+    connect(&commandUpdateTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
+    commandUpdateTimer.start(commandUpdateMilliseconds);
+    UpdateCommandStates();
+}
+
+CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
+    SetActiveChartDocument(nullptr);
+    // The windows go before the documents they show, closed ones awaiting deletion too.
+    for (CChildFrame* frame : mdiArea->findChildren<CChildFrame*>()) {
+        frame->disconnect(this);
+        delete frame;
+    }
+}
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    idleMessage = new QLabel(Text(IDS_IDLE_MESSAGE), bar);
+    idleMessage->setObjectName(QStringLiteral("messagePane"));
+    bar->addWidget(idleMessage, 1);
+    const auto indicator = [bar](int id, const char* name) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        // Sized for its text, shown while the lock is on.
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(Text(id)) + 10);
+        label->setProperty("indicatorText", Text(id));
+        bar->addPermanentWidget(label);
+        return label;
+    };
+    capsIndicator = indicator(ID_INDICATOR_CAPS, "capsIndicator");
+    numIndicator = indicator(ID_INDICATOR_NUM, "numIndicator");
+    scrollIndicator = indicator(ID_INDICATOR_SCRL, "scrollIndicator");
+}
+
+QMenu* CMainFrame::AddMenu(const char* title) {
+    auto* menu = new QMenu(QCoreApplication::translate("CMainFrame", title), this);
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    return menu;
+}
+
+void CMainFrame::AddItems(QMenu* menu, std::initializer_list<int> commandIds) {
+    for (const int id : commandIds) {
+        if (id == 0)
+            menu->addSeparator();
+        else
+            menu->addAction(commands->Get(id));
+    }
+}
+
+void CMainFrame::CreateMenus() {
+    // Without a document window: File, View, Help. Two items read differently here.
+    auto* printerSetup = new QAction(tr("&Printer setup..."), this);
+    printerSetup->setStatusTip(CCommandSet::Prompt(ID_FILE_PRINT_SETUP));
+    printerSetup->setEnabled(false);
+    frameStatusBarItem = new QAction(tr("&State bar"), this);
+    frameStatusBarItem->setStatusTip(CCommandSet::Prompt(ID_VIEW_STATUS_BAR));
+    frameStatusBarItem->setCheckable(true);
+    connect(frameStatusBarItem, &QAction::triggered, commands->Get(ID_VIEW_STATUS_BAR),
+            &QAction::trigger);
+
+    QMenu* frameFile = AddMenu(QT_TR_NOOP("&File"));
+    AddItems(frameFile, {ID_FILE_NEW, ID_FILE_OPEN, 0});
+    frameFile->addAction(printerSetup);
+    frameFile->addSeparator();
+    AddRecentFileSection(frameFile);
+    AddItems(frameFile, {0, ID_APP_EXIT});
+    QMenu* frameView = AddMenu(QT_TR_NOOP("&View"));
+    AddItems(frameView, {ID_VIEW_TOOLBAR});
+    frameView->addAction(frameStatusBarItem);
+    QMenu* frameHelp = AddMenu(QT_TR_NOOP("&Help"));
+    AddItems(frameHelp, {ID_HELP_FINDER, 0, ID_APP_ABOUT});
+    frameMenus = {frameFile, frameView, frameHelp};
+
+    // With a document window.
+    QMenu* file = AddMenu(QT_TR_NOOP("&File"));
+    AddItems(file, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0,
+                    ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0});
+    AddRecentFileSection(file);
+    AddItems(file, {0, ID_APP_EXIT});
+    QMenu* edit = AddMenu(QT_TR_NOOP("&Edit"));
+    AddItems(edit, {ID_EDIT_COPY, 0, ID_DELETE, ID_EDIT_CLEAR_ALL, 0, ID_LAYERS, ID_EDIT_POINT,
+                    ID_SELECT_OBJECT});
+    QMenu* view = AddMenu(QT_TR_NOOP("&View"));
+    AddItems(view, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_ZOOM_IN, ID_ZOOM_OUT, ID_FIT_PAGE, 0,
+                    ID_INFORMATION, 0, ID_TOGGLE_UNITS, ID_CHART_STYLE, ID_OPTIONS});
+    QMenu* insert = AddMenu(QT_TR_NOOP("&Insert"));
+    AddItems(insert, {ID_NEW_LAYER});
+    QMenu* airPoint = insert->addMenu(QCoreApplication::translate("CMainFrame", "&Air Point"));
+    AddItems(airPoint, {ID_SHOW_NEW_POINT, ID_NEW_POINT});
+    AddItems(insert, {0, ID_HEATING, ID_COOLING, ID_SPRAYING, ID_STEAM_INJECTION, ID_MIXING,
+                      ID_POLYTROPIC, ID_ROOM_PROCESS});
+    QMenu* window = AddMenu(QT_TR_NOOP("&Window"));
+    AddItems(window, {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT,
+                      ID_WINDOW_ARRANGE});
+    // The open windows follow, the active one checked.
+    QAction* windowListStart = window->addSeparator();
+    connect(window, &QMenu::aboutToShow, this, [this, window, windowListStart] {
+        const QList<QAction*> items = window->actions();
+        const qsizetype start = items.indexOf(windowListStart);
+        for (qsizetype index = start + 1; index < items.size(); ++index) {
+            window->removeAction(items[index]);
+            items[index]->deleteLater();
+        }
+        const QList<QMdiSubWindow*> windows = mdiArea->subWindowList();
+        windowListStart->setVisible(!windows.isEmpty());
+        int number = 1;
+        for (QMdiSubWindow* subWindow : windows) {
+            QString title = subWindow->windowTitle();
+            title.remove(QStringLiteral("[*]"));
+            QAction* item = window->addAction(QStringLiteral("&%1 %2").arg(number++).arg(title));
+            item->setCheckable(true);
+            item->setChecked(subWindow == mdiArea->activeSubWindow());
+            connect(item, &QAction::triggered, this,
+                    [this, subWindow] { mdiArea->setActiveSubWindow(subWindow); });
+        }
+    });
+    QMenu* help = AddMenu(QT_TR_NOOP("&Help"));
+    AddItems(help, {ID_HELP_FINDER, ID_CONTEXT_HELP, 0, ID_APP_ABOUT});
+    documentMenus = {file, edit, view, insert, window, help};
+}
+
+void CMainFrame::AddRecentFileSection(QMenu* menu) {
+    // "Recent file" stands in the menu while the list is empty; the entries take its place.
+    auto* placeholder = new QAction(tr("Recent file"), menu);
+    placeholder->setEnabled(false);
+    placeholder->setStatusTip(CCommandSet::Prompt(ID_FILE_MRU_FILE1));
+    placeholder->setProperty("recentFilePlaceholder", true);
+    menu->addAction(placeholder);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillRecentFileMenu(menu); });
+}
+
+void CMainFrame::FillRecentFileMenu(QMenu* menu) {
+    QAction* placeholder = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->property("recentFileEntry").toBool()) {
+            menu->removeAction(action);
+            action->deleteLater();
+        } else if (action->property("recentFilePlaceholder").toBool()) {
+            placeholder = action;
+        }
+    }
+    if (!placeholder)
+        return;
+    const QStringList& entries = recentFiles.GetEntries();
+    placeholder->setVisible(entries.isEmpty());
+    const QList<QAction*> items = menu->actions();
+    const qsizetype at = items.indexOf(placeholder) + 1;
+    QAction* before = at < items.size() ? items[at] : nullptr;
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        auto* entry =
+            new QAction(QStringLiteral("&%1 %2").arg(index + 1).arg(entries[index]), menu);
+        entry->setProperty("recentFileEntry", true);
+        entry->setStatusTip(CCommandSet::Prompt(ID_FILE_MRU_FILE1));
+        const QString path = entries[index];
+        connect(entry, &QAction::triggered, this, [this, path] {
+            OpenDocumentFile(path);
+            UpdateCommandStates();
+        });
+        menu->insertAction(before, entry);
+    }
+}
+
+void CMainFrame::ShowMenus(bool documentActive) {
+    menuBar()->clear();
+    for (QMenu* menu : documentActive ? documentMenus : frameMenus)
+        menuBar()->addMenu(menu);
+}
+
+void CMainFrame::Connect(int commandId, void (CMainFrame::*handler)()) {
+    connect(commands->Get(commandId), &QAction::triggered, this, [this, handler] {
+        (this->*handler)();
+        UpdateCommandStates();
+    });
+}
+
+void CMainFrame::ConnectCommands() {
+    Connect(ID_FILE_NEW, &CMainFrame::OnFileNew);
+    Connect(ID_FILE_OPEN, &CMainFrame::OnFileOpen);
+    Connect(ID_FILE_SAVE, &CMainFrame::OnFileSave);
+    Connect(ID_FILE_SAVE_AS, &CMainFrame::OnFileSaveAs);
+    Connect(ID_FILE_CLOSE, &CMainFrame::OnFileClose);
+    connect(commands->Get(ID_APP_EXIT), &QAction::triggered, this, &QWidget::close);
+    Connect(ID_DELETE, &CMainFrame::OnDelete);
+    Connect(ID_EDIT_CLEAR_ALL, &CMainFrame::OnEraseAll);
+    Connect(ID_TOGGLE_UNITS, &CMainFrame::OnToggleUnits);
+    Connect(ID_CHART_STYLE, &CMainFrame::OnChartStyle);
+    Connect(ID_ZOOM_IN, &CMainFrame::OnZoomIn);
+    Connect(ID_ZOOM_OUT, &CMainFrame::OnZoomOut);
+    Connect(ID_FIT_PAGE, &CMainFrame::OnFitPage);
+    Connect(ID_WINDOW_NEW, &CMainFrame::OnWindowNew);
+    Connect(ID_WINDOW_CASCADE, &CMainFrame::OnWindowCascade);
+    Connect(ID_WINDOW_TILE_HORZ, &CMainFrame::OnWindowTileHorizontal);
+    Connect(ID_WINDOW_TILE_VERT, &CMainFrame::OnWindowTileVertical);
+    Connect(ID_WINDOW_ARRANGE, &CMainFrame::OnWindowArrange);
+    Connect(ID_HELP_FINDER, &CMainFrame::OnHelpContents);
+    Connect(ID_HELP, &CMainFrame::OnHelp);
+    Connect(ID_CONTEXT_HELP, &CMainFrame::OnContextHelp);
+    Connect(ID_APP_ABOUT, &CMainFrame::OnAbout);
+    Connect(ID_NEXT_PANE, &CMainFrame::OnNextPane);
+    Connect(ID_PREV_PANE, &CMainFrame::OnPreviousPane);
+    connect(commands->Get(ID_VIEW_TOOLBAR), &QAction::triggered, this, [this] {
+        toolBar->setVisible(!toolBar->isVisible());
+        UpdateCommandStates();
+    });
+    connect(commands->Get(ID_VIEW_STATUS_BAR), &QAction::triggered, this, [this] {
+        statusBar()->setVisible(!statusBar()->isVisible());
+        UpdateCommandStates();
+    });
+}
+
+void CMainFrame::UpdateCommandStates() {
+    CChildFrame* frame = GetActiveChildFrame();
+    CPsycharDoc* document = frame ? &frame->GetDocument() : nullptr;
+    const bool hasDocument = document != nullptr;
+
+    for (const int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT, ID_APP_ABOUT, ID_HELP_FINDER,
+                         ID_HELP, ID_CONTEXT_HELP, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})
+        commands->Get(id)->setEnabled(true);
+    for (const int id :
+         {ID_FILE_CLOSE, ID_EDIT_CLEAR_ALL, ID_TOGGLE_UNITS, ID_CHART_STYLE, ID_ZOOM_IN,
+          ID_ZOOM_OUT, ID_FIT_PAGE, ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ,
+          ID_WINDOW_TILE_VERT, ID_WINDOW_ARRANGE, ID_NEXT_PANE, ID_PREV_PANE})
+        commands->Get(id)->setEnabled(hasDocument);
+    commands->Get(ID_DELETE)->setEnabled(hasDocument && document->CanDeleteSelected());
+    for (const int id : commandsToCome)
+        commands->Get(id)->setEnabled(false);
+
+    const ZoomTool tool = frame ? frame->GetChartView()->GetZoomTool() : ZoomTool::NoZoom;
+    commands->Get(ID_ZOOM_IN)->setChecked(tool == ZoomTool::ZoomInTool);
+    commands->Get(ID_ZOOM_OUT)->setChecked(tool == ZoomTool::ZoomOutTool);
+    commands->Get(ID_TOGGLE_UNITS)->setChecked(hasDocument && document->perSecondUnits == 1);
+    commands->Get(ID_CHART_STYLE)
+        ->setChecked(hasDocument && document->settings.area.chartStyle == 1);
+    // A hidden main window hides its bars too; what counts is whether they are switched on.
+    commands->Get(ID_VIEW_TOOLBAR)->setChecked(!toolBar->isHidden());
+    commands->Get(ID_VIEW_STATUS_BAR)->setChecked(!statusBar()->isHidden());
+    frameStatusBarItem->setChecked(!statusBar()->isHidden());
+
+    for (const auto& open : documents)
+        UpdateTitles(*open);
+}
+
+CChildFrame* CMainFrame::NewDocument() {
+    auto document = std::make_unique<CPsycharDoc>();
+    document->NewDocument();
+    // The first new document takes the new-file name; later ones are numbered from 2, so
+    // that two unsaved documents can be told apart.
+    ++newDocumentCount;
+    QString title = DocumentTemplatePart(2);
+    if (newDocumentCount > 1)
+        title += QString::number(newDocumentCount);
+    document->SetTitle(title.toStdString());
+    CPsycharDoc& created = *document;
+    documents.push_back(std::move(document));
+    return AddChildFrame(created);
+}
+
+CChildFrame* CMainFrame::NewWindow(CPsycharDoc& document) {
+    return AddChildFrame(document);
+}
+
+CChildFrame* CMainFrame::AddChildFrame(CPsycharDoc& document) {
+    auto* frame = new CChildFrame(document);
+    frame->canClose = [this](CChildFrame& closing) { return CanCloseFrame(closing); };
+    CPsycharDoc* shown = &document;
+    connect(frame, &QObject::destroyed, this, [this, shown] { OnChildFrameDestroyed(shown); });
+    connect(frame->GetChartView(), &CPsycharView::DocumentChanged, this,
+            [this, shown] { OnDocumentChanged(shown); });
+    mdiArea->addSubWindow(frame);
+    frame->showMaximized();
+    mdiArea->setActiveSubWindow(frame);
+    UpdateTitles(document);
+    UpdateCommandStates();
+    return frame;
+}
+
+bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
+    // Only the document's last window asks; closing the program has asked already.
+    if (closing || FramesOf(&frame.GetDocument()).size() > 1)
+        return true;
+    return SaveModified(frame.GetDocument());
+}
+
+bool CMainFrame::SaveModified(CPsycharDoc& document) {
+    if (!document.IsModified())
+        return true;
+    const QString name = QString::fromStdString(document.GetTitle());
+    const auto answer = QMessageBox::warning(
+        this, Text(IDS_APP_TITLE), tr("Save changes to %1?").arg(name),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    switch (answer) {
+    case QMessageBox::No:
+        return true;
+    case QMessageBox::Yes:
+        return SaveDocument(document);
+    default:
+        return false;
+    }
+}
+
+CChildFrame* CMainFrame::FindFrameOfFile(const QString& path) const {
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (CChildFrame* frame : GetChildFrames()) {
+        const QString open = QString::fromStdString(frame->GetDocument().GetPathName());
+        if (!open.isEmpty() && QFileInfo(open).absoluteFilePath() == wanted &&
+            !frame->property("closed").toBool())
+            return frame;
+    }
+    return nullptr;
+}
+
+CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
+    if (CChildFrame* open = FindFrameOfFile(path)) {
+        mdiArea->setActiveSubWindow(open);
+        return open;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    OpenedDocument opened = ::OpenDocumentFile(std::filesystem::path(absolute.toStdString()));
+    if (opened.error || !opened.document) {
+        recentFiles.Remove(absolute);
+        ReportFileError(opened.error ? opened.error->message : LoadString(IDS_FAILED_TO_OPEN_DOC));
+        return nullptr;
+    }
+    CPsycharDoc& document = *opened.document;
+    document.SetPathName(absolute.toStdString());
+    document.SetTitle(QFileInfo(absolute).completeBaseName().toStdString());
+    documents.push_back(std::move(opened.document));
+    recentFiles.Add(absolute);
+    CChildFrame* frame = AddChildFrame(document);
+    if (!opened.dropped.empty()) {
+        // The document opened without them; saving it makes that final.
+        QStringList lines;
+        for (const DroppedObject& dropped : opened.dropped)
+            lines.append(QStringLiteral("%1: %2 (%3)")
+                             .arg(QString::fromStdString(dropped.layer),
+                                  QString::fromStdString(dropped.name),
+                                  QString::fromStdString(dropped.points)));
+        QMessageBox::information(
+            this, Text(IDS_APP_TITLE),
+            tr("These processes could not be linked to their points and were left out:\n\n%1")
+                .arg(lines.join(QLatin1Char('\n'))));
+    }
+    return frame;
+}
+
+bool CMainFrame::SaveDocument(CPsycharDoc& document) {
+    if (document.GetPathName().empty())
+        return SaveDocumentAs(document);
+    const std::string path = document.GetPathName();
+    if (const auto error = SaveDocumentFile(document, std::filesystem::path(path))) {
+        ReportFileError(error->message);
+        return false;
+    }
+    document.SetModifiedFlag(false);
+    recentFiles.Add(QString::fromStdString(path));
+    UpdateTitles(document);
+    return true;
+}
+
+bool CMainFrame::SaveDocumentAs(CPsycharDoc& document) {
+    const QString current = QString::fromStdString(document.GetPathName());
+    const QString suggested =
+        current.isEmpty() ? QString::fromStdString(document.GetTitle()) + DocumentTemplatePart(4)
+                          : current;
+    QString path = askSaveFileName ? askSaveFileName(suggested) : DefaultSaveFileName(suggested);
+    if (path.isEmpty())
+        return false;
+    // A name without an extension takes the document's.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += DocumentTemplatePart(4);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (const auto error =
+            SaveDocumentFile(document, std::filesystem::path(absolute.toStdString()))) {
+        ReportFileError(error->message);
+        return false;
+    }
+    document.SetPathName(absolute.toStdString());
+    document.SetTitle(QFileInfo(absolute).completeBaseName().toStdString());
+    document.SetModifiedFlag(false);
+    recentFiles.Add(absolute);
+    UpdateTitles(document);
+    return true;
+}
+
+QString CMainFrame::DefaultOpenFileName() {
+    return QFileDialog::getOpenFileName(this, tr("Open"), QString(), DocumentTemplatePart(3));
+}
+
+QString CMainFrame::DefaultSaveFileName(const QString& suggested) {
+    return QFileDialog::getSaveFileName(this, tr("Save As"), suggested, DocumentTemplatePart(3));
+}
+
+void CMainFrame::ReportFileError(const std::string& message) {
+    QMessageBox::warning(this, Text(IDS_APP_TITLE), QString::fromStdString(message));
+}
+
+void CMainFrame::OnChildFrameDestroyed(CPsycharDoc* document) {
+    if (!FramesOf(document).empty())
+        return;
+    if (GetActiveChartDocument() == document)
+        SetActiveChartDocument(nullptr);
+    std::erase_if(documents, [document](const auto& open) { return open.get() == document; });
+    if (mdiArea->subWindowList().isEmpty()) {
+        toolBar->ClearLayerBox();
+        ShowMenus(false);
+    }
+    UpdateCommandStates();
+}
+
+std::vector<CChildFrame*> CMainFrame::GetChildFrames() const {
+    std::vector<CChildFrame*> frames;
+    for (QMdiSubWindow* window : mdiArea->subWindowList())
+        if (auto* frame = qobject_cast<CChildFrame*>(window))
+            frames.push_back(frame);
+    return frames;
+}
+
+std::vector<CChildFrame*> CMainFrame::FramesOf(const CPsycharDoc* document) const {
+    std::vector<CChildFrame*> frames = GetChildFrames();
+    std::erase_if(frames, [document](CChildFrame* frame) {
+        return &frame->GetDocument() != document || frame->property("closed").toBool();
+    });
+    return frames;
+}
+
+void CMainFrame::UpdateTitles(const CPsycharDoc& document) {
+    const std::vector<CChildFrame*> frames = FramesOf(&document);
+    const int count = static_cast<int>(frames.size());
+    for (int index = 0; index < count; ++index)
+        frames[index]->UpdateTitle(index + 1, count);
+}
+
+void CMainFrame::OnDocumentChanged(CPsycharDoc* document) {
+    if (document == GetActiveDocument())
+        UpdateCommandStates();
+    else
+        UpdateTitles(*document);
+}
+
+CChildFrame* CMainFrame::GetActiveChildFrame() const {
+    return qobject_cast<CChildFrame*>(mdiArea->activeSubWindow());
+}
+
+CPsycharDoc* CMainFrame::GetActiveDocument() const {
+    CChildFrame* frame = GetActiveChildFrame();
+    return frame ? &frame->GetDocument() : nullptr;
+}
+
+void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window) {
+    auto* frame = qobject_cast<CChildFrame*>(window);
+    CPsycharDoc* document = frame ? &frame->GetDocument() : nullptr;
+    SetActiveChartDocument(document);
+    if (document) {
+        toolBar->FillLayerBox(document);
+        toolBar->SelectActiveLayer(document);
+    } else {
+        toolBar->ClearLayerBox();
+    }
+    ShowMenus(document != nullptr);
+    UpdateCommandStates();
+}
+
+void CMainFrame::OnLayerChosen(const QString& name) {
+    CPsycharDoc* document = GetActiveDocument();
+    if (!document)
+        return;
+    document->SetActiveLayer(name.toStdString());
+    document->UpdateAllViews(nullptr, HINT_ACTIVE_LAYER);
+    document->SetModifiedFlag();
+    UpdateCommandStates();
+}
+
+void CMainFrame::OnFileNew() {
+    NewDocument();
+}
+
+void CMainFrame::OnFileOpen() {
+    const QString path = askOpenFileName ? askOpenFileName() : DefaultOpenFileName();
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+void CMainFrame::OnFileSave() {
+    if (CPsycharDoc* document = GetActiveDocument())
+        SaveDocument(*document);
+}
+
+void CMainFrame::OnFileSaveAs() {
+    if (CPsycharDoc* document = GetActiveDocument())
+        SaveDocumentAs(*document);
+}
+
+void CMainFrame::OnFileClose() {
+    CPsycharDoc* document = GetActiveDocument();
+    if (!document || !SaveModified(*document))
+        return;
+    // Every window of the document closes; none asks again.
+    for (CChildFrame* frame : FramesOf(document)) {
+        frame->canClose = nullptr;
+        frame->close();
+    }
+}
+
+void CMainFrame::OnDelete() {
+    if (CPsycharDoc* document = GetActiveDocument())
+        document->DeleteSelected();
+}
+
+void CMainFrame::OnEraseAll() {
+    CPsycharDoc* document = GetActiveDocument();
+    if (!document)
+        return;
+    document->EraseAll();
+    toolBar->FillLayerBox(document);
+    toolBar->SelectActiveLayer(document);
+}
+
+void CMainFrame::OnToggleUnits() {
+    if (CPsycharDoc* document = GetActiveDocument())
+        document->ToggleUnits();
+}
+
+void CMainFrame::OnChartStyle() {
+    CPsycharDoc* document = GetActiveDocument();
+    if (!document)
+        return;
+    SwitchChartStyle(document->settings);
+    document->UpdateChartObjects();
+    document->RecomputeObjects();
+    document->SetModifiedFlag();
+    document->UpdateAllViews(nullptr, HINT_CHART_REFIT);
+}
+
+void CMainFrame::OnZoomIn() {
+    if (CChildFrame* frame = GetActiveChildFrame())
+        frame->GetChartView()->ToggleZoomTool(ZoomTool::ZoomInTool);
+}
+
+void CMainFrame::OnZoomOut() {
+    if (CChildFrame* frame = GetActiveChildFrame())
+        frame->GetChartView()->ToggleZoomTool(ZoomTool::ZoomOutTool);
+}
+
+void CMainFrame::OnFitPage() {
+    if (CChildFrame* frame = GetActiveChildFrame())
+        frame->GetChartView()->FitToWindow();
+}
+
+void CMainFrame::OnWindowNew() {
+    if (CPsycharDoc* document = GetActiveDocument())
+        NewWindow(*document);
+}
+
+void CMainFrame::OnWindowCascade() {
+    mdiArea->cascadeSubWindows();
+}
+
+void CMainFrame::OnWindowTileHorizontal() {
+    TileWindows(Qt::Vertical);
+}
+
+void CMainFrame::OnWindowTileVertical() {
+    TileWindows(Qt::Horizontal);
+}
+
+void CMainFrame::TileWindows(Qt::Orientation orientation) {
+    // Horizontal tiles lie one above the other, vertical ones side by side.
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : mdiArea->subWindowList())
+        if (!window->isMinimized())
+            windows.append(window);
+    if (windows.isEmpty())
+        return;
+    const QRect area = mdiArea->viewport()->rect();
+    const int count = static_cast<int>(windows.size());
+    for (int index = 0; index < count; ++index) {
+        QMdiSubWindow* window = windows[index];
+        window->showNormal();
+        if (orientation == Qt::Vertical) {
+            const int top = area.height() * index / count;
+            const int bottom = area.height() * (index + 1) / count;
+            window->setGeometry(0, top, area.width(), bottom - top);
+        } else {
+            const int left = area.width() * index / count;
+            const int right = area.width() * (index + 1) / count;
+            window->setGeometry(left, 0, right - left, area.height());
+        }
+    }
+}
+
+void CMainFrame::OnWindowArrange() {
+    // The minimised windows in a row along the bottom edge.
+    const QRect area = mdiArea->viewport()->rect();
+    int left = 0;
+    for (QMdiSubWindow* window : mdiArea->subWindowList()) {
+        if (!window->isMinimized())
+            continue;
+        const QSize size = window->size();
+        window->move(left, area.height() - size.height());
+        left += size.width();
+    }
+}
+
+void CMainFrame::ShowHelpTopic(const QString& anchor) {
+    if (!helpWindow) {
+        helpWindow = new CHelpWindow(this);
+        helpWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (anchor.isEmpty())
+        helpWindow->ShowContents();
+    else
+        helpWindow->ShowTopic(anchor);
+    helpWindow->show();
+    helpWindow->raise();
+    helpWindow->activateWindow();
+}
+
+void CMainFrame::OnHelpContents() {
+    ShowHelpTopic(QString());
+}
+
+void CMainFrame::OnHelp() {
+    // The topic of the window the user works in: the chart window's, or the contents.
+    ShowHelpTopic(GetActiveChildFrame() ? QStringLiteral("chart") : QString());
+}
+
+void CMainFrame::OnContextHelp() {
+    QWhatsThis::enterWhatsThisMode();
+}
+
+void CMainFrame::OnAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CMainFrame::OnNextPane() {
+    if (CChildFrame* frame = GetActiveChildFrame())
+        frame->FocusNextPane(true);
+}
+
+void CMainFrame::OnPreviousPane() {
+    if (CChildFrame* frame = GetActiveChildFrame())
+        frame->FocusNextPane(false);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    for (const auto& document : documents) {
+        if (!SaveModified(*document)) {
+            event->ignore();
+            return;
+        }
+    }
+    closing = true;
+    mdiArea->closeAllSubWindows();
+    QMainWindow::closeEvent(event);
+}
+
+namespace {
+
+QStringList DroppedFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    return files;
+}
+
+} // namespace
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFiles(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    activateWindow();
+    for (const QString& file : files)
+        OpenDocumentFile(file);
+    UpdateCommandStates();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        QGuiApplication::platformName() == QStringLiteral("xcb"))
+        UpdateLockIndicators(static_cast<QKeyEvent*>(event)->nativeModifiers());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::UpdateLockIndicators(quint32 nativeModifiers) {
+    const auto show = [](QLabel* label, bool on) {
+        label->setText(on ? label->property("indicatorText").toString() : QString());
+    };
+    show(capsIndicator, (nativeModifiers & x11CapsLockMask) != 0);
+    show(numIndicator, (nativeModifiers & x11NumLockMask) != 0);
+}

@@ -1,0 +1,50 @@
+#include "ui/PsycharApp.h"
+
+#include "ui/ChildFrame.h"
+#include "ui/MainFrame.h"
+#include "ui/SplashWnd.h"
+#include "ui/controls/Icons.h"
+
+#include <QLocale>
+#include <QStatusBar>
+
+CPsycharApp::CPsycharApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setOrganizationName(QStringLiteral("Calorix"));
+    setApplicationName(QStringLiteral("Psychar"));
+    setApplicationVersion(QStringLiteral(PSYCHAR_VERSION));
+}
+
+CPsycharApp::~CPsycharApp() {
+    // The windows go while the services and the language are still there.
+    mainFrame.reset();
+}
+
+bool CPsycharApp::InitInstance() {
+    language.Apply(QLocale::system());
+    setWindowIcon(ApplicationIcon());
+
+    const QStringList arguments = QApplication::arguments().mid(1);
+    // A splash over a file the user asked for would only be in the way; the offscreen
+    // platform has nobody to show it to.
+    CSplashWnd::EnableSplash(arguments.isEmpty() && platformName() != QStringLiteral("offscreen"));
+
+    mainFrame = std::make_unique<CMainFrame>();
+    services.SetMainWindow(mainFrame.get(), mainFrame->statusBar());
+
+    // The files named on the command line open in place of a new document; one that cannot
+    // be opened ends the program after its message.
+    QStringList files;
+    for (const QString& argument : arguments)
+        if (!argument.startsWith(QLatin1Char('-')))
+            files.append(argument);
+    if (files.isEmpty()) {
+        mainFrame->NewDocument();
+    } else {
+        for (const QString& file : files)
+            if (!mainFrame->OpenDocumentFile(file))
+                return false;
+    }
+    mainFrame->showMaximized();
+    CSplashWnd::ShowSplash(mainFrame.get());
+    return true;
+}

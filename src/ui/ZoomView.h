@@ -1,0 +1,82 @@
+#pragma once
+
+#include "chart/DC.h"
+#include "render/PageMapping.h"
+#include "ui/logic/ZoomModel.h"
+
+#include <QAbstractScrollArea>
+#include <QCursor>
+
+#include <optional>
+
+class QPainter;
+
+// The scrolling window in which a page is shown at any magnification. It binds the zoom
+// arithmetic of CZoomModel to the widget: the viewport's size, the scroll bars, the three
+// zoom tools with their cursors, the dotted rubber band and the right-button rules.
+//
+// A derived view paints the page in PaintPage with the mapping of GetScreenMapping; the
+// rubber band is drawn on top of it with the not-XOR operation.
+class CZoomView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    using Point = CZoomModel::Point;
+
+    explicit CZoomView(QWidget* parent = nullptr);
+
+    // The page size in page units; one pixel per page unit until FitToWindow. A size out of
+    // range (no area, or beyond the largest page in pixels) is ignored.
+    void InitZoomExtent(int pageWidth, int pageHeight);
+    void SetZoomCursors(const QCursor& zoomIn, const QCursor& zoomOut);
+    void SelectZoomTool(ZoomTool tool);
+    ZoomTool GetZoomTool() const { return model.GetZoomTool(); }
+    // The Zoom in and Zoom out commands: the tool, or none when it is already selected.
+    void ToggleZoomTool(ZoomTool tool);
+
+    // Every zoom change updates the scroll bars, repaints and calls OnZoomChanged; a
+    // refused one returns false and changes nothing.
+    bool FitToWindow();
+    bool ZoomInAt(std::optional<Point> pagePoint, double factor);
+    bool ZoomOutAt(std::optional<Point> pagePoint, double factor);
+    bool ZoomToRectangle(CZoomModel::Rect pageRect);
+
+    void CenterOnPagePoint(Point pagePoint);
+    Point GetPageCenter() const { return model.GetPageCenter(); }
+    // The viewport in page units (top > bottom).
+    PageRect GetVisiblePageRect() const;
+    Point ScreenToPage(QPoint client) const;
+    QPoint PageToScreen(Point page) const;
+
+    const CZoomModel& GetZoomModel() const { return model; }
+
+protected:
+    // Called after every zoom change.
+    virtual void OnZoomChanged() {}
+    // Paints the viewport; the painter is on the viewport, in its pixels.
+    virtual void PaintPage(QPainter& painter) = 0;
+    // Where the whole page lands in the viewport at the current zoom and scroll position.
+    PageMapping GetScreenMapping() const;
+    // The viewport size without scroll bars, as the fit takes it.
+    CZoomModel::Size GetClientSizeWithoutScrollBars() const;
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // Scroll bars, repaint and the notification after a zoom change.
+    void AfterZoomChange();
+    void UpdateScrollBars();
+    void UpdateCursor();
+    // The band as four dotted not-XOR lines over the page.
+    void DrawZoomBand(QPainter& painter) const;
+    void ApplyMouseOutcome(const CZoomModel::MouseOutcome& outcome);
+
+    CZoomModel model;
+    QCursor zoomInCursor;
+    QCursor zoomOutCursor;
+    bool updatingScrollBars = false;
+};

@@ -1,0 +1,393 @@
+#include "EditorTestSupport.h"
+
+#include "document/ActiveDocument.h"
+#include "document/Layer.h"
+#include "document/PsycharDoc.h"
+#include "resources/StringIds.h"
+#include "ui/ChildFrame.h"
+#include "ui/MainFrame.h"
+#include "ui/PsycharView.h"
+#include "ui/QtUiServices.h"
+#include "ui/ToolBarEx.h"
+
+#include <QEnterEvent>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+QStringList LayerNames(const CPsycharDoc& document) {
+    QStringList names;
+    document.ForEachLayer(
+        [&](const CLayer& layer) { names.append(QString::fromStdString(layer.GetName())); });
+    return names;
+}
+
+// A new document window, laid out as the event loop would have it.
+CChildFrame* NewDocument(CMainFrame& frame) {
+    CChildFrame* child = frame.NewDocument();
+    QApplication::processEvents();
+    return child;
+}
+
+QStringList MenuTitles(QMainWindow& window) {
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions())
+        titles.append(action->text());
+    return titles;
+}
+
+} // namespace
+
+class MainFrameTests : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { UseTestProfile(); }
+    void init();
+    void cleanup();
+
+    void NewWindowHasItsLayersTitleAndPanes();
+    void ResizingRestoresTheSplitAndRefitsTheChart();
+    void MenusFollowTheActiveWindow();
+    void CommandsToComeArePresentAndDisabled();
+    void KeysPromptsAndTooltipsComeFromTheTables();
+    void HoveringAButtonShowsItsPrompt();
+    void LayerBoxFollowsTheActiveDocument();
+    void ChoosingALayerActivatesItAndMarksTheDocument();
+    void ClosingAModifiedDocumentAsksFirst();
+    void ClosingTheLastWindowEmptiesTheLayerBox();
+    void ExitAsksForEveryModifiedDocument();
+    void SecondWindowSharesTheDocument();
+    void ToggleCommandsCarryTheirCheckMarks();
+
+private:
+    std::unique_ptr<CQtUiServices> services;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+void MainFrameTests::init() {
+    services = std::make_unique<CQtUiServices>();
+    frame = std::make_unique<CMainFrame>();
+    services->SetMainWindow(frame.get(), frame->statusBar());
+    frame->resize(1200, 900);
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+}
+
+void MainFrameTests::cleanup() {
+    frame.reset();
+    services.reset();
+}
+
+void MainFrameTests::NewWindowHasItsLayersTitleAndPanes() {
+    CChildFrame* child = NewDocument(*frame);
+    QVERIFY(child);
+    CPsycharDoc& document = child->GetDocument();
+    QCOMPARE(LayerNames(document), QStringList({"__Paper", "__Chart", "Layer1"}));
+    QCOMPARE(QString::fromStdString(document.GetTitle()), QString("Psychar"));
+    QVERIFY(!document.IsModified());
+    QCOMPARE(child->windowTitle(), QString("Psychar[*]"));
+    QVERIFY(child->isMaximized());
+    QCOMPARE(GetActiveChartDocument(), &document);
+    QCOMPARE(frame->GetActiveChildFrame(), child);
+
+    // Point panel over the points tree on the left, the chart on the right, the process
+    // list under both.
+    QSplitter* outer = child->GetOuterSplitter();
+    QSplitter* upper = child->GetUpperSplitter();
+    QSplitter* left = child->GetLeftSplitter();
+    QCOMPARE(outer->orientation(), Qt::Vertical);
+    QCOMPARE(outer->widget(0), upper);
+    QCOMPARE(outer->widget(1), child->GetProcessListPane());
+    QCOMPARE(upper->orientation(), Qt::Horizontal);
+    QCOMPARE(upper->widget(0), left);
+    QCOMPARE(upper->widget(1), child->GetChartView());
+    QCOMPARE(left->orientation(), Qt::Vertical);
+    QCOMPARE(left->widget(0), child->GetPointPanelPane());
+    QCOMPARE(left->widget(1), child->GetPointsTreePane());
+    QCOMPARE(upper->sizes().at(0), CChildFrame::leftPanesWidth);
+    QCOMPARE(left->sizes().at(0), CChildFrame::pointPanelHeight);
+    QVERIFY(child->GetChartView()->hasFocus() || !QApplication::focusWidget());
+
+    // A second new document is told apart by its number.
+    CChildFrame* second = NewDocument(*frame);
+    QCOMPARE(QString::fromStdString(second->GetDocument().GetTitle()), QString("Psychar2"));
+    QCOMPARE(frame->GetDocuments().size(), std::size_t{2});
+}
+
+void MainFrameTests::ResizingRestoresTheSplitAndRefitsTheChart() {
+    CChildFrame* child = NewDocument(*frame);
+    QSplitter* outer = child->GetOuterSplitter();
+    CPsycharView* view = child->GetChartView();
+    const auto checkSplit = [&] {
+        const int height = outer->height();
+        const QList<int> sizes = outer->sizes();
+        QCOMPARE(sizes.at(0), height * 4 / 5);
+        // The bar takes its pixels from the process list.
+        QCOMPARE(sizes.at(1), height - height * 4 / 5 - outer->handleWidth());
+    };
+    checkSplit();
+
+    // The user drags the bar; the next resize restores the split and refits the chart.
+    outer->setSizes({100, outer->height() - 100 - outer->handleWidth()});
+    QCOMPARE(outer->sizes().at(0), 100);
+    view->ZoomInAt(std::nullopt, 1.25);
+    const CZoomModel::Size zoomed = view->GetZoomModel().GetDrawSize();
+    frame->resize(1000, 760);
+    QTRY_VERIFY(frame->size() == QSize(1000, 760));
+    checkSplit();
+    const CZoomModel& zoom = view->GetZoomModel();
+    QVERIFY(zoom.GetDrawSize() != zoomed);
+    const QSize client = view->maximumViewportSize();
+    const CZoomModel::Size draw = zoom.GetDrawSize();
+    // Fitted: 98 % of the limiting dimension, the other one by the page's aspect ratio.
+    QVERIFY(draw.cx == static_cast<int>(client.width() * 0.98) ||
+            draw.cy == static_cast<int>(client.height() * 0.98));
+    QVERIFY(draw.cx <= client.width() && draw.cy <= client.height());
+}
+
+void MainFrameTests::MenusFollowTheActiveWindow() {
+    QCOMPARE(MenuTitles(*frame), QStringList({"&File", "&View", "&Help"}));
+    CChildFrame* child = NewDocument(*frame);
+    QCOMPARE(MenuTitles(*frame),
+             QStringList({"&File", "&Edit", "&View", "&Insert", "&Window", "&Help"}));
+    child->close();
+    QTRY_COMPARE(frame->GetDocuments().size(), std::size_t{0});
+    QCOMPARE(MenuTitles(*frame), QStringList({"&File", "&View", "&Help"}));
+}
+
+void MainFrameTests::CommandsToComeArePresentAndDisabled() {
+    NewDocument(*frame);
+    frame->UpdateCommandStates();
+    const CCommandSet& commands = frame->GetCommands();
+    // Work that comes with the dialogs, printing, the clipboard and the files.
+    for (const int id : {ID_HEATING, ID_COOLING, ID_SPRAYING, ID_STEAM_INJECTION, ID_MIXING,
+                         ID_POLYTROPIC, ID_ROOM_PROCESS, ID_NEW_LAYER, ID_LAYERS, ID_OPTIONS,
+                         ID_INFORMATION, ID_EDIT_POINT, ID_NEW_POINT, ID_SHOW_NEW_POINT,
+                         ID_SELECT_OBJECT, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_COPY}) {
+        QAction* action = commands.Get(id);
+        QVERIFY2(action, qPrintable(QString::number(id)));
+        QVERIFY2(action->isVisible() && !action->isEnabled(), qPrintable(action->text()));
+        QVERIFY2(!action->associatedObjects().isEmpty(), qPrintable(action->text()));
+    }
+    // What runs now.
+    for (const int id : {ID_FILE_NEW, ID_FILE_CLOSE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_FIT_PAGE,
+                         ID_EDIT_CLEAR_ALL, ID_TOGGLE_UNITS, ID_CHART_STYLE, ID_WINDOW_NEW,
+                         ID_WINDOW_CASCADE, ID_APP_ABOUT, ID_HELP_FINDER, ID_APP_EXIT})
+        QVERIFY2(commands.Get(id)->isEnabled(), qPrintable(commands.Get(id)->text()));
+    // Nothing is selected, so there is nothing to delete.
+    QVERIFY(!commands.Get(ID_DELETE)->isEnabled());
+}
+
+void MainFrameTests::KeysPromptsAndTooltipsComeFromTheTables() {
+    const CCommandSet& commands = frame->GetCommands();
+    QAction* zoomIn = commands.Get(ID_ZOOM_IN);
+    QCOMPARE(zoomIn->text(), QString("&Zoom in\tCtrl+NUM+"));
+    QCOMPARE(zoomIn->statusTip(), QString("Zoom in chart"));
+    QCOMPARE(zoomIn->toolTip(), QString("Zoom in"));
+    QCOMPARE(zoomIn->shortcut(),
+             QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)));
+    QCOMPARE(commands.Get(ID_EDIT_COPY)->shortcuts(),
+             QList<QKeySequence>(
+                 {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}));
+    // The Polytropic item shows Alt+P, which belongs to New point by parameters.
+    QCOMPARE(commands.Get(ID_POLYTROPIC)->text(), QString("&Polytropic\tAlt+P"));
+    QVERIFY(commands.Get(ID_POLYTROPIC)->shortcuts().isEmpty());
+    QCOMPARE(commands.Get(ID_NEW_POINT)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_P));
+    QCOMPARE(commands.Get(ID_FILE_NEW)->toolTip(), QString("New"));
+
+    // The toolbar: its buttons in order, the layer box in place of New layer.
+    const QList<QAction*> items = frame->GetToolBar()->actions();
+    QStringList order;
+    for (QAction* item : items) {
+        if (item->isSeparator())
+            order.append("|");
+        else if (frame->GetToolBar()->widgetForAction(item) == frame->GetToolBar()->GetLayerBox())
+            order.append("layers");
+        else
+            order.append(QString::number(item->data().toInt()));
+    }
+    QCOMPARE(order.join(' '),
+             QString("57600 57601 57603 57607 | 57634 | 32795 | 32772 32774 32776 | layers "
+                     "32792 | 32790 32791 32811 | 32802 32803 32809 32810 32808 32827 32846 | "
+                     "32797 | 32825 32821 32823 57664 57669"));
+    QCOMPARE(frame->GetToolBar()->GetLayerBox()->toolTip(), QString("Active layer"));
+}
+
+void MainFrameTests::HoveringAButtonShowsItsPrompt() {
+    NewDocument(*frame);
+    QWidget* button = frame->GetToolBar()->widgetForAction(frame->GetCommands().Get(ID_FIT_PAGE));
+    QVERIFY(button);
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(button, &enter);
+    QCOMPARE(frame->statusBar()->currentMessage(), QString("Fit the chart in the window"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    QCOMPARE(frame->statusBar()->currentMessage(), QString());
+    QCOMPARE(frame->GetIdleMessagePane()->text(), QString("For Help, press F1"));
+}
+
+void MainFrameTests::LayerBoxFollowsTheActiveDocument() {
+    QComboBox* box = frame->GetToolBar()->GetLayerBox();
+    QVERIFY(!box->isEnabled());
+    QCOMPARE(box->count(), 0);
+
+    CChildFrame* first = NewDocument(*frame);
+    first->GetDocument().AddLayer("Winter", RGB(0, 0, 255), 1);
+    first->GetDocument().SetActiveLayer("Winter");
+    CChildFrame* second = NewDocument(*frame);
+    QVERIFY(box->isEnabled());
+    QCOMPARE(box->count(), 1);
+    QCOMPARE(box->currentText(), QString("Layer1"));
+    second->GetDocument().AddLayer("Summer", RGB(0, 0, 255), 1);
+
+    frame->GetMdiArea()->setActiveSubWindow(first);
+    QCOMPARE(box->itemText(0), QString("Layer1"));
+    QCOMPARE(box->itemText(1), QString("Winter"));
+    QCOMPARE(box->currentText(), QString("Winter"));
+    frame->GetMdiArea()->setActiveSubWindow(second);
+    QCOMPARE(box->itemText(1), QString("Summer"));
+    QCOMPARE(box->currentText(), QString("Layer1"));
+}
+
+void MainFrameTests::ChoosingALayerActivatesItAndMarksTheDocument() {
+    CChildFrame* child = NewDocument(*frame);
+    CPsycharDoc& document = child->GetDocument();
+    document.AddLayer("Winter", RGB(0, 0, 255), 0);
+    frame->GetToolBar()->FillLayerBox(&document);
+    frame->GetToolBar()->SelectActiveLayer(&document);
+    const std::uint64_t renders = child->GetChartView()->GetRenderCount();
+
+    QComboBox* box = frame->GetToolBar()->GetLayerBox();
+    box->setCurrentIndex(box->findText("Winter"));
+    QCOMPARE(QString::fromStdString(document.GetActiveLayer()->GetName()), QString("Winter"));
+    QVERIFY(document.IsModified());
+    QVERIFY(child->isWindowModified());
+    // Hint 6 redraws the chart.
+    child->GetChartView()->viewport()->grab();
+    QVERIFY(child->GetChartView()->GetRenderCount() > renders);
+}
+
+void MainFrameTests::ClosingAModifiedDocumentAsksFirst() {
+    CChildFrame* child = NewDocument(*frame);
+    child->GetDocument().SetModifiedFlag();
+    {
+        MessageBoxAnswer answer(QMessageBox::Cancel);
+        frame->GetCommands().Get(ID_FILE_CLOSE)->trigger();
+        QVERIFY(answer.shown);
+        QCOMPARE(answer.text, QString("Save changes to Psychar?"));
+        QCOMPARE(answer.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
+    QCOMPARE(frame->GetDocuments().size(), std::size_t{1});
+    QVERIFY(!child->property("closed").toBool());
+
+    // The close box of the window asks as well.
+    {
+        MessageBoxAnswer answer(QMessageBox::Cancel);
+        QVERIFY(!child->close());
+        QVERIFY(answer.shown);
+    }
+    QCOMPARE(frame->GetDocuments().size(), std::size_t{1});
+
+    // No discards the changes.
+    {
+        MessageBoxAnswer answer(QMessageBox::No);
+        QVERIFY(child->close());
+        QVERIFY(answer.shown);
+    }
+    QTRY_COMPARE(frame->GetDocuments().size(), std::size_t{0});
+
+    // An unchanged document closes without a question.
+    CChildFrame* unchanged = NewDocument(*frame);
+    MessageBoxAnswer none(QMessageBox::Yes);
+    QVERIFY(unchanged->close());
+    QTRY_COMPARE(frame->GetDocuments().size(), std::size_t{0});
+    QVERIFY(!none.shown);
+}
+
+void MainFrameTests::ClosingTheLastWindowEmptiesTheLayerBox() {
+    CChildFrame* child = NewDocument(*frame);
+    QComboBox* box = frame->GetToolBar()->GetLayerBox();
+    QVERIFY(box->isEnabled());
+    child->close();
+    QTRY_COMPARE(frame->GetDocuments().size(), std::size_t{0});
+    QCOMPARE(box->count(), 0);
+    QVERIFY(!box->isEnabled());
+    QCOMPARE(GetActiveChartDocument(), nullptr);
+}
+
+void MainFrameTests::ExitAsksForEveryModifiedDocument() {
+    NewDocument(*frame);
+    CChildFrame* modified = NewDocument(*frame);
+    modified->GetDocument().SetModifiedFlag();
+    {
+        MessageBoxAnswer answer(QMessageBox::Cancel);
+        QVERIFY(!frame->close());
+        QVERIFY(answer.shown);
+        QCOMPARE(answer.text, QString("Save changes to Psychar2?"));
+    }
+    QVERIFY(frame->isVisible());
+    QCOMPARE(frame->GetDocuments().size(), std::size_t{2});
+    {
+        MessageBoxAnswer answer(QMessageBox::No);
+        QVERIFY(frame->close());
+        QVERIFY(answer.shown);
+    }
+    QTRY_COMPARE(frame->GetDocuments().size(), std::size_t{0});
+}
+
+void MainFrameTests::SecondWindowSharesTheDocument() {
+    CChildFrame* first = NewDocument(*frame);
+    CPsycharDoc& document = first->GetDocument();
+    frame->GetCommands().Get(ID_WINDOW_NEW)->trigger();
+    CChildFrame* second = frame->GetActiveChildFrame();
+    QVERIFY(second != first);
+    QCOMPARE(&second->GetDocument(), &document);
+    QCOMPARE(first->windowTitle(), QString("Psychar:1[*]"));
+    QCOMPARE(second->windowTitle(), QString("Psychar:2[*]"));
+
+    // Closing one of two windows of a modified document does not ask.
+    document.SetModifiedFlag();
+    MessageBoxAnswer answer(QMessageBox::Cancel);
+    QVERIFY(second->close());
+    QTRY_COMPARE(frame->GetChildFrames().size(), std::size_t{1});
+    QVERIFY(!answer.shown);
+    QCOMPARE(frame->GetDocuments().size(), std::size_t{1});
+    QCOMPARE(first->windowTitle(), QString("Psychar[*]"));
+    document.SetModifiedFlag(false);
+}
+
+void MainFrameTests::ToggleCommandsCarryTheirCheckMarks() {
+    CChildFrame* child = NewDocument(*frame);
+    CPsycharDoc& document = child->GetDocument();
+    const CCommandSet& commands = frame->GetCommands();
+
+    commands.Get(ID_TOGGLE_UNITS)->trigger();
+    QCOMPARE(document.perSecondUnits, 1);
+    QVERIFY(commands.Get(ID_TOGGLE_UNITS)->isChecked());
+    QVERIFY(!document.IsModified());
+
+    const int style = document.settings.area.chartStyle;
+    commands.Get(ID_CHART_STYLE)->trigger();
+    QCOMPARE(document.settings.area.chartStyle, 1 - style);
+    QCOMPARE(commands.Get(ID_CHART_STYLE)->isChecked(), document.settings.area.chartStyle == 1);
+    QVERIFY(document.IsModified());
+    document.SetModifiedFlag(false);
+
+    commands.Get(ID_ZOOM_IN)->trigger();
+    QVERIFY(commands.Get(ID_ZOOM_IN)->isChecked());
+    QCOMPARE(child->GetChartView()->GetZoomTool(), ZoomTool::ZoomInTool);
+    commands.Get(ID_ZOOM_OUT)->trigger();
+    QVERIFY(!commands.Get(ID_ZOOM_IN)->isChecked());
+    QVERIFY(commands.Get(ID_ZOOM_OUT)->isChecked());
+    commands.Get(ID_ZOOM_OUT)->trigger();
+    QCOMPARE(child->GetChartView()->GetZoomTool(), ZoomTool::NoZoom);
+    QVERIFY(!commands.Get(ID_ZOOM_OUT)->isChecked());
+}
+
+QTEST_MAIN(MainFrameTests)
+#include "MainFrameTests.moc"
