@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <set>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,7 +32,31 @@ OpenedDocument Failed(DocumentFileError error) {
     return result;
 }
 
-// --- Dropping processes that cannot be linked ---
+// --- Processes dropped by the open step ---
+
+// What a process read from the file held, kept to describe it should the open step drop it.
+struct ReadProcess {
+    const CAirProcess* process;
+    const CLayer* layer;
+    std::string name;
+    std::int32_t type;
+    std::string startName;
+    std::string secondName;
+    std::string endName;
+};
+
+std::vector<ReadProcess> ReadProcesses(const CLayerList& layers) {
+    std::vector<ReadProcess> processes;
+    for (const auto& layer : layers) {
+        for (const auto& object : layer->GetObjects()) {
+            if (const auto* process = dynamic_cast<const CAirProcess*>(object.get()))
+                processes.push_back({process, layer.get(), process->GetName(),
+                                     process->GetLoadedType(), process->GetLoadedStartName(),
+                                     process->GetLoadedSecondName(), process->GetLoadedEndName()});
+        }
+    }
+    return processes;
+}
 
 const CAirPoint* FindPoint(const CLayer& layer, const std::string& name) {
     for (const auto& object : layer.GetObjects()) {
@@ -42,47 +67,43 @@ const CAirPoint* FindPoint(const CLayer& layer, const std::string& name) {
     return nullptr;
 }
 
-// Why AttachToLayer left the process unlinked, by the rules it applies: the type, then
-// the names, then the links of the points found. What remains is a loop.
-DropReason ReasonFor(const CAirProcess& process, const CLayer& layer) {
-    if (!IsProcessType(process.GetLoadedType()))
+// Why a process could not be linked, judged on the opened document by the rules of
+// attaching: the type, then the point names on its own layer, then whether a point has
+// such a process already. What remains is a loop.
+DropReason ReasonFor(const ReadProcess& read) {
+    if (!IsProcessType(read.type))
         return DropReason::UnknownType;
-    const bool mixing = process.GetLoadedType() == static_cast<std::int32_t>(ProcessType::Mixing);
-    const CAirPoint* start = FindPoint(layer, process.GetLoadedStartName());
-    const CAirPoint* second = mixing ? FindPoint(layer, process.GetLoadedSecondName()) : start;
-    const CAirPoint* end = FindPoint(layer, process.GetLoadedEndName());
+    const bool mixing = read.type == static_cast<std::int32_t>(ProcessType::Mixing);
+    const CAirPoint* start = FindPoint(*read.layer, read.startName);
+    const CAirPoint* second = mixing ? FindPoint(*read.layer, read.secondName) : start;
+    const CAirPoint* end = FindPoint(*read.layer, read.endName);
     if (start == nullptr || second == nullptr || end == nullptr)
         return DropReason::PointNotFound;
-    const auto taken = [&process](const CAirProcess* link) {
-        return link != nullptr && link != &process;
-    };
-    if (taken(start->outProcess) || taken(second->outProcess) || taken(end->inProcess))
+    if (start->outProcess != nullptr || second->outProcess != nullptr || end->inProcess != nullptr)
         return DropReason::PointTaken;
     return DropReason::ClosesLoop;
 }
 
-std::string PointNames(const CAirProcess& process) {
-    std::string names = process.GetLoadedStartName() + "->" + process.GetLoadedEndName();
-    if (process.GetLoadedType() == static_cast<std::int32_t>(ProcessType::Mixing))
-        names += "<-" + process.GetLoadedSecondName();
-    return names;
+DroppedObject Describe(const ReadProcess& read) {
+    std::string points = read.startName + "->" + read.endName;
+    if (read.type == static_cast<std::int32_t>(ProcessType::Mixing))
+        points += "<-" + read.secondName;
+    return {read.layer->GetName(), read.name, std::move(points), ReasonFor(read)};
 }
 
-// Removes every process of the user layers that attaching left unlinked. An unlinked
-// process wrote no link into any point, so removing it changes nothing else.
-void DropUnlinkedProcesses(const CPsycharDoc& document, std::vector<DroppedObject>& dropped) {
-    for (const auto& layer : document.GetLayers()) {
-        if (layer->IsSystem())
-            continue;
-        layer->ForEachObject([&dropped](CLayer& owner, CGrphObj& object) {
-            auto* process = dynamic_cast<CAirProcess*>(&object);
-            if (process == nullptr || process->IsLinked())
-                return;
-            dropped.push_back({owner.GetName(), process->GetName(), PointNames(*process),
-                               ReasonFor(*process, owner)});
-            owner.RemoveObject(process->GetListPosition());
-        });
+// The processes read that the opened document no longer holds, in stream order.
+std::vector<DroppedObject> DroppedProcesses(const std::vector<ReadProcess>& read,
+                                            const CPsycharDoc& document) {
+    std::set<const CGrphObj*> kept;
+    for (const auto& layer : document.GetLayers())
+        for (const auto& object : layer->GetObjects())
+            kept.insert(object.get());
+    std::vector<DroppedObject> dropped;
+    for (const ReadProcess& process : read) {
+        if (kept.count(process.process) == 0)
+            dropped.push_back(Describe(process));
     }
+    return dropped;
 }
 
 // --- Files ---
@@ -274,11 +295,14 @@ const char* DropReasonName(DropReason reason) {
 }
 
 OpenedDocument MakeOpenedDocument(DocumentStreamContents contents) {
+    // The layers themselves move into the document; only processes are ever dropped, and
+    // none of them is deleted before the open step has found what it drops.
+    const std::vector<ReadProcess> processes = ReadProcesses(contents.layers);
     OpenedDocument result;
     result.document = std::make_unique<CPsycharDoc>();
     result.document->OpenDocument(contents.settings, std::move(contents.activeLayerName),
                                   std::move(contents.layers));
-    DropUnlinkedProcesses(*result.document, result.dropped);
+    result.dropped = DroppedProcesses(processes, *result.document);
     return result;
 }
 

@@ -45,11 +45,12 @@ struct DocumentFileError {
     std::string message;
 };
 
-// Why the open step dropped a process it could not link.
+// Why the open step dropped a process it could not link, judged on the opened document.
 enum class DropReason {
     UnknownType,   // the type number names no kind of process
-    PointNotFound, // a point name matches no air point of the process's layer
-    PointTaken,    // a point already ends (or leaves through) another process
+    PointNotFound, // a point name matches no air point of the process's layer (or the
+                   // process is on a system layer, whose objects are never attached)
+    PointTaken,    // a point of it ends (or leaves through) another process
     ClosesLoop,    // the process would close a loop of processes
 };
 
@@ -71,9 +72,9 @@ struct OpenedDocument {
     std::optional<DocumentFileError> error;
 };
 
-// Makes a document of what a stream held: the document's open step (system objects found
-// or rebuilt, settings pushed, every object of every user layer attached), then every
-// process of a user layer that could not be linked is removed and listed.
+// Makes a document of what a stream held with the document's open step (system objects
+// found or rebuilt, settings pushed, every object of every user layer attached, every
+// process that could not be linked removed) and lists the processes it removed.
 OpenedDocument MakeOpenedDocument(DocumentStreamContents contents);
 
 // Reads a stream held in memory into a new document (ReadDocumentStream, then

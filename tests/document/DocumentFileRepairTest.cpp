@@ -1,0 +1,232 @@
+#include "DocumentFileFixture.h"
+
+#include "chart/Axis.h"
+#include "chart/Background.h"
+#include "chart/ChartArea.h"
+#include "chart/GridLines.h"
+#include "chart/Isochores.h"
+#include "chart/Isotherms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t heating = static_cast<std::int32_t>(ProcessType::Heating);
+constexpr std::int32_t mixing = static_cast<std::int32_t>(ProcessType::Mixing);
+
+std::vector<std::string> ObjectNames(const CLayer& layer) {
+    std::vector<std::string> names;
+    for (const auto& object : layer.GetObjects())
+        names.push_back(object->GetName());
+    return names;
+}
+
+std::vector<std::string> LayerNames(const CPsycharDoc& document) {
+    std::vector<std::string> names;
+    for (const auto& layer : document.GetLayers())
+        names.push_back(layer->GetName());
+    return names;
+}
+
+const std::vector<std::string> paperObjects{"__Background", "__ChartArea", "__HorzAxis",
+                                            "__VertAxis"};
+const std::vector<std::string> chartObjects{"__HorzGrid", "__VertGrid",  "__Isotherms",
+                                            "__Isohumes", "__Isochores", "__DiagramAirPoint"};
+
+std::string Describe(const DroppedObject& dropped) {
+    return dropped.layer + ": " + dropped.name + " " + dropped.points + " " +
+           DropReasonName(dropped.reason);
+}
+
+std::vector<std::string> Descriptions(const OpenedDocument& opened) {
+    std::vector<std::string> descriptions;
+    for (const DroppedObject& dropped : opened.dropped)
+        descriptions.push_back(Describe(dropped));
+    return descriptions;
+}
+
+} // namespace
+
+TEST_F(DocumentFileTest, MissingSystemLayersAndObjectsAreRebuilt) {
+    CraftedStream crafted;
+    // No "__Paper"; "__Chart" without its grids and with an axis where the isotherms belong.
+    auto chart = std::make_unique<CraftedLayer>("__Chart", 1);
+    chart->color = 0;
+    chart->Add<CraftedObject>("CAxis", "__Isotherms");
+    chart->Add<CraftedObject>("CIsochores", "__Isochores");
+    crafted.layers.push_back(std::move(chart));
+    crafted.layers.push_back(std::make_unique<CraftedLayer>("L"));
+    crafted.layers.back()->active = 1;
+    crafted.layers.back()->Add<CraftedPoint>("P", 0.01, 40.0);
+    crafted.activeLayerName = "L";
+
+    OpenedDocument opened = ReadDocumentBytes(crafted.Bytes());
+    ASSERT_TRUE(opened.document) << opened.error->message;
+    const CPsycharDoc& document = *opened.document;
+    EXPECT_EQ(LayerNames(document), (std::vector<std::string>{"__Paper", "__Chart", "L"}));
+    EXPECT_EQ(ObjectNames(*document.GetPaperLayer()), paperObjects);
+    EXPECT_EQ(ObjectNames(*document.GetChartLayer()), chartObjects);
+    EXPECT_TRUE(document.GetPaperLayer()->IsSystem());
+    EXPECT_NE(document.GetIsotherms(), nullptr);
+    EXPECT_NE(document.GetDiagramPoint(), nullptr);
+    EXPECT_EQ(document.GetHorzGrid()->GetBounds(), document.GetChartArea()->GetBounds());
+
+    // Made whole, it saves as a new document of the same content would.
+    auto fresh = NewDocument();
+    fresh->GetLayers().back()->SetName("L");
+    fresh->AddPoint(0.01, 40.0, "P", 0);
+    EXPECT_EQ(LayerNames(*fresh), LayerNames(document));
+    EXPECT_EQ(FirstDifference(WriteDocumentStream(document), WriteDocumentStream(*fresh)), -1);
+}
+
+TEST_F(DocumentFileTest, ActiveLayerNameThatMatchesNoUserLayerPicksTheFirstUserLayer) {
+    for (const char* name : {"Gone", "__Chart", ""}) {
+        CraftedStream crafted;
+        crafted.WithSystemLayersAnd("First");
+        crafted.layers.push_back(std::make_unique<CraftedLayer>("Second"));
+        crafted.activeLayerName = name;
+        OpenedDocument opened = ReadDocumentBytes(crafted.Bytes());
+        ASSERT_TRUE(opened.document) << name;
+        EXPECT_EQ(opened.document->GetActiveLayer(), opened.document->FindLayer("First")) << name;
+        EXPECT_EQ(WriteDocumentStream(*opened.document)[chartSettingsRecordSize], 5) << name;
+    }
+}
+
+TEST_F(DocumentFileTest, DocumentWithoutUserLayersGetsAFirstLayer) {
+    CraftedStream crafted;
+    crafted.layers.push_back(CraftedPaperLayer());
+    crafted.layers.push_back(CraftedChartLayer());
+    crafted.activeLayerName = "Layer1";
+    OpenedDocument opened = ReadDocumentBytes(crafted.Bytes());
+    ASSERT_TRUE(opened.document);
+    const CLayer* active = opened.document->GetActiveLayer();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->GetName(), "Layer1");
+    EXPECT_EQ(active->GetColor(), RGB(0, 0, 255));
+    EXPECT_TRUE(active->IsActive());
+    EXPECT_FALSE(active->IsSystem());
+    // The editor can work on it at once.
+    EXPECT_NE(opened.document->AddPoint(0.01, 40.0, "P1", 0), nullptr);
+}
+
+TEST_F(DocumentFileTest, ProcessesThatCannotBeLinkedAreDroppedAndListed) {
+    CraftedStream crafted;
+    CraftedLayer& layer = crafted.WithSystemLayersAnd("L");
+    for (const char* name : {"A", "B", "C", "D", "E", "F"})
+        layer.Add<CraftedPoint>(name, 0.008, 30.0);
+    layer.Add<CraftedProcess>(heating, "A", "B");           // kept
+    layer.Add<CraftedProcess>(heating, "A", "C");           // A already has an outgoing one
+    layer.Add<CraftedProcess>(heating, "D", "B");           // B already has an incoming one
+    layer.Add<CraftedProcess>(heating, "B", "A");           // A -> B -> A
+    layer.Add<CraftedProcess>(heating, "E", "E");           // a loop on its own
+    layer.Add<CraftedProcess>(heating, "X", "F");           // no point X
+    layer.Add<CraftedProcess>(9, "C", "D");                 // no such kind of process
+    layer.Add<CraftedProcess>(mixing, "C", "F", "Nowhere"); // second inlet missing
+    layer.Add<CraftedProcess>(mixing, "C", "F", "D").name = "Mixing"; // kept
+    // A process that names a layer's process, not a point.
+    crafted.layers.back()->Add<CraftedProcess>(heating, "Heating", "E");
+
+    OpenedDocument opened = ReadDocumentBytes(crafted.Bytes());
+    ASSERT_TRUE(opened.document) << opened.error->message;
+    EXPECT_EQ(Descriptions(opened), (std::vector<std::string>{
+                                        "L: Heating A->C pointTaken",
+                                        "L: Heating D->B pointTaken",
+                                        "L: Heating B->A closesLoop",
+                                        "L: Heating E->E closesLoop",
+                                        "L: Heating X->F pointNotFound",
+                                        "L: Heating C->D unknownType",
+                                        "L: Heating C->F<-Nowhere pointNotFound",
+                                        "L: Heating Heating->E pointNotFound",
+                                    }));
+
+    // The read went on: every point stays, the two good processes are linked.
+    const CLayer& read = *opened.document->GetActiveLayer();
+    EXPECT_EQ(ObjectNames(read),
+              (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "Heating", "Mixing"}));
+    for (const auto& object : read.GetObjects()) {
+        if (const auto* process = dynamic_cast<const CAirProcess*>(object.get())) {
+            EXPECT_TRUE(process->IsLinked()) << process->GetName();
+        }
+    }
+    const auto* c = dynamic_cast<const CAirPoint*>(read.FindObject("C"));
+    const auto* d = dynamic_cast<const CAirPoint*>(read.FindObject("D"));
+    ASSERT_NE(c->outProcess, nullptr);
+    EXPECT_EQ(c->outProcess, d->outProcess);
+}
+
+TEST_F(DocumentFileTest, DroppedProcessesLeaveADocumentThatSavesWithoutThem) {
+    CraftedStream crafted;
+    CraftedLayer& layer = crafted.WithSystemLayersAnd("L");
+    layer.Add<CraftedPoint>("A", 0.008, 30.0);
+    layer.Add<CraftedProcess>(heating, "A", "Missing");
+    OpenedDocument opened = ReadDocumentBytes(crafted.Bytes());
+    ASSERT_TRUE(opened.document);
+    ASSERT_EQ(opened.dropped.size(), 1u);
+
+    OpenedDocument again = ReadDocumentBytes(WriteDocumentStream(*opened.document));
+    ASSERT_TRUE(again.document);
+    EXPECT_TRUE(again.dropped.empty());
+    EXPECT_EQ(ObjectNames(*again.document->GetActiveLayer()), (std::vector<std::string>{"A"}));
+}
+
+TEST_F(DocumentFileTest, ProcessesFindTheirPointsOnTheirOwnLayerOnly) {
+    CraftedStream crafted;
+    CraftedLayer& first = crafted.WithSystemLayersAnd("First");
+    first.Add<CraftedPoint>("A", 0.008, 30.0);
+    crafted.layers.push_back(std::make_unique<CraftedLayer>("Second"));
+    CraftedLayer& second = *crafted.layers.back();
+    second.Add<CraftedPoint>("B", 0.008, 40.0);
+    second.Add<CraftedProcess>(heating, "A", "B");
+    OpenedDocument opened = ReadDocumentBytes(crafted.Bytes());
+    ASSERT_TRUE(opened.document);
+    EXPECT_EQ(Descriptions(opened),
+              (std::vector<std::string>{"Second: Heating A->B pointNotFound"}));
+}
+
+TEST_F(DocumentFileTest, ClosedChainsCannotMakeLaterUpdatesRunForEver) {
+    // A ring of processes through 2000 points: the process that would close it is dropped,
+    // so moving the first point walks the chain once and ends.
+    constexpr int count = 2000;
+    CraftedStream crafted;
+    CraftedLayer& layer = crafted.WithSystemLayersAnd("Ring");
+    for (int i = 0; i < count; ++i)
+        layer.Add<CraftedPoint>("P" + std::to_string(i), 0.008, 20.0 + 0.01 * i);
+    for (int i = 0; i < count; ++i)
+        layer.Add<CraftedProcess>(heating, "P" + std::to_string(i),
+                                  "P" + std::to_string((i + 1) % count));
+    OpenedDocument opened = ReadDocumentBytes(crafted.Bytes());
+    ASSERT_TRUE(opened.document);
+    EXPECT_EQ(Descriptions(opened),
+              (std::vector<std::string>{"Ring: Heating P1999->P0 closesLoop"}));
+
+    auto* first = dynamic_cast<CAirPoint*>(opened.document->GetActiveLayer()->FindObject("P0"));
+    ASSERT_NE(first, nullptr);
+    first->SetValuePosition(0.008, 25.0);
+    first->UpdateLinked();
+    const auto* last =
+        dynamic_cast<const CAirPoint*>(opened.document->GetActiveLayer()->FindObject("P1999"));
+    EXPECT_EQ(last->outProcess, nullptr);
+    EXPECT_NE(last->inProcess, nullptr);
+}
+
+TEST_F(DocumentFileTest, ObjectsOfSystemClassesOnUserLayersStayInert) {
+    // Such objects never come from an editor; they open, draw nothing and save again.
+    CraftedStream crafted;
+    CraftedLayer& layer = crafted.WithSystemLayersAnd("L");
+    layer.Add<CraftedObject>("CIsotherms", "__Isotherms");
+    layer.Add<CraftedObject>("CAxis", "Axis");
+    layer.Add<CraftedPoint>("P", 0.01, 40.0);
+    OpenedDocument opened = ReadDocumentBytes(crafted.Bytes());
+    ASSERT_TRUE(opened.document) << opened.error->message;
+    EXPECT_EQ(static_cast<CGrphObj*>(opened.document->GetIsotherms()),
+              opened.document->GetChartLayer()->FindObject("__Isotherms"));
+    RecordingDC dc;
+    opened.document->DrawLayers(&dc, opened.document->GetPageRect());
+    const std::vector<std::uint8_t> stream = WriteDocumentStream(*opened.document);
+    OpenedDocument again = ReadDocumentBytes(stream);
+    ASSERT_TRUE(again.document);
+    EXPECT_EQ(WriteDocumentStream(*again.document), stream);
+}

@@ -1,0 +1,131 @@
+#include "DocumentFileFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+using Kind = DocumentFileError::Kind;
+
+// While it lives, no file of this process may grow beyond the limit: a write past it fails
+// (EFBIG) instead of raising the signal that would end the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// A document whose stream is a few kilobytes long.
+std::unique_ptr<CPsycharDoc> DocumentWithPoints(int count) {
+    auto document = std::make_unique<CPsycharDoc>();
+    document->NewDocument();
+    for (int i = 0; i < count; ++i)
+        document->AddPoint(0.002 + 0.0001 * i, 20.0 + i, "P" + std::to_string(i), 0);
+    return document;
+}
+
+} // namespace
+
+TEST_F(DocumentFileTest, SaveWritesTheStreamAndLeavesNoTemporaryFile) {
+    TemporaryFolder folder;
+    const std::filesystem::path path = folder / "chart.hxc";
+    auto document = DocumentWithPoints(3);
+    EXPECT_EQ(SaveDocumentFile(*document, path), std::nullopt);
+    EXPECT_EQ(ReadBytes(path), WriteDocumentStream(*document));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"chart.hxc"}));
+
+    // Saving again replaces the file whole.
+    auto smaller = DocumentWithPoints(0);
+    EXPECT_EQ(SaveDocumentFile(*smaller, path), std::nullopt);
+    EXPECT_EQ(ReadBytes(path), WriteDocumentStream(*smaller));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"chart.hxc"}));
+}
+
+TEST_F(DocumentFileTest, FailedSaveLeavesThePreviousFileAsItWas) {
+    TemporaryFolder folder;
+    const std::filesystem::path path = folder / "chart.hxc";
+    auto small = DocumentWithPoints(1);
+    ASSERT_EQ(SaveDocumentFile(*small, path), std::nullopt);
+    const std::vector<std::uint8_t> before = ReadBytes(path);
+
+    auto large = DocumentWithPoints(100);
+    ASSERT_GT(WriteDocumentStream(*large).size(), before.size() + 1000);
+    std::optional<DocumentFileError> error;
+    {
+        const FileSizeLimit limit(before.size() + 100);
+        error = SaveDocumentFile(*large, path);
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind, Kind::WriteError);
+    EXPECT_EQ(error->message, "The file " + path.string() + " could not be written.");
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"chart.hxc"}));
+}
+
+TEST_F(DocumentFileTest, SaveThatCannotCreateItsFileNamesThePath) {
+    TemporaryFolder folder;
+    auto document = DocumentWithPoints(0);
+    const std::filesystem::path missing = folder / "no-such-folder" / "chart.hxc";
+    const std::optional<DocumentFileError> intoMissing = SaveDocumentFile(*document, missing);
+    ASSERT_TRUE(intoMissing);
+    EXPECT_EQ(intoMissing->message, "The file " + missing.string() + " could not be written.");
+
+    // A folder in the target's place stays a folder.
+    const std::filesystem::path folderTarget = folder / "taken.hxc";
+    std::filesystem::create_directory(folderTarget);
+    const std::optional<DocumentFileError> overFolder = SaveDocumentFile(*document, folderTarget);
+    ASSERT_TRUE(overFolder);
+    EXPECT_EQ(overFolder->kind, Kind::WriteError);
+    EXPECT_TRUE(std::filesystem::is_directory(folderTarget));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"taken.hxc"}));
+}
+
+TEST_F(DocumentFileTest, SaveKeepsPermissionsAndFollowsLinks) {
+    TemporaryFolder folder;
+    const std::filesystem::path real = folder / "real.hxc";
+    const std::filesystem::path link = folder / "link.hxc";
+    auto document = DocumentWithPoints(2);
+    ASSERT_EQ(SaveDocumentFile(*DocumentWithPoints(0), real), std::nullopt);
+    std::filesystem::permissions(real, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    std::filesystem::create_symlink("real.hxc", link);
+
+    ASSERT_EQ(SaveDocumentFile(*document, link), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), WriteDocumentStream(*document));
+    EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_write |
+                                                               std::filesystem::perms::group_read);
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"link.hxc", "real.hxc"}));
+}
+
+TEST_F(DocumentFileTest, SaveErrorsFollowTheLanguage) {
+    SetLanguage(Language::Polish);
+    TemporaryFolder folder;
+    const std::filesystem::path missing = folder / "x" / "a.hxc";
+    const std::optional<DocumentFileError> error =
+        SaveDocumentFile(*DocumentWithPoints(0), missing);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, "Nie można zapisać pliku " + missing.string() + ".");
+}
