@@ -1,0 +1,175 @@
+#include "cli/DumpCommand.h"
+
+#include "cli/Arguments.h"
+#include "cli/Cli.h"
+#include "cli/CliLanguage.h"
+#include "cli/Json.h"
+#include "cli/StateCommand.h"
+#include "document/AirPoint.h"
+#include "document/ChartSettingsRecord.h"
+#include "document/DocumentFile.h"
+#include "document/PsycharDoc.h"
+#include "process/AirProcess.h"
+
+#include <ostream>
+
+namespace {
+
+const char* const kHelp =
+    "Usage: psychar-cli dump FILE [--lang en|pl]\n"
+    "\n"
+    "Prints the chart document FILE as one JSON object, as the editor opens it:\n"
+    "  settings     the saved settings by name (\"page.width\", \"horzAxisSettings.minimum\",\n"
+    "               ... \"pointSettings.isolineFlags\"), as the file holds them\n"
+    "  activeLayer  the name of the active layer\n"
+    "  layers       every layer in order with name, color, visible, system, active and its\n"
+    "               objects: class, name, color (-1: the layer's), visible; points add x, h,\n"
+    "               dryAirFlux, isolineFlags, text1, text2 and the computed state (the object\n"
+    "               of psychar-cli state --json); processes add type (1 heating to 7\n"
+    "               polytropic), start, second, end (point names), parameter1, parameter2,\n"
+    "               option\n"
+    "  dropped      the processes opening had to drop: layer, name, points, reason\n"
+    "               (unknownType, pointNotFound, pointTaken, closesLoop)\n"
+    "Numbers keep 17 significant digits; colours are COLORREF values 0x00BBGGRR.\n"
+    "\n"
+    "  --lang en|pl    language of the state texts (default: the user's language)\n";
+
+// Colours as the file holds them, signed: the layer colour reads -1.
+std::string Color(COLORREF value) {
+    return std::to_string(static_cast<std::int32_t>(value));
+}
+
+std::string Flag(int value) {
+    return value != 0 ? "true" : "false";
+}
+
+struct SettingsJson {
+    std::string& json;
+    bool first = true;
+
+    void Key(const char* name) {
+        json += first ? "\n    " : ",\n    ";
+        first = false;
+        json += JsonString(name) + ": ";
+    }
+    void operator()(const char* name, std::int32_t value) {
+        Key(name);
+        json += std::to_string(value);
+    }
+    void operator()(const char* name, COLORREF value) {
+        Key(name);
+        json += Color(value);
+    }
+    void operator()(const char* name, double value) {
+        Key(name);
+        json += JsonNumber(value);
+    }
+    void operator()(const char* name, std::uint16_t value) {
+        Key(name);
+        json += std::to_string(value);
+    }
+};
+
+std::string PointName(const CAirPoint* point) {
+    return point != nullptr ? JsonString(point->GetName()) : "null";
+}
+
+std::string ObjectJson(const CGrphObj& object) {
+    std::string json = "{\"class\": " + JsonString(object.GetClassName()) +
+                       ", \"name\": " + JsonString(object.GetName()) +
+                       ", \"color\": " + Color(object.GetColor()) +
+                       ", \"visible\": " + Flag(object.GetVisible());
+    if (const auto* point = dynamic_cast<const CAirPoint*>(&object)) {
+        json += ", \"x\": " + JsonNumber(point->air.x) + ", \"h\": " + JsonNumber(point->air.h) +
+                ", \"dryAirFlux\": " + JsonNumber(point->dryAirFlux) +
+                ", \"isolineFlags\": " + std::to_string(point->GetIsolineFlags()) +
+                ", \"text1\": " + JsonString(point->text1) +
+                ", \"text2\": " + JsonString(point->text2) +
+                ", \"state\": " + AirStateJson(point->air);
+    } else if (const auto* process = dynamic_cast<const CAirProcess*>(&object)) {
+        json += ", \"type\": " + std::to_string(static_cast<int>(process->GetType())) +
+                ", \"start\": " + PointName(process->GetStartPoint()) +
+                ", \"second\": " + PointName(process->GetSecondPoint()) +
+                ", \"end\": " + PointName(process->GetEndPoint()) +
+                ", \"parameter1\": " + JsonNumber(process->GetParameter1()) +
+                ", \"parameter2\": " + JsonNumber(process->GetParameter2()) +
+                ", \"option\": " + std::to_string(process->GetOption());
+    }
+    return json + "}";
+}
+
+std::string LayerJson(const CLayer& layer) {
+    std::string json =
+        "{\"name\": " + JsonString(layer.GetName()) + ", \"color\": " + Color(layer.GetColor()) +
+        ", \"visible\": " + Flag(layer.GetVisible()) + ", \"system\": " + Flag(layer.GetSystem()) +
+        ", \"active\": " + Flag(layer.GetActive()) + ", \"objects\": [";
+    bool first = true;
+    for (const auto& object : layer.GetObjects()) {
+        json += first ? "\n      " : ",\n      ";
+        first = false;
+        json += ObjectJson(*object);
+    }
+    return json + (first ? "]}" : "\n    ]}");
+}
+
+std::string DroppedJson(const DroppedObject& dropped) {
+    return "{\"layer\": " + JsonString(dropped.layer) + ", \"name\": " + JsonString(dropped.name) +
+           ", \"points\": " + JsonString(dropped.points) +
+           ", \"reason\": " + JsonString(DropReasonName(dropped.reason)) + "}";
+}
+
+// The message names the file where the text takes its path; otherwise the path goes first.
+std::string FileMessage(const std::string& path, const std::string& message) {
+    return message.find(path) != std::string::npos ? message : path + ": " + message;
+}
+
+} // namespace
+
+std::string DocumentJson(const CPsycharDoc& document, const std::vector<DroppedObject>& dropped) {
+    std::string json = "{\n  \"settings\": {";
+    ForEachSavedField(document.settings, SettingsJson{json});
+    const CLayer* active = document.GetActiveLayer();
+    json += "\n  },\n  \"activeLayer\": " +
+            (active != nullptr ? JsonString(active->GetName()) : std::string("null")) +
+            ",\n  \"layers\": [";
+    bool first = true;
+    for (const auto& layer : document.GetLayers()) {
+        json += first ? "\n    " : ",\n    ";
+        first = false;
+        json += LayerJson(*layer);
+    }
+    json += first ? "],\n  \"dropped\": [" : "\n  ],\n  \"dropped\": [";
+    first = true;
+    for (const DroppedObject& object : dropped) {
+        json += first ? "\n    " : ",\n    ";
+        first = false;
+        json += DroppedJson(object);
+    }
+    return json + (first ? "]\n}" : "\n  ]\n}");
+}
+
+int RunDumpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        const Arguments arguments(args, {"--lang"}, {"--help"});
+        if (arguments.HasFlag("--help")) {
+            out << kHelp;
+            return kExitOk;
+        }
+        const std::vector<std::string>& files = arguments.GetPositional();
+        if (files.size() != 1)
+            throw UsageError{files.empty() ? "give the chart file to dump"
+                                           : "unexpected argument '" + files[1] + "'"};
+        ChooseCliLanguage(arguments.Get("--lang"));
+        const OpenedDocument opened = OpenDocumentFile(files.front());
+        if (opened.error) {
+            err << "psychar-cli dump: " << FileMessage(files.front(), opened.error->message)
+                << '\n';
+            return kExitFile;
+        }
+        out << DocumentJson(*opened.document, opened.dropped) << '\n';
+        return kExitOk;
+    } catch (const UsageError& error) {
+        err << "psychar-cli dump: " << error.message << '\n';
+        return kExitUsage;
+    }
+}

@@ -1,0 +1,81 @@
+#include "cli/NewCommand.h"
+
+#include "cli/Arguments.h"
+#include "cli/Cli.h"
+#include "cli/CliLanguage.h"
+#include "document/DocumentFile.h"
+#include "document/PsycharDoc.h"
+
+#include <filesystem>
+#include <ostream>
+
+namespace {
+
+const char* const kHelp =
+    "Usage: psychar-cli new FILE [--style eu|usa] [--pressure PA] [--lang en|pl] [--force]\n"
+    "\n"
+    "Writes a new chart document to FILE as the editor saves a new document at once: the\n"
+    "default settings for a white window colour, the layers \"__Paper\" and \"__Chart\" with\n"
+    "the empty chart, and a first layer named in the language (\"Layer1\" in English).\n"
+    "\n"
+    "  --style eu|usa  chart style (default eu); usa is the editor's style switch applied to\n"
+    "                  the new document: enthalpy axis horizontal, page turned to portrait\n"
+    "  --pressure PA   atmospheric pressure in Pa, 20000 to 200000 (default 100000)\n"
+    "  --lang en|pl    language of the first layer's name (default: the user's language)\n"
+    "  --force         replace FILE when it exists (otherwise an existing file is kept)\n";
+
+// The pressure spin of the point panel: 200 to 2000 hPa.
+constexpr double kMinPressure = 20000.0;
+constexpr double kMaxPressure = 200000.0;
+
+std::unique_ptr<CPsycharDoc> NewDocument(const Arguments& arguments) {
+    const std::string style = arguments.Get("--style").value_or("eu");
+    if (style != "eu" && style != "usa")
+        throw UsageError{"--style takes eu or usa, not '" + style + "'"};
+    const double pressure = arguments.GetNumber("--pressure").value_or(100000.0);
+    if (pressure < kMinPressure || pressure > kMaxPressure)
+        throw UsageError{"--pressure must lie between 20000 and 200000 Pa"};
+
+    auto document = std::make_unique<CPsycharDoc>();
+    document->NewDocument();
+    if (style == "usa")
+        SwitchChartStyle(document->settings);
+    document->settings.pointSettings.pressure = pressure;
+    document->UpdateChartObjects();
+    document->RecomputeObjects();
+    return document;
+}
+
+} // namespace
+
+int RunNewCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        const Arguments arguments(args, {"--style", "--pressure", "--lang"}, {"--force", "--help"});
+        if (arguments.HasFlag("--help")) {
+            out << kHelp;
+            return kExitOk;
+        }
+        const std::vector<std::string>& files = arguments.GetPositional();
+        if (files.size() != 1)
+            throw UsageError{files.empty() ? "give the chart file to write"
+                                           : "unexpected argument '" + files[1] + "'"};
+        ChooseCliLanguage(arguments.Get("--lang"));
+        const std::unique_ptr<CPsycharDoc> document = NewDocument(arguments);
+
+        const std::filesystem::path path = files.front();
+        std::error_code ignored;
+        if (!arguments.HasFlag("--force") && std::filesystem::exists(path, ignored)) {
+            err << "psychar-cli new: " << path.string()
+                << " exists already (give --force to replace it)\n";
+            return kExitFile;
+        }
+        if (const std::optional<DocumentFileError> error = SaveDocumentFile(*document, path)) {
+            err << "psychar-cli new: " << error->message << '\n';
+            return kExitFile;
+        }
+        return kExitOk;
+    } catch (const UsageError& error) {
+        err << "psychar-cli new: " << error.message << '\n';
+        return kExitUsage;
+    }
+}

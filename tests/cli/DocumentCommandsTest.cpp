@@ -1,0 +1,398 @@
+#include "cli/Cli.h"
+#include "cli/DumpCommand.h"
+#include "cli/NewCommand.h"
+#include "document/DocumentFile.h"
+#include "document/DocumentFileFixture.h"
+#include "document/PsycharDoc.h"
+#include "resources/StringTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CommandResult {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+CommandResult RunCommand(int (*command)(const std::vector<std::string>&, std::ostream&,
+                                        std::ostream&),
+                         const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = command(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+// A JSON value read by the small reader below: enough to walk what dump prints.
+struct Json {
+    enum class Kind { Null, Boolean, Number, String, Array, Object } kind = Kind::Null;
+    bool boolean = false;
+    double number = 0.0;
+    std::string text;
+    std::vector<Json> items;
+    std::vector<std::pair<std::string, Json>> members; // in the order of the text
+
+    const Json& operator[](const std::string& key) const {
+        for (const auto& [name, value] : members)
+            if (name == key)
+                return value;
+        throw std::out_of_range("no member " + key);
+    }
+    const Json& operator[](std::size_t index) const { return items.at(index); }
+};
+
+// A strict reader of one JSON text; throws std::runtime_error where the text is no JSON.
+class JsonReader {
+public:
+    explicit JsonReader(const std::string& text) : text_(text) {}
+
+    Json ReadDocument() {
+        Json value = ReadValue();
+        Skip();
+        if (position_ != text_.size())
+            throw std::runtime_error("text after the value");
+        return value;
+    }
+
+private:
+    void Skip() {
+        while (position_ < text_.size() &&
+               std::isspace(static_cast<unsigned char>(text_[position_])))
+            ++position_;
+    }
+    bool Take(char c) {
+        Skip();
+        if (position_ < text_.size() && text_[position_] == c) {
+            ++position_;
+            return true;
+        }
+        return false;
+    }
+    void Expect(char c) {
+        if (!Take(c))
+            throw std::runtime_error(std::string("expected ") + c + " at " +
+                                     std::to_string(position_));
+    }
+    bool TakeWord(const char* word) {
+        Skip();
+        const std::string w(word);
+        if (text_.compare(position_, w.size(), w) != 0)
+            return false;
+        position_ += w.size();
+        return true;
+    }
+    std::string ReadString() {
+        Expect('"');
+        std::string value;
+        while (position_ < text_.size() && text_[position_] != '"') {
+            char c = text_[position_++];
+            if (static_cast<unsigned char>(c) < 0x20)
+                throw std::runtime_error("control character in a string");
+            if (c == '\\') {
+                const char escape = text_.at(position_++);
+                switch (escape) {
+                case 'n':
+                    c = '\n';
+                    break;
+                case 't':
+                    c = '\t';
+                    break;
+                case 'r':
+                    c = '\r';
+                    break;
+                case 'u':
+                    c = static_cast<char>(std::stoi(text_.substr(position_, 4), nullptr, 16));
+                    position_ += 4;
+                    break;
+                default:
+                    c = escape;
+                }
+            }
+            value += c;
+        }
+        Expect('"');
+        return value;
+    }
+    Json ReadValue() {
+        Json value;
+        Skip();
+        if (Take('{')) {
+            value.kind = Json::Kind::Object;
+            if (!Take('}')) {
+                do {
+                    Skip();
+                    std::string key = ReadString();
+                    Expect(':');
+                    value.members.emplace_back(std::move(key), ReadValue());
+                } while (Take(','));
+                Expect('}');
+            }
+        } else if (Take('[')) {
+            value.kind = Json::Kind::Array;
+            if (!Take(']')) {
+                do
+                    value.items.push_back(ReadValue());
+                while (Take(','));
+                Expect(']');
+            }
+        } else if (position_ < text_.size() && text_[position_] == '"') {
+            value.kind = Json::Kind::String;
+            value.text = ReadString();
+        } else if (TakeWord("true") || TakeWord("false")) {
+            value.kind = Json::Kind::Boolean;
+            value.boolean = text_[position_ - 1] == 'e' && text_[position_ - 2] == 'u';
+        } else if (TakeWord("null")) {
+            value.kind = Json::Kind::Null;
+        } else {
+            value.kind = Json::Kind::Number;
+            const char* start = text_.c_str() + position_;
+            char* end = nullptr;
+            value.number = std::strtod(start, &end);
+            if (end == start)
+                throw std::runtime_error("no value at " + std::to_string(position_));
+            position_ += static_cast<std::size_t>(end - start);
+        }
+        return value;
+    }
+
+    const std::string& text_;
+    std::size_t position_ = 0;
+};
+
+class DocumentCommandsTest : public ::testing::Test {
+protected:
+    DocumentCommandsTest() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hxc-cli-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+    }
+    ~DocumentCommandsTest() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        SetLanguage(Language::English);
+    }
+
+    std::string File(const std::string& name) const { return (folder / name).string(); }
+
+    Json Dump(const std::string& path) {
+        const CommandResult result = RunCommand(RunDumpCommand, {path, "--lang", "en"});
+        EXPECT_EQ(result.exitCode, kExitOk) << result.err;
+        EXPECT_EQ(result.err, "");
+        return JsonReader(result.out).ReadDocument();
+    }
+
+    std::filesystem::path folder;
+};
+
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+TEST_F(DocumentCommandsTest, NewWritesWhatTheEditorSavesForANewDocument) {
+    const std::string path = File("new.hxc");
+    const CommandResult result = RunCommand(RunNewCommand, {path, "--lang", "en"});
+    ASSERT_EQ(result.exitCode, kExitOk) << result.err;
+    EXPECT_EQ(result.out, "");
+
+    SetLanguage(Language::English);
+    CPsycharDoc document;
+    document.NewDocument();
+    EXPECT_EQ(FileBytes(path), WriteDocumentStream(document));
+}
+
+TEST_F(DocumentCommandsTest, NewTakesStyleAndPressure) {
+    const std::string path = File("usa.hxc");
+    ASSERT_EQ(RunCommand(RunNewCommand, {path, "--style", "usa", "--pressure", "95000"}).exitCode,
+              kExitOk);
+    const Json dump = Dump(path);
+    const Json& settings = dump["settings"];
+    EXPECT_EQ(settings["area.chartStyle"].number, 1);
+    EXPECT_EQ(settings["page.orientation"].number, 1);
+    EXPECT_EQ(settings["horzAxisSettings.angle"].number, 0.0);
+    EXPECT_EQ(settings["vertAxisSettings.angle"].number, 135.0);
+    EXPECT_EQ(settings["vertAxisSettings.maximum"].number, 0.09);
+    EXPECT_EQ(settings["pointSettings.pressure"].number, 95000.0);
+}
+
+TEST_F(DocumentCommandsTest, NewInPolishNamesTheFirstLayerInPolish) {
+    const std::string path = File("pl.hxc");
+    ASSERT_EQ(RunCommand(RunNewCommand, {path, "--lang", "pl"}).exitCode, kExitOk);
+    EXPECT_EQ(Dump(path)["activeLayer"].text, "Proces1");
+}
+
+TEST_F(DocumentCommandsTest, NewKeepsAnExistingFileUnlessForced) {
+    const std::string path = File("kept.hxc");
+    ASSERT_EQ(RunCommand(RunNewCommand, {path, "--style", "usa"}).exitCode, kExitOk);
+    const std::vector<std::uint8_t> usa = FileBytes(path);
+    const CommandResult again = RunCommand(RunNewCommand, {path});
+    EXPECT_EQ(again.exitCode, kExitFile);
+    EXPECT_EQ(again.err,
+              "psychar-cli new: " + path + " exists already (give --force to replace it)\n");
+    EXPECT_EQ(FileBytes(path), usa);
+    EXPECT_EQ(RunCommand(RunNewCommand, {path, "--force"}).exitCode, kExitOk);
+    EXPECT_NE(FileBytes(path), usa);
+}
+
+TEST_F(DocumentCommandsTest, NewRefusesBadArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "give the chart file to write"},
+        {{File("a.hxc"), File("b.hxc")}, nullptr},
+        {{File("a.hxc"), "--style", "asia"}, "--style takes eu or usa, not 'asia'"},
+        {{File("a.hxc"), "--pressure", "500"}, "--pressure must lie between 20000 and 200000 Pa"},
+        {{File("a.hxc"), "--pressure", "high"}, nullptr},
+        {{File("a.hxc"), "--colour", "red"}, "unknown option --colour"},
+    };
+    for (const Case& c : cases) {
+        const CommandResult result = RunCommand(RunNewCommand, c.args);
+        EXPECT_EQ(result.exitCode, kExitUsage);
+        if (c.message != nullptr) {
+            EXPECT_EQ(result.err, std::string("psychar-cli new: ") + c.message + "\n");
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder / "a.hxc"));
+    }
+    const std::string missing = (folder / "none" / "a.hxc").string();
+    const CommandResult result = RunCommand(RunNewCommand, {missing});
+    EXPECT_EQ(result.exitCode, kExitFile);
+    EXPECT_EQ(result.err, "psychar-cli new: The file " + missing + " could not be written.\n");
+}
+
+TEST_F(DocumentCommandsTest, DumpOfANewDocument) {
+    const std::string path = File("new.hxc");
+    ASSERT_EQ(RunCommand(RunNewCommand, {path}).exitCode, kExitOk);
+    const Json dump = Dump(path);
+    ASSERT_EQ(dump.members.size(), 4u);
+    EXPECT_EQ(dump.members[0].first, "settings");
+    EXPECT_EQ(dump.members[1].first, "activeLayer");
+    EXPECT_EQ(dump.members[2].first, "layers");
+    EXPECT_EQ(dump.members[3].first, "dropped");
+
+    const Json& settings = dump["settings"];
+    ASSERT_EQ(settings.members.size(), 46u);
+    EXPECT_EQ(settings.members.front().first, "page.width");
+    EXPECT_EQ(settings["page.width"].number, 2970);
+    EXPECT_EQ(settings["page.backgroundColor"].number, 16777215);
+    EXPECT_EQ(settings["horzAxisSettings.minimum"].number, 0.0);
+    EXPECT_EQ(settings["horzAxisSettings.maximum"].number, 0.09);
+    EXPECT_EQ(settings["isohumeSettings.step"].number, 0.1);
+    EXPECT_EQ(settings["pointSettings.color"].number, 255);
+    EXPECT_EQ(settings.members.back().first, "pointSettings.isolineFlags");
+    EXPECT_EQ(settings["pointSettings.isolineFlags"].number, 0xA7);
+
+    EXPECT_EQ(dump["activeLayer"].text, "Layer1");
+    const Json& layers = dump["layers"];
+    ASSERT_EQ(layers.items.size(), 3u);
+    EXPECT_EQ(layers[0]["name"].text, "__Paper");
+    EXPECT_TRUE(layers[0]["system"].boolean);
+    EXPECT_FALSE(layers[0]["active"].boolean);
+    EXPECT_EQ(layers[0]["objects"][2]["class"].text, "CAxis");
+    EXPECT_EQ(layers[0]["objects"][2]["name"].text, "__HorzAxis");
+    const Json& diagramPoint = layers[1]["objects"][5];
+    EXPECT_EQ(diagramPoint["class"].text, "CAirPoint");
+    EXPECT_NEAR(diagramPoint["h"].number, 110.04, 0.005);
+    EXPECT_EQ(diagramPoint["state"]["x"].number, diagramPoint["x"].number);
+    EXPECT_EQ(layers[2]["name"].text, "Layer1");
+    EXPECT_EQ(layers[2]["color"].number, 0xFF0000);
+    EXPECT_TRUE(layers[2]["active"].boolean);
+    EXPECT_TRUE(layers[2]["visible"].boolean);
+    EXPECT_TRUE(layers[2]["objects"].items.empty());
+    EXPECT_TRUE(dump["dropped"].items.empty());
+}
+
+TEST_F(DocumentCommandsTest, DumpShowsPointsProcessesAndWhatWasDropped) {
+    CraftedStream crafted;
+    CraftedLayer& layer = crafted.WithSystemLayersAnd("Winter");
+    CraftedPoint& p1 = layer.Add<CraftedPoint>("P1", 0.01, 45.6);
+    p1.flags = 0x21;
+    p1.text1 = "note \"one\"";
+    layer.Add<CraftedPoint>("P2", 0.01, 60.0).flux = 2.0;
+    CraftedProcess& heating = layer.Add<CraftedProcess>(1, "P1", "P2");
+    heating.parameter1 = 14.0;
+    layer.Add<CraftedProcess>(1, "P2", "Nowhere");
+    const std::string path = File("points.hxc");
+    {
+        const std::vector<std::uint8_t> bytes = crafted.Bytes();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    }
+
+    const Json dump = Dump(path);
+    EXPECT_EQ(dump["activeLayer"].text, "Winter");
+    const Json& objects = dump["layers"][2]["objects"];
+    ASSERT_EQ(objects.items.size(), 3u);
+    const Json& point = objects[0];
+    EXPECT_EQ(point["class"].text, "CAirPoint");
+    EXPECT_EQ(point["name"].text, "P1");
+    EXPECT_EQ(point["color"].number, -1);
+    EXPECT_TRUE(point["visible"].boolean);
+    EXPECT_EQ(point["x"].number, 0.01);
+    EXPECT_EQ(point["h"].number, 45.6);
+    EXPECT_EQ(point["dryAirFlux"].number, 1.0);
+    EXPECT_EQ(point["isolineFlags"].number, 0x21);
+    EXPECT_EQ(point["text1"].text, "note \"one\"");
+    EXPECT_EQ(point["text2"].text, "");
+    EXPECT_NEAR(point["state"]["t"].number, 20.09, 0.005);
+    EXPECT_EQ(point["state"]["stateText"].text, "Not saturated");
+    EXPECT_EQ(objects[1]["dryAirFlux"].number, 2.0);
+
+    const Json& process = objects[2];
+    EXPECT_EQ(process["class"].text, "CAirProcess");
+    EXPECT_EQ(process["name"].text, "Heating");
+    EXPECT_EQ(process["type"].number, 1);
+    EXPECT_EQ(process["start"].text, "P1");
+    EXPECT_EQ(process["second"].text, "P1");
+    EXPECT_EQ(process["end"].text, "P2");
+    EXPECT_EQ(process["parameter1"].number, 14.0);
+    EXPECT_EQ(process["parameter2"].number, 0.0);
+    EXPECT_EQ(process["option"].number, 0);
+
+    const Json& dropped = dump["dropped"];
+    ASSERT_EQ(dropped.items.size(), 1u);
+    EXPECT_EQ(dropped[0]["layer"].text, "Winter");
+    EXPECT_EQ(dropped[0]["name"].text, "Heating");
+    EXPECT_EQ(dropped[0]["points"].text, "P2->Nowhere");
+    EXPECT_EQ(dropped[0]["reason"].text, "pointNotFound");
+}
+
+TEST_F(DocumentCommandsTest, DumpReportsUnreadableFiles) {
+    const std::string missing = File("missing.hxc");
+    CommandResult result = RunCommand(RunDumpCommand, {missing});
+    EXPECT_EQ(result.exitCode, kExitFile);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "psychar-cli dump: The file " + missing + " was not found.\n");
+
+    const std::string text = File("text.hxc");
+    std::ofstream(text) << "not a chart";
+    result = RunCommand(RunDumpCommand, {text});
+    EXPECT_EQ(result.exitCode, kExitFile);
+    EXPECT_EQ(result.err, "psychar-cli dump: " + text + ": Unexpected file format.\n");
+
+    result = RunCommand(RunDumpCommand, {});
+    EXPECT_EQ(result.exitCode, kExitUsage);
+    EXPECT_EQ(result.err, "psychar-cli dump: give the chart file to dump\n");
+}
+
+TEST_F(DocumentCommandsTest, BothCommandsDescribeThemselves) {
+    for (auto command : {RunNewCommand, RunDumpCommand}) {
+        const CommandResult result = RunCommand(command, {"--help"});
+        EXPECT_EQ(result.exitCode, kExitOk);
+        EXPECT_EQ(result.out.rfind("Usage: psychar-cli ", 0), 0u);
+    }
+}
