@@ -9,8 +9,8 @@
 #include <algorithm>
 
 CZoomView::CZoomView(QWidget* parent) : QAbstractScrollArea(parent) {
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setMouseTracking(true);
     model.SetClientSize({viewport()->width(), viewport()->height()});
 }
@@ -18,6 +18,7 @@ CZoomView::CZoomView(QWidget* parent) : QAbstractScrollArea(parent) {
 void CZoomView::InitZoomExtent(int pageWidth, int pageHeight) {
     if (!model.InitZoomExtent({pageWidth, pageHeight}))
         return;
+    UpdateScrollBarVisibility();
     UpdateScrollBars();
     viewport()->update();
 }
@@ -39,34 +40,41 @@ void CZoomView::ToggleZoomTool(ZoomTool tool) {
 }
 
 bool CZoomView::FitToWindow() {
-    const CZoomModel::Size client = GetClientSizeWithoutScrollBars();
-    if (!model.FitToWindow(client))
+    if (!model.FitToWindow(GetClientSizeWithoutScrollBars()))
         return false;
-    // The fitted page needs no scroll bars, so the viewport takes the whole area.
-    model.SetClientSize(client);
-    AfterZoomChange();
+    AfterZoomChange(std::nullopt);
     return true;
 }
 
 bool CZoomView::ZoomInAt(std::optional<Point> pagePoint, double factor) {
-    if (!model.ZoomInAt(pagePoint, factor))
+    const Point centre = pagePoint ? *pagePoint : model.GetPageCenter();
+    if (!model.ZoomInAt(centre, factor))
         return false;
-    AfterZoomChange();
+    AfterZoomChange(centre);
     return true;
 }
 
 bool CZoomView::ZoomOutAt(std::optional<Point> pagePoint, double factor) {
-    if (!model.ZoomOutAt(pagePoint, factor))
+    const Point centre = pagePoint ? *pagePoint : model.GetPageCenter();
+    if (!model.ZoomOutAt(centre, factor))
         return false;
-    AfterZoomChange();
+    AfterZoomChange(centre);
     return true;
 }
 
 bool CZoomView::ZoomToRectangle(CZoomModel::Rect pageRect) {
     if (!model.ZoomToRectangle(pageRect))
         return false;
-    AfterZoomChange();
+    AfterZoomChange(RectangleCentre(pageRect));
     return true;
+}
+
+CZoomView::Point CZoomView::RectangleCentre(CZoomModel::Rect rect) {
+    const long long left = std::min(rect.left, rect.right);
+    const long long right = std::max(rect.left, rect.right);
+    const long long top = std::min(rect.top, rect.bottom);
+    const long long bottom = std::max(rect.top, rect.bottom);
+    return {static_cast<int>((left + right) / 2), static_cast<int>((top + bottom) / 2)};
 }
 
 void CZoomView::CenterOnPagePoint(Point pagePoint) {
@@ -98,7 +106,8 @@ PageMapping CZoomView::GetScreenMapping() const {
 }
 
 CZoomModel::Size CZoomView::GetClientSizeWithoutScrollBars() const {
-    const QSize size = maximumViewportSize();
+    // Inside the frame; maximumViewportSize would take off the bars this view switches on.
+    const QSize size = contentsRect().size();
     return {size.width(), size.height()};
 }
 
@@ -111,7 +120,9 @@ void CZoomView::paintEvent(QPaintEvent*) {
 
 void CZoomView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    model.SetClientSize({viewport()->width(), viewport()->height()});
+    if (layingOut)
+        return;
+    UpdateScrollBarVisibility();
     UpdateScrollBars();
 }
 
@@ -137,11 +148,17 @@ void CZoomView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CZoomView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        ApplyMouseOutcome(model.OnLeftButtonUp(ScreenToPage(event->position().toPoint())));
+    if (event->button() != Qt::LeftButton)
+        return;
+    const Point page = ScreenToPage(event->position().toPoint());
+    // Where a zoom of the release centres: the band's middle, or the point released.
+    const Point centre =
+        model.GetZoomTool() == ZoomTool::ZoomInTool ? RectangleCentre(model.GetZoomBand()) : page;
+    ApplyMouseOutcome(model.OnLeftButtonUp(page), centre);
 }
 
-void CZoomView::ApplyMouseOutcome(const CZoomModel::MouseOutcome& outcome) {
+void CZoomView::ApplyMouseOutcome(const CZoomModel::MouseOutcome& outcome,
+                                  std::optional<Point> zoomCentre) {
     // Qt grabs the mouse for the widget pressed on until the button is released, so the
     // capture asked for here is only shown by the cursor.
     if (outcome.captureMouse)
@@ -149,35 +166,57 @@ void CZoomView::ApplyMouseOutcome(const CZoomModel::MouseOutcome& outcome) {
     if (outcome.releaseMouse)
         UpdateCursor();
     if (outcome.zoomChanged)
-        AfterZoomChange();
+        AfterZoomChange(zoomCentre);
     else if (outcome.bandChanged)
         viewport()->update();
 }
 
-void CZoomView::AfterZoomChange() {
+void CZoomView::AfterZoomChange(std::optional<Point> centre) {
+    // The bars the new size needs take their room first, so that the centring uses the
+    // window the page is seen in.
+    UpdateScrollBarVisibility();
+    if (centre)
+        model.CenterOnPagePoint(*centre);
     UpdateScrollBars();
     viewport()->update();
     OnZoomChanged();
 }
 
+void CZoomView::UpdateScrollBarVisibility() {
+    const CZoomModel::Size client = GetClientSizeWithoutScrollBars();
+    const QSize area(client.cx, client.cy);
+    const CZoomModel::Size draw = model.GetDrawSize();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    // A bar in one direction narrows the other, which may then need its bar as well.
+    bool horizontal = draw.cx > area.width();
+    bool vertical = draw.cy > area.height();
+    for (int pass = 0; pass < 2; ++pass) {
+        horizontal = draw.cx > area.width() - (vertical ? barWidth : 0);
+        vertical = draw.cy > area.height() - (horizontal ? barHeight : 0);
+    }
+    layingOut = true;
+    // Setting a policy lays the viewport out at once, unlike the bars' own show and hide.
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    layingOut = false;
+    model.SetClientSize({viewport()->width(), viewport()->height()});
+}
+
 void CZoomView::UpdateScrollBars() {
     updatingScrollBars = true;
-    // Showing or hiding a bar resizes the viewport, which gives the model a new client size
-    // and may change the ranges again; two passes settle both bars.
-    for (int pass = 0; pass < 2; ++pass) {
-        const CZoomModel::Size range = model.GetScrollRange();
-        const CZoomModel::Size pageStep = model.GetPageStep();
-        const CZoomModel::Size lineStep = model.GetLineStep();
-        const CZoomModel::Point position = model.GetScrollPosition();
-        horizontalScrollBar()->setRange(0, range.cx);
-        horizontalScrollBar()->setPageStep(std::max(pageStep.cx, 1));
-        horizontalScrollBar()->setSingleStep(std::max(lineStep.cx, 1));
-        horizontalScrollBar()->setValue(position.x);
-        verticalScrollBar()->setRange(0, range.cy);
-        verticalScrollBar()->setPageStep(std::max(pageStep.cy, 1));
-        verticalScrollBar()->setSingleStep(std::max(lineStep.cy, 1));
-        verticalScrollBar()->setValue(position.y);
-    }
+    const CZoomModel::Size range = model.GetScrollRange();
+    const CZoomModel::Size pageStep = model.GetPageStep();
+    const CZoomModel::Size lineStep = model.GetLineStep();
+    const CZoomModel::Point position = model.GetScrollPosition();
+    horizontalScrollBar()->setRange(0, range.cx);
+    horizontalScrollBar()->setPageStep(std::max(pageStep.cx, 1));
+    horizontalScrollBar()->setSingleStep(std::max(lineStep.cx, 1));
+    horizontalScrollBar()->setValue(position.x);
+    verticalScrollBar()->setRange(0, range.cy);
+    verticalScrollBar()->setPageStep(std::max(pageStep.cy, 1));
+    verticalScrollBar()->setSingleStep(std::max(lineStep.cy, 1));
+    verticalScrollBar()->setValue(position.y);
     updatingScrollBars = false;
 }
 

@@ -67,16 +67,22 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Scroll bars, repaint and the notification after a zoom change.
-    void AfterZoomChange();
+    // Scroll bars, centring on the point, repaint and the notification after a zoom change.
+    void AfterZoomChange(std::optional<Point> centre);
+    // Shows the bars the page needs and gives the model the viewport that remains.
+    void UpdateScrollBarVisibility();
+    // Ranges, steps and positions of the bars from the model.
     void UpdateScrollBars();
+    static Point RectangleCentre(CZoomModel::Rect rect);
     void UpdateCursor();
     // The band as four dotted not-XOR lines over the page.
     void DrawZoomBand(QPainter& painter) const;
-    void ApplyMouseOutcome(const CZoomModel::MouseOutcome& outcome);
+    void ApplyMouseOutcome(const CZoomModel::MouseOutcome& outcome,
+                           std::optional<Point> zoomCentre = std::nullopt);
 
     CZoomModel model;
     QCursor zoomInCursor;
     QCursor zoomOutCursor;
     bool updatingScrollBars = false;
+    bool layingOut = false;
 };

@@ -142,7 +142,7 @@ void MainFrameTests::ResizingRestoresTheSplitAndRefitsTheChart() {
     checkSplit();
     const CZoomModel& zoom = view->GetZoomModel();
     QVERIFY(zoom.GetDrawSize() != zoomed);
-    const QSize client = view->maximumViewportSize();
+    const QSize client = view->contentsRect().size();
     const CZoomModel::Size draw = zoom.GetDrawSize();
     // Fitted: 98 % of the limiting dimension, the other one by the page's aspect ratio.
     QVERIFY(draw.cx == static_cast<int>(client.width() * 0.98) ||
