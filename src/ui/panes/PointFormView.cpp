@@ -1,0 +1,251 @@
+#include "ui/panes/PointFormView.h"
+
+#include "document/AirPoint.h"
+#include "document/Hints.h"
+#include "document/PsycharDoc.h"
+#include "resources/NumberFormat.h"
+#include "resources/StringIds.h"
+#include "ui/controls/EditEx.h"
+#include "ui/controls/HelpRequest.h"
+#include "ui/controls/Icons.h"
+#include "ui/controls/SpinButtonCtrlEx.h"
+#include "ui/controls/StaticEx.h"
+#include "ui/controls/ToolTipCtrlEx.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+
+struct FormRow {
+    int iconControlId;
+    int editControlId;
+    const char* unit; // translated in the context of CPointFormView
+    const char* format;
+};
+
+// Row 1 is the pressure; the value format given here is that of its spin steps.
+constexpr std::array<FormRow, CPointFormView::rowCount> formRows = {{
+    {1120, 1056, QT_TRANSLATE_NOOP("CPointFormView", "hPa"), "%.0f"},
+    {1121, 1001, QT_TRANSLATE_NOOP("CPointFormView", "deg. C"), "%.1f"},
+    {1122, 1005, QT_TRANSLATE_NOOP("CPointFormView", "%"), "%.1f"},
+    {1123, 1008, QT_TRANSLATE_NOOP("CPointFormView", "kg/kg"), "%.4f"},
+    {1124, 1011, QT_TRANSLATE_NOOP("CPointFormView", "kJ/kg"), "%.1f"},
+    {1125, 1018, QT_TRANSLATE_NOOP("CPointFormView", "m3/kg"), "%.2f"},
+    {1126, 1055, QT_TRANSLATE_NOOP("CPointFormView", "kg/m3"), "%.2f"},
+    {1127, 1013, QT_TRANSLATE_NOOP("CPointFormView", "deg. C"), "%.1f"},
+    {1128, 1014, QT_TRANSLATE_NOOP("CPointFormView", "deg. C"), "%.1f"},
+    {1129, 1015, QT_TRANSLATE_NOOP("CPointFormView", "Pa"), "%.0f"},
+    {1130, 1016, QT_TRANSLATE_NOOP("CPointFormView", "kg/kg"), "%.4f"},
+    {1131, 1017, QT_TRANSLATE_NOOP("CPointFormView", "kg/kg"), "%.4f"},
+}};
+
+constexpr int pressureSpinId = 1057;
+constexpr int stateEditId = 1019;
+constexpr int stateIconControlId = 1058;
+constexpr int iconSize = 20; // pixels
+// The row icons are images 2 to 13 of the parameter pictures.
+constexpr int firstRowIcon = 2;
+// Row 1's format when the panel takes the document's pressure, which need not be whole.
+constexpr const char* exactPressureFormat = "%.15g";
+// Dew points below this bound are shown as the bound.
+constexpr double lowestDewPoint = -50.0;
+
+QString Format(const char* format, double value) {
+    return QString::fromStdString(FormatNumber(format, value));
+}
+
+const char* PropertyFormat(int row) {
+    return formRows[static_cast<std::size_t>(row - 1)].format;
+}
+
+CStaticEx* IconLabel(int controlId, const QIcon& icon, QWidget* parent) {
+    auto* label = new CStaticEx(parent);
+    SetControlId(label, controlId);
+    label->setFixedSize(iconSize, iconSize);
+    label->setAlignment(Qt::AlignCenter);
+    label->setPixmap(icon.pixmap(QSize(iconSize, iconSize), label->devicePixelRatioF()));
+    return label;
+}
+
+CEditEx* ValueEdit(int controlId, QWidget* parent) {
+    auto* edit = new CEditEx(parent);
+    SetControlId(edit, controlId);
+    edit->setReadOnly(true);
+    edit->setAlignment(Qt::AlignRight);
+    // Wide enough for the longest value ("-0000.0000") and no wider by default, so that the
+    // form fits its narrow pane.
+    const int textWidth = edit->fontMetrics().horizontalAdvance(QStringLiteral("-0000.0000"));
+    edit->setMinimumWidth(textWidth + 8);
+    edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return edit;
+}
+
+} // namespace
+
+CPointFormView::CPointFormView(CPsycharDoc& doc, QWidget* parent)
+    : QScrollArea(parent), document(doc), toolTips(new CToolTipCtrlEx(this)) {
+    BuildForm();
+
+    // The initial update: the document's pressure, zero values, no state.
+    pressure = document.settings.pointSettings.pressure / 100.0;
+    ShowPressure(exactPressureFormat);
+    for (int row = 2; row <= rowCount; ++row)
+        valueTexts[static_cast<std::size_t>(row - 2)] = Format(PropertyFormat(row), 0.0);
+    pressureSpin->SetRange(lowestPressure, highestPressure);
+    pressureSpin->SetPos(static_cast<int>(pressure));
+    TransferToControls();
+
+    for (int row = 1; row <= rowCount; ++row)
+        toolTips->AddControlTip(GetValueEdit(row), IDS_REPORT_ATMOSPHERIC_PRESSURE + row - 1);
+    toolTips->AddControlTip(pressureSpin, IDS_REPORT_ATMOSPHERIC_PRESSURE);
+    connect(pressureSpin, &CSpinButtonCtrlEx::positionChanged, this,
+            &CPointFormView::OnPressureSpin);
+
+    document.AddView(this);
+}
+
+CPointFormView::~CPointFormView() {
+    document.RemoveView(this);
+}
+
+CEditEx* CPointFormView::GetValueEdit(int row) const {
+    if (row < 1 || row > rowCount)
+        return nullptr;
+    return valueEdits[static_cast<std::size_t>(row - 1)];
+}
+
+void CPointFormView::BuildForm() {
+    auto* form = new QWidget(this);
+    auto* grid = new QGridLayout(form);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(2);
+
+    for (int row = 1; row <= rowCount; ++row) {
+        const FormRow& info = formRows[static_cast<std::size_t>(row - 1)];
+        const int line = row - 1;
+        grid->addWidget(IconLabel(info.iconControlId, ParameterIcon(firstRowIcon + row - 1), form),
+                        line, 0);
+        grid->addWidget(new QLabel(QStringLiteral("="), form), line, 1);
+        CEditEx* edit = ValueEdit(info.editControlId, form);
+        valueEdits[static_cast<std::size_t>(row - 1)] = edit;
+        if (row == 1) {
+            // The spin sits on the right edge of the pressure edit, as its buddy.
+            pressureSpin = new CSpinButtonCtrlEx(form);
+            SetControlId(pressureSpin, pressureSpinId);
+            auto* pressureBox = new QHBoxLayout;
+            pressureBox->setSpacing(0);
+            pressureBox->addWidget(edit, 1);
+            pressureBox->addWidget(pressureSpin);
+            grid->addLayout(pressureBox, line, 2);
+        } else {
+            grid->addWidget(edit, line, 2);
+        }
+        grid->addWidget(new QLabel(QCoreApplication::translate("CPointFormView", info.unit), form),
+                        line, 3);
+    }
+
+    auto* stateLine = new QHBoxLayout;
+    stateLine->setSpacing(3);
+    stateLine->addWidget(new QLabel(tr("State:"), form));
+    stateEdit = new CEditEx(form);
+    stateEdit->SetNumericOnly(false);
+    stateEdit->setReadOnly(true);
+    SetControlId(stateEdit, stateEditId);
+    stateLine->addWidget(stateEdit, 1);
+    stateIcon = IconLabel(stateIconControlId, QIcon(), form);
+    stateLine->addWidget(stateIcon);
+    grid->addLayout(stateLine, rowCount, 0, 1, 4);
+    grid->setRowStretch(rowCount + 1, 1);
+    grid->setColumnStretch(2, 1);
+
+    setWidget(form);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+}
+
+void CPointFormView::OnUpdate(CDocumentView*, int hint, CSerializable* object) {
+    switch (hint) {
+    case HINT_POINTER_STATE:
+        if (const auto* point = dynamic_cast<const CAirPoint*>(object)) {
+            ShowState(point->air);
+            TransferToControls();
+        }
+        break;
+    case HINT_CLEAR_PANEL:
+        ClearState();
+        TransferToControls();
+        break;
+    case HINT_REBUILD:
+        // Another window's panel may have stepped the pressure of this document: show the
+        // pressure the chart is drawn for, so that the next step starts from it.
+        if (document.settings.pointSettings.pressure / 100.0 != pressure) {
+            pressure = document.settings.pointSettings.pressure / 100.0;
+            ShowPressure(exactPressureFormat);
+            pressureSpin->SetPos(static_cast<int>(pressure));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CPointFormView::ShowState(const CAir& air) {
+    const double values[propertyCount] = {
+        air.t,         air.phi * 100.0, air.x,  air.h,    air.v,   1.0 / air.v,
+        air.tDewPoint, air.tWetBulb,    air.pv, air.xSat, air.fog,
+    };
+    for (int row = 2; row <= rowCount; ++row)
+        valueTexts[static_cast<std::size_t>(row - 2)] =
+            Format(PropertyFormat(row), values[row - 2]);
+    // Relative humidity has no finite value below -50 °C, where the saturation pressure
+    // is 0; the dew point of such states is shown as the bound.
+    if (!std::isfinite(air.phi))
+        valueTexts[1] = QStringLiteral("n/a");
+    if (air.tDewPoint < lowestDewPoint)
+        valueTexts[6] = QStringLiteral("< -50.0");
+    stateText = QString::fromStdString(air.stateText);
+    stateIconId = air.state == 1 ? waterFogIcon : air.state == 2 ? iceFogIcon : 0;
+}
+
+void CPointFormView::ClearState() {
+    for (QString& text : valueTexts)
+        text.clear();
+    stateText.clear();
+    stateIconId = 0;
+}
+
+void CPointFormView::ShowPressure(const char* format) {
+    valueEdits[0]->setText(Format(format, pressure));
+}
+
+void CPointFormView::TransferToControls() {
+    for (int row = 2; row <= rowCount; ++row)
+        valueEdits[static_cast<std::size_t>(row - 1)]->setText(
+            valueTexts[static_cast<std::size_t>(row - 2)]);
+    stateEdit->setText(stateText);
+    const QIcon icon = StateIcon(stateIconId == waterFogIcon ? 1
+                                 : stateIconId == iceFogIcon ? 2
+                                                             : 0);
+    if (icon.isNull())
+        stateIcon->clear();
+    else
+        stateIcon->setPixmap(
+            icon.pixmap(QSize(iconSize, iconSize), stateIcon->devicePixelRatioF()));
+}
+
+void CPointFormView::OnPressureSpin(int position) {
+    pressure = position;
+    ShowPressure(PropertyFormat(1));
+    // A new pressure redraws the chart but is no edit of the document: it is not marked
+    // modified.
+    document.settings.pointSettings.pressure = position * 100.0;
+    document.UpdateChartObjects();
+    document.RecomputeObjects();
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "document/DocumentView.h"
+
+#include <QScrollArea>
+#include <QString>
+
+#include <array>
+
+class CAir;
+class CEditEx;
+class CPsycharDoc;
+class CSpinButtonCtrlEx;
+class CStaticEx;
+class CToolTipCtrlEx;
+
+// The point information panel of a chart window: the chart's atmospheric pressure, which
+// the spin button beside it changes at once, and the eleven properties of the air state
+// under the pointer with its state (unsaturated, water fog, ice fog). Twelve rows of an
+// icon, "=", a read-only value and its unit, then the state line with its icon.
+//
+// The panel follows the diagram point: hint 0 with an air point shows that point's state,
+// hint 3 empties the values. It keeps the pressure and the value texts itself and holds
+// no link to the point it shows.
+//
+// The panel registers with its document for the hints and unregisters when destroyed; the
+// document must outlive it.
+class CPointFormView : public QScrollArea, public CDocumentView {
+    Q_OBJECT
+public:
+    static constexpr int rowCount = 12; // row 1 the pressure, rows 2 to 12 the properties
+    // The range of the pressure spin, hPa.
+    static constexpr int lowestPressure = 200;
+    static constexpr int highestPressure = 2000;
+    // The state icon's ids: water fog and ice fog; 0 while none is shown.
+    static constexpr int waterFogIcon = 117;
+    static constexpr int iceFogIcon = 116;
+
+    explicit CPointFormView(CPsycharDoc& document, QWidget* parent = nullptr);
+    ~CPointFormView() override;
+
+    CPsycharDoc& GetDocument() const { return document; }
+
+    void OnUpdate(CDocumentView* sender, int hint, CSerializable* object) override;
+
+    // The value edit of row 1 .. 12; none for another row.
+    CEditEx* GetValueEdit(int row) const;
+    CEditEx* GetStateEdit() const { return stateEdit; }
+    CSpinButtonCtrlEx* GetPressureSpin() const { return pressureSpin; }
+    // The tooltips of the value edits and the spin.
+    const CToolTipCtrlEx& GetToolTips() const { return *toolTips; }
+    // The pressure the panel shows, hPa.
+    double GetPressure() const { return pressure; }
+    // waterFogIcon, iceFogIcon or 0.
+    int GetStateIconId() const { return stateIconId; }
+
+private:
+    static constexpr int propertyCount = rowCount - 1;
+
+    void BuildForm();
+    // The texts of a state: every property in its format, the state text and the icon.
+    void ShowState(const CAir& air);
+    void ClearState();
+    // The pressure as the panel keeps it into row 1, format "%.15g" or "%.0f".
+    void ShowPressure(const char* format);
+    // The value texts, the state text and the state icon into the controls.
+    void TransferToControls();
+    // One step of the spin to position hPa: the chart takes the pressure at once.
+    void OnPressureSpin(int position);
+
+    CPsycharDoc& document;
+    double pressure = 0.0; // hPa
+    std::array<QString, propertyCount> valueTexts;
+    QString stateText;
+    int stateIconId = 0;
+
+    std::array<CEditEx*, rowCount> valueEdits{};
+    CSpinButtonCtrlEx* pressureSpin = nullptr;
+    CEditEx* stateEdit = nullptr;
+    CStaticEx* stateIcon = nullptr;
+    CToolTipCtrlEx* toolTips = nullptr;
+};

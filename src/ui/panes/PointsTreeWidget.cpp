@@ -1,0 +1,206 @@
+#include "ui/panes/PointsTreeWidget.h"
+
+#include "document/AirPoint.h"
+#include "document/Hints.h"
+#include "document/Layer.h"
+#include "document/PsycharDoc.h"
+#include "ui/controls/Icons.h"
+#include "ui/panes/ShownLayers.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+constexpr int handleRole = Qt::UserRole;
+constexpr int objectRole = Qt::UserRole + 1;
+constexpr int imageRole = Qt::UserRole + 2;
+
+// Shared by every tree, so that a handle stored in a layer or point never names an entry
+// of another tree.
+TreeItem lastHandle = noTreeItem;
+
+} // namespace
+
+CPointsTreeWidget::CPointsTreeWidget(CPsycharDoc& doc, QWidget* parent)
+    : QTreeWidget(parent), document(doc) {
+    setColumnCount(1);
+    setHeaderHidden(true);
+    setRootIsDecorated(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformRowHeights(true);
+    setIconSize(QSize(16, 16));
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!filling)
+            SelectOnChart();
+    });
+
+    Rebuild();
+    document.AddView(this);
+}
+
+CPointsTreeWidget::~CPointsTreeWidget() {
+    document.RemoveView(this);
+}
+
+TreeItem CPointsTreeWidget::InsertEntry(TreeItem parent, std::string_view text, int image,
+                                        CSerializable* item) {
+    QTreeWidgetItem* parentEntry = nullptr;
+    if (parent != noTreeItem) {
+        parentEntry = EntryOf(parent);
+        if (parentEntry == nullptr)
+            return noTreeItem; // a handle of no entry of this tree
+    }
+    const TreeItem handle = ++lastHandle;
+    auto* entry = new QTreeWidgetItem;
+    entry->setText(0, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    entry->setIcon(0, ParameterIcon(image));
+    entry->setData(0, handleRole, QVariant::fromValue<qulonglong>(handle));
+    entry->setData(0, objectRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(item)));
+    entry->setData(0, imageRole, image);
+    {
+        const QScopedValueRollback<bool> scope(filling, true);
+        if (parentEntry)
+            parentEntry->addChild(entry);
+        else
+            addTopLevelItem(entry);
+    }
+    entries.emplace(handle, entry);
+    if (item)
+        ownEntries.try_emplace(item, handle);
+    return handle;
+}
+
+void CPointsTreeWidget::DeleteChildren(TreeItem handle) {
+    QTreeWidgetItem* entry = EntryOf(handle);
+    if (entry == nullptr)
+        return;
+    const QScopedValueRollback<bool> scope(filling, true);
+    const QList<QTreeWidgetItem*> children = entry->takeChildren();
+    for (QTreeWidgetItem* child : children)
+        ForgetEntry(child);
+    qDeleteAll(children);
+}
+
+void CPointsTreeWidget::EnsureVisible(TreeItem handle) {
+    if (QTreeWidgetItem* entry = EntryOf(handle))
+        scrollToItem(entry);
+}
+
+void CPointsTreeWidget::OnUpdate(CDocumentView*, int hint, CSerializable* object) {
+    switch (hint) {
+    case HINT_REBUILD:
+        Rebuild();
+        break;
+    case HINT_LAYER_ADDED:
+        if (auto* layer = dynamic_cast<CLayer*>(object); layer && !FindEntry(layer))
+            FillLayer(*layer);
+        break;
+    case HINT_OBJECT_ADDED:
+        OnObjectAdded(object);
+        break;
+    case HINT_POINT_EDITED:
+    case HINT_POINT_UPDATED:
+        OnPointChanged(object);
+        break;
+    case HINT_OBJECT_SELECTED:
+        OnObjectSelected(object);
+        break;
+    default:
+        break;
+    }
+}
+
+CSerializable* CPointsTreeWidget::EntryObject(const QTreeWidgetItem* entry) {
+    if (entry == nullptr)
+        return nullptr;
+    return reinterpret_cast<CSerializable*>(entry->data(0, objectRole).value<quintptr>());
+}
+
+int CPointsTreeWidget::EntryImage(const QTreeWidgetItem* entry) {
+    return entry ? entry->data(0, imageRole).toInt() : -1;
+}
+
+QTreeWidgetItem* CPointsTreeWidget::FindEntry(const CSerializable* object) const {
+    const auto found = ownEntries.find(object);
+    return found == ownEntries.end() ? nullptr : EntryOf(found->second);
+}
+
+void CPointsTreeWidget::focusInEvent(QFocusEvent* event) {
+    QTreeWidget::focusInEvent(event);
+    SelectOnChart();
+}
+
+void CPointsTreeWidget::Rebuild() {
+    const QScopedValueRollback<bool> scope(filling, true);
+    clear();
+    entries.clear();
+    ownEntries.clear();
+    document.ForEachLayer([this](CLayer& layer) { FillLayer(layer); });
+}
+
+void CPointsTreeWidget::FillLayer(CLayer& layer) {
+    if (!IsShownLayer(document, layer))
+        return;
+    const QScopedValueRollback<bool> scope(filling, true);
+    layer.SetTreeItem(InsertEntry(noTreeItem, layer.GetName(), 0, &layer));
+    layer.ForEachObject([this](CLayer&, CGrphObj& object) { object.FillInfo(this); });
+}
+
+void CPointsTreeWidget::OnObjectAdded(CSerializable* object) {
+    auto* added = dynamic_cast<CGrphObj*>(object);
+    if (added == nullptr || FindEntry(added))
+        return;
+    auto* layer = dynamic_cast<CLayer*>(added->GetLayer());
+    const QTreeWidgetItem* layerEntry = FindEntry(layer);
+    if (layerEntry == nullptr)
+        return; // the layer is not shown here
+    layer->SetTreeItem(layerEntry->data(0, handleRole).value<qulonglong>());
+    const QScopedValueRollback<bool> scope(filling, true);
+    added->FillInfo(this);
+}
+
+void CPointsTreeWidget::OnPointChanged(CSerializable* object) {
+    auto* point = dynamic_cast<CAirPoint*>(object);
+    const QTreeWidgetItem* entry = FindEntry(point);
+    if (entry == nullptr)
+        return;
+    point->SetTreeItem(entry->data(0, handleRole).value<qulonglong>());
+    point->UpdateTreeEntry(this);
+}
+
+void CPointsTreeWidget::OnObjectSelected(CSerializable* object) {
+    if (dynamic_cast<CAirPoint*>(object) == nullptr)
+        return;
+    if (QTreeWidgetItem* entry = FindEntry(object))
+        scrollToItem(entry, QAbstractItemView::PositionAtTop);
+}
+
+void CPointsTreeWidget::SelectOnChart() {
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty())
+        return;
+    CSerializable* object = EntryObject(selected.front());
+    // A layer is no graphic object: its entry only clears the selection, and every view
+    // ignores the hint 8 sent with it.
+    document.ClearSelection();
+    if (auto* graphic = dynamic_cast<CGrphObj*>(object))
+        document.ToggleSelection(graphic);
+    document.UpdateAllViews(this, HINT_DRAW_STATE, object);
+}
+
+void CPointsTreeWidget::ForgetEntry(QTreeWidgetItem* entry) {
+    for (int i = 0; i < entry->childCount(); ++i)
+        ForgetEntry(entry->child(i));
+    const TreeItem handle = entry->data(0, handleRole).value<qulonglong>();
+    entries.erase(handle);
+    if (const CSerializable* object = EntryObject(entry)) {
+        const auto own = ownEntries.find(object);
+        if (own != ownEntries.end() && own->second == handle)
+            ownEntries.erase(own);
+    }
+}
+
+QTreeWidgetItem* CPointsTreeWidget::EntryOf(TreeItem handle) const {
+    const auto found = entries.find(handle);
+    return found == entries.end() ? nullptr : found->second;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "document/DocumentView.h"
+#include "document/PointsTreeView.h"
+
+#include <QTreeWidget>
+
+#include <unordered_map>
+
+class CLayer;
+class CPsycharDoc;
+
+// The points tree of a chart window: one root entry per shown user layer (image 0), an
+// entry per air point under its layer (image 1) and the point's sixteen parameter entries
+// under the point (images 2 to 17), each carrying the layer or the point it stands for.
+// It is built from the document and follows its hints; selecting an entry selects its
+// object on the chart.
+//
+// Entry handles are unique across all trees, and each tree keeps its own entries of the
+// layers and points: the handle that a layer or a point stores is set to this tree's entry
+// just before the object fills or updates its entries here, so that several windows of
+// one document each keep a whole tree.
+//
+// The tree registers with its document for the hints and unregisters when destroyed; the
+// document must outlive it.
+class CPointsTreeWidget : public QTreeWidget, public CPointsTreeView, public CDocumentView {
+    Q_OBJECT
+public:
+    explicit CPointsTreeWidget(CPsycharDoc& document, QWidget* parent = nullptr);
+    ~CPointsTreeWidget() override;
+
+    CPsycharDoc& GetDocument() const { return document; }
+
+    TreeItem InsertEntry(TreeItem parent, std::string_view text, int image,
+                         CSerializable* item) override;
+    void DeleteChildren(TreeItem entry) override;
+    void EnsureVisible(TreeItem entry) override;
+
+    void OnUpdate(CDocumentView* sender, int hint, CSerializable* object) override;
+
+    // The layer or point an entry stands for.
+    static CSerializable* EntryObject(const QTreeWidgetItem* entry);
+    // The image index the entry was inserted with.
+    static int EntryImage(const QTreeWidgetItem* entry);
+    // This tree's own entry of a layer or a point (not one of its parameter entries); none
+    // when the tree does not show it.
+    QTreeWidgetItem* FindEntry(const CSerializable* object) const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void Rebuild();
+    // The layer's entry and its points' entries, when the layer is shown.
+    void FillLayer(CLayer& layer);
+    void OnObjectAdded(CSerializable* object);
+    void OnPointChanged(CSerializable* object);
+    void OnObjectSelected(CSerializable* object);
+    // The object of the selected entry is selected on the chart.
+    void SelectOnChart();
+    // Drops the entry and its descendants from the handle tables.
+    void ForgetEntry(QTreeWidgetItem* entry);
+    QTreeWidgetItem* EntryOf(TreeItem handle) const;
+
+    CPsycharDoc& document;
+    std::unordered_map<TreeItem, QTreeWidgetItem*> entries;
+    // The first entry inserted for a layer or point is its own entry.
+    std::unordered_map<const CSerializable*, TreeItem> ownEntries;
+    // While the tree fills itself, its selection changes are not the user's.
+    bool filling = false;
+};

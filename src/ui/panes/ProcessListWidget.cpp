@@ -1,0 +1,201 @@
+#include "ui/panes/ProcessListWidget.h"
+
+#include "chart/GrphObj.h"
+#include "document/Hints.h"
+#include "document/Layer.h"
+#include "document/PsycharDoc.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+#include "ui/controls/Icons.h"
+#include "ui/panes/ShownLayers.h"
+
+#include <QHeaderView>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int objectRole = Qt::UserRole;
+constexpr int imageRole = Qt::UserRole + 1;
+constexpr int layerColumn = 1;
+
+// Power demand to moisture flux are numbers, right-aligned; the names and notes are not.
+bool IsNumberColumn(int column) {
+    return column >= 3 && column <= 7;
+}
+
+Qt::Alignment ColumnAlignment(int column) {
+    return (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+} // namespace
+
+CProcessListWidget::CProcessListWidget(CPsycharDoc& doc, QWidget* parent)
+    : QTreeWidget(parent), document(doc) {
+    setColumnCount(CProcessListView::columnCount);
+    QStringList headings;
+    for (int column = 0; column < CProcessListView::columnCount; ++column)
+        headings << QString::fromStdString(LoadString(IDS_COLUMN_NAME + column));
+    setHeaderLabels(headings);
+    for (int column = 0; column < CProcessListView::columnCount; ++column)
+        headerItem()->setTextAlignment(column, ColumnAlignment(column));
+    header()->setStretchLastSection(false);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setIconSize(QSize(16, 16));
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!filling)
+            SelectOnChart();
+    });
+
+    Rebuild();
+    FitColumns();
+    document.AddView(this);
+}
+
+CProcessListWidget::~CProcessListWidget() {
+    document.RemoveView(this);
+}
+
+int CProcessListWidget::GetItemCount() const {
+    return topLevelItemCount();
+}
+
+void CProcessListWidget::InsertRow(int index, const RowTexts& texts, int image,
+                                   CSerializable* item) {
+    auto* row = new QTreeWidgetItem;
+    for (int column = 0; column < CProcessListView::columnCount; ++column) {
+        row->setText(column, QString::fromStdString(texts[static_cast<std::size_t>(column)]));
+        row->setTextAlignment(column, ColumnAlignment(column));
+    }
+    row->setIcon(0, ProcessImage(image));
+    row->setData(0, objectRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(item)));
+    row->setData(0, imageRole, image);
+    if (index < 0 || index > GetItemCount())
+        index = GetItemCount();
+    const QScopedValueRollback<bool> scope(filling, true);
+    insertTopLevelItem(index, row);
+}
+
+void CProcessListWidget::DeleteRow(int index) {
+    if (index < 0 || index >= GetItemCount())
+        return;
+    const QScopedValueRollback<bool> scope(filling, true);
+    delete takeTopLevelItem(index);
+}
+
+void CProcessListWidget::OnUpdate(CDocumentView*, int hint, CSerializable* object) {
+    switch (hint) {
+    case HINT_REBUILD:
+        Rebuild();
+        break;
+    case HINT_OBJECT_ADDED:
+        OnObjectAdded(object);
+        break;
+    case HINT_OBJECT_SELECTED:
+        if (QTreeWidgetItem* row = FindRow(object))
+            scrollToItem(row);
+        break;
+    default:
+        break;
+    }
+}
+
+CSerializable* CProcessListWidget::RowObject(const QTreeWidgetItem* row) {
+    if (row == nullptr)
+        return nullptr;
+    return reinterpret_cast<CSerializable*>(row->data(0, objectRole).value<quintptr>());
+}
+
+int CProcessListWidget::RowImage(const QTreeWidgetItem* row) {
+    return row ? row->data(0, imageRole).toInt() : -1;
+}
+
+QTreeWidgetItem* CProcessListWidget::FindRow(const CSerializable* object) const {
+    if (object == nullptr)
+        return nullptr;
+    for (int index = 0; index < topLevelItemCount(); ++index) {
+        if (RowObject(topLevelItem(index)) == object)
+            return topLevelItem(index);
+    }
+    return nullptr;
+}
+
+void CProcessListWidget::focusInEvent(QFocusEvent* event) {
+    QTreeWidget::focusInEvent(event);
+    SelectOnChart();
+}
+
+void CProcessListWidget::resizeEvent(QResizeEvent* event) {
+    QTreeWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        FitColumns();
+}
+
+void CProcessListWidget::Rebuild() {
+    const QScopedValueRollback<bool> scope(filling, true);
+    clear();
+    document.ForEachLayer([this](CLayer& layer) {
+        if (IsShownLayer(document, layer))
+            layer.ForEachObject([this](CLayer&, CGrphObj& object) { object.FillList(this); });
+    });
+}
+
+void CProcessListWidget::OnObjectAdded(CSerializable* object) {
+    auto* added = dynamic_cast<CGrphObj*>(object);
+    if (added == nullptr || FindRow(added))
+        return;
+    const auto* layer = dynamic_cast<const CLayer*>(added->GetLayer());
+    if (layer == nullptr || !IsShownLayer(document, *layer))
+        return;
+    const int count = GetItemCount();
+    added->FillList(this);
+    if (GetItemCount() != count)
+        SortByLayer();
+}
+
+void CProcessListWidget::SortByLayer() {
+    const QScopedValueRollback<bool> scope(filling, true);
+    QTreeWidgetItem* selected = selectedItems().value(0);
+    QTreeWidgetItem* current = currentItem();
+    struct Row {
+        QByteArray layerText;
+        QTreeWidgetItem* item;
+    };
+    std::vector<Row> rows;
+    while (topLevelItemCount() > 0) {
+        QTreeWidgetItem* item = takeTopLevelItem(0);
+        rows.push_back({item->text(layerColumn).toUtf8(), item});
+    }
+    // QByteArray compares its bytes as unsigned values: a byte-wise, case-sensitive order.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.layerText < b.layerText; });
+    for (const Row& row : rows)
+        addTopLevelItem(row.item);
+    if (current)
+        setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    if (selected)
+        selected->setSelected(true);
+}
+
+void CProcessListWidget::SelectOnChart() {
+    auto* process = dynamic_cast<CGrphObj*>(RowObject(selectedItems().value(0)));
+    if (process == nullptr)
+        return;
+    document.ClearSelection();
+    document.ToggleSelection(process);
+    document.UpdateAllViews(this, HINT_DRAW_STATE, process);
+}
+
+void CProcessListWidget::FitColumns() {
+    const int width = viewport()->width();
+    for (int column = 0; column < CProcessListView::columnCount; ++column)
+        setColumnWidth(column, width / CProcessListView::columnCount);
+}

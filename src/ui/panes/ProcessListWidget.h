@@ -1,0 +1,61 @@
+#pragma once
+
+#include "document/DocumentView.h"
+#include "document/ProcessListView.h"
+
+#include <QTreeWidget>
+
+class CPsycharDoc;
+
+// The process list of a chart window: a report list with one row per air process of the
+// shown user layers, in nine columns (name, layer, type, power demand, initial and final
+// volume flux, temperature difference, moisture flux, notes), the row's image chosen by
+// the colour of the process's layer. The processes insert their own rows; the list is
+// rebuilt on hint 2 in layer order and sorted by layer text after a new row. Selecting a
+// row selects its process on the chart. The columns share the list's width equally
+// whenever that width changes.
+//
+// The list registers with its document for the hints and unregisters when destroyed; the
+// document must outlive it.
+class CProcessListWidget : public QTreeWidget, public CProcessListView, public CDocumentView {
+    Q_OBJECT
+public:
+    explicit CProcessListWidget(CPsycharDoc& document, QWidget* parent = nullptr);
+    ~CProcessListWidget() override;
+
+    CPsycharDoc& GetDocument() const { return document; }
+    // The widget's column count; the sink's constant is CProcessListView::columnCount.
+    using QTreeWidget::columnCount;
+
+    int GetItemCount() const override;
+    // An index outside 0 .. GetItemCount() appends the row.
+    void InsertRow(int index, const RowTexts& texts, int image, CSerializable* item) override;
+    void DeleteRow(int index) override;
+
+    void OnUpdate(CDocumentView* sender, int hint, CSerializable* object) override;
+
+    // The process a row stands for.
+    static CSerializable* RowObject(const QTreeWidgetItem* row);
+    // The image index the row was inserted with.
+    static int RowImage(const QTreeWidgetItem* row);
+    // The row of the process; none when the list does not show it.
+    QTreeWidgetItem* FindRow(const CSerializable* object) const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Rebuild();
+    void OnObjectAdded(CSerializable* object);
+    // Orders the rows by their layer texts, byte by byte; rows of one layer keep their
+    // order. The selected row stays selected.
+    void SortByLayer();
+    // The process of the first selected row is selected on the chart.
+    void SelectOnChart();
+    void FitColumns();
+
+    CPsycharDoc& document;
+    // While the list fills or orders itself, its selection changes are not the user's.
+    bool filling = false;
+};

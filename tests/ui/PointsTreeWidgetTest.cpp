@@ -1,0 +1,271 @@
+#include "ui/panes/PointsTreeWidget.h"
+
+#include "PaneDocument.h"
+
+#include <QTest>
+
+namespace {
+
+QStringList TopTexts(const QTreeWidget& tree) {
+    QStringList texts;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        texts << tree.topLevelItem(i)->text(0);
+    return texts;
+}
+
+QStringList ChildTexts(const QTreeWidgetItem* entry) {
+    QStringList texts;
+    for (int i = 0; i < entry->childCount(); ++i)
+        texts << entry->child(i)->text(0);
+    return texts;
+}
+
+// The sixteen parameter texts of the point in the tree's order.
+QStringList ParameterTexts(const CAirPoint& point) {
+    const PointTexts& t = point.GetTexts();
+    QStringList texts;
+    for (const std::string* text :
+         {&t.pressure, &t.t, &t.phi, &t.x, &t.h, &t.v, &t.density, &t.dewPoint, &t.wetBulb, &t.pv,
+          &t.xSat, &t.fog, &t.dryAirFlux, &t.moistAirFlux, &t.volumeFlux, &t.state})
+        texts << QString::fromStdString(*text);
+    return texts;
+}
+
+} // namespace
+
+class PointsTreeWidgetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void FillsTheShownLayersWithPointsAndParameters();
+    void NewPointsAndLayersAreAdded();
+    void HiddenLayersAndShowOnlyActiveRebuild();
+    void UnitsToggledRebuildTheFluxTexts();
+    void ChangedPointGetsFreshParameterEntries();
+    void TwoTreesOfOneDocumentKeepTheirOwnEntries();
+    void SelectingAnEntrySelectsItsPointOnTheChart();
+    void SelectedPointIsScrolledToTheTop();
+};
+
+void PointsTreeWidgetTest::FillsTheShownLayersWithPointsAndParameters() {
+    PaneDocument fixture;
+    CAirPoint* p1 = fixture.AddPoint("P1", 0.008, 25.0);
+    fixture.AddPoint("P2", 0.010, 30.0);
+    CPointsTreeWidget tree(fixture.document);
+
+    QCOMPARE(TopTexts(tree), QStringList{"Layer1"});
+    QTreeWidgetItem* layerEntry = tree.topLevelItem(0);
+    QCOMPARE(CPointsTreeWidget::EntryImage(layerEntry), 0);
+    QCOMPARE(CPointsTreeWidget::EntryObject(layerEntry), fixture.document.GetActiveLayer());
+    QCOMPARE(tree.FindEntry(fixture.document.GetActiveLayer()), layerEntry);
+    QCOMPARE(ChildTexts(layerEntry), QStringList({"P1", "P2"}));
+
+    QTreeWidgetItem* pointEntry = layerEntry->child(0);
+    QCOMPARE(CPointsTreeWidget::EntryImage(pointEntry), 1);
+    QCOMPARE(CPointsTreeWidget::EntryObject(pointEntry), p1);
+    QCOMPARE(tree.FindEntry(p1), pointEntry);
+    QCOMPARE(ChildTexts(pointEntry), ParameterTexts(*p1));
+    QCOMPARE(pointEntry->child(0)->text(0), QString("= 1000 hPa"));
+    QCOMPARE(pointEntry->child(1)->text(0), QString("= 25.0 st.C"));
+    for (int i = 0; i < CAirPoint::parameterEntryCount; ++i) {
+        QCOMPARE(CPointsTreeWidget::EntryImage(pointEntry->child(i)), 2 + i);
+        QCOMPARE(CPointsTreeWidget::EntryObject(pointEntry->child(i)), p1);
+        QVERIFY(!pointEntry->child(i)->icon(0).isNull());
+    }
+    // The points can be seen: their layer is open, the points themselves are not.
+    QVERIFY(layerEntry->isExpanded());
+    QVERIFY(!pointEntry->isExpanded());
+}
+
+void PointsTreeWidgetTest::NewPointsAndLayersAreAdded() {
+    PaneDocument fixture;
+    fixture.document.settings.area.showOnlyActiveLayer = 0;
+    CPointsTreeWidget tree(fixture.document);
+    QCOMPARE(tree.topLevelItem(0)->childCount(), 0);
+
+    CAirPoint* p1 = fixture.AddPoint("P1", 0.008, 25.0);
+    QCOMPARE(ChildTexts(tree.topLevelItem(0)), QStringList{"P1"});
+    QCOMPARE(tree.FindEntry(p1)->childCount(), CAirPoint::parameterEntryCount);
+
+    // A process adds no entry.
+    fixture.AddHeating("H");
+    QCOMPARE(ChildTexts(tree.topLevelItem(0)), QStringList({"P1", "Hs", "He"}));
+
+    CLayer* second = fixture.AddLayer("Second");
+    QCOMPARE(TopTexts(tree), QStringList({"Layer1", "Second"}));
+    QCOMPARE(tree.FindEntry(second), tree.topLevelItem(1));
+    fixture.document.SetActiveLayer("Second");
+    fixture.AddPoint("Q1", 0.005, 10.0);
+    QCOMPARE(ChildTexts(tree.topLevelItem(1)), QStringList{"Q1"});
+    QCOMPARE(ChildTexts(tree.topLevelItem(0)), QStringList({"P1", "Hs", "He"}));
+
+    // A hidden new layer (with show-only-active on, any inactive one) is not shown.
+    CLayer* hidden = fixture.document.AddLayer("Hidden", RGB(255, 0, 0), 0);
+    fixture.document.UpdateAllViews(nullptr, HINT_LAYER_ADDED, hidden);
+    fixture.document.settings.area.showOnlyActiveLayer = 1;
+    fixture.AddLayer("Inactive");
+    QCOMPARE(TopTexts(tree), QStringList({"Layer1", "Second"}));
+    QCOMPARE(tree.FindEntry(hidden), nullptr);
+}
+
+void PointsTreeWidgetTest::HiddenLayersAndShowOnlyActiveRebuild() {
+    PaneDocument fixture;
+    fixture.document.settings.area.showOnlyActiveLayer = 0;
+    fixture.AddPoint("P1", 0.008, 25.0);
+    CLayer* second = fixture.AddLayer("Second");
+    fixture.document.SetActiveLayer("Second");
+    fixture.AddPoint("Q1", 0.005, 10.0);
+    CPointsTreeWidget tree(fixture.document);
+    QCOMPARE(TopTexts(tree), QStringList({"Layer1", "Second"}));
+
+    // The Layers dialog hid the first layer.
+    fixture.document.FindLayer("Layer1")->SetVisible(0);
+    fixture.document.UpdateAllViews(nullptr, HINT_REBUILD);
+    QCOMPARE(TopTexts(tree), QStringList{"Second"});
+    QCOMPARE(ChildTexts(tree.topLevelItem(0)), QStringList{"Q1"});
+
+    fixture.document.FindLayer("Layer1")->SetVisible(1);
+    fixture.document.settings.area.showOnlyActiveLayer = 1;
+    fixture.document.UpdateAllViews(nullptr, HINT_REBUILD);
+    QCOMPARE(TopTexts(tree), QStringList{"Second"});
+    QCOMPARE(tree.FindEntry(second), tree.topLevelItem(0));
+
+    fixture.document.SetActiveLayer("Layer1");
+    fixture.document.UpdateAllViews(nullptr, HINT_ACTIVE_LAYER); // not a rebuild
+    QCOMPARE(TopTexts(tree), QStringList{"Second"});
+    fixture.document.UpdateAllViews(nullptr, HINT_REBUILD);
+    QCOMPARE(TopTexts(tree), QStringList{"Layer1"});
+    QCOMPARE(ChildTexts(tree.topLevelItem(0)), QStringList{"P1"});
+}
+
+void PointsTreeWidgetTest::UnitsToggledRebuildTheFluxTexts() {
+    PaneDocument fixture;
+    CAirPoint* point = fixture.AddPoint("P1", 0.01, 25.0);
+    CPointsTreeWidget tree(fixture.document);
+    const auto fluxTexts = [&] {
+        const QTreeWidgetItem* entry = tree.FindEntry(point);
+        return QStringList(
+            {entry->child(12)->text(0), entry->child(13)->text(0), entry->child(14)->text(0)});
+    };
+    const QString volume =
+        QString::fromStdString(FormatNumber("= %.1f m3/h", 1.01 * point->air.v * 3600.0));
+    QCOMPARE(fluxTexts(), QStringList({"= 3600.0 kg/h", "= 3636.0 kg/h", volume}));
+
+    fixture.document.ToggleUnits();
+    const QString perSecond =
+        QString::fromStdString(FormatNumber("= %.4f m3/s", 1.01 * point->air.v));
+    QCOMPARE(fluxTexts(), QStringList({"= 1.0000 kg/s", "= 1.0100 kg/s", perSecond}));
+    fixture.document.ToggleUnits();
+    QCOMPARE(fluxTexts(), QStringList({"= 3600.0 kg/h", "= 3636.0 kg/h", volume}));
+}
+
+void PointsTreeWidgetTest::ChangedPointGetsFreshParameterEntries() {
+    PaneDocument fixture;
+    CAirPoint* point = fixture.AddPoint("P1", 0.008, 25.0);
+    CAirPoint* other = fixture.AddPoint("P2", 0.008, 20.0);
+    CPointsTreeWidget tree(fixture.document);
+    QTreeWidgetItem* entry = tree.FindEntry(point);
+    const QStringList otherTexts = ChildTexts(tree.FindEntry(other));
+
+    for (const int hint : {HINT_POINT_EDITED, HINT_POINT_UPDATED}) {
+        point->SetValuePosition(0.012,
+                                CAir::Enthalpy(0.012, hint == HINT_POINT_EDITED ? 35.0 : 15.0));
+        fixture.document.UpdateAllViews(nullptr, hint, point);
+        QCOMPARE(tree.FindEntry(point), entry); // the point keeps its entry
+        QCOMPARE(ChildTexts(entry), ParameterTexts(*point));
+        QCOMPARE(entry->child(3)->text(0), QString("= 0.0120 kg/kg"));
+    }
+    QCOMPARE(ChildTexts(tree.FindEntry(other)), otherTexts);
+    QCOMPARE(tree.topLevelItem(0)->childCount(), 2);
+
+    // The diagram point lives on no shown layer: nothing to update.
+    fixture.document.UpdateAllViews(nullptr, HINT_POINT_EDITED, fixture.document.GetDiagramPoint());
+    QCOMPARE(tree.topLevelItemCount(), 1);
+}
+
+void PointsTreeWidgetTest::TwoTreesOfOneDocumentKeepTheirOwnEntries() {
+    // Two windows of one document: each tree keeps whole entries after new points, new
+    // layers and changed points, though a point stores one entry handle only.
+    PaneDocument fixture;
+    fixture.document.settings.area.showOnlyActiveLayer = 0;
+    CPointsTreeWidget first(fixture.document);
+    CPointsTreeWidget second(fixture.document);
+    CAirPoint* p1 = fixture.AddPoint("P1", 0.008, 25.0);
+    fixture.AddLayer("Second");
+    fixture.document.SetActiveLayer("Second");
+    CAirPoint* q1 = fixture.AddPoint("Q1", 0.005, 10.0);
+    q1->SetValuePosition(0.006, CAir::Enthalpy(0.006, 12.0));
+    fixture.document.UpdateAllViews(nullptr, HINT_POINT_EDITED, q1);
+
+    for (const CPointsTreeWidget* tree : {&first, &second}) {
+        QCOMPARE(TopTexts(*tree), QStringList({"Layer1", "Second"}));
+        QCOMPARE(ChildTexts(tree->topLevelItem(0)), QStringList{"P1"});
+        QCOMPARE(ChildTexts(tree->topLevelItem(1)), QStringList{"Q1"});
+        QCOMPARE(ChildTexts(tree->FindEntry(p1)), ParameterTexts(*p1));
+        QCOMPARE(ChildTexts(tree->FindEntry(q1)), ParameterTexts(*q1));
+    }
+}
+
+void PointsTreeWidgetTest::SelectingAnEntrySelectsItsPointOnTheChart() {
+    PaneDocument fixture;
+    CAirPoint* p1 = fixture.AddPoint("P1", 0.008, 25.0);
+    CAirPoint* p2 = fixture.AddPoint("P2", 0.008, 20.0);
+    CPointsTreeWidget tree(fixture.document);
+    tree.resize(200, 400);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    fixture.view.Clear();
+
+    // A click on a parameter entry of P2 selects P2.
+    QTreeWidgetItem* parameter = tree.FindEntry(p2)->child(1);
+    tree.scrollToItem(parameter);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree.visualItemRect(parameter).center());
+    QCOMPARE(tree.currentItem(), parameter);
+    QCOMPARE(fixture.document.GetSelection(), p2);
+    QCOMPARE(p2->GetDrawState(), static_cast<int>(CGrphObj::Selected));
+    QCOMPARE(fixture.view.GetHints(),
+             std::vector<int>({HINT_OBJECT_SELECTED, HINT_DRAW_STATE, HINT_DRAW_STATE}));
+    QCOMPARE(fixture.view.GetUpdates().back().sender, &tree);
+    QCOMPARE(fixture.view.GetUpdates().back().object, p2);
+
+    // Another entry moves the selection.
+    fixture.view.Clear();
+    tree.setCurrentItem(tree.FindEntry(p1));
+    QCOMPARE(fixture.document.GetSelection(), p1);
+    QCOMPARE(p2->GetDrawState(), static_cast<int>(CGrphObj::Normal));
+    QCOMPARE(fixture.view.GetHints(), std::vector<int>({HINT_DRAW_STATE, HINT_OBJECT_SELECTED,
+                                                        HINT_DRAW_STATE, HINT_DRAW_STATE}));
+
+    // The chart took the selection elsewhere; the tree getting the focus selects its entry
+    // again.
+    fixture.document.ClearSelection();
+    fixture.document.ToggleSelection(p2);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&tree, &focusIn);
+    QCOMPARE(fixture.document.GetSelection(), p1);
+
+    // A layer entry only clears the selection.
+    tree.setCurrentItem(tree.topLevelItem(0));
+    QCOMPARE(fixture.document.GetSelection(), nullptr);
+    QCOMPARE(p1->GetDrawState(), static_cast<int>(CGrphObj::Normal));
+}
+
+void PointsTreeWidgetTest::SelectedPointIsScrolledToTheTop() {
+    PaneDocument fixture;
+    for (int i = 1; i <= 40; ++i)
+        fixture.AddPoint("P" + std::to_string(i), 0.008, 10.0 + i * 0.5);
+    CPointsTreeWidget tree(fixture.document);
+    tree.resize(200, 150);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    tree.scrollToTop();
+
+    auto* p30 = dynamic_cast<CAirPoint*>(fixture.document.GetActiveLayer()->FindObject("P30"));
+    fixture.document.ToggleSelection(p30);
+    QCOMPARE(tree.visualItemRect(tree.FindEntry(p30)).top(), 0);
+    // Selection on the chart does not select the entry.
+    QVERIFY(tree.selectedItems().isEmpty());
+}
+
+QTEST_MAIN(PointsTreeWidgetTest)
+#include "PointsTreeWidgetTest.moc"
