@@ -1,0 +1,164 @@
+#include "render/DocumentPrint.h"
+
+#include "document/PsycharDoc.h"
+#include "document/Report.h"
+#include "render/PageMapping.h"
+#include "render/QtDC.h"
+#include "render/QtFont.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int reportColumns = 81;
+constexpr int reservedLines = 7; // header and margins above and below the body
+constexpr int headerLine = 2;    // the header's top, in line heights
+constexpr int bodyLine = 5;      // the first body line's top, in line heights
+constexpr qsizetype maxHeaderPathLength = 68;
+constexpr double paperMargin = 5.0; // mm
+
+// A 10-point font as the printer's 10 x dpi / 72 pixel character height (integer division).
+QFont TenPointFont(const char* face, int dpiY) {
+    const Font description{face, -(10 * dpiY / 72), 400, 0, 238};
+    return MakeQtFont(description, 1.0, dpiY);
+}
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Text out at a top-left (or top-right) reference point, as the printer's default
+// alignment places it: the cell's top at y.
+void TextAtTop(QPainter& painter, int x, int y, const QString& text, bool alignRight) {
+    const QFontMetrics metrics(painter.font(), painter.device());
+    const int left = alignRight ? x - metrics.horizontalAdvance(text) : x;
+    painter.drawText(left, y + metrics.ascent(), text);
+}
+
+void PrintChartPage(QPainter& painter, QPaintDevice& device, CPsycharDoc& document) {
+    const PageRect page = document.GetPageRect();
+    if (page.Normalized().Width() <= 0 || page.Normalized().Height() <= 0)
+        return;
+    const QRect printable(0, 0, device.width(), device.height());
+    QtDC dc(painter, {device.logicalDpiX(), device.logicalDpiY()},
+            PageMapping::FitPage(page, printable), QtDC::Branch::Printing);
+    document.DrawLayers(&dc, page);
+}
+
+} // namespace
+
+QFont ReportFont(int dpiY) {
+    return TenPointFont("Courier New", dpiY);
+}
+
+QFont HeaderFont(int dpiY) {
+    return TenPointFont("Arial", dpiY);
+}
+
+ReportPageLayout MeasureReportPages(QPaintDevice& device, int lineCount) {
+    const QFontMetrics metrics(ReportFont(device.logicalDpiY()), &device);
+    ReportPageLayout layout;
+    layout.lineHeight = std::max(1, metrics.height() + metrics.leading());
+    // A page too short for the reserved lines still takes one line, so that printing ends.
+    layout.linesPerPage =
+        std::max(1, (device.height() - reservedLines * layout.lineHeight) / layout.lineHeight);
+    layout.reportWidth = reportColumns * metrics.averageCharWidth();
+    layout.reportLeft = std::max(0, (device.width() - layout.reportWidth) / 2);
+    const int pages = (std::max(0, lineCount) + layout.linesPerPage - 1) / layout.linesPerPage;
+    layout.reportPages = std::max(1, pages);
+    return layout;
+}
+
+QString ReportHeaderTitle(const CPsycharDoc& document) {
+    const QString path = FromUtf8(document.GetPathName());
+    if (!path.isEmpty() && path.size() <= maxHeaderPathLength)
+        return path;
+    return FromUtf8(document.GetTitle());
+}
+
+void PrintReportPage(QPainter& painter, const ReportPageLayout& layout,
+                     const std::vector<std::string>& lines, int pageNumber,
+                     const QString& headerTitle) {
+    if (lines.empty() || pageNumber < 2)
+        return;
+    QPaintDevice* device = painter.device();
+    const int dpiY = device ? device->logicalDpiY() : 96;
+    painter.save();
+    painter.setPen(QPen(Qt::black, 1.0));
+    painter.setFont(HeaderFont(dpiY));
+    const int headerTop = headerLine * layout.lineHeight;
+    TextAtTop(painter, layout.reportLeft, headerTop, headerTitle, false);
+    const QString page = FromUtf8(LoadString(IDS_PAGE)) + QString(" %1").arg(pageNumber);
+    TextAtTop(painter, layout.reportLeft + layout.reportWidth, headerTop, page, true);
+    const int ruleY = headerTop + layout.lineHeight * 3 / 2;
+    painter.drawLine(layout.reportLeft, ruleY, layout.reportLeft + layout.reportWidth, ruleY);
+
+    painter.setFont(ReportFont(dpiY));
+    const int count = static_cast<int>(lines.size());
+    const int first = (pageNumber - 2) * layout.linesPerPage;
+    const int last = std::min(count - 1, first + layout.linesPerPage - 1);
+    for (int i = first; i <= last; ++i) {
+        TextAtTop(painter, layout.reportLeft, (i - first + bodyLine) * layout.lineHeight,
+                  FromUtf8(lines[static_cast<std::size_t>(i)]), false);
+    }
+    painter.restore();
+}
+
+int PrintDocument(QPainter& painter, QPagedPaintDevice& device, CPsycharDoc& document,
+                  const std::optional<QPageLayout>& reportPageLayout) {
+    PrintChartPage(painter, device, document);
+    const std::vector<std::string> lines = TakeReport(document);
+    const QString headerTitle = ReportHeaderTitle(document);
+    if (reportPageLayout)
+        device.setPageLayout(*reportPageLayout);
+    device.newPage();
+    // Measured on the report paper, which may differ from the chart's.
+    const ReportPageLayout layout = MeasureReportPages(device, static_cast<int>(lines.size()));
+    for (int page = 0; page < layout.reportPages; ++page) {
+        if (page > 0)
+            device.newPage();
+        PrintReportPage(painter, layout, lines, page + 2, headerTitle);
+    }
+    return 1 + layout.reportPages;
+}
+
+QPageLayout ChartPaperLayout(const CPsycharDoc& document) {
+    const PageRect page = document.GetPageRect().Normalized();
+    const auto orientation =
+        page.Width() > page.Height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return QPageLayout(QPageSize(QPageSize::A4), orientation,
+                       QMarginsF(paperMargin, paperMargin, paperMargin, paperMargin),
+                       QPageLayout::Millimeter);
+}
+
+QPageLayout ReportPaperLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(paperMargin, paperMargin, paperMargin, paperMargin),
+                       QPageLayout::Millimeter);
+}
+
+QByteArray PrintDocumentToPdf(CPsycharDoc& document, const QString& title) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(printedPdfResolution);
+        writer.setTitle(title);
+        writer.setCreator("Psychar");
+        writer.setPageLayout(ChartPaperLayout(document));
+        QPainter painter(&writer);
+        PrintDocument(painter, writer, document, ReportPaperLayout());
+    }
+    return bytes;
+}
