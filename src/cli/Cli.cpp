@@ -1,5 +1,9 @@
 #include "cli/Cli.h"
 
+#include "cli/BuildCommand.h"
+#include "cli/ExportCommand.h"
+#include "cli/RenderCommand.h"
+#include "cli/ReportCommand.h"
 #include "cli/StateCommand.h"
 
 #include <ostream>
@@ -13,6 +17,10 @@ const char* const kProgramHelp =
     "\n"
     "Commands:\n"
     "  state    properties of one moist-air state\n"
+    "  report   the text report of a chart document\n"
+    "  render   a chart document as SVG, PNG or a printed PDF\n"
+    "  export   the points and processes of a chart document as CSV\n"
+    "  build    a chart document from a JSON description\n"
     "\n"
     "psychar-cli COMMAND --help describes a command.\n";
 
@@ -26,6 +34,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "state")
         return RunStateCommand(rest, out, err);
+    if (args[0] == "report")
+        return RunReportCommand(rest, out, err);
+    if (args[0] == "render")
+        return RunRenderCommand(rest, out, err);
+    if (args[0] == "export")
+        return RunExportCommand(rest, out, err);
+    if (args[0] == "build")
+        return RunBuildCommand(rest, out, err);
     err << "psychar-cli: unknown command '" << args[0] << "' (see psychar-cli --help)\n";
     return kExitUsage;
 }

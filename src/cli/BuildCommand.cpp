@@ -1,0 +1,71 @@
+#include "cli/BuildCommand.h"
+
+#include "cli/Arguments.h"
+#include "cli/Cli.h"
+#include "cli/CliLanguage.h"
+#include "cli/CommandFiles.h"
+#include "cli/DocumentBuilder.h"
+#include "cli/JsonParser.h"
+#include "document/DocumentFile.h"
+#include "document/PsycharDoc.h"
+
+#include <ostream>
+
+namespace {
+
+const char* const kHelp =
+    "Usage: psychar-cli build DESC.json -o FILE [--lang en|pl]\n"
+    "\n"
+    "Makes the chart document FILE from the JSON description DESC.json: the chart style,\n"
+    "pressure and settings, the layers with their points and processes, and edits (points\n"
+    "moved, fluxes set), all computed as the editor computes them. The README gives the\n"
+    "schema. A description with a fault is reported with the entry it concerns and nothing\n"
+    "is written.\n"
+    "\n"
+    "  -o, --output FILE  the chart document to write (.hxc)\n"
+    "  --lang en|pl       language of the process type names stored in the document\n"
+    "                     (default: the user's language)\n";
+
+// Descriptions are small; a larger text is refused before it is read.
+constexpr std::size_t maxDescriptionSize = 1024u * 1024u;
+
+} // namespace
+
+int RunBuildCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        const Arguments arguments(WithLongOptions(args), {"--output", "--lang"}, {"--help"});
+        if (arguments.HasFlag("--help")) {
+            out << kHelp;
+            return kExitOk;
+        }
+        const std::vector<std::string>& files = arguments.GetPositional();
+        if (files.size() != 1)
+            throw UsageError{files.empty() ? "give the description file"
+                                           : "unexpected argument '" + files[1] + "'"};
+        const std::optional<std::string> output = arguments.Get("--output");
+        if (!output)
+            throw UsageError{"give the chart file to write with -o"};
+        ChooseCliLanguage(arguments.Get("--lang"));
+        const std::string& path = files.front();
+        const std::string text = ReadInputFile(path, maxDescriptionSize);
+        JsonLimits limits;
+        limits.maxSize = maxDescriptionSize;
+        std::unique_ptr<CPsycharDoc> document;
+        try {
+            document = BuildDocument(ParseJson(text, limits));
+        } catch (const JsonParseError& error) {
+            throw FileError{path + ": " + error.message};
+        } catch (const DescriptionError& error) {
+            throw FileError{path + ": " + error.message};
+        }
+        if (const std::optional<DocumentFileError> error = SaveDocumentFile(*document, *output))
+            throw FileError{*output + ": " + error->message};
+        return kExitOk;
+    } catch (const UsageError& error) {
+        err << "psychar-cli build: " << error.message << '\n';
+        return kExitUsage;
+    } catch (const FileError& error) {
+        err << "psychar-cli build: " << error.message << '\n';
+        return kExitFile;
+    }
+}

@@ -1,0 +1,78 @@
+#include "cli/CommandFiles.h"
+
+#include "document/DocumentFile.h"
+#include "document/PsycharDoc.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<CPsycharDoc> OpenChartFile(const std::string& path) {
+    OpenedDocument opened = OpenDocumentFile(path);
+    if (opened.error || !opened.document)
+        throw FileError{path + ": " + (opened.error ? opened.error->message : "")};
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    opened.document->SetPathName(error ? path : absolute.string());
+    opened.document->SetTitle(fs::path(path).filename().string());
+    return std::move(opened.document);
+}
+
+std::string ReadInputFile(const std::string& path, std::size_t maxSize) {
+    std::error_code error;
+    if (fs::is_directory(path, error))
+        throw FileError{path + ": is a folder, not a file"};
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw FileError{path + ": cannot be read (" + std::strerror(errno) + ")"};
+    std::string bytes;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > maxSize)
+            throw FileError{path + ": is larger than " + std::to_string(maxSize) + " bytes"};
+    }
+    if (in.bad())
+        throw FileError{path + ": cannot be read"};
+    return bytes;
+}
+
+void WriteOutputFile(const std::string& path, std::string_view bytes) {
+    const fs::path target(path);
+    std::error_code error;
+    if (fs::is_directory(target, error))
+        throw FileError{path + ": is a folder, not a file"};
+    fs::path temporary = target;
+    temporary += ".tmp-psychar";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out)
+            throw FileError{path + ": cannot be written (" + std::strerror(errno) + ")"};
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temporary, error);
+            throw FileError{path + ": cannot be written"};
+        }
+    }
+    fs::rename(temporary, target, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw FileError{path + ": cannot be written (" + error.message() + ")"};
+    }
+}
+
+std::vector<std::string> WithLongOptions(const std::vector<std::string>& args) {
+    std::vector<std::string> result = args;
+    for (std::string& arg : result) {
+        if (arg == "-o")
+            arg = "--output";
+    }
+    return result;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CPsycharDoc;
+
+// A file a command could not read or write; the message is shown as one line and the
+// command ends with exit code 2.
+struct FileError {
+    std::string message;
+};
+
+// Opens a chart document for a command. The path name becomes the absolute path and the
+// title the file's name, as an editor window shows them. Processes the reader had to drop
+// are left out, as when the editor opens the file. Throws FileError with the reader's
+// message.
+std::unique_ptr<CPsycharDoc> OpenChartFile(const std::string& path);
+
+// The whole file as bytes; larger files than maxSize are refused. Throws FileError.
+std::string ReadInputFile(const std::string& path, std::size_t maxSize);
+
+// Writes the bytes to a temporary file beside the target and renames it over the target,
+// so that a failed write leaves an existing file as it was. Throws FileError.
+void WriteOutputFile(const std::string& path, std::string_view bytes);
+
+// Turns the short option "-o" into its long form "--output", so that every command reads
+// both.
+std::vector<std::string> WithLongOptions(const std::vector<std::string>& args);

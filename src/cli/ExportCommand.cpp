@@ -1,0 +1,155 @@
+#include "cli/ExportCommand.h"
+
+#include "cli/Arguments.h"
+#include "cli/Cli.h"
+#include "cli/CliLanguage.h"
+#include "cli/CommandFiles.h"
+#include "document/AirPoint.h"
+#include "document/Layer.h"
+#include "document/PsycharDoc.h"
+#include "process/AirProcess.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+const char* const kHelp =
+    "Usage: psychar-cli export FILE --csv OUT [--per-second]\n"
+    "\n"
+    "Writes the points and the processes of every layer of the chart document FILE to the\n"
+    "CSV file OUT: a section of points (layer, name, every property of the state, the dry\n"
+    "air, moist air and volume flux per second), an empty line, then a section of\n"
+    "processes (the nine columns of the process list). Both sections start with a header\n"
+    "row; numbers have a decimal point.\n"
+    "\n"
+    "  --csv OUT       the CSV file to write\n"
+    "  --per-second    flux texts of the processes per second instead of per hour\n";
+
+const char* const kLineEnd = "\r\n";
+
+std::string CsvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string CsvNumber(double value) {
+    if (!std::isfinite(value))
+        return std::string();
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    return buffer;
+}
+
+void AppendRow(std::string& csv, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            csv += ',';
+        csv += CsvField(fields[i]);
+    }
+    csv += kLineEnd;
+}
+
+void AppendPointRows(std::string& csv, const CPsycharDoc& document) {
+    AppendRow(csv, {"layer",     "name",       "state",        "stateText", "pressure", "x",
+                    "h",         "t",          "phi",          "v",         "density",  "pv",
+                    "tDewPoint", "tWetBulb",   "xSat",         "hSat",      "fog",      "tBoil",
+                    "hDewPoint", "dryAirFlux", "moistAirFlux", "volumeFlux"});
+    for (const auto& layer : document.GetLayers()) {
+        if (layer->IsSystem())
+            continue;
+        for (const auto& object : layer->GetObjects()) {
+            const auto* point = dynamic_cast<const CAirPoint*>(object.get());
+            if (point == nullptr)
+                continue;
+            const CAir& air = point->air;
+            const double moist = (1.0 + air.x) * point->dryAirFlux; // kg/s
+            const std::vector<std::string> row = {
+                layer->GetName(),          point->GetName(),
+                std::to_string(air.state), air.stateText,
+                CsvNumber(air.pressure),   CsvNumber(air.x),
+                CsvNumber(air.h),          CsvNumber(air.t),
+                CsvNumber(air.phi),        CsvNumber(air.v),
+                CsvNumber(1.0 / air.v),    CsvNumber(air.pv),
+                CsvNumber(air.tDewPoint),  CsvNumber(air.tWetBulb),
+                CsvNumber(air.xSat),       CsvNumber(air.hSat),
+                CsvNumber(air.fog),        CsvNumber(air.tBoil),
+                CsvNumber(air.hDewPoint),  CsvNumber(point->dryAirFlux),
+                CsvNumber(moist),          CsvNumber(moist * air.v)};
+            AppendRow(csv, row);
+        }
+    }
+}
+
+void AppendProcessRows(std::string& csv, const CPsycharDoc& document) {
+    std::vector<std::string> header;
+    for (int id = IDS_COLUMN_NAME; id <= IDS_COLUMN_NOTES; ++id)
+        header.push_back(LoadString(id));
+    AppendRow(csv, header);
+    const bool perSecond = document.perSecondUnits != 0;
+    for (const auto& layer : document.GetLayers()) {
+        if (layer->IsSystem())
+            continue;
+        for (const auto& object : layer->GetObjects()) {
+            auto* process = dynamic_cast<CAirProcess*>(object.get());
+            if (process == nullptr)
+                continue;
+            process->BuildTexts(perSecond);
+            AppendRow(csv, {process->GetNameText(), process->GetLayerText(), process->GetTypeText(),
+                            process->GetPowerText(), process->GetInitialFluxText(),
+                            process->GetFinalFluxText(), process->GetTempDifferenceText(),
+                            process->GetMoistureFluxText(), process->GetNotesText()});
+        }
+    }
+}
+
+} // namespace
+
+std::string DocumentCsv(CPsycharDoc& document) {
+    std::string csv;
+    AppendPointRows(csv, document);
+    csv += kLineEnd;
+    AppendProcessRows(csv, document);
+    return csv;
+}
+
+int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        const Arguments arguments(args, {"--csv"}, {"--per-second", "--help"});
+        if (arguments.HasFlag("--help")) {
+            out << kHelp;
+            return kExitOk;
+        }
+        const std::vector<std::string>& files = arguments.GetPositional();
+        if (files.size() != 1)
+            throw UsageError{files.empty() ? "give the chart file to export"
+                                           : "unexpected argument '" + files[1] + "'"};
+        const std::optional<std::string> csvPath = arguments.Get("--csv");
+        if (!csvPath)
+            throw UsageError{"give the CSV file to write with --csv"};
+        // Machine output: English texts and a decimal point whatever the user's language.
+        ChooseCliLanguage(std::string("en"));
+        const std::unique_ptr<CPsycharDoc> document = OpenChartFile(files.front());
+        document->perSecondUnits = arguments.HasFlag("--per-second") ? 1 : 0;
+        WriteOutputFile(*csvPath, DocumentCsv(*document));
+        return kExitOk;
+    } catch (const UsageError& error) {
+        err << "psychar-cli export: " << error.message << '\n';
+        return kExitUsage;
+    } catch (const FileError& error) {
+        err << "psychar-cli export: " << error.message << '\n';
+        return kExitFile;
+    }
+}

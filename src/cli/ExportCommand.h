@@ -1,0 +1,16 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class CPsycharDoc;
+
+// psychar-cli export: the points and processes of a chart document as CSV.
+int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The two CSV sections of the document's user layers (hidden ones included): one row per
+// air point, then after an empty line one row per process with the nine texts of the
+// process list. Header rows, CR LF line ends and RFC 4180 quoting; numbers with 17
+// significant digits and a decimal point, empty where a value has no finite number.
+std::string DocumentCsv(CPsycharDoc& document);

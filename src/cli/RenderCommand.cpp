@@ -1,0 +1,140 @@
+#include "cli/RenderCommand.h"
+
+#include "cli/Arguments.h"
+#include "cli/Cli.h"
+#include "cli/CliLanguage.h"
+#include "cli/CommandFiles.h"
+#include "cli/GuiSession.h"
+#include "document/PsycharDoc.h"
+#include "render/DocumentPrint.h"
+#include "render/PageExport.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+
+namespace {
+
+const char* const kHelp =
+    "Usage: psychar-cli render FILE -o OUT [--dpi N] [--lang en|pl]\n"
+    "\n"
+    "Draws the chart document FILE into OUT, by its extension:\n"
+    "  .svg   the chart page as a vector picture (as the editor copies it), 0.1 mm units\n"
+    "  .png   the chart page as printed, at N dots per inch (default 150)\n"
+    "  .pdf   the document as printed: the chart page fitted to A4 (landscape for a\n"
+    "         landscape page) within 5 mm margins, then the report pages on A4 portrait\n"
+    "         with the path (or title) and the page number in their header, at 600 dpi\n"
+    "\n"
+    "  -o, --output OUT  the file to write\n"
+    "  --dpi N           resolution of a PNG, 1 to 2400 dots per inch\n"
+    "  --lang en|pl      language of the report pages (default: the user's language)\n";
+
+enum class Format { Svg, Png, Pdf };
+
+constexpr int defaultDpi = 150;
+constexpr int maxDpi = 2400;
+// A picture larger than this (400 MB of pixels) is refused rather than allocated.
+constexpr double maxPixels = 100e6;
+
+Format FormatOf(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".svg")
+        return Format::Svg;
+    if (extension == ".png")
+        return Format::Png;
+    if (extension == ".pdf")
+        return Format::Pdf;
+    throw UsageError{"the output file must end in .svg, .png or .pdf"};
+}
+
+int DpiOf(const Arguments& arguments, Format format) {
+    const std::optional<double> dpi = arguments.GetNumber("--dpi");
+    if (!dpi)
+        return defaultDpi;
+    if (format != Format::Png)
+        throw UsageError{"--dpi applies to a .png output only"};
+    if (*dpi != std::floor(*dpi) || *dpi < 1 || *dpi > maxDpi)
+        throw UsageError{"--dpi takes a whole number from 1 to " + std::to_string(maxDpi)};
+    return static_cast<int>(*dpi);
+}
+
+QByteArray PngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw FileError{"the PNG picture could not be encoded"};
+    return bytes;
+}
+
+void CheckPictureSize(const PageRect& page, int dpi) {
+    const PageRect paper = page.Normalized();
+    const double pixels =
+        std::round(paper.Width() * dpi / 254.0) * std::round(paper.Height() * dpi / 254.0);
+    if (pixels > maxPixels)
+        throw UsageError{"a PNG of this page at " + std::to_string(dpi) +
+                         " dpi would have more than 100 million pixels"};
+}
+
+QByteArray Render(CPsycharDoc& document, Format format, int dpi) {
+    const PageRect page = document.GetPageRect();
+    const auto draw = [&document, &page](CDC& dc) { document.DrawLayers(&dc, page); };
+    const QString title = QString::fromStdString(document.GetTitle());
+    switch (format) {
+    case Format::Svg:
+        return PageExport::Svg(page, draw, title);
+    case Format::Png:
+        CheckPictureSize(page, dpi);
+        return PngBytes(PageExport::Image(page, dpi, QtDC::Branch::Printing, draw));
+    case Format::Pdf:
+        return PrintDocumentToPdf(document, title);
+    }
+    return {};
+}
+
+} // namespace
+
+int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        const Arguments arguments(WithLongOptions(args), {"--output", "--dpi", "--lang"},
+                                  {"--help"});
+        if (arguments.HasFlag("--help")) {
+            out << kHelp;
+            return kExitOk;
+        }
+        const std::vector<std::string>& files = arguments.GetPositional();
+        if (files.size() != 1)
+            throw UsageError{files.empty() ? "give the chart file to render"
+                                           : "unexpected argument '" + files[1] + "'"};
+        const std::optional<std::string> output = arguments.Get("--output");
+        if (!output)
+            throw UsageError{"give the output file with -o"};
+        const Format format = FormatOf(*output);
+        const int dpi = DpiOf(arguments, format);
+        ChooseCliLanguage(arguments.Get("--lang"));
+        const std::unique_ptr<CPsycharDoc> document = OpenChartFile(files.front());
+        const GuiSession session;
+        QByteArray bytes;
+        try {
+            bytes = Render(*document, format, dpi);
+        } catch (const std::invalid_argument& error) {
+            throw UsageError{error.what()};
+        }
+        WriteOutputFile(*output, std::string_view(bytes.constData(), bytes.size()));
+        return kExitOk;
+    } catch (const UsageError& error) {
+        err << "psychar-cli render: " << error.message << '\n';
+        return kExitUsage;
+    } catch (const FileError& error) {
+        err << "psychar-cli render: " << error.message << '\n';
+        return kExitFile;
+    }
+}

@@ -1,0 +1,51 @@
+#include "cli/ReportCommand.h"
+
+#include "cli/Arguments.h"
+#include "cli/Cli.h"
+#include "cli/CliLanguage.h"
+#include "cli/CommandFiles.h"
+#include "document/PsycharDoc.h"
+#include "document/Report.h"
+
+#include <ostream>
+
+namespace {
+
+const char* const kHelp =
+    "Usage: psychar-cli report FILE [--per-second] [--lang en|pl] [--crlf]\n"
+    "\n"
+    "Prints the text report of the chart document FILE: the file name and the pressure,\n"
+    "then for every layer its points, its processes and its total heat and cool demand.\n"
+    "\n"
+    "  --per-second    fluxes per second (kg/s, m3/s) instead of per hour\n"
+    "  --lang en|pl    language of the labels and numbers (default: the user's language)\n"
+    "  --crlf          end each line with CR LF, as the editor's clipboard text does\n";
+
+} // namespace
+
+int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        const Arguments arguments(args, {"--lang"}, {"--per-second", "--crlf", "--help"});
+        if (arguments.HasFlag("--help")) {
+            out << kHelp;
+            return kExitOk;
+        }
+        const std::vector<std::string>& files = arguments.GetPositional();
+        if (files.size() != 1)
+            throw UsageError{files.empty() ? "give the chart file to report"
+                                           : "unexpected argument '" + files[1] + "'"};
+        ChooseCliLanguage(arguments.Get("--lang"));
+        const std::unique_ptr<CPsycharDoc> document = OpenChartFile(files.front());
+        document->perSecondUnits = arguments.HasFlag("--per-second") ? 1 : 0;
+        const char* const lineEnd = arguments.HasFlag("--crlf") ? "\r\n" : "\n";
+        for (const std::string& line : TakeReport(*document))
+            out << line << lineEnd;
+        return kExitOk;
+    } catch (const UsageError& error) {
+        err << "psychar-cli report: " << error.message << '\n';
+        return kExitUsage;
+    } catch (const FileError& error) {
+        err << "psychar-cli report: " << error.message << '\n';
+        return kExitFile;
+    }
+}
