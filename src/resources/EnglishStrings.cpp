@@ -56,7 +56,6 @@ constexpr StringEntry entries[] = {
     {IDS_PROCESS_POLYTROPIC, "Polytropic process"},
     {IDS_BY_LAYER, "By layer"},
     {IDS_WRONG_INLET_FLUX_PARAMETERS, "Wrong parameters set for inlet air flux calculation."},
-    {IDS_NOT_AVAILABLE, "n/a"},
     {IDS_REPORT_ATMOSPHERIC_PRESSURE, "Atmospheric pressure"},
     {IDS_REPORT_DRY_BULB_TEMPERATURE, "Dry bulb temperature"},
     {IDS_REPORT_RELATIVE_HUMIDITY, "Relative humidity"},

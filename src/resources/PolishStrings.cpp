@@ -56,7 +56,6 @@ constexpr StringEntry entries[] = {
     {IDS_PROCESS_POLYTROPIC, "Przemiana politropowa"},
     {IDS_BY_LAYER, "Według procesu"},
     {IDS_WRONG_INLET_FLUX_PARAMETERS, "Błędne parametry do obliczenia strumienia powietrza nawiewanego."},
-    {IDS_NOT_AVAILABLE, "b.d."},
     {IDS_REPORT_ATMOSPHERIC_PRESSURE, "Ciśnienie atmosferyczne"},
     {IDS_REPORT_DRY_BULB_TEMPERATURE, "Temperatura termometru suchego"},
     {IDS_REPORT_RELATIVE_HUMIDITY, "Wilgotność względna"},

@@ -101,9 +101,6 @@ constexpr int IDS_REPORT_TOTAL_COOL_DEMAND = 20128;
 constexpr int IDS_DEFAULT_LAYER_NAME = 20129;
 constexpr int IDS_DEFAULT_BUTTON = 20130;
 
-// The word shown in place of a value that cannot be computed.
-constexpr int IDS_NOT_AVAILABLE = 20050;
-
 // Commands of the program; their string entries are the prompt and the tooltip.
 constexpr int ID_ZOOM_IN = 32772;
 constexpr int ID_ZOOM_OUT = 32774;

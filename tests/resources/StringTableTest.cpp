@@ -302,7 +302,6 @@ TEST_F(StringTableTest, FrameworkAndApplicationTexts) {
          "\nPsychar\nPsychar\nPsychar Files (*.hxc)\n.hxc\nPsychar.Document\nPsychar Document"},
         {IDS_APP_TITLE, "Psychar"},
         {IDS_IDLE_MESSAGE, "For Help, press F1"},
-        {IDS_NOT_AVAILABLE, "n/a"},
         {IDS_FAILED_TO_OPEN_DOC, "Failed to open document."},
         {IDS_FAILED_TO_SAVE_DOC, "Failed to save document."},
         {IDS_UNEXPECTED_FILE_FORMAT, "Unexpected file format."},
