@@ -310,9 +310,9 @@ void CMainFrame::UpdateCommandStates() {
                          ID_HELP, ID_CONTEXT_HELP, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})
         commands->Get(id)->setEnabled(true);
     for (const int id :
-         {ID_FILE_CLOSE, ID_EDIT_CLEAR_ALL, ID_TOGGLE_UNITS, ID_CHART_STYLE, ID_ZOOM_IN,
-          ID_ZOOM_OUT, ID_FIT_PAGE, ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ,
-          ID_WINDOW_TILE_VERT, ID_WINDOW_ARRANGE, ID_NEXT_PANE, ID_PREV_PANE})
+         {ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_EDIT_CLEAR_ALL, ID_TOGGLE_UNITS,
+          ID_CHART_STYLE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_FIT_PAGE, ID_WINDOW_NEW, ID_WINDOW_CASCADE,
+          ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT, ID_WINDOW_ARRANGE, ID_NEXT_PANE, ID_PREV_PANE})
         commands->Get(id)->setEnabled(hasDocument);
     commands->Get(ID_DELETE)->setEnabled(hasDocument && document->CanDeleteSelected());
     for (const int id : commandsToCome)

@@ -175,9 +175,10 @@ void MainFrameTests::CommandsToComeArePresentAndDisabled() {
         QVERIFY2(!action->associatedObjects().isEmpty(), qPrintable(action->text()));
     }
     // What runs now.
-    for (const int id : {ID_FILE_NEW, ID_FILE_CLOSE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_FIT_PAGE,
-                         ID_EDIT_CLEAR_ALL, ID_TOGGLE_UNITS, ID_CHART_STYLE, ID_WINDOW_NEW,
-                         ID_WINDOW_CASCADE, ID_APP_ABOUT, ID_HELP_FINDER, ID_APP_EXIT})
+    for (const int id :
+         {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE, ID_ZOOM_IN,
+          ID_ZOOM_OUT, ID_FIT_PAGE, ID_EDIT_CLEAR_ALL, ID_TOGGLE_UNITS, ID_CHART_STYLE,
+          ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_APP_ABOUT, ID_HELP_FINDER, ID_APP_EXIT})
         QVERIFY2(commands.Get(id)->isEnabled(), qPrintable(commands.Get(id)->text()));
     // Nothing is selected, so there is nothing to delete.
     QVERIFY(!commands.Get(ID_DELETE)->isEnabled());
