@@ -72,16 +72,19 @@ CStaticEx* IconLabel(int controlId, const QIcon& icon, QWidget* parent) {
     return label;
 }
 
+int ValueWidth(const QWidget& edit) {
+    return edit.fontMetrics().horizontalAdvance(QStringLiteral("0000.00")) + 8;
+}
+
 CEditEx* ValueEdit(int controlId, QWidget* parent) {
     auto* edit = new CEditEx(parent);
     SetControlId(edit, controlId);
     edit->setReadOnly(true);
     edit->setAlignment(Qt::AlignRight);
-    // Wide enough for the longest value ("-0000.0000") and no wider by default, so that the
-    // form fits its narrow pane.
-    const int textWidth = edit->fontMetrics().horizontalAdvance(QStringLiteral("-0000.0000"));
-    edit->setMinimumWidth(textWidth + 8);
-    edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Wide enough for the longest value shown ("1013.25", "< -50.0") and no wider by
+    // default, so that the form fits its narrow pane.
+    edit->setMinimumWidth(ValueWidth(*edit));
+    edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return edit;
 }
 
@@ -90,6 +93,8 @@ CEditEx* ValueEdit(int controlId, QWidget* parent) {
 CPointFormView::CPointFormView(CPsycharDoc& doc, QWidget* parent)
     : QScrollArea(parent), document(doc), toolTips(new CToolTipCtrlEx(this)) {
     BuildForm();
+    // A splitter pane: it shrinks as far as the user drags the bar, and scrolls.
+    setMinimumSize(1, 1);
 
     // The initial update: the document's pressure, zero values, no state.
     pressure = document.settings.pointSettings.pressure / 100.0;
@@ -122,9 +127,9 @@ CEditEx* CPointFormView::GetValueEdit(int row) const {
 void CPointFormView::BuildForm() {
     auto* form = new QWidget(this);
     auto* grid = new QGridLayout(form);
-    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setContentsMargins(2, 2, 2, 2);
     grid->setHorizontalSpacing(3);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(0);
 
     for (int row = 1; row <= rowCount; ++row) {
         const FormRow& info = formRows[static_cast<std::size_t>(row - 1)];
@@ -135,9 +140,11 @@ void CPointFormView::BuildForm() {
         CEditEx* edit = ValueEdit(info.editControlId, form);
         valueEdits[static_cast<std::size_t>(row - 1)] = edit;
         if (row == 1) {
-            // The spin sits on the right edge of the pressure edit, as its buddy.
+            // The spin sits on the right edge of the pressure edit, as its buddy, and the
+            // two take the width of one value edit.
             pressureSpin = new CSpinButtonCtrlEx(form);
             SetControlId(pressureSpin, pressureSpinId);
+            edit->setMinimumWidth(ValueWidth(*edit) - pressureSpin->sizeHint().width());
             auto* pressureBox = new QHBoxLayout;
             pressureBox->setSpacing(0);
             pressureBox->addWidget(edit, 1);

@@ -7,6 +7,7 @@
 #include "ui/controls/Icons.h"
 #include "ui/panes/ShownLayers.h"
 
+#include <QHeaderView>
 #include <QScopedValueRollback>
 
 namespace {
@@ -24,7 +25,13 @@ TreeItem lastHandle = noTreeItem;
 CPointsTreeWidget::CPointsTreeWidget(CPsycharDoc& doc, QWidget* parent)
     : QTreeWidget(parent), document(doc) {
     setColumnCount(1);
+    // A splitter pane: it shrinks as far as the user drags the bar, and scrolls.
+    setMinimumSize(1, 1);
     setHeaderHidden(true);
+    // The column is as wide as its longest text, so that a narrow pane scrolls sideways
+    // rather than cutting the values off.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setRootIsDecorated(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);

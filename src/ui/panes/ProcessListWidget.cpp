@@ -36,6 +36,8 @@ Qt::Alignment ColumnAlignment(int column) {
 CProcessListWidget::CProcessListWidget(CPsycharDoc& doc, QWidget* parent)
     : QTreeWidget(parent), document(doc) {
     setColumnCount(CProcessListView::columnCount);
+    // A splitter pane: it shrinks as far as the user drags the bar, and scrolls.
+    setMinimumSize(1, 1);
     QStringList headings;
     for (int column = 0; column < CProcessListView::columnCount; ++column)
         headings << QString::fromStdString(LoadString(IDS_COLUMN_NAME + column));
