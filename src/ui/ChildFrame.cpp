@@ -2,6 +2,9 @@
 
 #include "document/PsycharDoc.h"
 #include "ui/PsycharView.h"
+#include "ui/panes/PointFormView.h"
+#include "ui/panes/PointsTreeWidget.h"
+#include "ui/panes/ProcessListWidget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,11 +15,8 @@
 
 namespace {
 
-QWidget* MakePane(const char* name, QWidget* parent) {
-    auto* pane = new QWidget(parent);
+QWidget* MakePane(const char* name, QWidget* pane) {
     pane->setObjectName(QString::fromLatin1(name));
-    pane->setFocusPolicy(Qt::StrongFocus);
-    pane->setAutoFillBackground(true);
     return pane;
 }
 
@@ -26,10 +26,10 @@ CChildFrame::CChildFrame(CPsycharDoc& doc, QWidget* parent)
     : QMdiSubWindow(parent), document(doc), outerSplitter(new QSplitter(Qt::Vertical)),
       upperSplitter(new QSplitter(Qt::Horizontal, outerSplitter)),
       leftSplitter(new QSplitter(Qt::Vertical, upperSplitter)),
-      pointPanelPane(MakePane("pointPanel", leftSplitter)),
-      pointsTreePane(MakePane("pointsTree", leftSplitter)),
+      pointPanelPane(MakePane("pointPanel", new CPointFormView(doc, leftSplitter))),
+      pointsTreePane(MakePane("pointsTree", new CPointsTreeWidget(doc, leftSplitter))),
       chartView(new CPsycharView(doc, upperSplitter)),
-      processListPane(MakePane("processList", outerSplitter)) {
+      processListPane(MakePane("processList", new CProcessListWidget(doc, outerSplitter))) {
     setAttribute(Qt::WA_DeleteOnClose);
     outerSplitter->setObjectName(QStringLiteral("outerSplitter"));
     upperSplitter->setObjectName(QStringLiteral("upperSplitter"));

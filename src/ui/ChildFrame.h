@@ -34,7 +34,8 @@ public:
     QSplitter* GetOuterSplitter() const { return outerSplitter; }
     QSplitter* GetUpperSplitter() const { return upperSplitter; }
     QSplitter* GetLeftSplitter() const { return leftSplitter; }
-    // The panes whose widgets come with the panel, tree and list; plain widgets until then.
+    // The point information panel (CPointFormView), the points tree (CPointsTreeWidget) and
+    // the process list (CProcessListWidget).
     QWidget* GetPointPanelPane() const { return pointPanelPane; }
     QWidget* GetPointsTreePane() const { return pointsTreePane; }
     QWidget* GetProcessListPane() const { return processListPane; }
