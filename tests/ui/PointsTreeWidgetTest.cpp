@@ -43,7 +43,7 @@ private slots:
     void ChangedPointGetsFreshParameterEntries();
     void TwoTreesOfOneDocumentKeepTheirOwnEntries();
     void SelectingAnEntrySelectsItsPointOnTheChart();
-    void SelectedPointIsScrolledToTheTop();
+    void FilledAndSelectedPointsAreScrolledIntoView();
 };
 
 void PointsTreeWidgetTest::FillsTheShownLayersWithPointsAndParameters() {
@@ -250,7 +250,7 @@ void PointsTreeWidgetTest::SelectingAnEntrySelectsItsPointOnTheChart() {
     QCOMPARE(p1->GetDrawState(), static_cast<int>(CGrphObj::Normal));
 }
 
-void PointsTreeWidgetTest::SelectedPointIsScrolledToTheTop() {
+void PointsTreeWidgetTest::FilledAndSelectedPointsAreScrolledIntoView() {
     PaneDocument fixture;
     for (int i = 1; i <= 40; ++i)
         fixture.AddPoint("P" + std::to_string(i), 0.008, 10.0 + i * 0.5);
@@ -258,6 +258,11 @@ void PointsTreeWidgetTest::SelectedPointIsScrolledToTheTop() {
     tree.resize(200, 150);
     tree.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    // A rebuild leaves the last point it filled in view.
+    tree.scrollToTop();
+    fixture.document.UpdateAllViews(nullptr, HINT_REBUILD);
+    const CGrphObj* p40 = fixture.document.GetActiveLayer()->FindObject("P40");
+    QVERIFY(tree.viewport()->rect().contains(tree.visualItemRect(tree.FindEntry(p40))));
     tree.scrollToTop();
 
     auto* p30 = dynamic_cast<CAirPoint*>(fixture.document.GetActiveLayer()->FindObject("P30"));

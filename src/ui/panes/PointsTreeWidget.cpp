@@ -89,8 +89,19 @@ void CPointsTreeWidget::DeleteChildren(TreeItem handle) {
 }
 
 void CPointsTreeWidget::EnsureVisible(TreeItem handle) {
-    if (QTreeWidgetItem* entry = EntryOf(handle))
+    QTreeWidgetItem* entry = EntryOf(handle);
+    if (entry == nullptr)
+        return;
+    if (!fillingLayer) {
         scrollToItem(entry);
+        return;
+    }
+    // While a layer fills, scrolling to every point would lay the tree out again each
+    // time: its parents open now, and the last entry is scrolled to when the layer is done.
+    for (QTreeWidgetItem* parent = entry->parent(); parent; parent = parent->parent())
+        if (!parent->isExpanded())
+            parent->setExpanded(true);
+    lastVisibleRequest = handle;
 }
 
 void CPointsTreeWidget::OnUpdate(CDocumentView*, int hint, CSerializable* object) {
@@ -149,8 +160,13 @@ void CPointsTreeWidget::FillLayer(CLayer& layer) {
     if (!IsShownLayer(document, layer))
         return;
     const QScopedValueRollback<bool> scope(filling, true);
-    layer.SetTreeItem(InsertEntry(noTreeItem, layer.GetName(), 0, &layer));
-    layer.ForEachObject([this](CLayer&, CGrphObj& object) { object.FillInfo(this); });
+    {
+        const QScopedValueRollback<bool> layerScope(fillingLayer, true);
+        lastVisibleRequest = noTreeItem;
+        layer.SetTreeItem(InsertEntry(noTreeItem, layer.GetName(), 0, &layer));
+        layer.ForEachObject([this](CLayer&, CGrphObj& object) { object.FillInfo(this); });
+    }
+    EnsureVisible(lastVisibleRequest);
 }
 
 void CPointsTreeWidget::OnObjectAdded(CSerializable* object) {

@@ -68,4 +68,7 @@ private:
     std::unordered_map<const CSerializable*, TreeItem> ownEntries;
     // While the tree fills itself, its selection changes are not the user's.
     bool filling = false;
+    // While a layer fills: the last entry its points asked to be scrolled into view.
+    bool fillingLayer = false;
+    TreeItem lastVisibleRequest = noTreeItem;
 };
