@@ -1,0 +1,400 @@
+#include "CliTestSupport.h"
+
+#include "document/AirPoint.h"
+#include "document/Layer.h"
+#include "process/AirProcess.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// End states come from page positions, which are whole tenths of a millimetre, as when the
+// user releases the mouse: within one page unit of the computed state, about 3.4e-5 kg/kg
+// of x and 0.09 kJ/kg of h on the default chart. A state that follows from the pointer's
+// temperature (a cooler's or sprayer's saturated state) moves about twice that.
+constexpr double xTolerance = 4e-5;
+constexpr double hTolerance = 0.1;
+constexpr double tTolerance = 0.1;
+
+// The start point of most figures: 30 deg C at x = 0.012 (h = 60.87 kJ/kg).
+const char* const startPoint = R"({"name": "S", "t": 30, "x": 0.012})";
+
+class BuildCommandTest : public CliFileTest {
+protected:
+    // Builds one layer of the points and processes (JSON array texts), with the edits, and
+    // opens the result.
+    CPsycharDoc& Build(const std::string& points, const std::string& processes,
+                       const std::string& edits = "[]") {
+        const std::string description = R"({"layers": [{"name": "Layer1", "points": )" + points +
+                                        R"(, "processes": )" + processes + R"(}], "edits": )" +
+                                        edits + "}";
+        document_ = Open(BuiltChartFile("built.hxc", description));
+        return *document_;
+    }
+
+    CAirPoint& Point(const std::string& name) const {
+        auto* point = dynamic_cast<CAirPoint*>(document_->GetActiveLayer()->FindObject(name));
+        if (point == nullptr)
+            throw std::runtime_error("no point " + name);
+        return *point;
+    }
+
+    // The process that ends at the point.
+    CAirProcess& EndingAt(const std::string& name) const {
+        CAirProcess* process = Point(name).inProcess;
+        if (process == nullptr)
+            throw std::runtime_error("no process ends at " + name);
+        return *process;
+    }
+
+    void ExpectState(const std::string& name, double x, double h, double tolerance = 1.0) const {
+        EXPECT_NEAR(Point(name).air.x, x, xTolerance * tolerance) << name;
+        EXPECT_NEAR(Point(name).air.h, h, hTolerance * tolerance) << name;
+    }
+
+    std::unique_ptr<CPsycharDoc> document_;
+};
+
+TEST_F(BuildCommandTest, HeatingRisesAtConstantXAndAtLeastOneKelvin) {
+    Build(std::string("[") + startPoint + "]",
+          R"([{"type": "heating", "start": "S", "end": "E", "target": {"t": 30.5, "x": 0.012}},
+              {"type": "heating", "start": "E", "end": "F", "target": {"t": 45, "x": 0.02}}])");
+    EXPECT_NEAR(Point("E").air.t, 31.0, tTolerance);
+    EXPECT_NEAR(Point("E").air.x, 0.012, xTolerance);
+    EXPECT_NEAR(Point("F").air.t, 45.0, tTolerance);
+    EXPECT_NEAR(Point("F").air.x, 0.012, 2 * xTolerance);
+    const CAirProcess& heating = EndingAt("F");
+    EXPECT_EQ(heating.GetType(), ProcessType::Heating);
+    EXPECT_EQ(heating.GetName(), "Heating");
+    EXPECT_NEAR(heating.GetParameter1(), 14.0, 2 * tTolerance); // from E at about 31 deg C
+}
+
+TEST_F(BuildCommandTest, CoolingBelowTheDewPointUsesTheBypassFactor) {
+    Build(std::string("[") + startPoint + R"(, {"name": "A", "t": 30, "x": 0.012}])",
+          R"([{"type": "cooling", "start": "S", "end": "E", "bypass": 0.1,
+               "target": {"t": 8, "x": 0.004}},
+              {"type": "cooling", "start": "A", "end": "B", "target": {"t": 29.5, "x": 0.012}}])");
+    // W = (0.006742, 25.01), T = S - (S - W) 0.9 = (0.007267, 28.59), about 10.2 deg C.
+    ExpectState("E", 0.007267, 28.59, 2.0);
+    EXPECT_NEAR(Point("E").air.t, 10.2, 0.1);
+    const CAirProcess& cooling = EndingAt("E");
+    EXPECT_EQ(cooling.GetParameter1(), 0.1);
+    EXPECT_NEAR(cooling.GetParameter2(), 8.0, tTolerance); // tc: the pointer's temperature
+    // At least 1 K of cooling, with the dialog's by-pass factor.
+    EXPECT_NEAR(Point("B").air.t, 29.0, tTolerance);
+    EXPECT_EQ(EndingAt("B").GetParameter1(), 0.1);
+}
+
+TEST_F(BuildCommandTest, PlainSprayingAndSteamInjection) {
+    Build(std::string("[") + startPoint +
+              R"(, {"name": "C", "t": 30, "x": 0.012}, {"name": "K", "t": 30, "x": 0.012}])",
+          R"([{"type": "spraying", "start": "S", "end": "E", "efficiency": 0.95,
+               "target": {"t": 12, "x": 0.005}},
+              {"type": "steam", "start": "C", "end": "D", "steamEnthalpy": 2675.25,
+               "target": {"x": 0.016, "h": 70}},
+              {"type": "steam", "start": "K", "end": "L", "steamEnthalpy": 2675.25,
+               "target": {"x": 0.008, "h": 70}}])");
+    // Eo = 0.95 and tw = 12 deg C: E = (0.009002, 35.71).
+    ExpectState("E", 0.009002, 35.71, 2.0);
+    EXPECT_EQ(EndingAt("E").GetName(), "Spraying");
+    EXPECT_NEAR(EndingAt("E").GetParameter2(), Point("E").air.tWetBulb, 0.05);
+    // h'' = 2675.25 kJ/kg to x = 0.016: E = (0.016, 71.58); to the left of S: 0.0001.
+    ExpectState("D", 0.016, 71.58);
+    EXPECT_EQ(EndingAt("D").GetParameter1(), 2675.25);
+    EXPECT_NEAR(EndingAt("D").GetParameter2(), 0.004, xTolerance);
+    EXPECT_NEAR(Point("L").air.x, 0.0121, xTolerance);
+}
+
+TEST_F(BuildCommandTest, MixingBySetFactorAndByFluxes) {
+    Build(std::string("[") + startPoint + R"(, {"name": "S2", "t": 10, "x": 0.005},
+             {"name": "A", "t": 30, "x": 0.012, "dryAirFlux": 2},
+             {"name": "B", "t": 10, "x": 0.005, "dryAirFlux": 1}])",
+          R"([{"type": "mixing", "start": "S", "second": "S2", "end": "M", "factor": 0.6,
+               "removeFog": false},
+              {"type": "mixing", "start": "A", "second": "B", "end": "N",
+               "factor": "fromFluxes", "fogFreeName": "F"}])");
+    // f = 0.6: E = (0.0092, 45.59); the second inlet's flux follows the factor.
+    ExpectState("M", 0.0092, 45.59);
+    EXPECT_NEAR(Point("S2").dryAirFlux, 1.0 / 0.6 * 0.4, 1e-12);
+    EXPECT_NEAR(Point("M").dryAirFlux, 1.0 / 0.6, 1e-12);
+    EXPECT_EQ(Point("M").outProcess, nullptr);
+    // Fluxes 2 and 1: f = 2/3 and 3 kg/s; the mixture is not fog, so F is the mixture.
+    const CAirProcess& byFluxes = EndingAt("N");
+    EXPECT_NEAR(byFluxes.GetParameter1(), 2.0 / 3.0, 1e-12);
+    EXPECT_EQ(Point("N").dryAirFlux, 3.0);
+    EXPECT_EQ(EndingAt("F").GetType(), ProcessType::FogRemoving);
+    EXPECT_EQ(EndingAt("F").GetStartPoint(), &Point("N"));
+    EXPECT_EQ(Point("F").air.x, Point("N").air.x);
+}
+
+TEST_F(BuildCommandTest, FluxOfAMixingOutletTravelsUpstream) {
+    Build(R"([{"name": "A", "t": 30, "x": 0.012, "dryAirFlux": 2},
+              {"name": "S2", "t": 10, "x": 0.005}])",
+          R"([{"type": "heating", "start": "A", "end": "S", "target": {"t": 35, "x": 0.012}},
+              {"type": "mixing", "start": "S", "second": "S2", "end": "M", "factor": 0.5,
+               "removeFog": false}])",
+          R"([{"flux": "M", "dryAirFlux": 6.0}])");
+    // Set factor 0.5 with S at 2 kg/s gave S2 2 kg/s and M 4 kg/s; M at 6 sets both inlets
+    // to 3 kg/s and the heating's start with them.
+    EXPECT_EQ(Point("M").dryAirFlux, 6.0);
+    EXPECT_EQ(Point("S").dryAirFlux, 3.0);
+    EXPECT_EQ(Point("S2").dryAirFlux, 3.0);
+    EXPECT_EQ(Point("A").dryAirFlux, 3.0);
+    EXPECT_EQ(EndingAt("M").GetParameter1(), 0.5);
+}
+
+TEST_F(BuildCommandTest, RoomProcessFollowsTheRoomDialog) {
+    Build(R"([{"name": "N", "t": 20, "phi": 60}])",
+          R"([{"type": "room", "inlet": "N", "end": "R", "roomTemperature": 24,
+               "roomHumidity": 50, "heatGains": 5000, "moistureGains": 1000,
+               "inletTemperature": 16}])");
+    // Room 24 deg C, 50 %: (0.009422, 48.14); the inlet takes x read back as 0.0090, the
+    // unrounded h = 38.79 and the dry-air flux 0.6092 kg/s.
+    EXPECT_NEAR(Point("R").air.x, 0.009422, 5e-7);
+    EXPECT_NEAR(Point("R").air.h, 48.14, 0.005);
+    EXPECT_EQ(Point("N").air.x, 0.009);
+    EXPECT_NEAR(Point("N").air.h, 38.79, 0.005);
+    EXPECT_EQ(Point("N").dryAirFlux, 0.6092);
+    EXPECT_EQ(Point("R").dryAirFlux, 0.6092);
+    const CAirProcess& room = EndingAt("R");
+    EXPECT_EQ(room.GetType(), ProcessType::Polytropic);
+    EXPECT_EQ(room.GetName(), "Polytropic process");
+    const CAir& inlet = Point("N").air;
+    const CAir& roomAir = Point("R").air;
+    EXPECT_NEAR(room.GetParameter1(), (roomAir.h - inlet.h) / (roomAir.x - inlet.x), 1e-6);
+    EXPECT_NEAR(room.GetParameter2(), roomAir.t - inlet.t, 1e-9);
+    // The demand is the total heat gains: 5694.4 W.
+    EXPECT_NEAR(room.GetPower(), 5.6944, 0.01);
+}
+
+TEST_F(BuildCommandTest, MovingEndPointsReshapesTheirProcesses) {
+    Build(std::string("[") + startPoint + R"(, {"name": "A", "t": 30, "x": 0.012},
+             {"name": "S2", "t": 10, "x": 0.005}, {"name": "G", "t": 30, "x": 0.012},
+             {"name": "C", "t": 30, "x": 0.012}])",
+          R"([{"type": "cooling", "start": "S", "end": "E", "target": {"t": 20, "x": 0.012}},
+              {"type": "cooling", "start": "A", "end": "B", "target": {"t": 20, "x": 0.012}},
+              {"type": "mixing", "start": "G", "second": "S2", "end": "M", "removeFog": false},
+              {"type": "steam", "start": "C", "end": "D", "steamEnthalpy": 2600,
+               "target": {"x": 0.016, "h": 70}}])",
+          R"([{"move": "E", "to": {"t": 12, "x": 0.008}},
+              {"move": "B", "to": {"t": 25, "x": 0.014}},
+              {"move": "M", "to": {"t": 20, "x": 0.008}},
+              {"move": "D", "to": {"x": 0.016, "h": 80}}])");
+    // BF 0.1, end at x = 0.008: xc = 0.0075556, tc = 9.67, h = 31.97 kJ/kg (11.7 deg C).
+    ExpectState("E", 0.008, 31.97);
+    EXPECT_NEAR(Point("E").air.t, 11.7, tTolerance);
+    EXPECT_NEAR(EndingAt("E").GetParameter2(), 9.67, 0.05);
+    // A cooler adds no moisture: the end returns to x = 0.012.
+    EXPECT_NEAR(Point("B").air.x, 0.012, 1e-12);
+    // A mixing point lands on the mixing line: h = 39.04 and the factor 0.4286.
+    ExpectState("M", 0.008, 39.04);
+    // The factor (S2.x - M.x) / (S2.x - G.x) moves 1 / 0.007 as fast as M's x.
+    EXPECT_NEAR(EndingAt("M").GetParameter1(), 0.4286, xTolerance / 0.007);
+    // A steam injection's end moved straight up drags its start up as much.
+    const double rise = Point("D").air.h - 71.0; // D was near (0.016, 71.0) before
+    EXPECT_GT(rise, 8.0);
+    EXPECT_NEAR(Point("C").air.h - CAir::Enthalpy(0.012, 30.0),
+                Point("D").air.h - (CAir::Enthalpy(0.012, 30.0) + 2600 * 0.004), 2 * hTolerance);
+}
+
+TEST_F(BuildCommandTest, HeatingAfterACoolingPullsTheCoolerAlong) {
+    Build(std::string("[") + startPoint + "]",
+          R"([{"type": "cooling", "start": "S", "end": "C", "target": {"t": 14, "x": 0.004}},
+              {"type": "heating", "start": "C", "end": "H", "target": {"t": 25, "x": 0.01}}])",
+          R"([{"move": "H", "to": {"t": 22, "x": 0.008}}])");
+    // The cooling's end (the heating's start) comes to x = 0.008 on the cooler line.
+    EXPECT_NEAR(Point("C").air.x, Point("H").air.x, 1e-12);
+    EXPECT_NEAR(Point("C").air.x, 0.008, xTolerance);
+    EXPECT_NEAR(Point("C").air.h, 31.97, hTolerance);
+    EXPECT_NEAR(EndingAt("C").GetParameter2(), 9.67, 0.05);
+    EXPECT_GT(Point("H").air.t, Point("C").air.t);
+}
+
+TEST_F(BuildCommandTest, TheSchemaExampleBuildsEveryKindOfProcess) {
+    const std::string chart = BuiltChartFile("example.hxc", R"({"style": "eu", "pressure": 100000,
+      "settings": {"isothermSettings.step": 2.0},
+      "layers": [{"name": "Layer1", "color": 16711680, "visible": true, "active": true,
+        "points": [{"name": "S", "t": 30, "x": 0.012, "dryAirFlux": 2.0, "isolines": true},
+                   {"name": "A", "t": 30, "x": 0.012}, {"name": "C", "t": 30, "phi": 45},
+                   {"name": "G", "t": 30, "x": 0.012, "dryAirFlux": 2.0}, {"name": "H", "t": 10, "x": 0.005},
+                   {"name": "K", "x": 0.012, "h": 60.87, "volumeFlux": 5000}, {"name": "N", "t": 20, "phi": 60}],
+        "processes": [
+          {"type": "heating", "start": "S", "end": "E1", "target": {"t": 45, "x": 0.012}},
+          {"type": "cooling", "start": "E1", "end": "E2", "bypass": 0.1, "target": {"t": 8, "phi": 50}},
+          {"type": "spraying", "start": "A", "end": "B", "efficiency": 0.95, "adiabatic": false, "target": {"t": 12, "x": 0.005}},
+          {"type": "steam", "start": "C", "end": "D", "steamEnthalpy": 2675.25, "target": {"x": 0.016, "h": 70}},
+          {"type": "mixing", "start": "G", "second": "H", "end": "M", "factor": 0.6, "removeFog": true, "fogFreeName": "F"},
+          {"type": "polytropic", "start": "K", "end": "L", "target": {"x": 0.009, "h": 40}},
+          {"type": "room", "inlet": "N", "end": "R", "roomTemperature": 24, "roomHumidity": 50,
+           "heatGains": 5000, "moistureGains": 1000, "inletTemperature": 16}]}],
+      "edits": [{"move": "E2", "to": {"t": 12, "x": 0.008}}, {"flux": "M", "dryAirFlux": 6.0}]})");
+    document_ = Open(chart);
+    std::vector<ProcessType> types;
+    for (const auto& object : document_->GetActiveLayer()->GetObjects())
+        if (const auto* process = dynamic_cast<const CAirProcess*>(object.get()))
+            types.push_back(process->GetType());
+    const std::vector<ProcessType> expected = {ProcessType::Heating,    ProcessType::Cooling,
+                                               ProcessType::Spraying,   ProcessType::SteamInjection,
+                                               ProcessType::Mixing,     ProcessType::FogRemoving,
+                                               ProcessType::Polytropic, ProcessType::Polytropic};
+    EXPECT_EQ(types, expected);
+    EXPECT_EQ(Point("S").GetIsolineFlags(), document_->settings.pointSettings.isolineFlags);
+    EXPECT_EQ(Point("A").GetIsolineFlags(), 0);
+    // 5000 m3/h of K as the New Air Point dialog computes its dry-air flux.
+    const CAir& k = Point("K").air;
+    EXPECT_NEAR(Point("K").dryAirFlux, 5000.0 / 3600.0 / (1 + k.x) / k.v, 1e-12);
+    EXPECT_NEAR(Point("G").dryAirFlux, 3.6, 1e-12);
+    EXPECT_NEAR(Point("H").dryAirFlux, 2.4, 1e-12);
+    EXPECT_NEAR(Point("E2").air.x, 0.008, xTolerance);
+    EXPECT_EQ(document_->GetActiveLayer()->GetName(), "Layer1");
+}
+
+TEST_F(BuildCommandTest, StyleSettingsAndLayers) {
+    const std::string chart = BuiltChartFile("layers.hxc", R"({"style": "usa", "pressure": 101325,
+      "settings": {"isothermSettings.step": 5, "area.stampSize": 9},
+      "layers": [{"name": "Supply", "color": 255, "points": [{"name": "P", "t": 20, "phi": 50}]},
+                 {"name": "Exhaust", "active": true},
+                 {"name": "Old", "visible": false, "points": [{"name": "P", "t": 25, "phi": 40}]}]})");
+    document_ = Open(chart);
+    const ChartSettings& settings = document_->settings;
+    EXPECT_EQ(settings.area.chartStyle, 1);
+    EXPECT_EQ(settings.page.orientation, 1); // the style toggle turns the page
+    EXPECT_EQ(settings.pointSettings.pressure, 101325.0);
+    EXPECT_EQ(settings.isothermSettings.step, 5.0);
+    EXPECT_EQ(settings.area.stampSize, 9);
+    std::vector<std::string> names;
+    document_->AddLayerNames(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"Supply", "Exhaust", "Old"}));
+    EXPECT_EQ(document_->GetActiveLayer()->GetName(), "Exhaust");
+    EXPECT_EQ(document_->FindLayer("Supply")->GetColor(), 255u);
+    EXPECT_TRUE(document_->FindLayer("Supply")->IsVisible());
+    EXPECT_FALSE(document_->FindLayer("Old")->IsVisible());
+    // The same name on two layers is allowed, and each point is on its own layer.
+    EXPECT_NE(document_->FindLayer("Old")->FindObject("P"), nullptr);
+    EXPECT_NE(document_->FindLayer("Supply")->FindObject("P"), nullptr);
+    EXPECT_EQ(document_->GetDiagramPoint()->air.pressure, 101325.0);
+}
+
+TEST_F(BuildCommandTest, BadDescriptionsNameTheirEntryAndWriteNothing) {
+    const std::string layer = R"({"layers": [{"name": "L", "points": [)";
+    const std::string s = R"({"name": "S", "t": 30, "x": 0.012})";
+    struct Case {
+        std::string description;
+        std::string message; // a part of the message
+    };
+    const Case cases[] = {
+        {"[]", "description: must be an object"},
+        {R"({"layers": [], "colour": 1})", "description: unknown key \"colour\""},
+        {R"({"style": "asia"})", "style: must be \"eu\" or \"usa\""},
+        {R"({"pressure": 5000})", "pressure: \"pointSettings.pressure\" is outside"},
+        {R"({"pressure": 100000, "settings": {"pointSettings.pressure": 90000}})", "repeats"},
+        {R"({"settings": {"isothermSettings.size": 2}})", "unknown setting"},
+        {R"({"settings": {"area.stampSize": 2.5}})", "settings.area.stampSize: must be a whole"},
+        {R"({"settings": {"area.stampSize": 12}})", "\"area.stampSize\" is outside"},
+        {R"({"layers": [{"name": "A"}, {"name": "A"}]})", "layers[1]: a layer named \"A\""},
+        {R"({"layers": [{"name": "__Paper"}]})", "layers[0]: a layer named \"__Paper\""},
+        {R"({"layers": [{"name": "A", "active": true}, {"name": "B", "active": true}]})",
+         "only one layer can be active"},
+        {R"({"layers": [{"name": "A", "active": true, "visible": false}]})", "always visible"},
+        {R"({"layers": [{"name": ""}]})", "layers[0]: \"name\" must be a name"},
+        {layer + R"({"name": "P", "t": 20, "phi": 50, "colour": 1}]}]})",
+         "layers[0].points[0]: unknown key \"colour\""},
+        {layer + s + ", " + s + "]}]}", "layers[0].points[1]: an object named \"S\""},
+        {layer + R"({"name": "P", "t": 20, "phi": 120}]}]})", "\"phi\" must lie between 0 and 100"},
+        {layer + R"({"name": "P", "t": -60, "x": 0.001}]}]})", "\"t\" must lie between -50"},
+        {layer + R"({"name": "P", "t": 20}]}]})", "give the state as"},
+        {layer + R"({"name": "P", "t": 20, "phi": 50, "x": 0.01}]}]})", "give the state as"},
+        {layer + R"({"name": "P", "x": 0.01, "h": 5000}]}]})", "outside -50 to 800"},
+        {layer + R"({"name": "P", "t": 20, "phi": 50, "dryAirFlux": 0}]}]})", "must be above 0"},
+        {layer + R"({"name": "P", "t": 20, "phi": 50, "dryAirFlux": 1, "volumeFlux": 1}]}]})",
+         "give one flux"},
+        {layer + s + R"(], "processes": [{"type": "heating", "start": "Nope", "end": "E",
+             "target": {"t": 40, "x": 0.012}}]}]})",
+         "layers[0].processes[0] (heating Nope->E): there is no point \"Nope\" on layer \"L\""},
+        {layer + s + R"(], "processes": [
+             {"type": "heating", "start": "S", "end": "E", "target": {"t": 40, "x": 0.012}},
+             {"type": "cooling", "start": "S", "end": "F", "target": {"t": 20, "x": 0.012}}]}]})",
+         "layers[0].processes[1] (cooling S->F): the point \"S\" already starts a process"},
+        {layer + s + R"(], "processes": [{"type": "heating", "start": "S", "end": "S",
+             "target": {"t": 40, "x": 0.012}}]}]})",
+         "an object named \"S\" is on layer \"L\""},
+        {layer + s + R"(], "processes": [{"type": "cooling", "start": "S", "end": "E",
+             "bypass": 0.3, "target": {"t": 20, "x": 0.012}}]}]})",
+         "\"bypass\" must lie between 0 and 0.25"},
+        {layer + s + R"(], "processes": [{"type": "heating", "start": "S", "end": "E",
+             "target": {"t": 90, "phi": 50}}]}]})",
+         "processes[0] (heating S->E).target: the state lies outside the chart area"},
+        {layer + s + R"(], "processes": [{"type": "heating", "start": "S", "end": "E"}]}]})",
+         "needs \"target\""},
+        {layer + s + R"(], "processes": [{"type": "boiling", "start": "S", "end": "E"}]}]})",
+         "\"type\" must be heating"},
+        {layer + s + R"(], "processes": [{"type": "mixing", "start": "S", "second": "S",
+             "end": "M", "removeFog": false}]}]})",
+         "the second inlet must be another point"},
+        {layer + s + R"(, {"name": "T", "t": 10, "x": 0.005}], "processes": [{"type": "mixing",
+             "start": "S", "second": "T", "end": "M", "fogFreeName": "M"}]}]})",
+         "\"fogFreeName\" must differ from \"end\""},
+        {layer + s + R"(, {"name": "T", "t": 10, "x": 0.005}], "processes": [{"type": "mixing",
+             "start": "S", "second": "T", "end": "M"}]}]})",
+         "needs \"fogFreeName\""},
+        {layer + s + R"(, {"name": "T", "t": 10, "x": 0.005}], "processes": [{"type": "mixing",
+             "start": "S", "second": "T", "end": "M", "factor": 1.5, "removeFog": false}]}]})",
+         "\"factor\" must lie between 0.01 and 0.99"},
+        {layer + s + R"(], "processes": [{"type": "room", "inlet": "S", "end": "R",
+             "roomTemperature": 24, "roomHumidity": 50, "heatGains": 5000,
+             "inletTemperature": 24}]}]})",
+         "(room S->R): Wrong parameters set for inlet air flux calculation."},
+        {R"({"edits": [{"move": "Q", "to": {"t": 20, "phi": 50}}]})",
+         "edits[0]: there is no point \"Q\""},
+        {R"({"edits": [{"move": "Q", "flux": "Q"}]})", "an edit is either"},
+        {R"({"layers": [1, 2]})", "layers[0]: must be an object"},
+        {R"({"layers": [{"name": "L",}]})", "at line 1, column 26"},
+    };
+    const std::string output = File("out.hxc");
+    for (const Case& c : cases) {
+        WriteFileText(File("bad.json"), c.description);
+        const CliRun run = RunPsycharCli({"build", File("bad.json"), "-o", output});
+        EXPECT_EQ(run.exitCode, kExitFile) << c.description;
+        ExpectOneErrorLine(run, "build");
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(output)) << c.description;
+    }
+}
+
+TEST_F(BuildCommandTest, AFailedBuildLeavesAnExistingFileAsItWas) {
+    const std::string chart = NewChartFile("kept.hxc");
+    const std::string before = ReadFileText(chart);
+    WriteFileText(File("bad.json"), R"({"layers": [{"name": "L", "points": [{"name": "P"}]}]})");
+    EXPECT_EQ(RunPsycharCli({"build", File("bad.json"), "-o", chart}).exitCode, kExitFile);
+    EXPECT_EQ(ReadFileText(chart), before);
+}
+
+TEST_F(BuildCommandTest, BadCommandLinesAndFiles) {
+    WriteFileText(File("ok.json"), "{}");
+    WriteFileText(File("big.json"), std::string(1024 * 1024 + 1, ' '));
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"build"}, kExitUsage},
+        {{"build", File("ok.json")}, kExitUsage},
+        {{"build", File("ok.json"), "-o"}, kExitUsage},
+        {{"build", File("ok.json"), File("x.json"), "-o", File("a.hxc")}, kExitUsage},
+        {{"build", File("missing.json"), "-o", File("a.hxc")}, kExitFile},
+        {{"build", File("big.json"), "-o", File("a.hxc")}, kExitFile},
+        {{"build", folder_.string(), "-o", File("a.hxc")}, kExitFile},
+        {{"build", File("ok.json"), "-o", File("no/folder/a.hxc")}, kExitFile},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunPsycharCli(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.back();
+        ExpectOneErrorLine(run, "build");
+    }
+    const CliRun ok = RunPsycharCli({"build", File("ok.json"), "--output", File("a.hxc")});
+    EXPECT_EQ(ok.exitCode, kExitOk) << ok.err;
+    EXPECT_TRUE(std::filesystem::exists(File("a.hxc")));
+}
+
+} // namespace
