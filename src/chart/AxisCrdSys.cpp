@@ -9,13 +9,14 @@
 #include <cmath>
 
 int CAxisCrdSys::RoundToPage(double value) {
-    // A value beyond the int range (a state infinitely far off the chart) saturates, so
-    // that it stays off the page instead of wrapping.
-    constexpr double limit = INT_MAX;
+    // A value far beyond the page (a state infinitely far off the chart) saturates, so that
+    // it stays off the page instead of wrapping; the limit leaves room for the sum or the
+    // difference of two page coordinates, and for offsets around one, within an int.
+    constexpr int limit = pageCoordinateLimit;
     if (!(value > -limit))
-        return std::isnan(value) ? 0 : -INT_MAX;
+        return std::isnan(value) ? 0 : -limit;
     if (value > limit)
-        return INT_MAX;
+        return limit;
     double whole = std::trunc(value);
     const double fraction = value - whole;
     if (fraction > 0.5)

@@ -22,8 +22,10 @@ public:
     // (x, h) at the page point, not rounded.
     void PageToChart(int X, int Y, double& x, double& h) const;
 
-    // The rounding of ChartToPage: to the nearest integer, an exact half towards zero.
+    // The rounding of ChartToPage: to the nearest integer, an exact half towards zero,
+    // saturated at +-pageCoordinateLimit (100 km).
     static int RoundToPage(double value);
+    static constexpr int pageCoordinateLimit = 1000000000;
 
     CAxis* GetHorzAxis() const { return horzAxis; }
     CAxis* GetVertAxis() const { return vertAxis; }

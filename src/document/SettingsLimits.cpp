@@ -20,14 +20,15 @@ struct Range {
 
 // What the axis pages accept for the quantity an axis carries.
 struct AxisLimits {
-    Range values; // minimum, maximum and crossing
+    Range values;   // minimum, maximum and crossing
+    double minSpan; // of maximum - minimum: a narrower axis has no readable chart
     double mainUnitMax;
     Range euAngle;
     Range usaAngle; // the USA page's range widened by the style switch's image of the EU one
 };
 
-constexpr AxisLimits humidityRatioAxis{{0.0, 2.0}, 2.0, {-85.0, 0.0}, {90.0, 175.0}};
-constexpr AxisLimits enthalpyAxis{{-50.0, 800.0}, 800.0, {45.0, 90.0}, {0.0, 45.0}};
+constexpr AxisLimits humidityRatioAxis{{0.0, 2.0}, 0.0001, 2.0, {-85.0, 0.0}, {90.0, 175.0}};
+constexpr AxisLimits enthalpyAxis{{-50.0, 800.0}, 0.1, 800.0, {45.0, 90.0}, {0.0, 45.0}};
 
 constexpr Range pageSide{1000.0, 20000.0};
 constexpr Range margin{0.0, 400.0};
@@ -56,7 +57,7 @@ std::optional<std::string> CheckAxis(const AxisSettings& axis, const char* block
     const auto field = [block](const char* name) { return std::string(block) + "." + name; };
     if (!limits.values.Contains(axis.minimum))
         return field("minimum");
-    if (!limits.values.Contains(axis.maximum) || !(axis.minimum < axis.maximum))
+    if (!limits.values.Contains(axis.maximum) || !(axis.maximum - axis.minimum >= limits.minSpan))
         return field("maximum");
     if (!(axis.mainUnit > 0.0 && axis.mainUnit <= limits.mainUnitMax))
         return field("mainUnit");

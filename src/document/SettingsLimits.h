@@ -15,10 +15,12 @@
 //   area margins                     0 .. 400 each (0 to 4 cm)
 //   area.stampSize                   0 .. 9
 //   area.chartStyle                  0 (EU) or 1 (USA)
-//   humidity ratio axis (kg/kg)      minimum, maximum, crossing 0 .. 2; minimum < maximum;
+//   humidity ratio axis (kg/kg)      minimum, maximum, crossing 0 .. 2; maximum at least
+//                                    0.0001 above minimum (so that the scale stays finite);
 //                                    mainUnit in (0, 2]; subUnit in (0, mainUnit];
 //                                    angle -85 .. 0 (EU), 90 .. 175 (USA)
-//   enthalpy axis (kJ/kg)            minimum, maximum, crossing -50 .. 800; minimum < maximum;
+//   enthalpy axis (kJ/kg)            minimum, maximum, crossing -50 .. 800; maximum at least
+//                                    0.1 above minimum;
 //                                    mainUnit in (0, 800]; subUnit in (0, mainUnit];
 //                                    angle 45 .. 90 (EU), 0 .. 45 (USA)
 //   ticks of either axis             (maximum - minimum) / subUnit at most maxAxisTicks

@@ -112,9 +112,13 @@ TEST(AxisCrdSysTest, RoundingGoesToTheNearestWithExactHalvesTowardsZero) {
 }
 
 TEST(AxisCrdSysTest, ValuesBeyondThePageRangeSaturate) {
-    EXPECT_EQ(CAxisCrdSys::RoundToPage(1e30), INT_MAX);
-    EXPECT_EQ(CAxisCrdSys::RoundToPage(-1e30), -INT_MAX);
-    EXPECT_EQ(CAxisCrdSys::RoundToPage(INFINITY), INT_MAX);
+    constexpr int limit = CAxisCrdSys::pageCoordinateLimit;
+    EXPECT_EQ(CAxisCrdSys::RoundToPage(1e30), limit);
+    EXPECT_EQ(CAxisCrdSys::RoundToPage(-1e30), -limit);
+    EXPECT_EQ(CAxisCrdSys::RoundToPage(INFINITY), limit);
+    EXPECT_EQ(CAxisCrdSys::RoundToPage(limit + 0.6), limit);
+    // Offsets around a saturated coordinate, and the difference of two, fit an int.
+    EXPECT_LT(limit, INT_MAX / 2 + 1);
     EXPECT_EQ(CAxisCrdSys::RoundToPage(NAN), 0);
 }
 

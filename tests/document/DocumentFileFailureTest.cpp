@@ -153,6 +153,9 @@ TEST_F(DocumentFileTest, SettingsThatCannotBuildAChartAreRefused) {
         {"horzAxisSettings.maximum",
          [](ChartSettings& s) { s.horzAxisSettings.maximum = s.horzAxisSettings.minimum; }},
         {"vertAxisSettings.maximum", [](ChartSettings& s) { s.vertAxisSettings.maximum = -60.0; }},
+        // Found by fuzzing: an axis a denormal wide has an infinite scale.
+        {"horzAxisSettings.maximum", [](ChartSettings& s) { s.horzAxisSettings.maximum = 1e-308; }},
+        {"vertAxisSettings.maximum", [](ChartSettings& s) { s.vertAxisSettings.maximum = -49.95; }},
         {"horzAxisSettings.mainUnit", [](ChartSettings& s) { s.horzAxisSettings.mainUnit = 0.0; }},
         {"vertAxisSettings.mainUnit",
          [](ChartSettings& s) { s.vertAxisSettings.mainUnit = -10.0; }},

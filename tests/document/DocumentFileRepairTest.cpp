@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,35 @@ TEST_F(DocumentFileTest, ObjectsOfSystemClassesOnUserLayersStayInert) {
     RecordingDC dc;
     opened.document->DrawLayers(&dc, opened.document->GetPageRect());
     const std::vector<std::uint8_t> stream = WriteDocumentStream(*opened.document);
+    OpenedDocument again = ReadDocumentBytes(stream);
+    ASSERT_TRUE(again.document);
+    EXPECT_EQ(WriteDocumentStream(*again.document), stream);
+}
+
+TEST_F(DocumentFileTest, PointsFarOffTheChartOpenDrawAndSave) {
+    // Found by fuzzing: states far beyond the page put page coordinates at their limit, and
+    // the marker bounds around them overflowed. The edit dialog takes such numbers too.
+    CraftedStream crafted;
+    CraftedLayer& layer = crafted.WithSystemLayersAnd("Far");
+    layer.Add<CraftedPoint>("Far", 1e300, -1e300).flags = 0xFF;
+    layer.Add<CraftedPoint>("Near", 0.01, 40.0);
+    layer.Add<CraftedPoint>("NaN", NAN, INFINITY);
+    layer.Add<CraftedProcess>(heating, "Far", "Near");
+    layer.Add<CraftedProcess>(heating, "NaN", "Far");
+    OpenedDocument opened = ReadDocumentBytes(crafted.Bytes());
+    ASSERT_TRUE(opened.document);
+    EXPECT_TRUE(opened.dropped.empty());
+    CPsycharDoc& document = *opened.document;
+    RecordingDC dc;
+    document.DrawLayers(&dc, document.GetPageRect());
+    document.RecomputeObjects();
+    auto* far = dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("Far"));
+    ASSERT_NE(far, nullptr);
+    far->UpdateLinked();
+    const PageRect bounds = far->GetBounds();
+    EXPECT_LT(bounds.left, bounds.right);
+
+    const std::vector<std::uint8_t> stream = WriteDocumentStream(document);
     OpenedDocument again = ReadDocumentBytes(stream);
     ASSERT_TRUE(again.document);
     EXPECT_EQ(WriteDocumentStream(*again.document), stream);
