@@ -1,7 +1,9 @@
 #include "cli/Cli.h"
 
 #include "cli/BuildCommand.h"
+#include "cli/DumpCommand.h"
 #include "cli/ExportCommand.h"
+#include "cli/NewCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/StateCommand.h"
@@ -17,6 +19,8 @@ const char* const kProgramHelp =
     "\n"
     "Commands:\n"
     "  state    properties of one moist-air state\n"
+    "  new      a new chart document, as the editor saves one\n"
+    "  dump     a chart document as JSON\n"
     "  report   the text report of a chart document\n"
     "  render   a chart document as SVG, PNG or a printed PDF\n"
     "  export   the points and processes of a chart document as CSV\n"
@@ -34,6 +38,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "state")
         return RunStateCommand(rest, out, err);
+    if (args[0] == "new")
+        return RunNewCommand(rest, out, err);
+    if (args[0] == "dump")
+        return RunDumpCommand(rest, out, err);
     if (args[0] == "report")
         return RunReportCommand(rest, out, err);
     if (args[0] == "render")

@@ -396,3 +396,16 @@ TEST_F(DocumentCommandsTest, BothCommandsDescribeThemselves) {
         EXPECT_EQ(result.out.rfind("Usage: psychar-cli ", 0), 0u);
     }
 }
+
+TEST_F(DocumentCommandsTest, ProgramRunsBothCommandsAndListsThem) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli({"--help"}, out, err), kExitOk);
+    EXPECT_NE(out.str().find("  new "), std::string::npos);
+    EXPECT_NE(out.str().find("  dump "), std::string::npos);
+
+    const std::string path = File("cli.hxc");
+    std::ostringstream newOut, newErr, dumpOut, dumpErr;
+    ASSERT_EQ(RunCli({"new", path}, newOut, newErr), kExitOk) << newErr.str();
+    ASSERT_EQ(RunCli({"dump", path}, dumpOut, dumpErr), kExitOk) << dumpErr.str();
+    EXPECT_EQ(JsonReader(dumpOut.str()).ReadDocument()["layers"].items.size(), 3u);
+}
