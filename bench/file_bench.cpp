@@ -1,0 +1,140 @@
+// Cost of saving and opening a chart document file: 10 user layers, each with a tenth of
+// the points and half as many processes (every kind, a mixing taking the end of the process
+// before it as its second inlet). BM_*/5000 holds 5000 points and 2500 processes, /10000
+// twice that: the pair shows how the cost grows.
+//
+//   BM_SaveFile     SaveDocumentFile: the stream, a temporary file, fsync, rename
+//   BM_OpenFile     OpenDocumentFile: the file read, the stream read, the open step
+//   BM_WriteStream  the stream alone, in memory
+//   BM_ReadStream   reading the stream and the open step, in memory
+//
+// Opening is dominated by the open step: every point computes its moist-air state (with
+// the wet-bulb search) and its isolines when it is attached.
+//
+// Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
+#include "document/AirPoint.h"
+#include "document/DocumentFile.h"
+#include "document/DocumentStream.h"
+#include "document/Layer.h"
+#include "document/PsycharDoc.h"
+#include "process/AirProcess.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int layerCount = 10;
+
+std::unique_ptr<CPsycharDoc> BuildDocument(int pointCount) {
+    auto document = std::make_unique<CPsycharDoc>();
+    document->NewDocument();
+    const int pointsPerLayer = pointCount / layerCount;
+    const ProcessType kinds[] = {ProcessType::Heating,   ProcessType::Cooling,
+                                 ProcessType::Spraying,  ProcessType::SteamInjection,
+                                 ProcessType::Mixing,    ProcessType::FogRemoving,
+                                 ProcessType::Polytropic};
+    for (int l = 0; l < layerCount; ++l) {
+        const std::string layerName = "Layer" + std::to_string(l + 1);
+        if (l > 0)
+            document->AddLayer(layerName, RGB(0, 0, 255), 1);
+        document->SetActiveLayer(layerName);
+        CLayer* layer = document->GetActiveLayer();
+        std::vector<CAirPoint*> points;
+        for (int i = 0; i < pointsPerLayer; ++i) {
+            const double x = 0.004 + 0.006 * (i % 10) / 10.0;
+            const double h = 20.0 + 30.0 * (i % 17) / 17.0;
+            points.push_back(document->AddPoint(x, h, "P" + std::to_string(i + 1), 0));
+        }
+        // Process j joins point 2j to point 2j + 1.
+        for (int j = 0; 2 * j + 1 < pointsPerLayer; ++j) {
+            const ProcessType kind = kinds[j % std::size(kinds)];
+            auto process = std::make_unique<CAirProcess>(kind, 0);
+            process->SetParameter1(kind == ProcessType::Mixing ? 0.6 : 0.1);
+            process->SetParameter2(10.0);
+            process->SetStartPoint(points[2 * j]);
+            if (kind == ProcessType::Mixing)
+                process->SetSecondPoint(points[2 * j - 1]);
+            process->AttachEndPoint(points[2 * j + 1]);
+            layer->AddObject(std::move(process));
+        }
+    }
+    document->SetActiveLayer("Layer1");
+    return document;
+}
+
+// One file per benchmark in the temporary folder, removed at the end.
+class BenchFile {
+public:
+    BenchFile()
+        : path(std::filesystem::temp_directory_path() /
+               ("psychar-file-bench-" + std::to_string(::getpid()) + ".hxc")) {}
+    ~BenchFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+    const std::filesystem::path path;
+};
+
+void SetCounters(benchmark::State& state, std::size_t bytes) {
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+void BM_SaveFile(benchmark::State& state) {
+    const auto document = BuildDocument(static_cast<int>(state.range(0)));
+    const BenchFile file;
+    for (auto _ : state) {
+        if (SaveDocumentFile(*document, file.path))
+            state.SkipWithError("the save failed");
+    }
+    SetCounters(state, std::filesystem::file_size(file.path));
+}
+
+void BM_OpenFile(benchmark::State& state) {
+    const auto document = BuildDocument(static_cast<int>(state.range(0)));
+    const BenchFile file;
+    SaveDocumentFile(*document, file.path);
+    for (auto _ : state) {
+        OpenedDocument opened = OpenDocumentFile(file.path);
+        if (!opened.document || !opened.dropped.empty())
+            state.SkipWithError("the open failed or dropped processes");
+        benchmark::DoNotOptimize(opened.document.get());
+    }
+    SetCounters(state, std::filesystem::file_size(file.path));
+}
+
+void BM_WriteStream(benchmark::State& state) {
+    const auto document = BuildDocument(static_cast<int>(state.range(0)));
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> bytes = WriteDocumentStream(*document);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    SetCounters(state, size);
+}
+
+void BM_ReadStream(benchmark::State& state) {
+    const std::vector<std::uint8_t> bytes =
+        WriteDocumentStream(*BuildDocument(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        OpenedDocument opened = ReadDocumentBytes(bytes);
+        if (!opened.document)
+            state.SkipWithError("the read failed");
+        benchmark::DoNotOptimize(opened.document.get());
+    }
+    SetCounters(state, bytes.size());
+}
+
+BENCHMARK(BM_SaveFile)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFile)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteStream)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadStream)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
