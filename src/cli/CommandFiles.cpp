@@ -9,6 +9,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 std::unique_ptr<CPsycharDoc> OpenChartFile(const std::string& path) {
@@ -46,8 +48,10 @@ void WriteOutputFile(const std::string& path, std::string_view bytes) {
     std::error_code error;
     if (fs::is_directory(target, error))
         throw FileError{path + ": is a folder, not a file"};
+    // Beside the target, so that the rename stays on one file system; named after the
+    // process, so that two commands writing the same file do not share it.
     fs::path temporary = target;
-    temporary += ".tmp-psychar";
+    temporary += ".psychar-" + std::to_string(::getpid()) + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out)

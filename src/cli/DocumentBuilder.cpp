@@ -125,7 +125,7 @@ public:
 
     static std::string Text(double value) {
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%g", value);
+        std::snprintf(buffer, sizeof buffer, "%.10g", value);
         return buffer;
     }
 
