@@ -55,8 +55,19 @@ std::vector<std::uint8_t> WriteDocumentStream(const CPsycharDoc& document) {
     return archive.GetBytes();
 }
 
-DocumentStreamContents ReadDocumentStream(std::span<const std::uint8_t> bytes) {
-    ArchiveReader archive(bytes, DocumentStreamClasses());
+DocumentStreamContents ReadDocumentStream(std::span<const std::uint8_t> bytes,
+                                          std::size_t objectLimit) {
+    std::vector<ArchiveClass> classes = DocumentStreamClasses();
+    std::size_t created = 0;
+    for (ArchiveClass& archiveClass : classes) {
+        archiveClass.create = [&created, objectLimit, create = std::move(archiveClass.create)] {
+            if (++created > objectLimit)
+                throw ArchiveError(ArchiveError::Kind::Failed,
+                                   "more objects than a document holds");
+            return create();
+        };
+    }
+    ArchiveReader archive(bytes, std::move(classes));
     DocumentStreamContents contents;
     ReadChartSettingsRecord(archive, contents.settings);
     contents.activeLayerName = archive.ReadString();

@@ -4,6 +4,7 @@
 #include "chart/ChartSettings.h"
 #include "document/Layer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -18,6 +19,12 @@ class CPsycharDoc;
 // Classes and the schemas they read: CLayer, CBackground, CChartArea, CAxis, CGridLines,
 // CIsotherms, CIsohumes, CIsochores and CAirProcess schema 1 only; CAirPoint 1 and 2, and
 // it writes 2.
+
+// At most this many layers and objects are read from one stream. Every object in memory
+// takes thirty to sixty times the bytes of its smallest stored form, so a file near the
+// size limit of DocumentFile.h could otherwise take tens of gigabytes; a million objects is
+// a hundred times the largest documents the editor is built for.
+constexpr std::size_t maxDocumentObjects = 1000000;
 
 // What a stream holds, read but not yet a document.
 struct DocumentStreamContents {
@@ -41,5 +48,7 @@ std::vector<std::uint8_t> WriteDocumentStream(const CPsycharDoc& document);
 // Reads a whole stream. Throws ArchiveError: UnexpectedFormat for an early end, an unknown
 // class, a class name of 64 or more characters, a reference to an index not yet read, or a
 // schema the class does not read; Failed for a settings record outside the limits of
-// SettingsLimits.h. Bytes after the last layer are ignored.
-DocumentStreamContents ReadDocumentStream(std::span<const std::uint8_t> bytes);
+// SettingsLimits.h or more than objectLimit layers and objects. Bytes after the last layer
+// are ignored.
+DocumentStreamContents ReadDocumentStream(std::span<const std::uint8_t> bytes,
+                                          std::size_t objectLimit = maxDocumentObjects);

@@ -115,6 +115,18 @@ TEST_F(DocumentFileTest, DamagedStructureIsAnUnexpectedFormat) {
                       "Unexpected file format.", c.what);
 }
 
+TEST_F(DocumentFileTest, StreamOfMoreObjectsThanTheLimitFailsToOpen) {
+    // 3 layers and 10 objects.
+    const std::vector<std::uint8_t> stream = WriteDocumentStream(*NewDocument());
+    EXPECT_NO_THROW(ReadDocumentStream(stream, 13));
+    try {
+        ReadDocumentStream(stream, 12);
+        ADD_FAILURE() << "read more objects than the limit";
+    } catch (const ArchiveError& error) {
+        EXPECT_EQ(error.GetKind(), ArchiveError::Kind::Failed);
+    }
+}
+
 TEST_F(DocumentFileTest, WholeStreamWithTrailingBytesOpens) {
     std::vector<std::uint8_t> stream = WriteDocumentStream(*NewDocument());
     stream.insert(stream.end(), {0x12, 0x34});
