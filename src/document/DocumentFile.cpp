@@ -214,13 +214,14 @@ bool WriteAll(int descriptor, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-// A new file beside the target, created exclusively so that no other file is overwritten.
+// A new hidden file in the target's folder, created exclusively so that no other file is
+// overwritten. Its name is short, so that it fits wherever the target's name does.
 FileDescriptor CreateTemporaryBeside(const std::filesystem::path& target,
                                      std::filesystem::path& temporary) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target;
-        temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        temporary = target.parent_path() / (".psychar-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(++counter) + ".tmp");
         FileDescriptor file(
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (file.IsOpen() || errno != EEXIST)
@@ -254,6 +255,10 @@ std::optional<DocumentFileError> WriteFileAtomically(const std::filesystem::path
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return WriteErrorFor(EISDIR, shownPath);
+    // A file the user may not write stays as it is, although its folder would let the
+    // rename replace it.
+    if (exists && ::access(target.c_str(), W_OK) != 0)
+        return WriteErrorFor(errno, shownPath);
 
     std::filesystem::path temporary;
     FileDescriptor file = CreateTemporaryBeside(target, temporary);

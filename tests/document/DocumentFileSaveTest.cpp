@@ -6,6 +6,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -118,6 +119,21 @@ TEST_F(DocumentFileTest, SaveKeepsPermissionsAndFollowsLinks) {
                                                                std::filesystem::perms::owner_write |
                                                                std::filesystem::perms::group_read);
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"link.hxc", "real.hxc"}));
+}
+
+TEST_F(DocumentFileTest, ReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes every file";
+    TemporaryFolder folder;
+    const std::filesystem::path path = folder / "locked.hxc";
+    ASSERT_EQ(SaveDocumentFile(*DocumentWithPoints(0), path), std::nullopt);
+    const std::vector<std::uint8_t> before = ReadBytes(path);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    const std::optional<DocumentFileError> error = SaveDocumentFile(*DocumentWithPoints(2), path);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind, Kind::AccessDenied);
+    EXPECT_EQ(error->message, "Access to the file " + path.string() + " was denied.");
+    EXPECT_EQ(ReadBytes(path), before);
 }
 
 TEST_F(DocumentFileTest, SaveErrorsFollowTheLanguage) {
