@@ -3,10 +3,12 @@
 #include "ui/ChildFrame.h"
 #include "ui/MainFrame.h"
 #include "ui/SplashWnd.h"
+#include "ui/controls/HelpRequest.h"
 #include "ui/controls/Icons.h"
 
 #include <QLocale>
 #include <QStatusBar>
+#include <QWhatsThis>
 
 CPsycharApp::CPsycharApp(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("Calorix"));
@@ -15,6 +17,7 @@ CPsycharApp::CPsycharApp(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 CPsycharApp::~CPsycharApp() {
+    SetHelpPopupHandler({});
     // The windows go while the services and the language are still there.
     mainFrame.reset();
 }
@@ -22,6 +25,11 @@ CPsycharApp::~CPsycharApp() {
 bool CPsycharApp::InitInstance() {
     language.Apply(QLocale::system());
     setWindowIcon(ApplicationIcon());
+    // The popups of the controls' context help, in the interface language.
+    helpTopics = CContextHelpTopics::Load();
+    SetHelpPopupHandler([this](QWidget* window, std::uint32_t helpContextId, QPoint position) {
+        QWhatsThis::showText(position, helpTopics.GetText(helpContextId), window);
+    });
 
     const QStringList arguments = QApplication::arguments().mid(1);
     // A splash over a file the user asked for would only be in the way; the offscreen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/ContextHelpTopics.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/QtUiServices.h"
 
@@ -11,8 +12,9 @@
 class CMainFrame;
 
 // The application: the profile's names, the interface language and number format of the
-// user's locale, the services the core talks to, the main window and the first document
-// (the file named on the command line, or a new one), with the splash over it.
+// user's locale, the services the core talks to, the context help popups, the main window
+// and the first document (the file named on the command line, or a new one), with the
+// splash over it.
 class CPsycharApp : public QApplication {
     Q_OBJECT
 public:
@@ -27,5 +29,6 @@ public:
 private:
     CInterfaceLanguage language;
     CQtUiServices services;
+    CContextHelpTopics helpTopics;
     std::unique_ptr<CMainFrame> mainFrame;
 };

@@ -9,6 +9,7 @@
 #include "ui/MainFrame.h"
 #include "ui/PsycharApp.h"
 #include "ui/SplashWnd.h"
+#include "ui/controls/HelpRequest.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWhatsThis>
 
 // The program as it starts without arguments: one new document, then the splash, the
 // About box and the help window.
@@ -30,6 +32,7 @@ private slots:
     void SplashHidesAtAKeyAndAfterThreeSeconds();
     void AboutBoxHasOnlyOk();
     void HelpContentsOpensTheGuide();
+    void ControlsShowTheirHelpPopups();
 
 private:
     CPsycharApp& app;
@@ -128,6 +131,21 @@ void StartupTests::HelpContentsOpensTheGuide() {
     polish.ShowContents();
     QVERIFY(polish.GetBrowser()->toPlainText().contains("Powiększanie i przewijanie"));
     SetLanguage(Language::English);
+}
+
+void StartupTests::ControlsShowTheirHelpPopups() {
+    const auto popupShown = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() &&
+                QByteArray(widget->metaObject()->className()) == "QWhatsThat")
+                return true;
+        return false;
+    };
+    QVERIFY(!popupShown());
+    // The dry-bulb temperature of the point panel.
+    ShowHelpPopup(app.GetMainFrame(), 1001, QPoint(100, 100));
+    QTRY_VERIFY(popupShown());
+    QWhatsThis::hideText();
 }
 
 int main(int argc, char** argv) {

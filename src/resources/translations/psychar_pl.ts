@@ -265,4 +265,30 @@
         <translation>Spis treści</translation>
     </message>
 </context>
+<context>
+    <name>CContextHelpTopics</name>
+    <message>
+        <source>No Help topic is associated with this item.</source>
+        <translation>Z tym elementem nie jest skojarzony żaden temat Pomocy.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>These processes could not be linked to their points and were left out:
+
+%1</source>
+        <translation>Tych przemian nie udało się połączyć z ich punktami i zostały pominięte:
+
+%1</translation>
+    </message>
+</context>
 </TS>
