@@ -63,6 +63,8 @@ private slots:
     void ExitAsksForEveryModifiedDocument();
     void SecondWindowSharesTheDocument();
     void ToggleCommandsCarryTheirCheckMarks();
+    void WindowCommandsArrangeTheWindows();
+    void NextPaneCyclesThroughThePanes();
 
 private:
     std::unique_ptr<CQtUiServices> services;
@@ -388,6 +390,55 @@ void MainFrameTests::ToggleCommandsCarryTheirCheckMarks() {
     commands.Get(ID_ZOOM_OUT)->trigger();
     QCOMPARE(child->GetChartView()->GetZoomTool(), ZoomTool::NoZoom);
     QVERIFY(!commands.Get(ID_ZOOM_OUT)->isChecked());
+}
+
+void MainFrameTests::WindowCommandsArrangeTheWindows() {
+    CChildFrame* first = NewDocument(*frame);
+    CChildFrame* second = NewDocument(*frame);
+    const QRect area = frame->GetMdiArea()->viewport()->rect();
+    const CCommandSet& commands = frame->GetCommands();
+
+    // Horizontal tiles lie one above the other, across the whole width.
+    commands.Get(ID_WINDOW_TILE_HORZ)->trigger();
+    QVERIFY(!first->isMaximized() && !second->isMaximized());
+    QCOMPARE(first->geometry(), QRect(0, 0, area.width(), area.height() / 2));
+    QCOMPARE(second->geometry(),
+             QRect(0, area.height() / 2, area.width(), area.height() - area.height() / 2));
+    // Vertical tiles stand side by side.
+    commands.Get(ID_WINDOW_TILE_VERT)->trigger();
+    QCOMPARE(first->geometry(), QRect(0, 0, area.width() / 2, area.height()));
+    QCOMPARE(second->geometry().left(), area.width() / 2);
+    // Each window keeps its split and refits its chart.
+    const QSplitter* outer = second->GetOuterSplitter();
+    QCOMPARE(outer->sizes().at(0), outer->height() * 4 / 5);
+
+    // Minimised windows line up along the bottom.
+    first->showMinimized();
+    second->showMinimized();
+    commands.Get(ID_WINDOW_ARRANGE)->trigger();
+    QCOMPARE(first->geometry().bottom(), area.bottom());
+    QCOMPARE(second->geometry().bottom(), area.bottom());
+    QCOMPARE(first->geometry().left(), 0);
+    QCOMPARE(second->geometry().left(), first->geometry().right() + 1);
+}
+
+void MainFrameTests::NextPaneCyclesThroughThePanes() {
+    CChildFrame* child = NewDocument(*frame);
+    frame->activateWindow();
+    child->GetChartView()->setFocus();
+    QTRY_VERIFY(child->GetChartView()->hasFocus());
+    const auto focusedIn = [](QWidget* pane) {
+        QWidget* focused = QApplication::focusWidget();
+        return pane == focused || pane->isAncestorOf(focused);
+    };
+    frame->GetCommands().Get(ID_NEXT_PANE)->trigger();
+    QVERIFY(focusedIn(child->GetProcessListPane()));
+    frame->GetCommands().Get(ID_NEXT_PANE)->trigger();
+    QVERIFY(focusedIn(child->GetPointPanelPane()));
+    frame->GetCommands().Get(ID_PREV_PANE)->trigger();
+    QVERIFY(focusedIn(child->GetProcessListPane()));
+    frame->GetCommands().Get(ID_PREV_PANE)->trigger();
+    QVERIFY(focusedIn(child->GetChartView()));
 }
 
 QTEST_MAIN(MainFrameTests)
