@@ -26,6 +26,7 @@ private slots:
     void LocaleChoosesTheStringTableAndSeparator();
     void PolishLocaleShowsPolishWindows();
     void EnglishLocaleShowsEnglishWindows();
+    void MenuLettersLeaveTheAltKeysToTheCommands();
 
 private:
     CInterfaceLanguage language;
@@ -64,7 +65,7 @@ void InterfaceLanguageTests::PolishLocaleShowsPolishWindows() {
     QStringList menus;
     for (QAction* action : frame.menuBar()->actions())
         menus.append(action->text());
-    QCOMPARE(menus, QStringList({"&Plik", "&Edycja", "&Widok", "W&staw", "&Okno", "Pomo&c"}));
+    QCOMPARE(menus, QStringList({"Pl&ik", "&Edycja", "&Widok", "Ws&taw", "O&kno", "Pomoc"}));
     const CCommandSet& commands = frame.GetCommands();
     QCOMPARE(commands.Get(ID_ZOOM_IN)->text(), QString("Po&większ\tCtrl+NUM+"));
     QCOMPARE(commands.Get(ID_ZOOM_IN)->toolTip(), QString("Powiększ"));
@@ -90,6 +91,27 @@ void InterfaceLanguageTests::EnglishLocaleShowsEnglishWindows() {
     CMainFrame frame;
     QCOMPARE(frame.menuBar()->actions().first()->text(), QString("&File"));
     QCOMPARE(frame.GetCommands().Get(ID_ZOOM_IN)->toolTip(), QString("Zoom in"));
+}
+
+void InterfaceLanguageTests::MenuLettersLeaveTheAltKeysToTheCommands() {
+    // A menu title's underlined letter and a command's Alt key would make the key
+    // ambiguous, and neither would work.
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::Polish, QLocale::Poland)}) {
+        language.Apply(locale);
+        CMainFrame frame;
+        frame.NewDocument();
+        QList<QKeySequence> altKeys;
+        for (const auto& [id, action] : frame.GetCommands().GetAll())
+            for (const QKeySequence& key : action->shortcuts())
+                if (key[0].keyboardModifiers() == Qt::AltModifier)
+                    altKeys.append(key);
+        QVERIFY(altKeys.size() >= 9);
+        for (QAction* menu : frame.menuBar()->actions()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(menu->text());
+            QVERIFY2(!altKeys.contains(mnemonic), qPrintable(menu->text()));
+        }
+    }
 }
 
 QTEST_MAIN(InterfaceLanguageTests)

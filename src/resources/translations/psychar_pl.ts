@@ -188,7 +188,7 @@
     <name>CMainFrame</name>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Plik</translation>
+        <translation>Pl&amp;ik</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -200,15 +200,15 @@
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation>W&amp;staw</translation>
+        <translation>Ws&amp;taw</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>&amp;Okno</translation>
+        <translation>O&amp;kno</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Pomo&amp;c</translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>&amp;Air Point</source>
