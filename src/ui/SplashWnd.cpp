@@ -87,7 +87,7 @@ QPixmap CSplashWnd::DrawPicture() {
     painter.fillRect(pixmap.rect(), sky);
 
     // A small h-x chart: oblique isotherms and a saturation curve rising to the right.
-    const QRectF chart(200, 40, 230, 200);
+    const QRectF chart(236, 40, 194, 200);
     painter.setPen(QPen(QColor(120, 150, 190), 1));
     for (int line = 0; line <= 8; ++line) {
         const double y = chart.bottom() - line * chart.height() / 8;
