@@ -4,6 +4,7 @@
 #include "chart/Axis.h"
 #include "chart/AxisCrdSys.h"
 #include "chart/ChartArea.h"
+#include "chart/IsolineLabels.h"
 #include "resources/NumberFormat.h"
 #include "thermo/Air.h"
 
@@ -135,15 +136,9 @@ int CIsochores::Draw(CDC* dc, const PageRect& /*update*/) {
 int CIsochores::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     if (!visible)
         return 0;
-    // The metafile branch flips the sign; each device turns it into the same picture.
-    SetFont(labelFace, labelHeight, dc->IsVectorExport() ? 10 * labelAngle : -10 * labelAngle);
+    SetFont(labelFace, labelHeight, LabelEscapement(*dc, labelAngle));
     const Font previousFont = dc->SelectFont(*font);
-    const TextAlign previousAlign = dc->SetTextAlign({HorzAlign::Left, VertAlign::Baseline});
-    const BackgroundMode previousMode = dc->SetBkMode(BackgroundMode::Transparent);
-    for (std::size_t k = 0; k < labels.size(); ++k)
-        dc->TextOut(labelPoints[k].x, labelPoints[k].y, labels[k]);
-    dc->SetTextAlign(previousAlign);
+    DrawLabelTexts(*dc, labelPoints, labels);
     dc->SelectFont(previousFont);
-    dc->SetBkMode(previousMode);
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "chart/Axis.h"
 #include "chart/AxisCrdSys.h"
 #include "chart/ChartArea.h"
+#include "chart/IsolineLabels.h"
 #include "resources/NumberFormat.h"
 #include "thermo/Air.h"
 
@@ -224,25 +225,12 @@ int CIsotherms::Draw(CDC* dc, const PageRect& /*update*/) {
 int CIsotherms::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     if (!visible)
         return 0;
-
-    const BackgroundMode previousMode = dc->SetBkMode(BackgroundMode::Transparent);
-    const TextAlign previousAlign = dc->SetTextAlign({HorzAlign::Left, VertAlign::Baseline});
-    // A vector export reads the escapement with the opposite sign (see Font), so both
-    // label sets flip it there to read along their lines on every device.
-    const int sign = dc->IsVectorExport() ? 10 : -10;
-
-    SetFont("Arial CE", labelFontHeight, sign * leftLabelAngle);
+    SetFont("Arial CE", labelFontHeight, LabelEscapement(*dc, leftLabelAngle));
     const Font previousFont = dc->SelectFont(*font);
-    for (std::size_t i = 0; i < leftLabels.size(); ++i)
-        dc->TextOut(leftLabelPoints[i].x, leftLabelPoints[i].y, leftLabels[i]);
-
-    SetFont("Arial CE", labelFontHeight, sign * fogLabelAngle);
+    DrawLabelTexts(*dc, leftLabelPoints, leftLabels);
+    SetFont("Arial CE", labelFontHeight, LabelEscapement(*dc, fogLabelAngle));
     dc->SelectFont(*font);
-    for (std::size_t i = 0; i < fogLabels.size(); ++i)
-        dc->TextOut(fogLabelPoints[i].x, fogLabelPoints[i].y, fogLabels[i]);
-
-    dc->SetTextAlign(previousAlign);
+    DrawLabelTexts(*dc, fogLabelPoints, fogLabels);
     dc->SelectFont(previousFont);
-    dc->SetBkMode(previousMode);
     return 1;
 }
