@@ -7,6 +7,7 @@
 //   BM_OpenFile     OpenDocumentFile: the file read, the stream read, the open step
 //   BM_WriteStream  the stream alone, in memory
 //   BM_ReadStream   reading the stream and the open step, in memory
+//   BM_ParseStream  reading the stream into layers and objects alone, without the open step
 //
 // Opening is dominated by the open step: every point computes its moist-air state (with
 // the wet-bulb search) and its isolines when it is attached.
@@ -132,9 +133,20 @@ void BM_ReadStream(benchmark::State& state) {
     SetCounters(state, bytes.size());
 }
 
+void BM_ParseStream(benchmark::State& state) {
+    const std::vector<std::uint8_t> bytes =
+        WriteDocumentStream(*BuildDocument(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        DocumentStreamContents contents = ReadDocumentStream(bytes);
+        benchmark::DoNotOptimize(contents.layers.size());
+    }
+    SetCounters(state, bytes.size());
+}
+
 BENCHMARK(BM_SaveFile)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFile)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteStream)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadStream)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseStream)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
