@@ -44,12 +44,23 @@ PagePoint FogLabelOffset(bool usa, int index, double fogRadians) {
     return {static_cast<int>(w * index), static_cast<int>(w * (2.5 - index))};
 }
 
+// A page offset truncated to an int. An offset beyond the page coordinate limit (a move
+// along a direction whose tangent is unbounded) saturates there, far off the page.
+int TruncatedOffset(double value) {
+    constexpr int limit = CAxisCrdSys::pageCoordinateLimit;
+    if (value >= limit)
+        return limit;
+    if (value <= -limit)
+        return -limit;
+    return std::isnan(value) ? 0 : static_cast<int>(value);
+}
+
 // The move of the left labels along their direction, angle in whole degrees (> 0).
 PagePoint LeftLabelMove(bool usa, int angle) {
     const double radians = DegreesToRadians(angle);
     const double d =
         usa ? DivideByTanDegrees(labelDistance, angle) : labelDistance * TanDegrees(angle);
-    return {static_cast<int>(std::cos(radians) * d), static_cast<int>(std::sin(radians) * d)};
+    return {TruncatedOffset(std::cos(radians) * d), TruncatedOffset(std::sin(radians) * d)};
 }
 
 // Appends the unit to the last label whose point lies inside the rectangle.

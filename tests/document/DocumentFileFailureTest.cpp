@@ -1,5 +1,6 @@
 #include "DocumentFileFixture.h"
 
+#include "chart/Isotherms.h"
 #include "document/SettingsLimits.h"
 
 #include <gtest/gtest.h>
@@ -271,6 +272,27 @@ TEST_F(DocumentFileTest, SettingsAtTheEdgesOfTheOptionPagesOpen) {
         EXPECT_TRUE(opened.document) << index;
         ++index;
     }
+}
+
+TEST_F(DocumentFileTest, IsothermsRunningStraightUpOpenAndDraw) {
+    // Found by fuzzing: with these axes the isotherms' mean direction is exactly 90 degrees,
+    // where the left labels' move along it (by the tangent) is unbounded; it overflowed.
+    CraftedStream crafted;
+    crafted.WithSystemLayersAnd("L");
+    ChartSettings& s = crafted.settings;
+    s.page.width = 1001;
+    s.page.orientation = -8;
+    s.horzAxisSettings.angle = -15.75;
+    s.vertAxisSettings.angle = 88.0458984375;
+    s.vertAxisSettings.maximum = 0.0;
+    s.isothermSettings.step = 29.0;
+    OpenedDocument opened = ReadDocumentBytes(crafted.Bytes());
+    ASSERT_TRUE(opened.document) << opened.error->message;
+    const CIsotherms& isotherms = *opened.document->GetIsotherms();
+    EXPECT_EQ(isotherms.GetLeftLabelAngle(), 90);
+    RecordingDC dc;
+    opened.document->DrawLayers(&dc, opened.document->GetPageRect());
+    EXPECT_EQ(ReadDocumentBytes(WriteDocumentStream(*opened.document)).dropped.size(), 0u);
 }
 
 TEST_F(DocumentFileTest, FileThatCannotBeOpenedNamesItsPath) {
