@@ -32,9 +32,10 @@ struct DocumentFileError {
                           // of 64 or more characters, reference to an index not yet read,
                           // schema the class does not read
         OpenFailed,       // "Failed to open document.": any other reading error, a settings
-                          // record outside the limits of SettingsLimits.h
+                          // record outside the limits of SettingsLimits.h, more than
+                          // maxDocumentObjects objects
         FileNotFound,     // the file or a folder of its path does not exist
-        AccessDenied,     // no permission to read (or, saving, to write)
+        AccessDenied,     // no permission to read (saving: to write the file or its folder)
         FileOpenError,    // any other reason the file cannot be opened or read
         FileTooLarge,     // more than maxDocumentFileSize bytes
         SaveFailed,       // "Failed to save document.": the stream could not be built
