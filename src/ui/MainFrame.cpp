@@ -8,8 +8,10 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/AboutDlg.h"
+#include "ui/ChartClipboard.h"
 #include "ui/ChildFrame.h"
 #include "ui/HelpWindow.h"
+#include "ui/PrintCommands.h"
 #include "ui/PsycharView.h"
 #include "ui/SplashWnd.h"
 #include "ui/ToolBarEx.h"
@@ -33,20 +35,13 @@
 
 namespace {
 
-// Commands whose work comes with later parts of the editor: the printing, the clipboard,
-// the point, process, layer and options dialogs and the chart view's own modes. They are
-// shown, and stay disabled until then.
+// Commands whose work comes with later parts of the editor: the point, process, layer and
+// options dialogs and the chart view's own modes. They are shown, and stay disabled until
+// then.
 constexpr int commandsToCome[] = {
-    ID_FILE_PRINT,       ID_FILE_PRINT_PREVIEW,
-    ID_FILE_PRINT_SETUP, ID_EDIT_COPY,
-    ID_LAYERS,           ID_EDIT_POINT,
-    ID_SELECT_OBJECT,    ID_INFORMATION,
-    ID_OPTIONS,          ID_NEW_LAYER,
-    ID_SHOW_NEW_POINT,   ID_NEW_POINT,
-    ID_HEATING,          ID_COOLING,
-    ID_SPRAYING,         ID_STEAM_INJECTION,
-    ID_MIXING,           ID_POLYTROPIC,
-    ID_ROOM_PROCESS,
+    ID_LAYERS,    ID_EDIT_POINT,      ID_SELECT_OBJECT, ID_INFORMATION, ID_OPTIONS,
+    ID_NEW_LAYER, ID_SHOW_NEW_POINT,  ID_NEW_POINT,     ID_HEATING,     ID_COOLING,
+    ID_SPRAYING,  ID_STEAM_INJECTION, ID_MIXING,        ID_POLYTROPIC,  ID_ROOM_PROCESS,
 };
 
 // X11 key-state bits of the lock keys as the key events carry them.
@@ -67,7 +62,7 @@ QString DocumentTemplatePart(int part) {
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent), commands(new CCommandSet(this)), mdiArea(new QMdiArea(this)),
-      toolBar(new CToolBarEx(*commands, this)) {
+      toolBar(new CToolBarEx(*commands, this)), printing(new CPrintCommands(this)) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(Text(IDS_MAIN_FRAME_TITLE) + QStringLiteral("[*]"));
     setWindowIcon(ApplicationIcon());
@@ -144,7 +139,7 @@ void CMainFrame::CreateMenus() {
     // Without a document window: File, View, Help. Two items read differently here.
     auto* printerSetup = new QAction(tr("&Printer setup..."), this);
     printerSetup->setStatusTip(CCommandSet::Prompt(ID_FILE_PRINT_SETUP));
-    printerSetup->setEnabled(false);
+    connect(printerSetup, &QAction::triggered, this, &CMainFrame::OnFilePrintSetup);
     frameStatusBarItem = new QAction(tr("&State bar"), this);
     frameStatusBarItem->setStatusTip(CCommandSet::Prompt(ID_VIEW_STATUS_BAR));
     frameStatusBarItem->setCheckable(true);
@@ -272,6 +267,10 @@ void CMainFrame::ConnectCommands() {
     Connect(ID_FILE_SAVE, &CMainFrame::OnFileSave);
     Connect(ID_FILE_SAVE_AS, &CMainFrame::OnFileSaveAs);
     Connect(ID_FILE_CLOSE, &CMainFrame::OnFileClose);
+    Connect(ID_FILE_PRINT, &CMainFrame::OnFilePrint);
+    Connect(ID_FILE_PRINT_PREVIEW, &CMainFrame::OnFilePrintPreview);
+    Connect(ID_FILE_PRINT_SETUP, &CMainFrame::OnFilePrintSetup);
+    Connect(ID_EDIT_COPY, &CMainFrame::OnEditCopy);
     connect(commands->Get(ID_APP_EXIT), &QAction::triggered, this, &QWidget::close);
     Connect(ID_DELETE, &CMainFrame::OnDelete);
     Connect(ID_EDIT_CLEAR_ALL, &CMainFrame::OnEraseAll);
@@ -310,9 +309,11 @@ void CMainFrame::UpdateCommandStates() {
                          ID_HELP, ID_CONTEXT_HELP, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})
         commands->Get(id)->setEnabled(true);
     for (const int id :
-         {ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_EDIT_CLEAR_ALL, ID_TOGGLE_UNITS,
-          ID_CHART_STYLE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_FIT_PAGE, ID_WINDOW_NEW, ID_WINDOW_CASCADE,
-          ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT, ID_WINDOW_ARRANGE, ID_NEXT_PANE, ID_PREV_PANE})
+         {ID_FILE_CLOSE,         ID_FILE_SAVE,        ID_FILE_SAVE_AS,   ID_FILE_PRINT,
+          ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_EDIT_COPY,      ID_EDIT_CLEAR_ALL,
+          ID_TOGGLE_UNITS,       ID_CHART_STYLE,      ID_ZOOM_IN,        ID_ZOOM_OUT,
+          ID_FIT_PAGE,           ID_WINDOW_NEW,       ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ,
+          ID_WINDOW_TILE_VERT,   ID_WINDOW_ARRANGE,   ID_NEXT_PANE,      ID_PREV_PANE})
         commands->Get(id)->setEnabled(hasDocument);
     commands->Get(ID_DELETE)->setEnabled(hasDocument && document->CanDeleteSelected());
     for (const int id : commandsToCome)
@@ -592,6 +593,25 @@ void CMainFrame::OnFileClose() {
         frame->canClose = nullptr;
         frame->close();
     }
+}
+
+void CMainFrame::OnFilePrint() {
+    if (CChildFrame* frame = GetActiveChildFrame())
+        printing->Print(*frame->GetChartView());
+}
+
+void CMainFrame::OnFilePrintPreview() {
+    if (CChildFrame* frame = GetActiveChildFrame())
+        printing->PrintPreview(*frame->GetChartView());
+}
+
+void CMainFrame::OnFilePrintSetup() {
+    printing->PageSetup();
+}
+
+void CMainFrame::OnEditCopy() {
+    if (CPsycharDoc* document = GetActiveDocument())
+        CChartClipboard::Copy(*document, this);
 }
 
 void CMainFrame::OnDelete() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CChildFrame;
+class CPrintCommands;
 class CPsycharDoc;
 class CToolBarEx;
 
@@ -71,6 +72,7 @@ public:
     QLabel* GetIdleMessagePane() const { return idleMessage; }
     CRecentFileList& GetRecentFiles() { return recentFiles; }
     CHelpWindow* GetHelpWindow() const { return helpWindow; }
+    CPrintCommands& GetPrintCommands() const { return *printing; }
 
     // Enables, disables and checks every command for the active window and document.
     void UpdateCommandStates();
@@ -114,6 +116,10 @@ private:
     QString DefaultSaveFileName(const QString& suggested);
     CChildFrame* FindFrameOfFile(const QString& path) const;
     void ReportFileError(const std::string& message);
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+    void OnEditCopy();
     void OnEraseAll();
     void OnDelete();
     void OnToggleUnits();
@@ -138,6 +144,7 @@ private:
     CCommandSet* commands;
     QMdiArea* mdiArea;
     CToolBarEx* toolBar;
+    CPrintCommands* printing;
     QLabel* idleMessage = nullptr;
     QLabel* capsIndicator = nullptr;
     QLabel* numIndicator = nullptr;

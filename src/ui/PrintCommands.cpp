@@ -1,0 +1,112 @@
+#include "ui/PrintCommands.h"
+
+#include "document/PsycharDoc.h"
+#include "render/DocumentPrint.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+#include "ui/ChartPrintSettings.h"
+#include "ui/PsycharView.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QSettings>
+
+#include <optional>
+
+namespace {
+
+const QString previewPagesKey = QStringLiteral("Settings/PreviewPages");
+
+// Only a PDF engine (a PDF file, the CUPS printers) takes a new paper in the middle of a
+// job; the preview and the other engines keep the paper of the first page.
+bool CanChangePaperWhilePrinting(QPrinter& job) {
+    const QPaintEngine* engine = job.paintEngine();
+    return engine && engine->type() == QPaintEngine::Pdf;
+}
+
+QSettings Profile() {
+    return QSettings(QStringLiteral("Calorix"), QStringLiteral("Psychar"));
+}
+
+} // namespace
+
+CPrintCommands::CPrintCommands(QWidget* owner)
+    : QObject(owner), window(owner), printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+}
+
+CPrintCommands::~CPrintCommands() = default;
+
+std::unique_ptr<QPrinter> CPrintCommands::PrepareJob(CPsycharView& view) const {
+    auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    CChartPrintSettings::Copy(*printer, *job);
+    CChartPrintSettings::Of(view).ApplyTo(*job);
+    job->setCreator(QStringLiteral("Psychar"));
+    // Also the name the print dialog suggests for a PDF file.
+    job->setDocName(QString::fromStdString(view.GetDocument().GetTitle()));
+    return job;
+}
+
+void CPrintCommands::Print(CPsycharView& view) {
+    std::unique_ptr<QPrinter> job = PrepareJob(view);
+    QPrintDialog dialog(job.get(), window);
+    // A job prints the chart page and the whole report: there is no range to choose.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintOn(view, *job);
+}
+
+void CPrintCommands::PrintPreview(CPsycharView& view) {
+    std::unique_ptr<QPrinter> job = PrepareJob(view);
+    QPrintPreviewDialog dialog(job.get(), window);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this, &view](QPrinter* preview) { PrintOn(view, *preview); });
+    // The dialog's own buttons switch the display; pressing one keeps them in step.
+    const QString modeButton = LoadPreviewMode() == QPrintPreviewWidget::FacingPagesView
+                                   ? QStringLiteral("facingModeAction")
+                                   : QStringLiteral("singleModeAction");
+    if (auto* action = dialog.findChild<QAction*>(modeButton))
+        action->trigger();
+    dialog.exec();
+    if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
+        SavePreviewMode(preview->viewMode());
+}
+
+void CPrintCommands::PageSetup() {
+    QPageSetupDialog dialog(printer.get(), window);
+    dialog.exec();
+}
+
+int CPrintCommands::PrintOn(CPsycharView& view, QPrinter& job) {
+    // Kept before printing: the report pages change the job's paper.
+    CChartPrintSettings::Of(view).Keep(job);
+    std::optional<QPageLayout> reportLayout;
+    if (CanChangePaperWhilePrinting(job))
+        reportLayout = printer->pageLayout();
+    QPainter painter;
+    if (!painter.begin(&job)) {
+        QMessageBox::warning(window, QString::fromStdString(LoadString(IDS_APP_TITLE)),
+                             tr("Failed to start print job."));
+        return 0;
+    }
+    const int pages = PrintDocument(painter, job, view.GetDocument(), reportLayout);
+    painter.end();
+    return pages;
+}
+
+QPrintPreviewWidget::ViewMode CPrintCommands::LoadPreviewMode() {
+    return Profile().value(previewPagesKey, 1).toInt() == 2 ? QPrintPreviewWidget::FacingPagesView
+                                                            : QPrintPreviewWidget::SinglePageView;
+}
+
+void CPrintCommands::SavePreviewMode(QPrintPreviewWidget::ViewMode mode) {
+    // The overview of all pages is not a number of pages: the profile keeps what it had.
+    if (mode == QPrintPreviewWidget::AllPagesView)
+        return;
+    Profile().setValue(previewPagesKey, mode == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
+}
