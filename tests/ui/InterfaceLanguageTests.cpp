@@ -11,6 +11,7 @@
 #include "ui/QtUiServices.h"
 #include "ui/ToolBarEx.h"
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
@@ -76,6 +77,13 @@ void InterfaceLanguageTests::PolishLocaleShowsPolishWindows() {
     QCOMPARE(QString::fromStdString(child->GetDocument().GetActiveLayer()->GetName()),
              QString("Proces1"));
     QCOMPARE(frame.GetToolBar()->GetLayerBox()->currentText(), QString("Proces1"));
+    // The point panel's labels.
+    QStringList labels;
+    for (const QLabel* label : child->GetPointPanelPane()->findChildren<QLabel*>())
+        labels.append(label->text());
+    QVERIFY(labels.contains("Stan:"));
+    QVERIFY(labels.contains("st. C"));
+    QVERIFY(!labels.contains("deg. C"));
 
     // The save question is Polish as well.
     child->GetDocument().SetModifiedFlag();

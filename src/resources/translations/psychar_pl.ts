@@ -291,4 +291,22 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>CPointFormView</name>
+    <message>
+        <source>deg. C</source>
+        <translation>st. C</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Stan:</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintCommands</name>
+    <message>
+        <source>Failed to start print job.</source>
+        <translation>Nie można rozpocząć drukowania.</translation>
+    </message>
+</context>
 </TS>
