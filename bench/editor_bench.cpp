@@ -6,6 +6,11 @@
 //   picture is copied. Goal: well under 16 ms.
 // - BM_ChartRedraw: a repaint after a hint that redraws the chart (hint 6, the active
 //   layer changed): the page is drawn again through the document.
+//   Both run in a 1280 x 860 and in a 1920 x 1080 main window (the arguments).
+// - BM_OpenDocumentMemory: opens a file of 10,000 points and 5,000 processes in the main
+//   window and paints it; the counters give the resident memory of the whole process
+//   after it, and what the open added. Run it alone (--benchmark_filter) so that no
+//   earlier benchmark's memory counts.
 //
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 #include "document/Hints.h"
@@ -15,11 +20,16 @@
 #include "ui/PsycharView.h"
 #include "ui/QtUiServices.h"
 
+#include "BenchDocument.h"
+#include "document/DocumentFile.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -36,10 +46,23 @@ void EnsureApplication() {
     application = std::make_unique<QApplication>(argc, argv);
 }
 
+// A value of /proc/self/status in megabytes ("VmRSS", "VmHWM"); 0 where it cannot be read.
+double StatusMegabytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    double kilobytes = 0;
+    while (status >> name) {
+        if (name == key + ":" && status >> kilobytes)
+            return kilobytes / 1024.0;
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
 struct ShownEditor {
-    ShownEditor() {
+    explicit ShownEditor(QSize size = {1280, 860}) {
         services.SetMainWindow(&frame, nullptr);
-        frame.resize(1280, 860);
+        frame.resize(size);
         child = frame.NewDocument();
         frame.show();
         QApplication::processEvents();
@@ -66,26 +89,64 @@ void BM_StartToFirstPaintedChart(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstPaintedChart)->Unit(benchmark::kMillisecond);
 
+QSize WindowSize(const benchmark::State& state) {
+    return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+}
+
 void BM_ChartRepaint(benchmark::State& state) {
     EnsureApplication();
-    ShownEditor editor;
+    ShownEditor editor(WindowSize(state));
     const auto renders = editor.view->GetRenderCount();
     for (auto _ : state)
         editor.view->viewport()->repaint();
     if (editor.view->GetRenderCount() != renders)
         state.SkipWithError("a repaint drew the page again");
 }
-BENCHMARK(BM_ChartRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartRepaint)->Args({1280, 860})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 void BM_ChartRedraw(benchmark::State& state) {
     EnsureApplication();
-    ShownEditor editor;
+    ShownEditor editor(WindowSize(state));
     CPsycharDoc& document = editor.child->GetDocument();
     for (auto _ : state) {
         document.UpdateAllViews(nullptr, HINT_ACTIVE_LAYER);
         editor.view->viewport()->repaint();
     }
 }
-BENCHMARK(BM_ChartRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartRedraw)->Args({1280, 860})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+void BM_OpenDocumentMemory(benchmark::State& state) {
+    EnsureApplication();
+    const BenchFile file;
+    if (SaveDocumentFile(*BuildDocument(10000), file.path)) {
+        state.SkipWithError("the document could not be saved");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto editor = std::make_unique<ShownEditor>(QSize(1920, 1080));
+        editor->child->close();
+        QApplication::processEvents();
+        const double before = StatusMegabytes("VmRSS");
+        state.ResumeTiming();
+
+        CChildFrame* opened = editor->frame.OpenDocumentFile(QString::fromStdString(file.path));
+        if (!opened) {
+            state.SkipWithError("the document did not open");
+            return;
+        }
+        QApplication::processEvents();
+        opened->GetChartView()->viewport()->repaint();
+
+        state.PauseTiming();
+        state.counters["resident_MB"] = StatusMegabytes("VmRSS");
+        state.counters["added_MB"] = StatusMegabytes("VmRSS") - before;
+        state.counters["peak_MB"] = StatusMegabytes("VmHWM");
+        editor.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenDocumentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -13,74 +13,14 @@
 // the wet-bulb search) and its isolines when it is attached.
 //
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
-#include "document/AirPoint.h"
+#include "BenchDocument.h"
+
 #include "document/DocumentFile.h"
 #include "document/DocumentStream.h"
-#include "document/Layer.h"
-#include "document/PsycharDoc.h"
-#include "process/AirProcess.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <unistd.h>
-
 namespace {
-
-constexpr int layerCount = 10;
-
-std::unique_ptr<CPsycharDoc> BuildDocument(int pointCount) {
-    auto document = std::make_unique<CPsycharDoc>();
-    document->NewDocument();
-    const int pointsPerLayer = pointCount / layerCount;
-    const ProcessType kinds[] = {ProcessType::Heating,   ProcessType::Cooling,
-                                 ProcessType::Spraying,  ProcessType::SteamInjection,
-                                 ProcessType::Mixing,    ProcessType::FogRemoving,
-                                 ProcessType::Polytropic};
-    for (int l = 0; l < layerCount; ++l) {
-        const std::string layerName = "Layer" + std::to_string(l + 1);
-        if (l > 0)
-            document->AddLayer(layerName, RGB(0, 0, 255), 1);
-        document->SetActiveLayer(layerName);
-        CLayer* layer = document->GetActiveLayer();
-        std::vector<CAirPoint*> points;
-        for (int i = 0; i < pointsPerLayer; ++i) {
-            const double x = 0.004 + 0.006 * (i % 10) / 10.0;
-            const double h = 20.0 + 30.0 * (i % 17) / 17.0;
-            points.push_back(document->AddPoint(x, h, "P" + std::to_string(i + 1), 0));
-        }
-        // Process j joins point 2j to point 2j + 1.
-        for (int j = 0; 2 * j + 1 < pointsPerLayer; ++j) {
-            const ProcessType kind = kinds[j % std::size(kinds)];
-            auto process = std::make_unique<CAirProcess>(kind, 0);
-            process->SetParameter1(kind == ProcessType::Mixing ? 0.6 : 0.1);
-            process->SetParameter2(10.0);
-            process->SetStartPoint(points[2 * j]);
-            if (kind == ProcessType::Mixing)
-                process->SetSecondPoint(points[2 * j - 1]);
-            process->AttachEndPoint(points[2 * j + 1]);
-            layer->AddObject(std::move(process));
-        }
-    }
-    document->SetActiveLayer("Layer1");
-    return document;
-}
-
-// One file per benchmark in the temporary folder, removed at the end.
-class BenchFile {
-public:
-    BenchFile()
-        : path(std::filesystem::temp_directory_path() /
-               ("psychar-file-bench-" + std::to_string(::getpid()) + ".hxc")) {}
-    ~BenchFile() {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-    }
-    const std::filesystem::path path;
-};
 
 void SetCounters(benchmark::State& state, std::size_t bytes) {
     state.counters["bytes"] = static_cast<double>(bytes);
