@@ -2,6 +2,7 @@
 
 #include "document/PsycharDoc.h"
 #include "ui/PsycharView.h"
+#include "ui/controls/Icons.h"
 #include "ui/panes/PointFormView.h"
 #include "ui/panes/PointsTreeWidget.h"
 #include "ui/panes/ProcessListWidget.h"
@@ -31,6 +32,8 @@ CChildFrame::CChildFrame(CPsycharDoc& doc, QWidget* parent)
       chartView(new CPsycharView(doc, upperSplitter)),
       processListPane(MakePane("processList", new CProcessListWidget(doc, outerSplitter))) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The window's system menu shows the program's icon, not the toolkit's.
+    setWindowIcon(ApplicationIcon());
     outerSplitter->setObjectName(QStringLiteral("outerSplitter"));
     upperSplitter->setObjectName(QStringLiteral("upperSplitter"));
     leftSplitter->setObjectName(QStringLiteral("leftSplitter"));
