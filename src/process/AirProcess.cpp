@@ -40,11 +40,13 @@ std::string VolumeFluxText(const CAirPoint& point, bool perSecondUnits) {
     return Number("%.1f m3/h", VolumeFlux(point) * 3600.0);
 }
 
-// The first air point of the layer with the name, or none.
+// The first air point of the layer with the name, or none. The name is compared first:
+// opening a file links every process this way, and the cast costs more than the compare.
 CAirPoint* FindPoint(const CLayer& layer, const std::string& name) {
     for (const auto& object : layer.GetObjects()) {
-        auto* point = dynamic_cast<CAirPoint*>(object.get());
-        if (point != nullptr && point->GetName() == name)
+        if (object->GetName() != name)
+            continue;
+        if (auto* point = dynamic_cast<CAirPoint*>(object.get()))
             return point;
     }
     return nullptr;
