@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "ShownMainFrame.h"
 
 #include "document/PsycharDoc.h"
 #include "document/Report.h"
@@ -7,13 +8,11 @@
 #include "ui/ChartClipboard.h"
 #include "ui/ChildFrame.h"
 #include "ui/MainFrame.h"
-#include "ui/QtUiServices.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
-#include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -46,23 +45,20 @@ private slots:
     void PageWithoutAreaStillCopiesTheText();
 
 private:
-    std::unique_ptr<CQtUiServices> services;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<ShownMainFrame> editor;
+    CMainFrame* frame = nullptr;
 };
 
 void ClipboardTests::init() {
     QGuiApplication::clipboard()->clear();
-    services = std::make_unique<CQtUiServices>();
-    frame = std::make_unique<CMainFrame>();
-    services->SetMainWindow(frame.get(), frame->statusBar());
-    frame->resize(1000, 700);
-    frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    editor = std::make_unique<ShownMainFrame>(QSize(1000, 700));
+    frame = &editor->frame;
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
 }
 
 void ClipboardTests::cleanup() {
-    frame.reset();
-    services.reset();
+    frame = nullptr;
+    editor.reset();
 }
 
 void ClipboardTests::CopyPutsThePageAndTheReport() {
@@ -112,7 +108,7 @@ void ClipboardTests::PageWithoutAreaStillCopiesTheText() {
     QCOMPARE(data->text(), ExpectedText(document));
 
     MessageBoxAnswer answer(QMessageBox::Ok);
-    CChartClipboard::Copy(document, frame.get());
+    CChartClipboard::Copy(document, frame);
     QVERIFY(answer.shown);
     QCOMPARE(answer.text, QString::fromStdString(LoadString(IDS_CLIPBOARD_PICTURE_FAILED)));
     QCOMPARE(answer.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

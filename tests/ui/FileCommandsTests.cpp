@@ -1,11 +1,11 @@
 #include "EditorTestSupport.h"
+#include "ShownMainFrame.h"
 
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "resources/StringIds.h"
 #include "ui/ChildFrame.h"
 #include "ui/MainFrame.h"
-#include "ui/QtUiServices.h"
 #include "ui/RecentFileList.h"
 #include "ui/ToolBarEx.h"
 
@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSettings>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -63,25 +62,22 @@ private:
     QString SavedDocument(const QString& name, const std::string& extraLayer);
 
     std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<CQtUiServices> services;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<ShownMainFrame> editor;
+    CMainFrame* frame = nullptr;
 };
 
 void FileCommandsTests::init() {
     ClearRecentFiles();
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
-    services = std::make_unique<CQtUiServices>();
-    frame = std::make_unique<CMainFrame>();
-    services->SetMainWindow(frame.get(), frame->statusBar());
-    frame->resize(1000, 700);
-    frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    editor = std::make_unique<ShownMainFrame>(QSize(1000, 700));
+    frame = &editor->frame;
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
 }
 
 void FileCommandsTests::cleanup() {
-    frame.reset();
-    services.reset();
+    frame = nullptr;
+    editor.reset();
     folder.reset();
 }
 
@@ -255,10 +251,10 @@ void FileCommandsTests::DroppedFilesOpen() {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(frame.get(), &enter);
+    QApplication::sendEvent(frame, &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(frame.get(), &drop);
+    QApplication::sendEvent(frame, &drop);
     QCOMPARE(frame->GetDocuments().size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(frame->GetActiveDocument()->GetPathName()), path);
 
@@ -266,7 +262,7 @@ void FileCommandsTests::DroppedFilesOpen() {
     QMimeData text;
     text.setText("no file");
     QDragEnterEvent refused(QPoint(50, 50), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(frame.get(), &refused);
+    QApplication::sendEvent(frame, &refused);
     QVERIFY(!refused.isAccepted());
 }
 

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "ShownMainFrame.h"
 
 #include "document/ActiveDocument.h"
 #include "document/Layer.h"
@@ -7,7 +8,6 @@
 #include "ui/ChildFrame.h"
 #include "ui/MainFrame.h"
 #include "ui/PsycharView.h"
-#include "ui/QtUiServices.h"
 #include "ui/ToolBarEx.h"
 
 #include <QEnterEvent>
@@ -67,22 +67,19 @@ private slots:
     void NextPaneCyclesThroughThePanes();
 
 private:
-    std::unique_ptr<CQtUiServices> services;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<ShownMainFrame> editor;
+    CMainFrame* frame = nullptr;
 };
 
 void MainFrameTests::init() {
-    services = std::make_unique<CQtUiServices>();
-    frame = std::make_unique<CMainFrame>();
-    services->SetMainWindow(frame.get(), frame->statusBar());
-    frame->resize(1200, 900);
-    frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    editor = std::make_unique<ShownMainFrame>(QSize(1200, 900));
+    frame = &editor->frame;
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
 }
 
 void MainFrameTests::cleanup() {
-    frame.reset();
-    services.reset();
+    frame = nullptr;
+    editor.reset();
 }
 
 void MainFrameTests::NewWindowHasItsLayersTitleAndPanes() {

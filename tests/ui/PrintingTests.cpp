@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "ShownMainFrame.h"
 #include "ModalDialogAnswer.h"
 
 #include "document/PsycharDoc.h"
@@ -10,7 +11,6 @@
 #include "ui/MainFrame.h"
 #include "ui/PrintCommands.h"
 #include "ui/PsycharView.h"
-#include "ui/QtUiServices.h"
 #include "ui/ToolBarEx.h"
 
 #include <QFile>
@@ -23,7 +23,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -91,20 +90,17 @@ private:
     bool PrintThroughTheDialog();
 
     std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<CQtUiServices> services;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<ShownMainFrame> editor;
+    CMainFrame* frame = nullptr;
 };
 
 void PrintingTests::init() {
     Profile().remove("Settings");
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
-    services = std::make_unique<CQtUiServices>();
-    frame = std::make_unique<CMainFrame>();
-    services->SetMainWindow(frame.get(), frame->statusBar());
-    frame->resize(1000, 700);
-    frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    editor = std::make_unique<ShownMainFrame>(QSize(1000, 700));
+    frame = &editor->frame;
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
     // No printer here: the application's printer writes a PDF file.
     QPrinter& printer = frame->GetPrintCommands().GetPrinter();
     QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
@@ -112,8 +108,8 @@ void PrintingTests::init() {
 }
 
 void PrintingTests::cleanup() {
-    frame.reset();
-    services.reset();
+    frame = nullptr;
+    editor.reset();
     folder.reset();
 }
 
