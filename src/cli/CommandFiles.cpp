@@ -20,7 +20,8 @@ std::unique_ptr<CPsycharDoc> OpenChartFile(const std::string& path) {
     std::error_code error;
     const fs::path absolute = fs::absolute(path, error);
     opened.document->SetPathName(error ? path : absolute.string());
-    opened.document->SetTitle(fs::path(path).filename().string());
+    // Titled as the editor titles an opened file: its name without the extension.
+    opened.document->SetTitle(fs::path(path).stem().string());
     return std::move(opened.document);
 }
 

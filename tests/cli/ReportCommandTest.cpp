@@ -25,7 +25,7 @@ TEST_F(ReportCommandTest, NewDocumentGivesTheTenLinesOfItsEmptyLayer) {
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> expected = {
         std::string(81, '='),
-        "Chart file name: new.hxc",
+        "Chart file name: new",
         "Atmospheric pressure = 1000 hPa",
         std::string(81, '='),
         "",
