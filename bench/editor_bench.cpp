@@ -21,6 +21,7 @@
 #include "ui/QtUiServices.h"
 
 #include "BenchDocument.h"
+#include "QtBenchmarkMain.h"
 #include "document/DocumentFile.h"
 
 #include <QApplication>
@@ -32,19 +33,6 @@
 #include <string>
 
 namespace {
-
-// The application for the whole run, on the offscreen platform.
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "editor_bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> application;
-    if (application)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = std::make_unique<QApplication>(argc, argv);
-}
 
 // A value of /proc/self/status in megabytes ("VmRSS", "VmHWM"); 0 where it cannot be read.
 double StatusMegabytes(const std::string& key) {
@@ -76,7 +64,6 @@ struct ShownEditor {
 };
 
 void BM_StartToFirstPaintedChart(benchmark::State& state) {
-    EnsureApplication();
     for (auto _ : state) {
         auto editor = std::make_unique<ShownEditor>();
         benchmark::DoNotOptimize(editor->view->GetRenderCount());
@@ -94,7 +81,6 @@ QSize WindowSize(const benchmark::State& state) {
 }
 
 void BM_ChartRepaint(benchmark::State& state) {
-    EnsureApplication();
     ShownEditor editor(WindowSize(state));
     const auto renders = editor.view->GetRenderCount();
     for (auto _ : state)
@@ -105,7 +91,6 @@ void BM_ChartRepaint(benchmark::State& state) {
 BENCHMARK(BM_ChartRepaint)->Args({1280, 860})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 void BM_ChartRedraw(benchmark::State& state) {
-    EnsureApplication();
     ShownEditor editor(WindowSize(state));
     CPsycharDoc& document = editor.child->GetDocument();
     for (auto _ : state) {
@@ -116,7 +101,6 @@ void BM_ChartRedraw(benchmark::State& state) {
 BENCHMARK(BM_ChartRedraw)->Args({1280, 860})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 void BM_OpenDocumentMemory(benchmark::State& state) {
-    EnsureApplication();
     const BenchFile file;
     if (SaveDocumentFile(*BuildDocument(10000), file.path)) {
         state.SkipWithError("the document could not be saved");
@@ -150,3 +134,7 @@ void BM_OpenDocumentMemory(benchmark::State& state) {
 BENCHMARK(BM_OpenDocumentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    return RunBenchmarksWithApplication<QApplication>(argc, argv);
+}

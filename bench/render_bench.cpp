@@ -13,6 +13,8 @@
 #include "render/PageMapping.h"
 #include "render/QtDC.h"
 
+#include "QtBenchmarkMain.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -23,20 +25,6 @@
 
 namespace {
 
-// The Qt application fonts and painting need, made once for the whole run on the
-// offscreen platform.
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "render_bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> application;
-    if (application)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = std::make_unique<QGuiApplication>(argc, argv);
-}
-
 std::unique_ptr<CPsycharDoc> NewDocument() {
     auto document = std::make_unique<CPsycharDoc>();
     document->NewDocument();
@@ -44,7 +32,6 @@ std::unique_ptr<CPsycharDoc> NewDocument() {
 }
 
 void BM_DrawDefaultChartScreen(benchmark::State& state) {
-    EnsureApplication();
     const std::unique_ptr<CPsycharDoc> document = NewDocument();
     const PageRect page = document->GetPageRect();
     QImage image(1920, 1080, QImage::Format_RGB32);
@@ -60,7 +47,6 @@ void BM_DrawDefaultChartScreen(benchmark::State& state) {
 BENCHMARK(BM_DrawDefaultChartScreen)->Unit(benchmark::kMillisecond);
 
 void BM_DrawDefaultChartPrinted150(benchmark::State& state) {
-    EnsureApplication();
     const std::unique_ptr<CPsycharDoc> document = NewDocument();
     const PageRect page = document->GetPageRect();
     for (auto _ : state) {
@@ -72,7 +58,6 @@ void BM_DrawDefaultChartPrinted150(benchmark::State& state) {
 BENCHMARK(BM_DrawDefaultChartPrinted150)->Unit(benchmark::kMillisecond);
 
 void BM_DefaultChartSvg(benchmark::State& state) {
-    EnsureApplication();
     const std::unique_ptr<CPsycharDoc> document = NewDocument();
     const PageRect page = document->GetPageRect();
     for (auto _ : state) {
@@ -84,3 +69,7 @@ void BM_DefaultChartSvg(benchmark::State& state) {
 BENCHMARK(BM_DefaultChartSvg)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    return RunBenchmarksWithApplication<QGuiApplication>(argc, argv);
+}
