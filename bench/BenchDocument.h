@@ -1,7 +1,7 @@
 #pragma once
 
-// The chart document the file and editor benchmarks work on: 10 user layers, each with a
-// tenth of the points and half as many processes (every kind, a mixing taking the end of
+// The chart document the file and editor benchmarks work on: 10 user layers (or the number
+// asked for), each with its share of the points and half as many processes (every kind, a mixing taking the end of
 // the process before it as its second inlet), and a temporary file for it.
 #include "document/AirPoint.h"
 #include "document/Layer.h"
@@ -17,15 +17,15 @@
 
 inline constexpr int layerCount = 10;
 
-inline std::unique_ptr<CPsycharDoc> BuildDocument(int pointCount) {
+inline std::unique_ptr<CPsycharDoc> BuildDocument(int pointCount, int layers = layerCount) {
     auto document = std::make_unique<CPsycharDoc>();
     document->NewDocument();
-    const int pointsPerLayer = pointCount / layerCount;
+    const int pointsPerLayer = pointCount / layers;
     const ProcessType kinds[] = {ProcessType::Heating,   ProcessType::Cooling,
                                  ProcessType::Spraying,  ProcessType::SteamInjection,
                                  ProcessType::Mixing,    ProcessType::FogRemoving,
                                  ProcessType::Polytropic};
-    for (int l = 0; l < layerCount; ++l) {
+    for (int l = 0; l < layers; ++l) {
         const std::string layerName = "Layer" + std::to_string(l + 1);
         if (l > 0)
             document->AddLayer(layerName, RGB(0, 0, 255), 1);

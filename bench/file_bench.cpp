@@ -8,6 +8,7 @@
 //   BM_WriteStream  the stream alone, in memory
 //   BM_ReadStream   reading the stream and the open step, in memory
 //   BM_ParseStream  reading the stream into layers and objects alone, without the open step
+//   BM_OpenFileOneLayer  BM_ReadStream with every point and process on one layer
 //
 // Opening is dominated by the open step: every point computes its moist-air state (with
 // the wet-bulb search) and its isolines when it is attached.
@@ -87,6 +88,21 @@ BENCHMARK(BM_SaveFile)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFile)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteStream)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadStream)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// The same documents with every point and process on one layer: linking a process finds
+// its points by name among the layer's objects.
+void BM_OpenFileOneLayer(benchmark::State& state) {
+    const std::vector<std::uint8_t> bytes =
+        WriteDocumentStream(*BuildDocument(static_cast<int>(state.range(0)), 1));
+    for (auto _ : state) {
+        OpenedDocument opened = ReadDocumentBytes(bytes);
+        if (!opened.document || !opened.dropped.empty())
+            state.SkipWithError("the read failed or dropped processes");
+        benchmark::DoNotOptimize(opened.document.get());
+    }
+    SetCounters(state, bytes.size());
+}
+
 BENCHMARK(BM_ParseStream)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFileOneLayer)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

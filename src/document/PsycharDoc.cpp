@@ -12,6 +12,7 @@
 #include "document/AirPoint.h"
 #include "document/DocumentView.h"
 #include "document/Hints.h"
+#include "document/PointNameIndex.h"
 #include "document/UiServices.h"
 #include "process/AirProcess.h"
 #include "resources/StringIds.h"
@@ -417,9 +418,16 @@ int CPsycharDoc::OpenDocument(const ChartSettings& fileSettings, std::string fil
     RepairSystemObjects();
     UpdateChartObjects();
     for (const auto& layer : layers) {
-        if (!layer->IsSystem())
-            layer->ForEachObject(
-                [](CLayer& owner, CGrphObj& object) { object.AttachToLayer(&owner); });
+        if (layer->IsSystem())
+            continue;
+        const PointNameIndex index(*layer);
+        const auto findPoint = [&index](const std::string& name) { return index.Find(name); };
+        layer->ForEachObject([&findPoint](CLayer& owner, CGrphObj& object) {
+            if (auto* process = dynamic_cast<CAirProcess*>(&object))
+                process->AttachToLayer(&owner, findPoint);
+            else
+                object.AttachToLayer(&owner);
+        });
     }
     int dropped = 0;
     for (const auto& layer : layers) {

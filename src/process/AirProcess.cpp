@@ -41,7 +41,7 @@ std::string VolumeFluxText(const CAirPoint& point, bool perSecondUnits) {
 }
 
 // The first air point of the layer with the name, or none. The name is compared first:
-// opening a file links every process this way, and the cast costs more than the compare.
+// the cast costs more than the compare.
 CAirPoint* FindPoint(const CLayer& layer, const std::string& name) {
     for (const auto& object : layer.GetObjects()) {
         if (object->GetName() != name)
@@ -166,6 +166,13 @@ void CAirProcess::Load(ArchiveReader& archive, int schema) {
 }
 
 void CAirProcess::AttachToLayer(CObjectLayer* owner) {
+    const auto* ownerLayer = dynamic_cast<const CLayer*>(owner);
+    AttachToLayer(owner, [ownerLayer](const std::string& name) {
+        return ownerLayer ? FindPoint(*ownerLayer, name) : nullptr;
+    });
+}
+
+void CAirProcess::AttachToLayer(CObjectLayer* owner, const PointFinder& findPoint) {
     SetLayer(owner);
     if (!IsProcessType(loadedType))
         return;
@@ -177,10 +184,9 @@ void CAirProcess::AttachToLayer(CObjectLayer* owner) {
     const auto* ownerLayer = dynamic_cast<const CLayer*>(owner);
     if (ownerLayer == nullptr)
         return;
-    CAirPoint* start = FindPoint(*ownerLayer, loadedStartName);
-    CAirPoint* second =
-        type == ProcessType::Mixing ? FindPoint(*ownerLayer, loadedSecondName) : start;
-    CAirPoint* end = FindPoint(*ownerLayer, loadedEndName);
+    CAirPoint* start = findPoint(loadedStartName);
+    CAirPoint* second = type == ProcessType::Mixing ? findPoint(loadedSecondName) : start;
+    CAirPoint* end = findPoint(loadedEndName);
     if (start == nullptr || second == nullptr || end == nullptr)
         return;
     const auto takenByOther = [this](const CAirProcess* link) {

@@ -5,6 +5,7 @@
 #include "thermo/Air.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,11 @@ public:
     // in that place, or the links would close a loop. For every type but a mixing the
     // second inlet is the start point.
     void AttachToLayer(CObjectLayer* owner) override;
+    // Finds the first air point of the process's layer with a name, or none.
+    using PointFinder = std::function<CAirPoint*(const std::string&)>;
+    // AttachToLayer with the points found by the finder, which must answer as a scan of
+    // the owner's objects would: the open step finds them through one index per layer.
+    void AttachToLayer(CObjectLayer* owner, const PointFinder& findPoint);
     // Rebuilds the texts with the document's units, appends the report block to the
     // document's processLines and the power to its heatTotal (positive) or coolTotal (its
     // magnitude otherwise). A power without a finite value stays out of the totals.

@@ -187,6 +187,30 @@ TEST_F(DocumentFileTest, ProcessesFindTheirPointsOnTheirOwnLayerOnly) {
               (std::vector<std::string>{"Second: Heating A->B pointNotFound"}));
 }
 
+TEST_F(DocumentFileTest, ProcessesLinkTheFirstPointOfANameWhereverTheyStand) {
+    CraftedStream crafted;
+    CraftedLayer& layer = crafted.WithSystemLayersAnd("L");
+    // Read before its points, it is linked all the same.
+    layer.Add<CraftedProcess>(heating, "A", "B");
+    layer.Add<CraftedPoint>("A", 0.008, 30.0);
+    layer.Add<CraftedPoint>("B", 0.008, 40.0);
+    layer.Add<CraftedPoint>("A", 0.010, 50.0); // a second point of that name
+    OpenedDocument opened = ReadDocumentBytes(crafted.Bytes());
+    ASSERT_TRUE(opened.document);
+    EXPECT_TRUE(opened.dropped.empty());
+
+    const CLayer& read = *opened.document->GetActiveLayer();
+    std::vector<const CAirPoint*> namedA;
+    for (const auto& object : read.GetObjects())
+        if (const auto* point = dynamic_cast<const CAirPoint*>(object.get());
+            point && point->GetName() == "A")
+            namedA.push_back(point);
+    ASSERT_EQ(namedA.size(), 2u);
+    ASSERT_NE(namedA[0]->outProcess, nullptr);
+    EXPECT_EQ(namedA[0]->outProcess->GetStartPoint(), namedA[0]);
+    EXPECT_EQ(namedA[1]->outProcess, nullptr);
+}
+
 TEST_F(DocumentFileTest, ClosedChainsCannotMakeLaterUpdatesRunForEver) {
     // A ring of processes through 2000 points: the process that would close it is dropped,
     // so moving the first point walks the chain once and ends.
