@@ -7,10 +7,12 @@
 // - BM_ChartRedraw: a repaint after a hint that redraws the chart (hint 6, the active
 //   layer changed): the page is drawn again through the document.
 //   Both run in a 1280 x 860 and in a 1920 x 1080 main window (the arguments).
-// - BM_OpenDocumentMemory: opens a file of 10,000 points and 5,000 processes in the main
-//   window and paints it; the counters give the resident memory of the whole process
-//   after it, and what the open added. Run it alone (--benchmark_filter) so that no
-//   earlier benchmark's memory counts.
+// - BM_OpenDocumentMemory/LAYERS: opens a file of 10,000 points and 5,000 processes on 1 or
+//   10 layers in the main window and paints it; the counters give the resident memory of
+//   the whole process after it, and what the open added. With one layer the points tree
+//   shows every point (only the active layer is shown). Run each alone, e.g.
+//   --benchmark_filter=BM_OpenDocumentMemory/1/, so that no earlier benchmark's memory
+//   counts.
 //
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 #include "document/Hints.h"
@@ -102,7 +104,7 @@ BENCHMARK(BM_ChartRedraw)->Args({1280, 860})->Args({1920, 1080})->Unit(benchmark
 
 void BM_OpenDocumentMemory(benchmark::State& state) {
     const BenchFile file;
-    if (SaveDocumentFile(*BuildDocument(10000), file.path)) {
+    if (SaveDocumentFile(*BuildDocument(10000, static_cast<int>(state.range(0))), file.path)) {
         state.SkipWithError("the document could not be saved");
         return;
     }
@@ -131,7 +133,7 @@ void BM_OpenDocumentMemory(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenDocumentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDocumentMemory)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,7 +13,10 @@ QStringList TopTexts(const QTreeWidget& tree) {
     return texts;
 }
 
-QStringList ChildTexts(const QTreeWidgetItem* entry) {
+// The texts of the entry's children, the entry opened first: a closed point makes its
+// parameter entries only when it opens.
+QStringList ChildTexts(QTreeWidgetItem* entry) {
+    entry->setExpanded(true);
     QStringList texts;
     for (int i = 0; i < entry->childCount(); ++i)
         texts << entry->child(i)->text(0);
@@ -37,6 +40,7 @@ class PointsTreeWidgetTest : public QObject {
     Q_OBJECT
 private slots:
     void FillsTheShownLayersWithPointsAndParameters();
+    void ClosedPointsMakeTheirParameterEntriesWhenOpened();
     void NewPointsAndLayersAreAdded();
     void HiddenLayersAndShowOnlyActiveRebuild();
     void UnitsToggledRebuildTheFluxTexts();
@@ -73,7 +77,42 @@ void PointsTreeWidgetTest::FillsTheShownLayersWithPointsAndParameters() {
     }
     // The points can be seen: their layer is open, the points themselves are not.
     QVERIFY(layerEntry->isExpanded());
-    QVERIFY(!pointEntry->isExpanded());
+    QVERIFY(!layerEntry->child(1)->isExpanded());
+}
+
+void PointsTreeWidgetTest::ClosedPointsMakeTheirParameterEntriesWhenOpened() {
+    PaneDocument fixture;
+    CAirPoint* point = fixture.AddPoint("P1", 0.008, 25.0);
+    CPointsTreeWidget tree(fixture.document);
+    QTreeWidgetItem* entry = tree.FindEntry(point);
+    QVERIFY(!entry->isExpanded());
+    QCOMPARE(entry->childCount(), 0);
+    QCOMPARE(entry->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+
+    entry->setExpanded(true);
+    QCOMPARE(ChildTexts(entry), ParameterTexts(*point));
+    QCOMPARE(entry->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
+
+    // Changed while closed, it keeps the new texts until it opens again.
+    entry->setExpanded(false);
+    point->SetValuePosition(0.012, CAir::Enthalpy(0.012, 30.0));
+    fixture.document.UpdateAllViews(nullptr, HINT_POINT_EDITED, point);
+    QCOMPARE(entry->childCount(), 0);
+    entry->setExpanded(true);
+    QCOMPARE(ChildTexts(entry), ParameterTexts(*point));
+    QCOMPARE(entry->child(3)->text(0), QString("= 0.0120 kg/kg"));
+    QCOMPARE(CPointsTreeWidget::EntryObject(entry->child(3)), point);
+    QCOMPARE(CPointsTreeWidget::EntryImage(entry->child(3)), 5);
+
+    // A kept entry asked for by its handle is made, with its siblings, in their order.
+    entry->setExpanded(false);
+    fixture.document.UpdateAllViews(nullptr, HINT_POINT_EDITED, point);
+    const TreeItem extra = tree.InsertEntry(point->GetTreeItem(), "= extra", 2, point);
+    QCOMPARE(entry->childCount(), 0);
+    tree.EnsureVisible(extra);
+    QCOMPARE(entry->childCount(), CAirPoint::parameterEntryCount + 1);
+    QCOMPARE(entry->child(CAirPoint::parameterEntryCount)->text(0), QString("= extra"));
+    QVERIFY(entry->isExpanded());
 }
 
 void PointsTreeWidgetTest::NewPointsAndLayersAreAdded() {
@@ -84,7 +123,7 @@ void PointsTreeWidgetTest::NewPointsAndLayersAreAdded() {
 
     CAirPoint* p1 = fixture.AddPoint("P1", 0.008, 25.0);
     QCOMPARE(ChildTexts(tree.topLevelItem(0)), QStringList{"P1"});
-    QCOMPARE(tree.FindEntry(p1)->childCount(), CAirPoint::parameterEntryCount);
+    QCOMPARE(ChildTexts(tree.FindEntry(p1)), ParameterTexts(*p1));
 
     // A process adds no entry.
     fixture.AddHeating("H");
@@ -142,7 +181,8 @@ void PointsTreeWidgetTest::UnitsToggledRebuildTheFluxTexts() {
     CAirPoint* point = fixture.AddPoint("P1", 0.01, 25.0);
     CPointsTreeWidget tree(fixture.document);
     const auto fluxTexts = [&] {
-        const QTreeWidgetItem* entry = tree.FindEntry(point);
+        QTreeWidgetItem* entry = tree.FindEntry(point);
+        entry->setExpanded(true);
         return QStringList(
             {entry->child(12)->text(0), entry->child(13)->text(0), entry->child(14)->text(0)});
     };
@@ -216,6 +256,7 @@ void PointsTreeWidgetTest::SelectingAnEntrySelectsItsPointOnTheChart() {
     fixture.view.Clear();
 
     // A click on a parameter entry of P2 selects P2.
+    tree.FindEntry(p2)->setExpanded(true);
     QTreeWidgetItem* parameter = tree.FindEntry(p2)->child(1);
     tree.scrollToItem(parameter);
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier,

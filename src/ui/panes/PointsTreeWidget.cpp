@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int handleRole = Qt::UserRole;
@@ -40,6 +42,8 @@ CPointsTreeWidget::CPointsTreeWidget(CPsycharDoc& doc, QWidget* parent)
         if (!filling)
             SelectOnChart();
     });
+    connect(this, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* entry) { MakeKeptChildren(entry); });
 
     Rebuild();
     document.AddView(this);
@@ -58,12 +62,17 @@ TreeItem CPointsTreeWidget::InsertEntry(TreeItem parent, std::string_view text, 
             return noTreeItem; // a handle of no entry of this tree
     }
     const TreeItem handle = ++lastHandle;
-    auto* entry = new QTreeWidgetItem;
-    entry->setText(0, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    entry->setIcon(0, ParameterIcon(image));
-    entry->setData(0, handleRole, QVariant::fromValue<qulonglong>(handle));
-    entry->setData(0, objectRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(item)));
-    entry->setData(0, imageRole, image);
+    // Below a layer's entries, the children of a closed entry wait until it opens.
+    if (parentEntry && parentEntry->parent() && !parentEntry->isExpanded()) {
+        std::vector<KeptEntry>& kept = keptChildren[parentEntry];
+        if (kept.empty() && parentEntry->childCount() == 0)
+            parentEntry->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        kept.push_back({handle, std::string(text), image, item});
+        entries.emplace(handle, parentEntry);
+        return handle;
+    }
+    QTreeWidgetItem* entry = MakeEntry(
+        handle, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), image, item);
     {
         const QScopedValueRollback<bool> scope(filling, true);
         if (parentEntry)
@@ -77,10 +86,43 @@ TreeItem CPointsTreeWidget::InsertEntry(TreeItem parent, std::string_view text, 
     return handle;
 }
 
+QTreeWidgetItem* CPointsTreeWidget::MakeEntry(TreeItem handle, const QString& text, int image,
+                                              CSerializable* item) {
+    auto* entry = new QTreeWidgetItem;
+    entry->setText(0, text);
+    entry->setIcon(0, ParameterIcon(image));
+    entry->setData(0, handleRole, QVariant::fromValue<qulonglong>(handle));
+    entry->setData(0, objectRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(item)));
+    entry->setData(0, imageRole, image);
+    return entry;
+}
+
+void CPointsTreeWidget::MakeKeptChildren(QTreeWidgetItem* entry) {
+    const auto found = keptChildren.find(entry);
+    if (found == keptChildren.end())
+        return;
+    const std::vector<KeptEntry> kept = std::move(found->second);
+    keptChildren.erase(found);
+    QList<QTreeWidgetItem*> children;
+    children.reserve(static_cast<qsizetype>(kept.size()));
+    for (const KeptEntry& child : kept) {
+        QTreeWidgetItem* made = MakeEntry(
+            child.handle,
+            QString::fromUtf8(child.text.data(), static_cast<qsizetype>(child.text.size())),
+            child.image, child.item);
+        entries[child.handle] = made;
+        children.append(made);
+    }
+    const QScopedValueRollback<bool> scope(filling, true);
+    entry->addChildren(children);
+    entry->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
 void CPointsTreeWidget::DeleteChildren(TreeItem handle) {
     QTreeWidgetItem* entry = EntryOf(handle);
     if (entry == nullptr)
         return;
+    ForgetKeptChildren(entry);
     const QScopedValueRollback<bool> scope(filling, true);
     const QList<QTreeWidgetItem*> children = entry->takeChildren();
     for (QTreeWidgetItem* child : children)
@@ -139,8 +181,12 @@ int CPointsTreeWidget::EntryImage(const QTreeWidgetItem* entry) {
 }
 
 QTreeWidgetItem* CPointsTreeWidget::FindEntry(const CSerializable* object) const {
+    // A layer's or point's own entry is always made: only parameter entries are kept.
     const auto found = ownEntries.find(object);
-    return found == ownEntries.end() ? nullptr : EntryOf(found->second);
+    if (found == ownEntries.end())
+        return nullptr;
+    const auto entry = entries.find(found->second);
+    return entry == entries.end() ? nullptr : entry->second;
 }
 
 void CPointsTreeWidget::focusInEvent(QFocusEvent* event) {
@@ -153,6 +199,7 @@ void CPointsTreeWidget::Rebuild() {
     clear();
     entries.clear();
     ownEntries.clear();
+    keptChildren.clear();
     document.ForEachLayer([this](CLayer& layer) { FillLayer(layer); });
 }
 
@@ -212,6 +259,7 @@ void CPointsTreeWidget::SelectOnChart() {
 }
 
 void CPointsTreeWidget::ForgetEntry(QTreeWidgetItem* entry) {
+    ForgetKeptChildren(entry);
     for (int i = 0; i < entry->childCount(); ++i)
         ForgetEntry(entry->child(i));
     const TreeItem handle = entry->data(0, handleRole).value<qulonglong>();
@@ -223,7 +271,27 @@ void CPointsTreeWidget::ForgetEntry(QTreeWidgetItem* entry) {
     }
 }
 
-QTreeWidgetItem* CPointsTreeWidget::EntryOf(TreeItem handle) const {
+void CPointsTreeWidget::ForgetKeptChildren(QTreeWidgetItem* entry) {
+    const auto found = keptChildren.find(entry);
+    if (found == keptChildren.end())
+        return;
+    for (const KeptEntry& child : found->second)
+        entries.erase(child.handle);
+    keptChildren.erase(found);
+    entry->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+QTreeWidgetItem* CPointsTreeWidget::EntryOf(TreeItem handle) {
     const auto found = entries.find(handle);
-    return found == entries.end() ? nullptr : found->second;
+    if (found == entries.end())
+        return nullptr;
+    QTreeWidgetItem* entry = found->second;
+    const auto kept = keptChildren.find(entry);
+    if (kept != keptChildren.end() &&
+        std::any_of(kept->second.begin(), kept->second.end(),
+                    [handle](const KeptEntry& child) { return child.handle == handle; })) {
+        MakeKeptChildren(entry);
+        return entries.at(handle);
+    }
+    return entry;
 }

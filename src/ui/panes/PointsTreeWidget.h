@@ -5,7 +5,9 @@
 
 #include <QTreeWidget>
 
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 class CLayer;
 class CPsycharDoc;
@@ -20,6 +22,10 @@ class CPsycharDoc;
 // layers and points: the handle that a layer or a point stores is set to this tree's entry
 // just before the object fills or updates its entries here, so that several windows of
 // one document each keep a whole tree.
+//
+// The entries under a point that is closed (its parameter entries) are kept as texts
+// until the point is opened, or until one of them is asked for by its handle: a layer of
+// many points then costs one tree entry per point, not seventeen.
 //
 // The tree registers with its document for the hints and unregisters when destroyed; the
 // document must outlive it.
@@ -58,12 +64,28 @@ private:
     void OnObjectSelected(CSerializable* object);
     // The object of the selected entry is selected on the chart.
     void SelectOnChart();
-    // Drops the entry and its descendants from the handle tables.
+    // Drops the entry and its descendants, made or kept, from the handle tables.
     void ForgetEntry(QTreeWidgetItem* entry);
-    QTreeWidgetItem* EntryOf(TreeItem handle) const;
+    void ForgetKeptChildren(QTreeWidgetItem* entry);
+    // The entry of the handle, made first when it is one of a closed entry's kept children.
+    QTreeWidgetItem* EntryOf(TreeItem handle);
+    QTreeWidgetItem* MakeEntry(TreeItem handle, const QString& text, int image,
+                               CSerializable* item);
+    // Makes the entry's kept children, in their order.
+    void MakeKeptChildren(QTreeWidgetItem* entry);
+
+    // A child entry not made yet.
+    struct KeptEntry {
+        TreeItem handle = noTreeItem;
+        std::string text; // UTF-8
+        int image = 0;
+        CSerializable* item = nullptr;
+    };
 
     CPsycharDoc& document;
+    // Each handle's entry; a kept child's handle names its parent entry until it is made.
     std::unordered_map<TreeItem, QTreeWidgetItem*> entries;
+    std::unordered_map<const QTreeWidgetItem*, std::vector<KeptEntry>> keptChildren;
     // The first entry inserted for a layer or point is its own entry.
     std::unordered_map<const CSerializable*, TreeItem> ownEntries;
     // While the tree fills itself, its selection changes are not the user's.
