@@ -83,6 +83,12 @@ void CAxisCrdSys::ChartToPage(double x, double h, int& X, int& Y) const {
     Y = RoundToPage(q1 * dir1Y + q2 * dir2Y + originY);
 }
 
+PagePoint CAxisCrdSys::ChartToPage(double x, double h) const {
+    PagePoint point;
+    ChartToPage(x, h, point.x, point.y);
+    return point;
+}
+
 void CAxisCrdSys::PageToChart(int X, int Y, double& x, double& h) const {
     const double q1 = invA1 * X + invB1 * Y + invC1;
     const double q2 = invA2 * X + invB2 * Y + invC2;

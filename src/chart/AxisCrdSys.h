@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/DC.h"
+
 #include <array>
 
 class CAxis;
@@ -19,6 +21,7 @@ public:
     // Page point of (x, h), each coordinate rounded to the nearest integer with an exact
     // half going towards zero.
     void ChartToPage(double x, double h, int& X, int& Y) const;
+    PagePoint ChartToPage(double x, double h) const;
     // (x, h) at the page point, not rounded.
     void PageToChart(int X, int Y, double& x, double& h) const;
 

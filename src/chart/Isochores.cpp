@@ -27,17 +27,6 @@ int Truncated(double value) {
     return static_cast<int>(value);
 }
 
-double SegmentDegrees(PagePoint from, PagePoint to) {
-    return std::atan2(static_cast<double>(to.y - from.y), static_cast<double>(to.x - from.x)) *
-           180.0 / pi;
-}
-
-PagePoint ToPage(const CAxisCrdSys& coordSystem, double x, double h) {
-    PagePoint point;
-    coordSystem.ChartToPage(x, h, point.x, point.y);
-    return point;
-}
-
 } // namespace
 
 int CIsochores::SetParams(const IsochoreSettings& s) {
@@ -79,17 +68,17 @@ int CIsochores::SetParams(const IsochoreSettings& s) {
 
     for (std::size_t i = 0; i < count; ++i) {
         const double v = static_cast<double>(i) * step + vFirst;
-        startPoints[i] = ToPage(coordSystem, 0.0, air.EnthalpyAtVolume(0.0, v));
+        startPoints[i] = coordSystem.ChartToPage(0.0, air.EnthalpyAtVolume(0.0, v));
         if (v < vSatMax) {
             const double xs = air.HumidityRatioAtVolume(v, 1.0);
             const double hs = air.EnthalpyAtVolume(xs, v);
-            saturationPoints[i] = ToPage(coordSystem, xs, hs);
+            saturationPoints[i] = coordSystem.ChartToPage(xs, hs);
             tSat = air.FogTemperature(xs, hs);
             const double hFog = tSat < 0.0 ? air.FogEnthalpyIce(xmaxVis, tSat)
                                            : air.FogEnthalpyWater(xmaxVis, tSat);
-            fogEndPoints[i] = ToPage(coordSystem, xmaxVis, hFog);
+            fogEndPoints[i] = coordSystem.ChartToPage(xmaxVis, hFog);
         } else {
-            saturationPoints[i] = ToPage(coordSystem, xmaxVis, air.EnthalpyAtVolume(xmaxVis, v));
+            saturationPoints[i] = coordSystem.ChartToPage(xmaxVis, air.EnthalpyAtVolume(xmaxVis, v));
             fogEndPoints[i] = saturationPoints[i];
         }
         angleSum = static_cast<int>(angleSum + SegmentDegrees(startPoints[i], saturationPoints[i]));

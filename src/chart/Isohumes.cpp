@@ -27,17 +27,6 @@ int TruncatedCount(double count) {
     return count >= INT_MAX ? INT_MAX : static_cast<int>(count);
 }
 
-double StepDegrees(PagePoint from, PagePoint to) {
-    return std::atan2(static_cast<double>(to.y - from.y), static_cast<double>(to.x - from.x)) *
-           180.0 / pi;
-}
-
-PagePoint ToPage(const CAxisCrdSys& coordSystem, double x, double h) {
-    PagePoint point;
-    coordSystem.ChartToPage(x, h, point.x, point.y);
-    return point;
-}
-
 } // namespace
 
 std::span<const PagePoint> CIsohumes::GetCurve(int index) const {
@@ -88,21 +77,21 @@ int CIsohumes::SetParams(const IsohumeSettings& s) {
                 x = air.HumidityRatio(t, phi);
                 h = CAir::Enthalpy(x, t);
             }
-            const PagePoint point = ToPage(coordSystem, x, h);
+            const PagePoint point = coordSystem.ChartToPage(x, h);
             points[static_cast<std::size_t>(D) * static_cast<std::size_t>(m) +
                    static_cast<std::size_t>(i)] = point;
 
             // The direction where the curve has just risen through the label level.
             const double difference = labelLevel - h;
             if (difference < 0.0 && previousDifference >= 0.0 && tb > t)
-                angleSum = static_cast<int>(angleSum + StepDegrees(previousPoint, point));
+                angleSum = static_cast<int>(angleSum + SegmentDegrees(previousPoint, point));
             previousDifference = difference;
             previousPoint = point;
         }
         const double tLabel = air.TemperatureAtPhi(labelLevel, phi);
         const double xLabel = air.HumidityRatio(tLabel, phi);
         labels.push_back(FormatNumber("%g", phi * 100.0));
-        labelPoints.push_back(ToPage(coordSystem, xLabel, labelLevel));
+        labelPoints.push_back(coordSystem.ChartToPage(xLabel, labelLevel));
     }
     labelAngle = curveCount == 0 ? 0 : angleSum / curveCount;
 

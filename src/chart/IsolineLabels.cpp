@@ -1,5 +1,14 @@
 #include "chart/IsolineLabels.h"
 
+#include "chart/Angles.h"
+
+#include <cmath>
+
+double SegmentDegrees(PagePoint from, PagePoint to) {
+    return std::atan2(static_cast<double>(to.y - from.y), static_cast<double>(to.x - from.x)) *
+           180.0 / pi;
+}
+
 int LabelEscapement(const CDC& dc, int angle) {
     return dc.IsVectorExport() ? 10 * angle : -10 * angle;
 }

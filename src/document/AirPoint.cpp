@@ -126,9 +126,7 @@ void CAirPoint::SetValuePosition(double x, double h) {
 }
 
 PagePoint CAirPoint::ToPage(double x, double h) const {
-    PagePoint page;
-    coordSystem->ChartToPage(x, h, page.x, page.y);
-    return page;
+    return coordSystem->ChartToPage(x, h);
 }
 
 PagePoint CAirPoint::GetPagePosition() const {

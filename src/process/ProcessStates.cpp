@@ -27,10 +27,7 @@ ChartState Toward(ChartState from, ChartState to, double share) {
 }
 
 PagePoint ToPage(const CAxisCrdSys* coordSystem, ChartState state) {
-    PagePoint page;
-    if (coordSystem != nullptr)
-        coordSystem->ChartToPage(state.x, state.h, page.x, page.y);
-    return page;
+    return coordSystem ? coordSystem->ChartToPage(state.x, state.h) : PagePoint{};
 }
 
 ChartState FromPage(const CAxisCrdSys* coordSystem, PagePoint page) {
