@@ -125,8 +125,9 @@ void BM_OpenDocumentMemory(benchmark::State& state) {
         opened->GetChartView()->viewport()->repaint();
 
         state.PauseTiming();
-        state.counters["resident_MB"] = StatusMegabytes("VmRSS");
-        state.counters["added_MB"] = StatusMegabytes("VmRSS") - before;
+        const double resident = StatusMegabytes("VmRSS");
+        state.counters["resident_MB"] = resident;
+        state.counters["added_MB"] = resident - before;
         state.counters["peak_MB"] = StatusMegabytes("VmHWM");
         editor.reset();
         QApplication::processEvents();

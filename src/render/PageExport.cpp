@@ -13,8 +13,6 @@
 
 namespace {
 
-// Page units (0.1 mm) per inch.
-constexpr double pageUnitsPerInch = 254.0;
 constexpr int pdfResolution = 1200;
 
 PageRect CheckedPage(const PageRect& page) {

@@ -16,6 +16,10 @@ class PageExport {
 public:
     using DrawPage = std::function<void(CDC& dc)>;
 
+    // Page units (0.1 mm) per inch: a page's size in pixels at dpi is its size in page
+    // units times dpi / pageUnitsPerInch.
+    static constexpr double pageUnitsPerInch = 254.0;
+
     // An SVG picture of the page in the vector-export branch, one user unit per page unit
     // (0.1 mm, a resolution of 254 dpi), sized in millimetres. Throws std::invalid_argument
     // for a page without area.

@@ -29,17 +29,14 @@ namespace {
 const QString svgFormat = QStringLiteral("image/svg+xml");
 const QString pngFormat = QStringLiteral("image/png");
 
-// Page units (0.1 mm) per inch.
-constexpr double pageUnitsPerInch = 254.0;
-
 int ImageDpi(const PageRect& page) {
     const PageRect paper = page.Normalized();
     const double longSide = std::max(paper.Width(), paper.Height());
-    const double side = longSide * CChartClipboard::clipboardImageDpi / pageUnitsPerInch;
+    const double side = longSide * CChartClipboard::clipboardImageDpi / PageExport::pageUnitsPerInch;
     if (side <= CChartClipboard::maxImageSide)
         return CChartClipboard::clipboardImageDpi;
     return std::max(1,
-                    static_cast<int>(CChartClipboard::maxImageSide * pageUnitsPerInch / longSide));
+                    static_cast<int>(CChartClipboard::maxImageSide * PageExport::pageUnitsPerInch / longSide));
 }
 
 QByteArray PngBytes(const QImage& image) {

@@ -5,6 +5,7 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/ChartPrintSettings.h"
+#include "ui/Profile.h"
 #include "ui/PsycharView.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QSettings>
 
 #include <optional>
 
@@ -27,10 +27,6 @@ const QString previewPagesKey = QStringLiteral("Settings/PreviewPages");
 bool CanChangePaperWhilePrinting(QPrinter& job) {
     const QPaintEngine* engine = job.paintEngine();
     return engine && engine->type() == QPaintEngine::Pdf;
-}
-
-QSettings Profile() {
-    return QSettings(QStringLiteral("Calorix"), QStringLiteral("Psychar"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/RecentFileList.h"
 
+#include "ui/Profile.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -17,7 +19,7 @@ QString Canonical(const QString& path) {
 } // namespace
 
 CRecentFileList::CRecentFileList() {
-    QSettings settings(QStringLiteral("Calorix"), QStringLiteral("Psychar"));
+    QSettings settings = Profile();
     settings.beginGroup(groupName);
     for (int index = 0; index < maxEntries; ++index) {
         const QString path = settings.value(ValueName(index)).toString();
@@ -41,7 +43,7 @@ void CRecentFileList::Remove(const QString& path) {
 }
 
 void CRecentFileList::Write() const {
-    QSettings settings(QStringLiteral("Calorix"), QStringLiteral("Psychar"));
+    QSettings settings = Profile();
     settings.beginGroup(groupName);
     for (int index = 0; index < maxEntries; ++index) {
         if (index < entries.size())
