@@ -1,8 +1,8 @@
 #pragma once
 
 // The chart document the file and editor benchmarks work on: 10 user layers (or the number
-// asked for), each with its share of the points and half as many processes (every kind, a mixing taking the end of
-// the process before it as its second inlet), and a temporary file for it.
+// asked for), each with its share of the points and half as many processes (every kind, a mixing
+// taking the end of the process before it as its second inlet), and a temporary file for it.
 #include "document/AirPoint.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"

@@ -12,8 +12,8 @@
 //   heating processes through the N points, each linked as a file links it.
 //
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
-#include "chart/ArchiveReader.h"
-#include "chart/ArchiveWriter.h"
+#include "archive/ArchiveReader.h"
+#include "archive/ArchiveWriter.h"
 #include "chart/AxisCrdSys.h"
 #include "chart/ChartArea.h"
 #include "document/AirPoint.h"

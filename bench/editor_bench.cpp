@@ -24,7 +24,7 @@
 
 #include "BenchDocument.h"
 #include "QtBenchmarkMain.h"
-#include "document/DocumentFile.h"
+#include "file/DocumentFile.h"
 
 #include <QApplication>
 

@@ -16,8 +16,8 @@
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 #include "BenchDocument.h"
 
-#include "document/DocumentFile.h"
-#include "document/DocumentStream.h"
+#include "file/DocumentFile.h"
+#include "file/DocumentStream.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,10 +8,10 @@
 
 #include "chart/RecordingDC.h"
 #include "document/AirPoint.h"
-#include "document/DocumentFile.h"
-#include "document/DocumentStream.h"
 #include "document/PsycharDoc.h"
 #include "document/Report.h"
+#include "file/DocumentFile.h"
+#include "file/DocumentStream.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringTable.h"
 

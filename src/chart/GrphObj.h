@@ -1,7 +1,7 @@
 #pragma once
 
+#include "archive/Serializable.h"
 #include "chart/DC.h"
-#include "chart/Serializable.h"
 
 #include <array>
 #include <list>

@@ -78,7 +78,8 @@ int CIsochores::SetParams(const IsochoreSettings& s) {
                                            : air.FogEnthalpyWater(xmaxVis, tSat);
             fogEndPoints[i] = coordSystem.ChartToPage(xmaxVis, hFog);
         } else {
-            saturationPoints[i] = coordSystem.ChartToPage(xmaxVis, air.EnthalpyAtVolume(xmaxVis, v));
+            saturationPoints[i] =
+                coordSystem.ChartToPage(xmaxVis, air.EnthalpyAtVolume(xmaxVis, v));
             fogEndPoints[i] = saturationPoints[i];
         }
         angleSum = static_cast<int>(angleSum + SegmentDegrees(startPoints[i], saturationPoints[i]));

@@ -25,7 +25,9 @@ Arguments::Arguments(const std::vector<std::string>& args,
     }
 }
 
-bool Arguments::Has(const std::string& option) const { return values_.count(option) != 0; }
+bool Arguments::Has(const std::string& option) const {
+    return values_.count(option) != 0;
+}
 
 std::optional<std::string> Arguments::Get(const std::string& option) const {
     auto found = values_.find(option);

@@ -6,8 +6,8 @@
 #include "cli/CommandFiles.h"
 #include "cli/DocumentBuilder.h"
 #include "cli/JsonParser.h"
-#include "document/DocumentFile.h"
 #include "document/PsycharDoc.h"
+#include "file/DocumentFile.h"
 
 #include <ostream>
 

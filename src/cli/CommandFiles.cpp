@@ -1,7 +1,7 @@
 #include "cli/CommandFiles.h"
 
-#include "document/DocumentFile.h"
 #include "document/PsycharDoc.h"
+#include "file/DocumentFile.h"
 
 #include <cerrno>
 #include <cstdio>

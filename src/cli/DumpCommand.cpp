@@ -7,8 +7,8 @@
 #include "cli/StateCommand.h"
 #include "document/AirPoint.h"
 #include "document/ChartSettingsRecord.h"
-#include "document/DocumentFile.h"
 #include "document/PsycharDoc.h"
+#include "file/DocumentFile.h"
 #include "process/AirProcess.h"
 
 #include <ostream>

@@ -3,8 +3,8 @@
 #include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/CliLanguage.h"
-#include "document/DocumentFile.h"
 #include "document/PsycharDoc.h"
+#include "file/DocumentFile.h"
 
 #include <filesystem>
 #include <ostream>

@@ -77,9 +77,8 @@ QByteArray PngBytes(const QImage& image) {
 
 void CheckPictureSize(const PageRect& page, int dpi) {
     const PageRect paper = page.Normalized();
-    const double pixels =
-        std::round(paper.Width() * dpi / PageExport::pageUnitsPerInch) *
-        std::round(paper.Height() * dpi / PageExport::pageUnitsPerInch);
+    const double pixels = std::round(paper.Width() * dpi / PageExport::pageUnitsPerInch) *
+                          std::round(paper.Height() * dpi / PageExport::pageUnitsPerInch);
     if (pixels > maxPixels)
         throw UsageError{"a PNG of this page at " + std::to_string(dpi) +
                          " dpi would have more than 100 million pixels"};

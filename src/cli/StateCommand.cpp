@@ -78,13 +78,20 @@ void PrintTexts(const CAir& air, std::ostream& out) {
 
 std::string AirStateJson(const CAir& air) {
     const std::pair<const char*, double> numbers[] = {
-        {"pressure", air.pressure}, {"x", air.x},
-        {"h", air.h},               {"t", air.t},
-        {"phi", air.phi},           {"v", air.v},
-        {"density", 1.0 / air.v},   {"pv", air.pv},
-        {"tDewPoint", air.tDewPoint}, {"tWetBulb", air.tWetBulb},
-        {"xSat", air.xSat},         {"hSat", air.hSat},
-        {"fog", air.fog},           {"tBoil", air.tBoil},
+        {"pressure", air.pressure},
+        {"x", air.x},
+        {"h", air.h},
+        {"t", air.t},
+        {"phi", air.phi},
+        {"v", air.v},
+        {"density", 1.0 / air.v},
+        {"pv", air.pv},
+        {"tDewPoint", air.tDewPoint},
+        {"tWetBulb", air.tWetBulb},
+        {"xSat", air.xSat},
+        {"hSat", air.hSat},
+        {"fog", air.fog},
+        {"tBoil", air.tBoil},
         {"hDewPoint", air.hDewPoint},
     };
     std::string json = "{\"state\": " + std::to_string(air.state) +

@@ -1,7 +1,7 @@
 #include "document/ChartSettingsRecord.h"
 
-#include "chart/ArchiveReader.h"
-#include "chart/ArchiveWriter.h"
+#include "archive/ArchiveReader.h"
+#include "archive/ArchiveWriter.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "document/Layer.h"
 
-#include "chart/ArchiveError.h"
-#include "chart/ArchiveReader.h"
-#include "chart/ArchiveWriter.h"
+#include "archive/ArchiveError.h"
+#include "archive/ArchiveReader.h"
+#include "archive/ArchiveWriter.h"
 
 #include <algorithm>
 #include <stdexcept>

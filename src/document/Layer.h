@@ -1,8 +1,8 @@
 #pragma once
 
+#include "archive/Serializable.h"
 #include "chart/GrphObj.h"
 #include "chart/ObjectLayer.h"
-#include "chart/Serializable.h"
 #include "document/PointsTreeView.h"
 
 #include <list>

@@ -12,7 +12,9 @@ namespace {
 // -273.15; they are shown as a bound, not as a number.
 constexpr double kLowestDewPoint = -50.0;
 
-std::string ValueText(const char* format, double value) { return "= " + FormatNumber(format, value); }
+std::string ValueText(const char* format, double value) {
+    return "= " + FormatNumber(format, value);
+}
 
 // Relative humidity has no finite value below -50 degC, where the saturation pressure is 0.
 std::string PhiText(double phi) {

@@ -1,7 +1,7 @@
 #include "process/AirProcess.h"
 
-#include "chart/ArchiveReader.h"
-#include "chart/ArchiveWriter.h"
+#include "archive/ArchiveReader.h"
+#include "archive/ArchiveWriter.h"
 #include "document/ActiveDocument.h"
 #include "document/AirPoint.h"
 #include "document/Layer.h"

@@ -385,10 +385,10 @@ void QtDC::TextOut(int x, int y, std::string_view text) {
     const QRectF extent = frame.mapRect(cell);
     // Without a background only the glyphs' ink can cross the clip: a label that starts on
     // the border stays text as long as no glyph is cut.
-    const QRectF ink = state.backgroundMode == BackgroundMode::Opaque
-                           ? extent
-                           : frame.mapRect(metrics.tightBoundingRect(string).translated(
-                                 left, baseline));
+    const QRectF ink =
+        state.backgroundMode == BackgroundMode::Opaque
+            ? extent
+            : frame.mapRect(metrics.tightBoundingRect(string).translated(left, baseline));
     if (ClipsByHand() && !Inside(clipBox_, ink)) {
         if (extent.intersects(clipBox_))
             DrawCutText(frame, cell, QPointF(left, baseline), string);

@@ -32,11 +32,12 @@ const QString pngFormat = QStringLiteral("image/png");
 int ImageDpi(const PageRect& page) {
     const PageRect paper = page.Normalized();
     const double longSide = std::max(paper.Width(), paper.Height());
-    const double side = longSide * CChartClipboard::clipboardImageDpi / PageExport::pageUnitsPerInch;
+    const double side =
+        longSide * CChartClipboard::clipboardImageDpi / PageExport::pageUnitsPerInch;
     if (side <= CChartClipboard::maxImageSide)
         return CChartClipboard::clipboardImageDpi;
-    return std::max(1,
-                    static_cast<int>(CChartClipboard::maxImageSide * PageExport::pageUnitsPerInch / longSide));
+    return std::max(1, static_cast<int>(CChartClipboard::maxImageSide *
+                                        PageExport::pageUnitsPerInch / longSide));
 }
 
 QByteArray PngBytes(const QImage& image) {

@@ -2,9 +2,9 @@
 
 #include "chart/ChartSettings.h"
 #include "document/ActiveDocument.h"
-#include "document/DocumentFile.h"
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
+#include "file/DocumentFile.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/AboutDlg.h"

@@ -1,7 +1,7 @@
 #include "chart/Isochores.h"
 
-#include "chart/ArchiveReader.h"
-#include "chart/ArchiveWriter.h"
+#include "archive/ArchiveReader.h"
+#include "archive/ArchiveWriter.h"
 #include "chart/RecordingDC.h"
 
 #include "chart/DefaultChartFixture.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/Cli.h"
-#include "document/DocumentFile.h"
 #include "document/PsycharDoc.h"
+#include "file/DocumentFile.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringTable.h"
 

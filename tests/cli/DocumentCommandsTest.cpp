@@ -1,9 +1,9 @@
 #include "cli/Cli.h"
 #include "cli/DumpCommand.h"
 #include "cli/NewCommand.h"
-#include "document/DocumentFile.h"
-#include "document/DocumentFileFixture.h"
 #include "document/PsycharDoc.h"
+#include "file/DocumentFile.h"
+#include "file/DocumentFileFixture.h"
 #include "resources/StringTable.h"
 
 #include <gtest/gtest.h>

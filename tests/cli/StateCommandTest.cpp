@@ -92,7 +92,8 @@ TEST(StateCommandTest, TextsFollowTheLanguage) {
     EXPECT_NE(polish.out.find("Niezamglone"), std::string::npos);
     EXPECT_EQ(polish.out.find("20.1"), std::string::npos);
     // JSON is for machines: a decimal point in every language.
-    const CliResult json = RunCommand({"state", "--x", "0.01", "--h", "45.6", "--lang", "pl", "--json"});
+    const CliResult json =
+        RunCommand({"state", "--x", "0.01", "--h", "45.6", "--lang", "pl", "--json"});
     EXPECT_NE(json.out.find("\"x\": 0.01"), std::string::npos) << json.out;
 }
 

@@ -1,9 +1,9 @@
 #include "document/AirPoint.h"
 
 #include "DocumentFixture.h"
-#include "chart/ArchiveError.h"
-#include "chart/ArchiveReader.h"
-#include "chart/ArchiveWriter.h"
+#include "archive/ArchiveError.h"
+#include "archive/ArchiveReader.h"
+#include "archive/ArchiveWriter.h"
 #include "chart/AxisCrdSys.h"
 #include "chart/ChartArea.h"
 #include "chart/RecordingDC.h"

@@ -1,8 +1,8 @@
 #include "document/PsycharDoc.h"
 
 #include "DocumentFixture.h"
-#include "chart/ArchiveReader.h"
-#include "chart/ArchiveWriter.h"
+#include "archive/ArchiveReader.h"
+#include "archive/ArchiveWriter.h"
 #include "chart/Axis.h"
 #include "chart/AxisCrdSys.h"
 #include "chart/Background.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chart/ArchiveReader.h"
-#include "chart/ArchiveWriter.h"
+#include "archive/ArchiveReader.h"
+#include "archive/ArchiveWriter.h"
 #include "chart/AxisCrdSys.h"
 #include "document/AirPoint.h"
 #include "document/Layer.h"

@@ -1,6 +1,6 @@
 #include "EditorTestSupport.h"
-#include "ShownMainFrame.h"
 #include "ModalDialogAnswer.h"
+#include "ShownMainFrame.h"
 
 #include "document/PsycharDoc.h"
 #include "document/Report.h"

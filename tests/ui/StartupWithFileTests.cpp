@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
 
-#include "document/DocumentFile.h"
 #include "document/PsycharDoc.h"
+#include "file/DocumentFile.h"
 #include "ui/ChildFrame.h"
 #include "ui/MainFrame.h"
 #include "ui/PsycharApp.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "chart/ArchiveReader.h"
-#include "chart/ArchiveWriter.h"
-#include "chart/Serializable.h"
+#include "archive/ArchiveReader.h"
+#include "archive/ArchiveWriter.h"
+#include "archive/Serializable.h"
 
 #include <cstdint>
 #include <cstdio>

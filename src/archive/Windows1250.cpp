@@ -1,4 +1,4 @@
-#include "chart/Windows1250.h"
+#include "archive/Windows1250.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/DocumentStream.h"
+#include "file/DocumentStream.h"
 
 #include <cstdint>
 #include <filesystem>

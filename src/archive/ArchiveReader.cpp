@@ -1,6 +1,6 @@
-#include "chart/ArchiveReader.h"
+#include "archive/ArchiveReader.h"
 
-#include "chart/Windows1250.h"
+#include "archive/Windows1250.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
-#include "chart/ArchiveWriter.h"
+#include "archive/ArchiveWriter.h"
 
-#include "chart/Serializable.h"
-#include "chart/Windows1250.h"
+#include "archive/Serializable.h"
+#include "archive/Windows1250.h"
 
 #include <bit>
 #include <stdexcept>

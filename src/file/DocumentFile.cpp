@@ -1,4 +1,4 @@
-#include "document/DocumentFile.h"
+#include "file/DocumentFile.h"
 
 #include "document/AirPoint.h"
 #include "document/PsycharDoc.h"

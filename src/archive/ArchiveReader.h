@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chart/ArchiveError.h"
-#include "chart/Serializable.h"
+#include "archive/ArchiveError.h"
+#include "archive/Serializable.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "DocumentFileFixture.h"
 
-#include "chart/ArchiveReader.h"
+#include "archive/ArchiveReader.h"
 #include "chart/AxisCrdSys.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/ArchiveReader.h"
+#include "archive/ArchiveReader.h"
 #include "chart/ChartSettings.h"
 #include "document/Layer.h"
 

@@ -1,6 +1,6 @@
-#include "document/DocumentStream.h"
+#include "file/DocumentStream.h"
 
-#include "chart/ArchiveWriter.h"
+#include "archive/ArchiveWriter.h"
 #include "chart/Axis.h"
 #include "chart/Background.h"
 #include "chart/ChartArea.h"
