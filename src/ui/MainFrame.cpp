@@ -4,25 +4,23 @@
 #include "document/ActiveDocument.h"
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
-#include "file/DocumentFile.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
-#include "ui/AboutDlg.h"
 #include "ui/ChartClipboard.h"
 #include "ui/ChildFrame.h"
+#include "ui/FileCommands.h"
 #include "ui/HelpWindow.h"
 #include "ui/PrintCommands.h"
 #include "ui/PsycharView.h"
 #include "ui/SplashWnd.h"
 #include "ui/ToolBarEx.h"
 #include "ui/controls/Icons.h"
+#include "ui/dialogs/AboutDlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -52,17 +50,12 @@ QString Text(int id) {
     return QString::fromStdString(LoadString(id));
 }
 
-// Part n (0-based) of the document template string.
-QString DocumentTemplatePart(int part) {
-    const QStringList parts = Text(IDS_DOCUMENT_TEMPLATE).split(QLatin1Char('\n'));
-    return part < parts.size() ? parts[part] : QString();
-}
-
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent), commands(new CCommandSet(this)), mdiArea(new QMdiArea(this)),
-      toolBar(new CToolBarEx(*commands, this)), printing(new CPrintCommands(this)) {
+      toolBar(new CToolBarEx(*commands, this)), files(new CFileCommands(*this)),
+      printing(new CPrintCommands(this)) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(Text(IDS_MAIN_FRAME_TITLE) + QStringLiteral("[*]"));
     setWindowIcon(ApplicationIcon());
@@ -150,7 +143,7 @@ void CMainFrame::CreateMenus() {
     AddItems(frameFile, {ID_FILE_NEW, ID_FILE_OPEN, 0});
     frameFile->addAction(printerSetup);
     frameFile->addSeparator();
-    AddRecentFileSection(frameFile);
+    files->AddRecentFileSection(frameFile);
     AddItems(frameFile, {0, ID_APP_EXIT});
     QMenu* frameView = AddMenu(QT_TR_NOOP("&View"));
     AddItems(frameView, {ID_VIEW_TOOLBAR});
@@ -163,7 +156,7 @@ void CMainFrame::CreateMenus() {
     QMenu* file = AddMenu(QT_TR_NOOP("&File"));
     AddItems(file, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0,
                     ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0});
-    AddRecentFileSection(file);
+    files->AddRecentFileSection(file);
     AddItems(file, {0, ID_APP_EXIT});
     QMenu* edit = AddMenu(QT_TR_NOOP("&Edit"));
     AddItems(edit, {ID_EDIT_COPY, 0, ID_DELETE, ID_EDIT_CLEAR_ALL, 0, ID_LAYERS, ID_EDIT_POINT,
@@ -207,47 +200,6 @@ void CMainFrame::CreateMenus() {
     documentMenus = {file, edit, view, insert, window, help};
 }
 
-void CMainFrame::AddRecentFileSection(QMenu* menu) {
-    // "Recent file" stands in the menu while the list is empty; the entries take its place.
-    auto* placeholder = new QAction(tr("Recent file"), menu);
-    placeholder->setEnabled(false);
-    placeholder->setStatusTip(CCommandSet::Prompt(ID_FILE_MRU_FILE1));
-    placeholder->setProperty("recentFilePlaceholder", true);
-    menu->addAction(placeholder);
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillRecentFileMenu(menu); });
-}
-
-void CMainFrame::FillRecentFileMenu(QMenu* menu) {
-    QAction* placeholder = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->property("recentFileEntry").toBool()) {
-            menu->removeAction(action);
-            action->deleteLater();
-        } else if (action->property("recentFilePlaceholder").toBool()) {
-            placeholder = action;
-        }
-    }
-    if (!placeholder)
-        return;
-    const QStringList& entries = recentFiles.GetEntries();
-    placeholder->setVisible(entries.isEmpty());
-    const QList<QAction*> items = menu->actions();
-    const qsizetype at = items.indexOf(placeholder) + 1;
-    QAction* before = at < items.size() ? items[at] : nullptr;
-    for (qsizetype index = 0; index < entries.size(); ++index) {
-        auto* entry =
-            new QAction(QStringLiteral("&%1 %2").arg(index + 1).arg(entries[index]), menu);
-        entry->setProperty("recentFileEntry", true);
-        entry->setStatusTip(CCommandSet::Prompt(ID_FILE_MRU_FILE1));
-        const QString path = entries[index];
-        connect(entry, &QAction::triggered, this, [this, path] {
-            OpenDocumentFile(path);
-            UpdateCommandStates();
-        });
-        menu->insertAction(before, entry);
-    }
-}
-
 void CMainFrame::ShowMenus(bool documentActive) {
     menuBar()->clear();
     for (QMenu* menu : documentActive ? documentMenus : frameMenus)
@@ -255,15 +207,19 @@ void CMainFrame::ShowMenus(bool documentActive) {
 }
 
 void CMainFrame::Connect(int commandId, void (CMainFrame::*handler)()) {
+    Connect(commandId, [this, handler] { (this->*handler)(); });
+}
+
+void CMainFrame::Connect(int commandId, const std::function<void()>& handler) {
     connect(commands->Get(commandId), &QAction::triggered, this, [this, handler] {
-        (this->*handler)();
+        handler();
         UpdateCommandStates();
     });
 }
 
 void CMainFrame::ConnectCommands() {
-    Connect(ID_FILE_NEW, &CMainFrame::OnFileNew);
-    Connect(ID_FILE_OPEN, &CMainFrame::OnFileOpen);
+    Connect(ID_FILE_NEW, [this] { files->NewDocument(); });
+    Connect(ID_FILE_OPEN, [this] { files->Open(); });
     Connect(ID_FILE_SAVE, &CMainFrame::OnFileSave);
     Connect(ID_FILE_SAVE_AS, &CMainFrame::OnFileSaveAs);
     Connect(ID_FILE_CLOSE, &CMainFrame::OnFileClose);
@@ -335,22 +291,21 @@ void CMainFrame::UpdateCommandStates() {
 }
 
 CChildFrame* CMainFrame::NewDocument() {
-    auto document = std::make_unique<CPsycharDoc>();
-    document->NewDocument();
-    // The first new document takes the new-file name; later ones are numbered from 2, so
-    // that two unsaved documents can be told apart.
-    ++newDocumentCount;
-    QString title = DocumentTemplatePart(2);
-    if (newDocumentCount > 1)
-        title += QString::number(newDocumentCount);
-    document->SetTitle(title.toStdString());
-    CPsycharDoc& created = *document;
-    documents.push_back(std::move(document));
-    return AddChildFrame(created);
+    return files->NewDocument();
+}
+
+CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
+    return files->OpenDocumentFile(path);
 }
 
 CChildFrame* CMainFrame::NewWindow(CPsycharDoc& document) {
     return AddChildFrame(document);
+}
+
+CChildFrame* CMainFrame::AddDocument(std::unique_ptr<CPsycharDoc> document) {
+    CPsycharDoc& added = *document;
+    documents.push_back(std::move(document));
+    return AddChildFrame(added);
 }
 
 CChildFrame* CMainFrame::AddChildFrame(CPsycharDoc& document) {
@@ -370,126 +325,13 @@ CChildFrame* CMainFrame::AddChildFrame(CPsycharDoc& document) {
 
 bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
     // Only the document's last window asks; closing the program has asked already.
-    if (closing || FramesOf(&frame.GetDocument()).size() > 1)
+    if (closing || GetFramesOf(&frame.GetDocument()).size() > 1)
         return true;
-    return SaveModified(frame.GetDocument());
-}
-
-bool CMainFrame::SaveModified(CPsycharDoc& document) {
-    if (!document.IsModified())
-        return true;
-    const QString name = QString::fromStdString(document.GetTitle());
-    const auto answer = QMessageBox::warning(
-        this, Text(IDS_APP_TITLE), tr("Save changes to %1?").arg(name),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    switch (answer) {
-    case QMessageBox::No:
-        return true;
-    case QMessageBox::Yes:
-        return SaveDocument(document);
-    default:
-        return false;
-    }
-}
-
-CChildFrame* CMainFrame::FindFrameOfFile(const QString& path) const {
-    const QString wanted = QFileInfo(path).absoluteFilePath();
-    for (CChildFrame* frame : GetChildFrames()) {
-        const QString open = QString::fromStdString(frame->GetDocument().GetPathName());
-        if (!open.isEmpty() && QFileInfo(open).absoluteFilePath() == wanted &&
-            !frame->property("closed").toBool())
-            return frame;
-    }
-    return nullptr;
-}
-
-CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
-    if (CChildFrame* open = FindFrameOfFile(path)) {
-        mdiArea->setActiveSubWindow(open);
-        return open;
-    }
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    OpenedDocument opened = ::OpenDocumentFile(std::filesystem::path(absolute.toStdString()));
-    if (opened.error || !opened.document) {
-        recentFiles.Remove(absolute);
-        ReportFileError(opened.error ? opened.error->message : LoadString(IDS_FAILED_TO_OPEN_DOC));
-        return nullptr;
-    }
-    CPsycharDoc& document = *opened.document;
-    document.SetPathName(absolute.toStdString());
-    document.SetTitle(QFileInfo(absolute).completeBaseName().toStdString());
-    documents.push_back(std::move(opened.document));
-    recentFiles.Add(absolute);
-    CChildFrame* frame = AddChildFrame(document);
-    if (!opened.dropped.empty()) {
-        // The document opened without them; saving it makes that final.
-        QStringList lines;
-        for (const DroppedObject& dropped : opened.dropped)
-            lines.append(QStringLiteral("%1: %2 (%3)")
-                             .arg(QString::fromStdString(dropped.layer),
-                                  QString::fromStdString(dropped.name),
-                                  QString::fromStdString(dropped.points)));
-        QMessageBox::information(
-            this, Text(IDS_APP_TITLE),
-            tr("These processes could not be linked to their points and were left out:\n\n%1")
-                .arg(lines.join(QLatin1Char('\n'))));
-    }
-    return frame;
-}
-
-bool CMainFrame::SaveDocument(CPsycharDoc& document) {
-    if (document.GetPathName().empty())
-        return SaveDocumentAs(document);
-    const std::string path = document.GetPathName();
-    if (const auto error = SaveDocumentFile(document, std::filesystem::path(path))) {
-        ReportFileError(error->message);
-        return false;
-    }
-    document.SetModifiedFlag(false);
-    recentFiles.Add(QString::fromStdString(path));
-    UpdateTitles(document);
-    return true;
-}
-
-bool CMainFrame::SaveDocumentAs(CPsycharDoc& document) {
-    const QString current = QString::fromStdString(document.GetPathName());
-    const QString suggested =
-        current.isEmpty() ? QString::fromStdString(document.GetTitle()) + DocumentTemplatePart(4)
-                          : current;
-    QString path = askSaveFileName ? askSaveFileName(suggested) : DefaultSaveFileName(suggested);
-    if (path.isEmpty())
-        return false;
-    // A name without an extension takes the document's.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += DocumentTemplatePart(4);
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (const auto error =
-            SaveDocumentFile(document, std::filesystem::path(absolute.toStdString()))) {
-        ReportFileError(error->message);
-        return false;
-    }
-    document.SetPathName(absolute.toStdString());
-    document.SetTitle(QFileInfo(absolute).completeBaseName().toStdString());
-    document.SetModifiedFlag(false);
-    recentFiles.Add(absolute);
-    UpdateTitles(document);
-    return true;
-}
-
-QString CMainFrame::DefaultOpenFileName() {
-    return QFileDialog::getOpenFileName(this, tr("Open"), QString(), DocumentTemplatePart(3));
-}
-
-QString CMainFrame::DefaultSaveFileName(const QString& suggested) {
-    return QFileDialog::getSaveFileName(this, tr("Save As"), suggested, DocumentTemplatePart(3));
-}
-
-void CMainFrame::ReportFileError(const std::string& message) {
-    QMessageBox::warning(this, Text(IDS_APP_TITLE), QString::fromStdString(message));
+    return files->SaveModified(frame.GetDocument());
 }
 
 void CMainFrame::OnChildFrameDestroyed(CPsycharDoc* document) {
-    if (!FramesOf(document).empty())
+    if (!GetFramesOf(document).empty())
         return;
     if (GetActiveChartDocument() == document)
         SetActiveChartDocument(nullptr);
@@ -509,7 +351,7 @@ std::vector<CChildFrame*> CMainFrame::GetChildFrames() const {
     return frames;
 }
 
-std::vector<CChildFrame*> CMainFrame::FramesOf(const CPsycharDoc* document) const {
+std::vector<CChildFrame*> CMainFrame::GetFramesOf(const CPsycharDoc* document) const {
     std::vector<CChildFrame*> frames = GetChildFrames();
     std::erase_if(frames, [document](CChildFrame* frame) {
         return &frame->GetDocument() != document || frame->property("closed").toBool();
@@ -518,7 +360,7 @@ std::vector<CChildFrame*> CMainFrame::FramesOf(const CPsycharDoc* document) cons
 }
 
 void CMainFrame::UpdateTitles(const CPsycharDoc& document) {
-    const std::vector<CChildFrame*> frames = FramesOf(&document);
+    const std::vector<CChildFrame*> frames = GetFramesOf(&document);
     const int count = static_cast<int>(frames.size());
     for (int index = 0; index < count; ++index)
         frames[index]->UpdateTitle(index + 1, count);
@@ -564,35 +406,19 @@ void CMainFrame::OnLayerChosen(const QString& name) {
     UpdateCommandStates();
 }
 
-void CMainFrame::OnFileNew() {
-    NewDocument();
-}
-
-void CMainFrame::OnFileOpen() {
-    const QString path = askOpenFileName ? askOpenFileName() : DefaultOpenFileName();
-    if (!path.isEmpty())
-        OpenDocumentFile(path);
-}
-
 void CMainFrame::OnFileSave() {
     if (CPsycharDoc* document = GetActiveDocument())
-        SaveDocument(*document);
+        files->SaveDocument(*document);
 }
 
 void CMainFrame::OnFileSaveAs() {
     if (CPsycharDoc* document = GetActiveDocument())
-        SaveDocumentAs(*document);
+        files->SaveDocumentAs(*document);
 }
 
 void CMainFrame::OnFileClose() {
-    CPsycharDoc* document = GetActiveDocument();
-    if (!document || !SaveModified(*document))
-        return;
-    // Every window of the document closes; none asks again.
-    for (CChildFrame* frame : FramesOf(document)) {
-        frame->canClose = nullptr;
-        frame->close();
-    }
+    if (CPsycharDoc* document = GetActiveDocument())
+        files->CloseDocument(*document);
 }
 
 void CMainFrame::OnFilePrint() {
@@ -758,7 +584,7 @@ void CMainFrame::OnPreviousPane() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     for (const auto& document : documents) {
-        if (!SaveModified(*document)) {
+        if (!files->SaveModified(*document)) {
             event->ignore();
             return;
         }

@@ -2,7 +2,6 @@
 
 #include "ui/CommandSet.h"
 #include "ui/HelpWindow.h"
-#include "ui/RecentFileList.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -17,6 +16,7 @@
 #include <vector>
 
 class CChildFrame;
+class CFileCommands;
 class CPrintCommands;
 class CPsycharDoc;
 class CToolBarEx;
@@ -37,41 +37,31 @@ public:
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    // File > New: a new document ("Psychar" for the first, then numbered) in a new window.
+    // File > New and opening a file, as the file commands do them (the program's start
+    // opens its files here).
     CChildFrame* NewDocument();
+    CChildFrame* OpenDocumentFile(const QString& path);
     // Window > New Window: another window on the document.
     CChildFrame* NewWindow(CPsycharDoc& document);
-    // Opens the file in a new window, or activates the window that shows it already. A file
-    // that cannot be opened is reported (and leaves the recent-file list); none is returned.
-    CChildFrame* OpenDocumentFile(const QString& path);
-    // Saves under the document's path, or asks for one first (Save As) when it has none.
-    // A failure is reported; false when the document was not saved.
-    bool SaveDocument(CPsycharDoc& document);
-    // Asks for a file name, then saves there; false when cancelled or failed.
-    bool SaveDocumentAs(CPsycharDoc& document);
-
-    // The file chooser of Open and Save As; tests put their own in its place. Each returns
-    // the chosen path, empty when the user cancelled.
-    std::function<QString()> askOpenFileName;
-    std::function<QString(const QString& suggested)> askSaveFileName;
-
-    // Asks whether a modified document is to be saved before it is closed: Yes saves (and
-    // a failed or cancelled save keeps the document open), No discards, Cancel keeps it.
-    // True when the document may be closed.
-    bool SaveModified(CPsycharDoc& document);
+    // Takes the document into the frame's keeping and shows it in a new window.
+    CChildFrame* AddDocument(std::unique_ptr<CPsycharDoc> document);
 
     CChildFrame* GetActiveChildFrame() const;
     CPsycharDoc* GetActiveDocument() const;
     const std::vector<std::unique_ptr<CPsycharDoc>>& GetDocuments() const { return documents; }
     std::vector<CChildFrame*> GetChildFrames() const;
+    // The open windows of the document, those already closed left out.
+    std::vector<CChildFrame*> GetFramesOf(const CPsycharDoc* document) const;
+    // Numbers the document's window titles and shows its modified mark.
+    void UpdateTitles(const CPsycharDoc& document);
 
     const CCommandSet& GetCommands() const { return *commands; }
     CToolBarEx* GetToolBar() const { return toolBar; }
     QMdiArea* GetMdiArea() const { return mdiArea; }
     // The message pane's idle text sits under the status bar's temporary messages.
     QLabel* GetIdleMessagePane() const { return idleMessage; }
-    CRecentFileList& GetRecentFiles() { return recentFiles; }
     CHelpWindow* GetHelpWindow() const { return helpWindow; }
+    CFileCommands& GetFileCommands() const { return *files; }
     CPrintCommands& GetPrintCommands() const { return *printing; }
 
     // Enables, disables and checks every command for the active window and document.
@@ -87,35 +77,26 @@ private:
     void CreateMenus();
     QMenu* AddMenu(const char* title);
     void AddItems(QMenu* menu, std::initializer_list<int> commandIds);
-    void AddRecentFileSection(QMenu* menu);
-    void FillRecentFileMenu(QMenu* menu);
     // The menus of the main frame without a document, or the document window's menus.
     void ShowMenus(bool documentActive);
     void CreateStatusBar();
     void ConnectCommands();
     void Connect(int commandId, void (CMainFrame::*handler)());
+    void Connect(int commandId, const std::function<void()>& handler);
 
     void OnSubWindowActivated(QMdiSubWindow* window);
     void OnLayerChosen(const QString& name);
     CChildFrame* AddChildFrame(CPsycharDoc& document);
     bool CanCloseFrame(CChildFrame& frame);
     void OnChildFrameDestroyed(CPsycharDoc* document);
-    std::vector<CChildFrame*> FramesOf(const CPsycharDoc* document) const;
-    void UpdateTitles(const CPsycharDoc& document);
     // Refreshes titles, the layer box and the command states after a document changed.
     void OnDocumentChanged(CPsycharDoc* document);
     void UpdateLockIndicators(quint32 nativeModifiers);
 
     // Commands
-    void OnFileNew();
-    void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileClose();
-    QString DefaultOpenFileName();
-    QString DefaultSaveFileName(const QString& suggested);
-    CChildFrame* FindFrameOfFile(const QString& path) const;
-    void ReportFileError(const std::string& message);
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
@@ -144,6 +125,7 @@ private:
     CCommandSet* commands;
     QMdiArea* mdiArea;
     CToolBarEx* toolBar;
+    CFileCommands* files;
     CPrintCommands* printing;
     QLabel* idleMessage = nullptr;
     QLabel* capsIndicator = nullptr;
@@ -155,8 +137,6 @@ private:
     // The short menu's "State bar" item; the same command as the document menu's.
     QAction* frameStatusBarItem = nullptr;
     std::vector<std::unique_ptr<CPsycharDoc>> documents;
-    int newDocumentCount = 0;
-    CRecentFileList recentFiles;
     QPointer<CHelpWindow> helpWindow;
     QTimer commandUpdateTimer;
     bool closing = false;

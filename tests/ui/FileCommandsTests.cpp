@@ -5,6 +5,7 @@
 #include "document/PsycharDoc.h"
 #include "resources/StringIds.h"
 #include "ui/ChildFrame.h"
+#include "ui/FileCommands.h"
 #include "ui/MainFrame.h"
 #include "ui/RecentFileList.h"
 #include "ui/ToolBarEx.h"
@@ -87,8 +88,8 @@ QString FileCommandsTests::SavedDocument(const QString& name, const std::string&
     document.AddLayer(extraLayer, RGB(255, 0, 0), 1);
     document.SetModifiedFlag();
     const QString path = PathOf(name);
-    frame->askSaveFileName = [path](const QString&) { return path; };
-    if (!frame->SaveDocumentAs(document))
+    frame->GetFileCommands().askSaveFileName = [path](const QString&) { return path; };
+    if (!frame->GetFileCommands().SaveDocumentAs(document))
         return {};
     child->close();
     // The window goes at the next turn of the event loop, and the document with it.
@@ -105,7 +106,7 @@ void FileCommandsTests::SaveAsThenReopen() {
     document.SetModifiedFlag();
     QString suggested;
     // A name without an extension takes ".hxc".
-    frame->askSaveFileName = [&](const QString& name) {
+    frame->GetFileCommands().askSaveFileName = [&](const QString& name) {
         suggested = name;
         return PathOf("office");
     };
@@ -120,7 +121,7 @@ void FileCommandsTests::SaveAsThenReopen() {
 
     child->close();
     QTRY_VERIFY(frame->GetDocuments().empty());
-    frame->askOpenFileName = [&] { return PathOf("office.hxc"); };
+    frame->GetFileCommands().askOpenFileName = [&] { return PathOf("office.hxc"); };
     frame->GetCommands().Get(ID_FILE_OPEN)->trigger();
     CChildFrame* opened = frame->GetActiveChildFrame();
     QVERIFY(opened);
@@ -146,7 +147,7 @@ void FileCommandsTests::SaveWritesTheDocumentsOwnFile() {
     QApplication::processEvents();
     child->GetDocument().AddLayer("Autumn", RGB(0, 255, 0), 1);
     child->GetDocument().SetModifiedFlag();
-    frame->askSaveFileName = [](const QString&) -> QString {
+    frame->GetFileCommands().askSaveFileName = [](const QString&) -> QString {
         qFatal("Save asks for a name only when the document has none");
         return {};
     };
@@ -178,7 +179,7 @@ void FileCommandsTests::YesToTheQuestionSavesBeforeClosing() {
 void FileCommandsTests::CancelledSaveAsKeepsTheDocumentOpen() {
     CChildFrame* child = frame->NewDocument();
     child->GetDocument().SetModifiedFlag();
-    frame->askSaveFileName = [](const QString&) { return QString(); };
+    frame->GetFileCommands().askSaveFileName = [](const QString&) { return QString(); };
     MessageBoxAnswer answer(QMessageBox::Yes);
     QVERIFY(!child->close());
     QVERIFY(answer.shown);
@@ -205,12 +206,12 @@ void FileCommandsTests::MissingFileLeavesTheRecentList() {
     const QString kept = SavedDocument("kept.hxc", "A");
     const QString gone = SavedDocument("gone.hxc", "B");
     QVERIFY(QFile::remove(gone));
-    QCOMPARE(frame->GetRecentFiles().GetEntries(), QStringList({gone, kept}));
+    QCOMPARE(frame->GetFileCommands().GetRecentFiles().GetEntries(), QStringList({gone, kept}));
     MessageBoxAnswer answer(QMessageBox::Ok);
     QVERIFY(!frame->OpenDocumentFile(gone));
     QVERIFY(answer.shown);
     QCOMPARE(answer.text, QString("The file %1 was not found.").arg(gone));
-    QCOMPARE(frame->GetRecentFiles().GetEntries(), QStringList({kept}));
+    QCOMPARE(frame->GetFileCommands().GetRecentFiles().GetEntries(), QStringList({kept}));
     QCOMPARE(StoredRecentFiles().mid(0, 2), QStringList({kept, QString()}));
 }
 
@@ -225,7 +226,7 @@ void FileCommandsTests::OpeningAnOpenFileActivatesItsWindow() {
 }
 
 void FileCommandsTests::RecentListKeepsFourNewestFirst() {
-    CRecentFileList& recent = frame->GetRecentFiles();
+    CRecentFileList& recent = frame->GetFileCommands().GetRecentFiles();
     for (const char* name : {"a.hxc", "b.hxc", "c.hxc", "d.hxc", "e.hxc"})
         recent.Add(PathOf(name));
     recent.Add(PathOf("c.hxc"));

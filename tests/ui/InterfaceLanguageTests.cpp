@@ -6,6 +6,7 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/ChildFrame.h"
+#include "ui/FileCommands.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/MainFrame.h"
 #include "ui/QtUiServices.h"
@@ -88,7 +89,7 @@ void InterfaceLanguageTests::PolishLocaleShowsPolishWindows() {
     // The save question is Polish as well.
     child->GetDocument().SetModifiedFlag();
     MessageBoxAnswer answer(QMessageBox::Cancel);
-    QVERIFY(!frame.SaveModified(child->GetDocument()));
+    QVERIFY(!frame.GetFileCommands().SaveModified(child->GetDocument()));
     QCOMPARE(answer.text, QString("Czy zapisać zmiany w Psychar?"));
     child->GetDocument().SetModifiedFlag(false);
 }

@@ -3,13 +3,13 @@
 #include "document/PsycharDoc.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
-#include "ui/AboutDlg.h"
 #include "ui/ChildFrame.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainFrame.h"
 #include "ui/PsycharApp.h"
 #include "ui/SplashWnd.h"
 #include "ui/controls/HelpRequest.h"
+#include "ui/dialogs/AboutDlg.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -3,6 +3,7 @@
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
 #include "ui/ChildFrame.h"
+#include "ui/FileCommands.h"
 #include "ui/MainFrame.h"
 #include "ui/PsycharApp.h"
 #include "ui/SplashWnd.h"
@@ -37,7 +38,7 @@ void StartupWithFileTests::OpensTheNamedFile() {
     QCOMPARE(QString::fromStdString(document.GetTitle()), QString("named"));
     QVERIFY(document.FindLayer("Named layer"));
     QVERIFY(!CSplashWnd::GetSplashWindow());
-    QCOMPARE(frame->GetRecentFiles().GetEntries().value(0), path);
+    QCOMPARE(frame->GetFileCommands().GetRecentFiles().GetEntries().value(0), path);
 }
 
 int main(int argc, char** argv) {

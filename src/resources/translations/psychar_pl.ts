@@ -222,14 +222,6 @@
         <source>&amp;State bar</source>
         <translation>Pasek &amp;stanu</translation>
     </message>
-    <message>
-        <source>Recent file</source>
-        <translation>Ostatnie pliki</translation>
-    </message>
-    <message>
-        <source>Save changes to %1?</source>
-        <translation>Czy zapisać zmiany w %1?</translation>
-    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -273,7 +265,7 @@
     </message>
 </context>
 <context>
-    <name>CMainFrame</name>
+    <name>CFileCommands</name>
     <message>
         <source>Open</source>
         <translation>Otwórz</translation>
@@ -289,6 +281,14 @@
         <translation>Tych przemian nie udało się połączyć z ich punktami i zostały pominięte:
 
 %1</translation>
+    </message>
+    <message>
+        <source>Recent file</source>
+        <translation>Ostatnie pliki</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Czy zapisać zmiany w %1?</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,230 @@
+#include "ui/FileCommands.h"
+
+#include "document/PsycharDoc.h"
+#include "file/DocumentFile.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+#include "ui/ChildFrame.h"
+#include "ui/CommandSet.h"
+#include "ui/MainFrame.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+
+#include <filesystem>
+
+namespace {
+
+QString Text(int id) {
+    return QString::fromStdString(LoadString(id));
+}
+
+// Part n (0-based) of the document template string.
+QString DocumentTemplatePart(int part) {
+    const QStringList parts = Text(IDS_DOCUMENT_TEMPLATE).split(QLatin1Char('\n'));
+    return part < parts.size() ? parts[part] : QString();
+}
+
+QString DocumentExtension() {
+    return DocumentTemplatePart(4);
+}
+
+QString DocumentFilter() {
+    return DocumentTemplatePart(3);
+}
+
+std::filesystem::path FilePath(const QString& path) {
+    return std::filesystem::path(path.toStdString());
+}
+
+} // namespace
+
+CFileCommands::CFileCommands(CMainFrame& owner) : QObject(&owner), frame(owner) {}
+
+CChildFrame* CFileCommands::NewDocument() {
+    auto document = std::make_unique<CPsycharDoc>();
+    document->NewDocument();
+    // The first new document takes the new-file name; later ones are numbered from 2, so
+    // that two unsaved documents can be told apart.
+    ++newDocumentCount;
+    QString title = DocumentTemplatePart(2);
+    if (newDocumentCount > 1)
+        title += QString::number(newDocumentCount);
+    document->SetTitle(title.toStdString());
+    return frame.AddDocument(std::move(document));
+}
+
+void CFileCommands::Open() {
+    const QString path = askOpenFileName ? askOpenFileName() : DefaultOpenFileName();
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+CChildFrame* CFileCommands::FindFrameOfFile(const QString& path) const {
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (CChildFrame* open : frame.GetChildFrames()) {
+        const QString openPath = QString::fromStdString(open->GetDocument().GetPathName());
+        if (!openPath.isEmpty() && QFileInfo(openPath).absoluteFilePath() == wanted &&
+            !open->property("closed").toBool())
+            return open;
+    }
+    return nullptr;
+}
+
+CChildFrame* CFileCommands::OpenDocumentFile(const QString& path) {
+    if (CChildFrame* open = FindFrameOfFile(path)) {
+        frame.GetMdiArea()->setActiveSubWindow(open);
+        return open;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    OpenedDocument opened = ::OpenDocumentFile(FilePath(absolute));
+    if (opened.error || !opened.document) {
+        recentFiles.Remove(absolute);
+        ReportFileError(opened.error ? opened.error->message : LoadString(IDS_FAILED_TO_OPEN_DOC));
+        return nullptr;
+    }
+    opened.document->SetPathName(absolute.toStdString());
+    opened.document->SetTitle(QFileInfo(absolute).completeBaseName().toStdString());
+    recentFiles.Add(absolute);
+    CChildFrame* window = frame.AddDocument(std::move(opened.document));
+    if (!opened.dropped.empty()) {
+        // The document opened without them; saving it makes that final.
+        QStringList lines;
+        for (const DroppedObject& dropped : opened.dropped)
+            lines.append(QStringLiteral("%1: %2 (%3)")
+                             .arg(QString::fromStdString(dropped.layer),
+                                  QString::fromStdString(dropped.name),
+                                  QString::fromStdString(dropped.points)));
+        QMessageBox::information(
+            &frame, Text(IDS_APP_TITLE),
+            tr("These processes could not be linked to their points and were left out:\n\n%1")
+                .arg(lines.join(QLatin1Char('\n'))));
+    }
+    return window;
+}
+
+bool CFileCommands::SaveDocument(CPsycharDoc& document) {
+    const QString path = QString::fromStdString(document.GetPathName());
+    if (path.isEmpty())
+        return SaveDocumentAs(document);
+    if (!WriteDocument(document, path))
+        return false;
+    MarkSaved(document, path);
+    return true;
+}
+
+bool CFileCommands::SaveDocumentAs(CPsycharDoc& document) {
+    const QString current = QString::fromStdString(document.GetPathName());
+    const QString suggested =
+        current.isEmpty() ? QString::fromStdString(document.GetTitle()) + DocumentExtension()
+                          : current;
+    QString path = askSaveFileName ? askSaveFileName(suggested) : DefaultSaveFileName(suggested);
+    if (path.isEmpty())
+        return false;
+    // A name without an extension takes the document's.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += DocumentExtension();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!WriteDocument(document, absolute))
+        return false;
+    document.SetPathName(absolute.toStdString());
+    document.SetTitle(QFileInfo(absolute).completeBaseName().toStdString());
+    MarkSaved(document, absolute);
+    return true;
+}
+
+bool CFileCommands::WriteDocument(const CPsycharDoc& document, const QString& absolutePath) {
+    if (const auto error = SaveDocumentFile(document, FilePath(absolutePath))) {
+        ReportFileError(error->message);
+        return false;
+    }
+    return true;
+}
+
+void CFileCommands::MarkSaved(CPsycharDoc& document, const QString& absolutePath) {
+    document.SetModifiedFlag(false);
+    recentFiles.Add(absolutePath);
+    frame.UpdateTitles(document);
+}
+
+bool CFileCommands::SaveModified(CPsycharDoc& document) {
+    if (!document.IsModified())
+        return true;
+    const QString name = QString::fromStdString(document.GetTitle());
+    const auto answer = QMessageBox::warning(
+        &frame, Text(IDS_APP_TITLE), tr("Save changes to %1?").arg(name),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    switch (answer) {
+    case QMessageBox::No:
+        return true;
+    case QMessageBox::Yes:
+        return SaveDocument(document);
+    default:
+        return false;
+    }
+}
+
+void CFileCommands::CloseDocument(CPsycharDoc& document) {
+    if (!SaveModified(document))
+        return;
+    // Every window of the document closes; none asks again.
+    for (CChildFrame* window : frame.GetFramesOf(&document)) {
+        window->canClose = nullptr;
+        window->close();
+    }
+}
+
+QString CFileCommands::DefaultOpenFileName() {
+    return QFileDialog::getOpenFileName(&frame, tr("Open"), QString(), DocumentFilter());
+}
+
+QString CFileCommands::DefaultSaveFileName(const QString& suggested) {
+    return QFileDialog::getSaveFileName(&frame, tr("Save As"), suggested, DocumentFilter());
+}
+
+void CFileCommands::ReportFileError(const std::string& message) {
+    QMessageBox::warning(&frame, Text(IDS_APP_TITLE), QString::fromStdString(message));
+}
+
+void CFileCommands::AddRecentFileSection(QMenu* menu) {
+    // "Recent file" stands in the menu while the list is empty; the entries take its place.
+    auto* placeholder = new QAction(tr("Recent file"), menu);
+    placeholder->setEnabled(false);
+    placeholder->setStatusTip(CCommandSet::Prompt(ID_FILE_MRU_FILE1));
+    placeholder->setProperty("recentFilePlaceholder", true);
+    menu->addAction(placeholder);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillRecentFileMenu(menu); });
+}
+
+void CFileCommands::FillRecentFileMenu(QMenu* menu) {
+    QAction* placeholder = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->property("recentFileEntry").toBool()) {
+            menu->removeAction(action);
+            action->deleteLater();
+        } else if (action->property("recentFilePlaceholder").toBool()) {
+            placeholder = action;
+        }
+    }
+    if (!placeholder)
+        return;
+    const QStringList& entries = recentFiles.GetEntries();
+    placeholder->setVisible(entries.isEmpty());
+    const QList<QAction*> items = menu->actions();
+    const qsizetype at = items.indexOf(placeholder) + 1;
+    QAction* before = at < items.size() ? items[at] : nullptr;
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        auto* entry =
+            new QAction(QStringLiteral("&%1 %2").arg(index + 1).arg(entries[index]), menu);
+        entry->setProperty("recentFileEntry", true);
+        entry->setStatusTip(CCommandSet::Prompt(ID_FILE_MRU_FILE1));
+        const QString path = entries[index];
+        connect(entry, &QAction::triggered, this, [this, path] {
+            OpenDocumentFile(path);
+            frame.UpdateCommandStates();
+        });
+        menu->insertAction(before, entry);
+    }
+}
