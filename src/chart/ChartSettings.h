@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/DC.h"
+#include "chart/StateRanges.h"
 
 #include <cfloat>
 #include <cstdint>
@@ -102,10 +103,10 @@ struct PointSettings {
     double x = 0.0;             // kg/kg; not saved
     double h = -50.0;           // kJ/kg; not saved
     CAxisCrdSys* coordSystem = nullptr;
-    double xMin = 0.0; // humidity ratio range of the moist-air state; not saved
-    double xMax = 2.0;
-    double tMin = -50.0; // temperature range, deg C; not saved
-    double tMax = 800.0;
+    double xMin = pointHumidityRatioRange.low;  // humidity ratio range of the moist-air
+    double xMax = pointHumidityRatioRange.high; // state, kg/kg; not saved
+    double tMin = pointTemperatureRange.low;    // temperature range, deg C; not saved
+    double tMax = pointTemperatureRange.high;
     COLORREF color = RGB(255, 0, 0); // cursor colour
     std::uint16_t isolineFlags = IsolineHumidityRatio | IsolineEnthalpy | IsolineDryBulb |
                                  IsolineRelativeHumidity | IsolineSaturationHumidityRatio;

@@ -3,20 +3,24 @@
 #include "chart/AxisCrdSys.h"
 #include "chart/ChartArea.h"
 #include "chart/ChartSettings.h"
+#include "chart/StateRanges.h"
 #include "cli/JsonValue.h"
 #include "document/AirPoint.h"
 #include "document/ChartSettingsRecord.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "document/SettingsLimits.h"
+#include "document/StateInput.h"
 #include "process/AirProcess.h"
 #include "process/DragParameters.h"
 #include "process/FluxPropagation.h"
 #include "process/ProcessCompletion.h"
+#include "process/ProcessParameters.h"
 #include "process/ProcessStates.h"
 #include "process/RoomProcess.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
+#include "thermo/AirFlux.h"
 
 #include <cmath>
 #include <cstdint>
@@ -29,19 +33,6 @@
 
 namespace {
 
-// The ranges every point dialog and the chart's moist-air states keep.
-constexpr double minTemperature = -50.0; // deg C
-constexpr double maxTemperature = 800.0;
-constexpr double maxHumidityRatio = 2.0; // kg/kg
-// The slider ranges of the process dialogs.
-constexpr double maxBypassFactor = 0.25;
-constexpr double minEfficiency = 0.75;
-constexpr double minMixFactor = 0.01;
-constexpr double maxMixFactor = 0.99;
-// Dialog defaults.
-constexpr double defaultBypassFactor = 0.1;
-constexpr double defaultEfficiency = 0.95;
-constexpr double defaultMixFactor = 0.5;
 // The Edit Layer dialog's colour for a new layer, RGB(0, 0, 255).
 constexpr double defaultLayerColor = 16711680.0;
 
@@ -97,14 +88,23 @@ public:
         return *OptionalNumber(key);
     }
 
-    // A number of the key within [low, high], or the default when the key is absent.
-    double NumberIn(const char* key, double low, double high,
-                    std::optional<double> fallback) const {
+    // A number of the key within the range, or the default when the key is absent.
+    double NumberIn(const char* key, ValueRange range, std::optional<double> fallback) const {
         const std::optional<double> value = fallback ? OptionalNumber(key) : Number(key);
         const double number = value.value_or(fallback.value_or(0.0));
-        if (number < low || number > high)
-            Fail(where_, Quoted(key) + " must lie between " + Text(low) + " and " + Text(high));
+        if (!range.Contains(number))
+            FailRange(key, range);
         return number;
+    }
+
+    // A parameter of a process dialog: within its range, its default when absent.
+    double Parameter(const char* key, const ProcessParameterRule& rule) const {
+        return NumberIn(key, rule.range, rule.defaultValue);
+    }
+
+    [[noreturn]] void FailRange(const char* key, ValueRange range) const {
+        Fail(where_,
+             Quoted(key) + " must lie between " + Text(range.low) + " and " + Text(range.high));
     }
 
     bool Boolean(const char* key, bool fallback) const {
@@ -246,30 +246,36 @@ private:
     ChartState StateOf(const Entry& entry) const {
         const bool hasT = entry.Has("t"), hasX = entry.Has("x");
         const bool hasPhi = entry.Has("phi"), hasH = entry.Has("h");
-        const CAir& air = Calculator();
-        ChartState state;
+        StateInput input;
         if (hasX && hasH && !hasT && !hasPhi) {
-            state = {entry.NumberIn("x", 0.0, maxHumidityRatio, std::nullopt), entry.Number("h")};
-            CAir check;
-            check.SetRanges(air.pressure, 0.0, maxHumidityRatio, minTemperature, maxTemperature);
-            check.SetXH(state.x, state.h);
-            if (!(check.t >= minTemperature && check.t <= maxTemperature))
-                Fail(entry.Where(), "the state of \"x\" and \"h\" lies outside -50 to 800 deg C");
+            input = {StateInput::Given::HumidityRatioAndEnthalpy, entry.Number("x"),
+                     entry.Number("h")};
         } else if (hasT && hasPhi && !hasX && !hasH) {
-            const double t = entry.NumberIn("t", minTemperature, maxTemperature, std::nullopt);
-            const double phi = entry.NumberIn("phi", 0.0, 100.0, std::nullopt) / 100.0;
-            state = {air.HumidityRatio(t, phi), air.EnthalpyAtPhi(t, phi)};
+            input = {StateInput::Given::TemperatureAndHumidity, 0.0, 0.0, entry.Number("t"),
+                     entry.Number("phi")};
         } else if (hasT && hasX && !hasPhi && !hasH) {
-            const double t = entry.NumberIn("t", minTemperature, maxTemperature, std::nullopt);
-            const double x = entry.NumberIn("x", 0.0, maxHumidityRatio, std::nullopt);
-            state = {x, air.EnthalpyAt(x, t)};
+            input = {StateInput::Given::TemperatureAndHumidityRatio, entry.Number("x"), 0.0,
+                     entry.Number("t")};
         } else {
             Fail(entry.Where(), "give the state as \"x\" and \"h\", \"t\" and \"phi\", or "
                                 "\"t\" and \"x\"");
         }
-        if (!std::isfinite(state.x) || !std::isfinite(state.h))
+        const CAir& air = Calculator();
+        switch (CheckPointInput(air, input)) {
+        case StateInputFault::None:
+            break;
+        case StateInputFault::Temperature:
+            entry.FailRange("t", pointTemperatureRange);
+        case StateInputFault::RelativeHumidity:
+            entry.FailRange("phi", relativeHumidityRange);
+        case StateInputFault::HumidityRatio:
+            entry.FailRange("x", pointHumidityRatioRange);
+        case StateInputFault::StateTemperature:
+            Fail(entry.Where(), "the state of \"x\" and \"h\" lies outside -50 to 800 deg C");
+        case StateInputFault::NoFiniteState:
             Fail(entry.Where(), "the state has no finite humidity ratio and enthalpy");
-        return state;
+        }
+        return StateFromInput(air, input);
     }
 
     // The page position of a state the pointer is taken to, which must lie over the chart
@@ -301,9 +307,9 @@ private:
             Fail(entry.Where(), Quoted(given) + " must be above 0");
         double dry = value;
         if (std::string(given) == "volumeFlux")
-            dry = value / 3600.0 / (1.0 + air.x) / air.v;
+            dry = DryAirFluxOfVolume(value / 3600.0, air.x, air.v);
         else if (std::string(given) == "moistFlux")
-            dry = value / (1.0 + air.x);
+            dry = DryAirFluxOfMoistAir(value, air.x);
         if (!std::isfinite(dry) || !(dry > 0.0))
             Fail(entry.Where(), "the flux gives no finite dry-air flux");
         return dry;
@@ -315,7 +321,7 @@ private:
         entry.AllowKeys({"name", "color", "visible", "active", "points", "processes"});
         LayerEnd end{entry.Name("name"), entry.Boolean("visible", true),
                      entry.Boolean("active", false)};
-        const double color = entry.NumberIn("color", 0.0, 16777215.0, defaultLayerColor);
+        const double color = entry.NumberIn("color", {0.0, 16777215.0}, defaultLayerColor);
         if (color != std::floor(color))
             Fail(entry.Where(), "\"color\" must be a whole number (0xBBGGRR)");
         if (end.active && !end.visible)
@@ -450,11 +456,11 @@ private:
         switch (type) {
         case ProcessType::Cooling:
             entry.AllowKeys({"type", "start", "end", "target", "bypass"});
-            parameter1 = entry.NumberIn("bypass", 0.0, maxBypassFactor, defaultBypassFactor);
+            parameter1 = entry.Parameter("bypass", bypassFactorRule);
             break;
         case ProcessType::Spraying:
             entry.AllowKeys({"type", "start", "end", "target", "efficiency", "adiabatic"});
-            parameter1 = entry.NumberIn("efficiency", minEfficiency, 1.0, defaultEfficiency);
+            parameter1 = entry.Parameter("efficiency", sprayEfficiencyRule);
             option = entry.Boolean("adiabatic", false) ? 1 : 0;
             break;
         case ProcessType::SteamInjection:
@@ -487,7 +493,7 @@ private:
                 Fail(entry.Where(), "\"factor\" must be a number or \"fromFluxes\"");
             return -1.0; // taken from the inlets' fluxes on completion
         }
-        return entry.NumberIn("factor", minMixFactor, maxMixFactor, defaultMixFactor);
+        return entry.Parameter("factor", mixFactorRule);
     }
 
     PagePoint DragTarget(const Entry& entry, const CAirPoint& start) const {
@@ -512,13 +518,14 @@ private:
         const std::string where = entry.Where() + " (room " + inletName + "->" + endName + ")";
         const Entry described(entry.Raw(), where);
         RoomInputs inputs;
-        inputs.roomHumidity = described.NumberIn("roomHumidity", 0.0, 100.0, std::nullopt);
+        inputs.roomHumidity =
+            described.NumberIn("roomHumidity", relativeHumidityRange, std::nullopt);
         inputs.roomTemperature =
-            described.NumberIn("roomTemperature", minTemperature, maxTemperature, std::nullopt);
+            described.NumberIn("roomTemperature", pointTemperatureRange, std::nullopt);
         inputs.heatGains = described.OptionalNumber("heatGains").value_or(0.0);
         inputs.wetGains = described.OptionalNumber("moistureGains").value_or(0.0);
         inputs.inletTemperature =
-            described.NumberIn("inletTemperature", minTemperature, maxTemperature, std::nullopt);
+            described.NumberIn("inletTemperature", pointTemperatureRange, std::nullopt);
         RefuseTakenName(described, layer, endName);
         CAirPoint& inlet = FindPoint(described, layer, inletName);
         RefuseStartedPoint(described, inlet);

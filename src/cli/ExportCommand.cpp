@@ -10,6 +10,7 @@
 #include "process/AirProcess.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
+#include "thermo/AirFlux.h"
 
 #include <cmath>
 #include <cstdio>
@@ -75,19 +76,29 @@ void AppendPointRows(std::string& csv, const CPsycharDoc& document) {
             if (point == nullptr)
                 continue;
             const CAir& air = point->air;
-            const double moist = (1.0 + air.x) * point->dryAirFlux; // kg/s
             const std::vector<std::string> row = {
-                layer->GetName(),          point->GetName(),
-                std::to_string(air.state), air.stateText,
-                CsvNumber(air.pressure),   CsvNumber(air.x),
-                CsvNumber(air.h),          CsvNumber(air.t),
-                CsvNumber(air.phi),        CsvNumber(air.v),
-                CsvNumber(1.0 / air.v),    CsvNumber(air.pv),
-                CsvNumber(air.tDewPoint),  CsvNumber(air.tWetBulb),
-                CsvNumber(air.xSat),       CsvNumber(air.hSat),
-                CsvNumber(air.fog),        CsvNumber(air.tBoil),
-                CsvNumber(air.hDewPoint),  CsvNumber(point->dryAirFlux),
-                CsvNumber(moist),          CsvNumber(moist * air.v)};
+                layer->GetName(),
+                point->GetName(),
+                std::to_string(air.state),
+                air.stateText,
+                CsvNumber(air.pressure),
+                CsvNumber(air.x),
+                CsvNumber(air.h),
+                CsvNumber(air.t),
+                CsvNumber(air.phi),
+                CsvNumber(air.v),
+                CsvNumber(1.0 / air.v),
+                CsvNumber(air.pv),
+                CsvNumber(air.tDewPoint),
+                CsvNumber(air.tWetBulb),
+                CsvNumber(air.xSat),
+                CsvNumber(air.hSat),
+                CsvNumber(air.fog),
+                CsvNumber(air.tBoil),
+                CsvNumber(air.hDewPoint),
+                CsvNumber(point->dryAirFlux),
+                CsvNumber(MoistAirFlux(point->dryAirFlux, air.x)),
+                CsvNumber(VolumeFlux(point->dryAirFlux, air.x, air.v))};
             AppendRow(csv, row);
         }
     }

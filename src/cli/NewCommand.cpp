@@ -1,5 +1,6 @@
 #include "cli/NewCommand.h"
 
+#include "chart/StateRanges.h"
 #include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/CliLanguage.h"
@@ -24,16 +25,12 @@ const char* const kHelp =
     "  --lang en|pl    language of the first layer's name (default: the user's language)\n"
     "  --force         replace FILE when it exists (otherwise an existing file is kept)\n";
 
-// The pressure spin of the point panel: 200 to 2000 hPa.
-constexpr double kMinPressure = 20000.0;
-constexpr double kMaxPressure = 200000.0;
-
 std::unique_ptr<CPsycharDoc> NewDocument(const Arguments& arguments) {
     const std::string style = arguments.Get("--style").value_or("eu");
     if (style != "eu" && style != "usa")
         throw UsageError{"--style takes eu or usa, not '" + style + "'"};
     const double pressure = arguments.GetNumber("--pressure").value_or(100000.0);
-    if (pressure < kMinPressure || pressure > kMaxPressure)
+    if (!chartPressureRange.Contains(pressure))
         throw UsageError{"--pressure must lie between 20000 and 200000 Pa"};
 
     auto document = std::make_unique<CPsycharDoc>();

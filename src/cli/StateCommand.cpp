@@ -1,10 +1,12 @@
 #include "cli/StateCommand.h"
 
+#include "chart/StateRanges.h"
 #include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/CliLanguage.h"
 #include "cli/Json.h"
 #include "document/PointTexts.h"
+#include "document/StateInput.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
@@ -29,12 +31,6 @@ const char* const kHelp =
     "  --json          one JSON object, full precision (relative humidity as a fraction)\n"
     "  --lang en|pl    language of the labels (default: the user's language)\n";
 
-// The ranges every chart point hands to its moist-air state.
-constexpr double kXMin = 0.0;
-constexpr double kXMax = 2.0;
-constexpr double kTMin = -50.0;
-constexpr double kTMax = 800.0;
-
 CAir StateFromArguments(const Arguments& arguments) {
     const double pressure = arguments.GetNumber("--pressure").value_or(100000.0);
     if (pressure <= 0.0)
@@ -43,22 +39,24 @@ CAir StateFromArguments(const Arguments& arguments) {
     const std::optional<double> h = arguments.GetNumber("--h");
     const std::optional<double> t = arguments.GetNumber("--t");
     const std::optional<double> phi = arguments.GetNumber("--phi");
-    if (x && *x < 0.0)
+    if (x && *x < pointHumidityRatioRange.low)
         throw UsageError{"--x must not be negative"};
-    if (phi && (*phi < 0.0 || *phi > 100.0))
+    if (phi && !relativeHumidityRange.Contains(*phi))
         throw UsageError{"--phi must lie between 0 and 100 percent"};
 
-    CAir air;
-    air.SetRanges(pressure, kXMin, kXMax, kTMin, kTMax);
-    if (x && h && !t && !phi) {
-        air.SetXH(*x, *h);
-    } else if (t && phi && !x && !h) {
-        air.SetXH(air.HumidityRatio(*t, *phi / 100.0), air.EnthalpyAtPhi(*t, *phi / 100.0));
-    } else if (t && x && !h && !phi) {
-        air.SetXH(*x, air.EnthalpyAt(*x, *t));
-    } else {
+    StateInput input;
+    if (x && h && !t && !phi)
+        input = {StateInput::Given::HumidityRatioAndEnthalpy, *x, *h};
+    else if (t && phi && !x && !h)
+        input = {StateInput::Given::TemperatureAndHumidity, 0.0, 0.0, *t, *phi};
+    else if (t && x && !h && !phi)
+        input = {StateInput::Given::TemperatureAndHumidityRatio, *x, 0.0, *t};
+    else
         throw UsageError{"give the state as --x and --h, --t and --phi, or --t and --x"};
-    }
+    CAir air;
+    SetPointRanges(air, pressure);
+    const ChartState state = StateFromInput(air, input);
+    air.SetXH(state.x, state.h);
     return air;
 }
 

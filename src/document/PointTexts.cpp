@@ -3,6 +3,7 @@
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "thermo/Air.h"
+#include "thermo/AirFlux.h"
 
 #include <cmath>
 
@@ -10,47 +11,98 @@ namespace {
 
 // Dew points of vapour pressures below the saturation pressure at -50 degC come out as
 // -273.15; they are shown as a bound, not as a number.
-constexpr double kLowestDewPoint = -50.0;
+constexpr double lowestDewPoint = -50.0;
+constexpr const char* lowestDewPointText = "< -50.0";
+
+struct PropertyFormat {
+    const char* number;
+    const char* unit;
+};
+
+// By StateProperty.
+constexpr PropertyFormat propertyFormats[statePropertyCount] = {
+    {"%.1f", "st.C"},  {"%.1f", "%"},     {"%.4f", "kg/kg"}, {"%.1f", "kJ/kg"},
+    {"%.2f", "m3/kg"}, {"%.2f", "kg/m3"}, {"%.1f", "st.C"},  {"%.1f", "st.C"},
+    {"%.0f", "Pa"},    {"%.4f", "kg/kg"}, {"%.4f", "kg/kg"},
+};
+
+const PropertyFormat& FormatOf(StateProperty property) {
+    return propertyFormats[static_cast<int>(property)];
+}
 
 std::string ValueText(const char* format, double value) {
     return "= " + FormatNumber(format, value);
 }
 
-// Relative humidity has no finite value below -50 degC, where the saturation pressure is 0.
-std::string PhiText(double phi) {
-    if (!std::isfinite(phi))
-        return "= n/a";
-    return ValueText("%.1f %%", phi * 100.0);
-}
-
-std::string DewPointText(double tDewPoint) {
-    if (tDewPoint < kLowestDewPoint)
-        return "< -50.0 st.C";
-    return ValueText("%.1f st.C", tDewPoint);
+// The tree's text of a property: the relation, the value and its unit.
+std::string PropertyText(const CAir& air, StateProperty property) {
+    const std::string value = StateValueText(property, StatePropertyValue(air, property));
+    if (value == notAvailableText)
+        return "= " + value;
+    const std::string unit = FormatOf(property).unit;
+    if (value == lowestDewPointText)
+        return value + " " + unit;
+    return "= " + value + " " + unit;
 }
 
 } // namespace
 
+double StatePropertyValue(const CAir& air, StateProperty property) {
+    switch (property) {
+    case StateProperty::Temperature:
+        return air.t;
+    case StateProperty::RelativeHumidity:
+        return air.phi * 100.0;
+    case StateProperty::HumidityRatio:
+        return air.x;
+    case StateProperty::Enthalpy:
+        return air.h;
+    case StateProperty::SpecificVolume:
+        return air.v;
+    case StateProperty::Density:
+        return 1.0 / air.v;
+    case StateProperty::DewPoint:
+        return air.tDewPoint;
+    case StateProperty::WetBulb:
+        return air.tWetBulb;
+    case StateProperty::VapourPressure:
+        return air.pv;
+    case StateProperty::SaturationHumidityRatio:
+        return air.xSat;
+    case StateProperty::Fog:
+        return air.fog;
+    }
+    return 0.0;
+}
+
+std::string StateValueText(StateProperty property, double value) {
+    if (property == StateProperty::RelativeHumidity && !std::isfinite(value))
+        return notAvailableText;
+    if (property == StateProperty::DewPoint && value < lowestDewPoint)
+        return lowestDewPointText;
+    return FormatNumber(FormatOf(property).number, value);
+}
+
 PointTexts FormatPointTexts(const CAir& air, double dryAirFlux, bool perSecondUnits) {
-    const double moistAirFlux = (1.0 + air.x) * dryAirFlux;
-    const double volumeFlux = moistAirFlux * air.v;
+    const double moistAirFlux = MoistAirFlux(dryAirFlux, air.x);
+    const double volumeFlux = VolumeFlux(dryAirFlux, air.x, air.v);
     const double perUnit = perSecondUnits ? 1.0 : 3600.0;
     const char* massFormat = perSecondUnits ? "%.4f kg/s" : "%.1f kg/h";
     const char* volumeFormat = perSecondUnits ? "%.4f m3/s" : "%.1f m3/h";
 
     PointTexts texts;
     texts.state = air.stateText;
-    texts.x = ValueText("%.4f kg/kg", air.x);
-    texts.h = ValueText("%.1f kJ/kg", air.h);
-    texts.t = ValueText("%.1f st.C", air.t);
-    texts.phi = PhiText(air.phi);
-    texts.v = ValueText("%.2f m3/kg", air.v);
-    texts.density = ValueText("%.2f kg/m3", 1.0 / air.v);
-    texts.pv = ValueText("%.0f Pa", air.pv);
-    texts.dewPoint = DewPointText(air.tDewPoint);
-    texts.wetBulb = ValueText("%.1f st.C", air.tWetBulb);
-    texts.xSat = ValueText("%.4f kg/kg", air.xSat);
-    texts.fog = ValueText("%.4f kg/kg", air.fog);
+    texts.x = PropertyText(air, StateProperty::HumidityRatio);
+    texts.h = PropertyText(air, StateProperty::Enthalpy);
+    texts.t = PropertyText(air, StateProperty::Temperature);
+    texts.phi = PropertyText(air, StateProperty::RelativeHumidity);
+    texts.v = PropertyText(air, StateProperty::SpecificVolume);
+    texts.density = PropertyText(air, StateProperty::Density);
+    texts.pv = PropertyText(air, StateProperty::VapourPressure);
+    texts.dewPoint = PropertyText(air, StateProperty::DewPoint);
+    texts.wetBulb = PropertyText(air, StateProperty::WetBulb);
+    texts.xSat = PropertyText(air, StateProperty::SaturationHumidityRatio);
+    texts.fog = PropertyText(air, StateProperty::Fog);
     texts.pressure = ValueText("%.0f hPa", air.pressure / 100.0);
     texts.dryAirFlux = ValueText(massFormat, dryAirFlux * perUnit);
     texts.moistAirFlux = ValueText(massFormat, moistAirFlux * perUnit);

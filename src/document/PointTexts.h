@@ -6,7 +6,8 @@
 class CAir;
 
 // The parameter texts of an air point: every value formatted with its unit, as the points
-// tree, the report and the status bar show them. The value texts begin with "= ".
+// tree, the report and the status bar show them. The value texts begin with "= " ("< " for
+// a bound); a value that is not available reads "= n/a", without its unit.
 struct PointTexts {
     std::string state;
     std::string x;
@@ -25,6 +26,31 @@ struct PointTexts {
     std::string moistAirFlux;
     std::string volumeFlux;
 };
+
+// The eleven properties of a state in the order the point panel shows them.
+enum class StateProperty {
+    Temperature,
+    RelativeHumidity,
+    HumidityRatio,
+    Enthalpy,
+    SpecificVolume,
+    Density,
+    DewPoint,
+    WetBulb,
+    VapourPressure,
+    SaturationHumidityRatio,
+    Fog,
+};
+inline constexpr int statePropertyCount = 11;
+
+// The property of the state in the unit it is shown in: relative humidity in percent, the
+// density as 1 / v.
+double StatePropertyValue(const CAir& air, StateProperty property);
+
+// A value of the property as the point panel shows it, without its unit: the number in the
+// property's format, "n/a" for a relative humidity without a finite value (below -50 °C,
+// where the saturation pressure is 0), "< -50.0" for a dew point below -50 °C.
+std::string StateValueText(StateProperty property, double value);
 
 // Formats the texts of state air with a dry-air mass flux in kg/s; fluxes per hour
 // (kg/h, m3/h) or, with perSecondUnits, per second (kg/s, m3/s).

@@ -4,6 +4,7 @@
 #include "chart/AxisCrdSys.h"
 #include "chart/Background.h"
 #include "chart/ChartArea.h"
+#include "chart/StateRanges.h"
 #include "document/ChartSettingsRecord.h"
 
 #include <cmath>
@@ -12,32 +13,25 @@
 
 namespace {
 
-struct Range {
-    double low;
-    double high;
-    bool Contains(double value) const { return value >= low && value <= high; }
-};
-
 // What the axis pages accept for the quantity an axis carries.
 struct AxisLimits {
-    Range values;   // minimum, maximum and crossing
-    double minSpan; // of maximum - minimum: a narrower axis has no readable chart
+    ValueRange values; // minimum, maximum and crossing
+    double minSpan;    // of maximum - minimum: a narrower axis has no readable chart
     double mainUnitMax;
-    Range euAngle;
-    Range usaAngle; // the USA page's range widened by the style switch's image of the EU one
+    ValueRange euAngle;
+    ValueRange usaAngle; // the USA page's range widened by the style switch's image of the EU one
 };
 
 constexpr AxisLimits humidityRatioAxis{{0.0, 2.0}, 0.0001, 2.0, {-85.0, 0.0}, {90.0, 175.0}};
 constexpr AxisLimits enthalpyAxis{{-50.0, 800.0}, 0.1, 800.0, {45.0, 90.0}, {0.0, 45.0}};
 
-constexpr Range pageSide{1000.0, 20000.0};
-constexpr Range margin{0.0, 400.0};
-constexpr Range stampSize{0.0, 9.0};
-constexpr Range isothermStep{1.0, 50.0};
-constexpr Range isohumeStep{0.1, 1.0};
-constexpr Range isohumeTraceStep{0.5, 20.0};
-constexpr Range isochoreStep{0.01, 0.1};
-constexpr Range pressure{20000.0, 200000.0};
+constexpr ValueRange pageSide{1000.0, 20000.0};
+constexpr ValueRange margin{0.0, 400.0};
+constexpr ValueRange stampSize{0.0, 9.0};
+constexpr ValueRange isothermStep{1.0, 50.0};
+constexpr ValueRange isohumeStep{0.1, 1.0};
+constexpr ValueRange isohumeTraceStep{0.5, 20.0};
+constexpr ValueRange isochoreStep{0.01, 0.1};
 
 // The first double of the record without a finite value, or none.
 const char* FirstNonFiniteField(const ChartSettings& settings) {
@@ -158,7 +152,7 @@ std::optional<std::string> FindUnusableSetting(const ChartSettings& settings) {
         return "isohumeSettings.traceStep";
     if (!isochoreStep.Contains(settings.isochoreSettings.step))
         return "isochoreSettings.step";
-    if (!pressure.Contains(settings.pointSettings.pressure))
+    if (!chartPressureRange.Contains(settings.pointSettings.pressure))
         return "pointSettings.pressure";
 
     if (!CornersWithinLimits(settings))

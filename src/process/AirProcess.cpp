@@ -11,6 +11,7 @@
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
+#include "thermo/AirFlux.h"
 
 #include <algorithm>
 #include <array>
@@ -25,19 +26,15 @@ const std::string indent(8, ' ');
 // in place of the number and its unit when the value has no finite value.
 std::string Number(const char* format, double value) {
     if (!std::isfinite(value))
-        return CAirProcess::notAvailableText;
+        return notAvailableText;
     return FormatNumber(format, value);
 }
 
-// Volume flux of humid air through a point, m3/s: (1 + x) m v.
-double VolumeFlux(const CAirPoint& point) {
-    return (1.0 + point.air.x) * point.dryAirFlux * point.air.v;
-}
-
 std::string VolumeFluxText(const CAirPoint& point, bool perSecondUnits) {
+    const double volumeFlux = VolumeFlux(point.dryAirFlux, point.air.x, point.air.v); // m3/s
     if (perSecondUnits)
-        return Number("%.4f m3/s", VolumeFlux(point));
-    return Number("%.1f m3/h", VolumeFlux(point) * 3600.0);
+        return Number("%.4f m3/s", volumeFlux);
+    return Number("%.1f m3/h", volumeFlux * 3600.0);
 }
 
 // The first air point of the layer with the name, or none. The name is compared first:

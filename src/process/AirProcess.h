@@ -35,17 +35,14 @@ class CAirProcess : public CGrphObj {
 public:
     // Meaning of the parameters by type:
     //   Heating        p1 temperature rise of the drag, p2 rise after the end moved [K]
-    //   Cooling        p1 by-pass factor BF (0 .. 0.25), p2 cooler surface temperature [°C]
-    //   Spraying       p1 chamber efficiency Eo (0.75 .. 1), p2 water temperature [°C]
+    //   Cooling        p1 by-pass factor BF (bypassFactorRule), p2 cooler surface temp. [°C]
+    //   Spraying       p1 chamber efficiency Eo (sprayEfficiencyRule), p2 water temp. [°C]
     //   SteamInjection p1 steam enthalpy h'' = direction dh/dx [kJ/kg], p2 x_end - x_start
     //   Mixing         p1 share of the first inlet in the outlet's dry-air flux (0 .. 1);
     //                  -1 while creating: take it from the inlets' fluxes
     //   FogRemoving    p1 the mix factor after its end moved
     //   Polytropic     p1 direction dh/dx [kJ/kg], p2 t_end - t_start [K]
     // option: Spraying adiabatic; Mixing remove the fog from the mix chamber.
-
-    // Every number that has no finite value reads this in the texts, without its unit.
-    static constexpr const char* notAvailableText = "n/a";
 
     // A process about to be read from a file: no type (0) and no name until it is loaded.
     CAirProcess() = default;

@@ -14,7 +14,7 @@
 namespace {
 
 std::string Number(const char* format, double value) {
-    return std::isfinite(value) ? FormatNumber(format, value) : CAirProcess::notAvailableText;
+    return std::isfinite(value) ? FormatNumber(format, value) : notAvailableText;
 }
 
 void MoveCursor(CAirPoint& cursor, PagePoint page) {

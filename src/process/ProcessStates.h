@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/ChartState.h"
 #include "chart/DC.h"
 #include "thermo/Air.h"
 
@@ -10,11 +11,6 @@ class CAxisCrdSys;
 // chart: x in kg/kg, h in kJ/kg of dry air. Every function that needs the moist-air
 // formulas takes the CAir of a point of the process, so that it computes at that point's
 // pressure and ranges.
-
-struct ChartState {
-    double x = 0.0;
-    double h = 0.0;
-};
 
 // The chart state a point holds.
 ChartState StateOf(const CAirPoint& point);

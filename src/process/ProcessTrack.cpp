@@ -4,6 +4,7 @@
 #include "process/AirProcess.h"
 
 #include "chart/AxisCrdSys.h"
+#include "chart/StateRanges.h"
 #include "document/AirPoint.h"
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
@@ -67,7 +68,7 @@ PagePoint CAirProcess::TrackEnd(CDC* dc, PagePoint pointer) {
     if (startPoint == nullptr)
         return endPosition;
     const CAxisCrdSys* coordSystem = startPoint->GetCoordSystem();
-    trackState.SetRanges(startPoint->air.pressure, 0.0, 2.0, -50.0, 800.0);
+    SetPointRanges(trackState, startPoint->air.pressure);
     const ChartState pointerState = FromPage(coordSystem, pointer);
     trackState.SetXH(pointerState.x, pointerState.h);
     endPosition = ToPage(coordSystem, DraggedEnd(*this, trackState, coordSystem));

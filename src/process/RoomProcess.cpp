@@ -1,5 +1,6 @@
 #include "process/RoomProcess.h"
 
+#include "chart/StateRanges.h"
 #include "document/AirPoint.h"
 #include "document/Hints.h"
 #include "document/Layer.h"
@@ -10,6 +11,7 @@
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
+#include "thermo/AirFlux.h"
 
 #include <cmath>
 #include <limits>
@@ -17,7 +19,7 @@
 namespace {
 
 std::string Number(const char* format, double value) {
-    return std::isfinite(value) ? FormatNumber(format, value) : CAirProcess::notAvailableText;
+    return std::isfinite(value) ? FormatNumber(format, value) : notAvailableText;
 }
 
 double ReadBack(const std::string& text) {
@@ -48,9 +50,9 @@ void CRoomProcess::Compute() {
         inputs.wetGains == 0.0 ? std::numeric_limits<double>::max() : totalHeatGains / moistureFlux;
 
     const RoomInputs& in = inputs;
-    const bool computable = in.roomTemperature > -50.0 && in.roomTemperature < 800.0 &&
-                            in.roomHumidity > 0.0 && in.roomHumidity < 100.0 &&
-                            in.inletTemperature > -50.0 && in.inletTemperature < 800.0 &&
+    const bool computable = pointTemperatureRange.ContainsStrictly(in.roomTemperature) &&
+                            relativeHumidityRange.ContainsStrictly(in.roomHumidity) &&
+                            pointTemperatureRange.ContainsStrictly(in.inletTemperature) &&
                             in.inletTemperature != in.roomTemperature;
     if (computable) {
         const double phi = in.roomHumidity / 100.0;
@@ -109,11 +111,8 @@ void CRoomProcess::ComputeInletOutputs() {
     const double tI = inputs.inletTemperature;
     inletHumidity = xI >= air.HumidityRatio(tI, 1.0) ? 100.0 : 100.0 * air.RelativeHumidity(xI, hI);
     dryAirFlux = flux;
-    wetAirFlux = (1.0 + xI) * flux;
-    // Specific volume of the inlet state, m3 per kg of humid air.
-    const double v = (xI + CAir::epsilon) * CAir::Rv / (xI + 1.0) *
-                     (CAir::Temperature(xI, hI) + CAir::T0) / air.pressure;
-    volumeFlux = v * (1.0 + xI) * flux * 3600.0;
+    wetAirFlux = MoistAirFlux(flux, xI);
+    volumeFlux = VolumeFlux(flux, xI, air.Volume(xI, hI)) * 3600.0;
     valid = true;
 }
 

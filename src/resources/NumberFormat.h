@@ -7,6 +7,9 @@
 // Numbers shown to the user are formatted with C printf formats in the "C" locale and then
 // written with the program-wide decimal separator; files, JSON and CSV never use these.
 
+// The word shown in place of a number that has no finite value, without its unit.
+inline constexpr const char* notAvailableText = "n/a";
+
 // The separator the user's language writes: '.' (the default) or ','. Any other character
 // is ignored and leaves the setting unchanged.
 void SetDecimalSeparator(char separator);

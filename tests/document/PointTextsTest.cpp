@@ -76,4 +76,33 @@ TEST_F(PointTextsTest, ReportRowsRunFromTemperatureToVolumeFlux) {
     EXPECT_EQ(rows.back().text, &texts.volumeFlux);
 }
 
+TEST_F(PointTextsTest, PanelValuesAreThePointTextsWithoutRelationAndUnit) {
+    struct Case {
+        StateProperty property;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {StateProperty::Temperature, 20.06, "20.1"},
+        {StateProperty::RelativeHumidity, 67.34, "67.3"},
+        {StateProperty::RelativeHumidity, std::nan(""), "n/a"},
+        {StateProperty::HumidityRatio, 0.01, "0.0100"},
+        {StateProperty::Density, 1.176, "1.18"},
+        {StateProperty::DewPoint, -50.0, "-50.0"},
+        {StateProperty::DewPoint, -273.15, "< -50.0"},
+        {StateProperty::VapourPressure, 1583.2, "1583"},
+        {StateProperty::Fog, 0.0, "0.0000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StateValueText(c.property, c.value), c.text) << c.text;
+
+    CAir air;
+    air.SetRanges(100000, 0, 2.0, -50, 800);
+    air.SetXH(0.00001, -60.0);
+    EXPECT_EQ(StateValueText(StateProperty::RelativeHumidity,
+                             StatePropertyValue(air, StateProperty::RelativeHumidity)),
+              "n/a");
+    EXPECT_EQ(StatePropertyValue(air, StateProperty::Density), 1.0 / air.v);
+}
+
 } // namespace

@@ -17,31 +17,28 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include <cmath>
-
 namespace {
 
 struct FormRow {
     int iconControlId;
     int editControlId;
     const char* unit; // translated in the context of CPointFormView
-    const char* format;
 };
 
-// Row 1 is the pressure; the value format given here is that of its spin steps.
+// Row 1 is the pressure, rows 2 to 12 the properties of a state in StateProperty order.
 constexpr std::array<FormRow, CPointFormView::rowCount> formRows = {{
-    {1120, 1056, QT_TRANSLATE_NOOP("CPointFormView", "hPa"), "%.0f"},
-    {1121, 1001, QT_TRANSLATE_NOOP("CPointFormView", "deg. C"), "%.1f"},
-    {1122, 1005, QT_TRANSLATE_NOOP("CPointFormView", "%"), "%.1f"},
-    {1123, 1008, QT_TRANSLATE_NOOP("CPointFormView", "kg/kg"), "%.4f"},
-    {1124, 1011, QT_TRANSLATE_NOOP("CPointFormView", "kJ/kg"), "%.1f"},
-    {1125, 1018, QT_TRANSLATE_NOOP("CPointFormView", "m3/kg"), "%.2f"},
-    {1126, 1055, QT_TRANSLATE_NOOP("CPointFormView", "kg/m3"), "%.2f"},
-    {1127, 1013, QT_TRANSLATE_NOOP("CPointFormView", "deg. C"), "%.1f"},
-    {1128, 1014, QT_TRANSLATE_NOOP("CPointFormView", "deg. C"), "%.1f"},
-    {1129, 1015, QT_TRANSLATE_NOOP("CPointFormView", "Pa"), "%.0f"},
-    {1130, 1016, QT_TRANSLATE_NOOP("CPointFormView", "kg/kg"), "%.4f"},
-    {1131, 1017, QT_TRANSLATE_NOOP("CPointFormView", "kg/kg"), "%.4f"},
+    {1120, 1056, QT_TRANSLATE_NOOP("CPointFormView", "hPa")},
+    {1121, 1001, QT_TRANSLATE_NOOP("CPointFormView", "deg. C")},
+    {1122, 1005, QT_TRANSLATE_NOOP("CPointFormView", "%")},
+    {1123, 1008, QT_TRANSLATE_NOOP("CPointFormView", "kg/kg")},
+    {1124, 1011, QT_TRANSLATE_NOOP("CPointFormView", "kJ/kg")},
+    {1125, 1018, QT_TRANSLATE_NOOP("CPointFormView", "m3/kg")},
+    {1126, 1055, QT_TRANSLATE_NOOP("CPointFormView", "kg/m3")},
+    {1127, 1013, QT_TRANSLATE_NOOP("CPointFormView", "deg. C")},
+    {1128, 1014, QT_TRANSLATE_NOOP("CPointFormView", "deg. C")},
+    {1129, 1015, QT_TRANSLATE_NOOP("CPointFormView", "Pa")},
+    {1130, 1016, QT_TRANSLATE_NOOP("CPointFormView", "kg/kg")},
+    {1131, 1017, QT_TRANSLATE_NOOP("CPointFormView", "kg/kg")},
 }};
 
 constexpr int pressureSpinId = 1057;
@@ -50,17 +47,14 @@ constexpr int stateIconControlId = 1058;
 constexpr int iconSize = 20; // pixels
 // The row icons are images 2 to 13 of the parameter pictures.
 constexpr int firstRowIcon = 2;
-// Row 1's format when the panel takes the document's pressure, which need not be whole.
+// Row 1's format after a spin step, and when the panel takes the document's pressure,
+// which need not be whole.
+constexpr const char* steppedPressureFormat = "%.0f";
 constexpr const char* exactPressureFormat = "%.15g";
-// Dew points below this bound are shown as the bound.
-constexpr double lowestDewPoint = -50.0;
 
-QString Format(const char* format, double value) {
-    return QString::fromStdString(FormatNumber(format, value));
-}
-
-const char* PropertyFormat(int row) {
-    return formRows[static_cast<std::size_t>(row - 1)].format;
+// The text of row 2 .. 12 for a value of its property.
+QString RowValueText(int row, double value) {
+    return QString::fromStdString(StateValueText(static_cast<StateProperty>(row - 2), value));
 }
 
 CStaticEx* IconLabel(int controlId, const QIcon& icon, QWidget* parent) {
@@ -100,7 +94,7 @@ CPointFormView::CPointFormView(CPsycharDoc& doc, QWidget* parent)
     pressure = document.settings.pointSettings.pressure / 100.0;
     ShowPressure(exactPressureFormat);
     for (int row = 2; row <= rowCount; ++row)
-        valueTexts[static_cast<std::size_t>(row - 2)] = Format(PropertyFormat(row), 0.0);
+        valueTexts[static_cast<std::size_t>(row - 2)] = RowValueText(row, 0.0);
     pressureSpin->SetRange(lowestPressure, highestPressure);
     pressureSpin->SetPos(static_cast<int>(pressure));
     TransferToControls();
@@ -203,19 +197,9 @@ void CPointFormView::OnUpdate(CDocumentView*, int hint, CSerializable* object) {
 }
 
 void CPointFormView::ShowState(const CAir& air) {
-    const double values[propertyCount] = {
-        air.t,         air.phi * 100.0, air.x,  air.h,    air.v,   1.0 / air.v,
-        air.tDewPoint, air.tWetBulb,    air.pv, air.xSat, air.fog,
-    };
     for (int row = 2; row <= rowCount; ++row)
         valueTexts[static_cast<std::size_t>(row - 2)] =
-            Format(PropertyFormat(row), values[row - 2]);
-    // Relative humidity has no finite value below -50 °C, where the saturation pressure
-    // is 0; the dew point of such states is shown as the bound.
-    if (!std::isfinite(air.phi))
-        valueTexts[1] = QStringLiteral("n/a");
-    if (air.tDewPoint < lowestDewPoint)
-        valueTexts[6] = QStringLiteral("< -50.0");
+            RowValueText(row, StatePropertyValue(air, static_cast<StateProperty>(row - 2)));
     stateText = QString::fromStdString(air.stateText);
     stateIconId = air.state == 1 ? waterFogIcon : air.state == 2 ? iceFogIcon : 0;
 }
@@ -228,7 +212,7 @@ void CPointFormView::ClearState() {
 }
 
 void CPointFormView::ShowPressure(const char* format) {
-    valueEdits[0]->setText(Format(format, pressure));
+    valueEdits[0]->setText(QString::fromStdString(FormatNumber(format, pressure)));
 }
 
 void CPointFormView::TransferToControls() {
@@ -248,7 +232,7 @@ void CPointFormView::TransferToControls() {
 
 void CPointFormView::OnPressureSpin(int position) {
     pressure = position;
-    ShowPressure(PropertyFormat(1));
+    ShowPressure(steppedPressureFormat);
     // A new pressure redraws the chart but is no edit of the document: it is not marked
     // modified.
     document.settings.pointSettings.pressure = position * 100.0;

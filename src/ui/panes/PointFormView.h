@@ -1,6 +1,8 @@
 #pragma once
 
+#include "chart/StateRanges.h"
 #include "document/DocumentView.h"
+#include "document/PointTexts.h"
 
 #include <QScrollArea>
 #include <QString>
@@ -30,8 +32,8 @@ class CPointFormView : public QScrollArea, public CDocumentView {
 public:
     static constexpr int rowCount = 12; // row 1 the pressure, rows 2 to 12 the properties
     // The range of the pressure spin, hPa.
-    static constexpr int lowestPressure = 200;
-    static constexpr int highestPressure = 2000;
+    static constexpr int lowestPressure = static_cast<int>(chartPressureRange.low / 100.0);
+    static constexpr int highestPressure = static_cast<int>(chartPressureRange.high / 100.0);
     // The state icon's ids: water fog and ice fog; 0 while none is shown.
     static constexpr int waterFogIcon = 117;
     static constexpr int iceFogIcon = 116;
@@ -55,8 +57,6 @@ public:
     int GetStateIconId() const { return stateIconId; }
 
 private:
-    static constexpr int propertyCount = rowCount - 1;
-
     void BuildForm();
     // The texts of a state: every property in its format, the state text and the icon.
     void ShowState(const CAir& air);
@@ -70,7 +70,7 @@ private:
 
     CPsycharDoc& document;
     double pressure = 0.0; // hPa
-    std::array<QString, propertyCount> valueTexts;
+    std::array<QString, statePropertyCount> valueTexts;
     QString stateText;
     int stateIconId = 0;
 
