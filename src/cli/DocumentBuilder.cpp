@@ -7,6 +7,7 @@
 #include "cli/JsonValue.h"
 #include "document/AirPoint.h"
 #include "document/ChartSettingsRecord.h"
+#include "document/Hints.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "document/SettingsLimits.h"
@@ -184,7 +185,7 @@ private:
     // --- Chart settings ---
 
     void ApplySettings() {
-        ChartSettings& settings = document_->settings;
+        ChartSettings settings = document_->settings;
         if (const JsonValue* style = root_.Find("style")) {
             if (!style->IsString() || (style->AsString() != "eu" && style->AsString() != "usa"))
                 Fail("style", "must be \"eu\" or \"usa\"");
@@ -205,8 +206,7 @@ private:
         if (const std::optional<std::string> field = FindUnusableSetting(settings))
             Fail(*field == "pointSettings.pressure" && pressureGiven ? "pressure" : "settings",
                  Quoted(*field) + " is outside the values a chart can take");
-        document_->UpdateChartObjects();
-        document_->RecomputeObjects();
+        document_->ApplySettings(settings, HINT_REBUILD);
     }
 
     static void SetSavedField(ChartSettings& settings, const std::string& name,

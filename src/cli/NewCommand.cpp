@@ -4,6 +4,7 @@
 #include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/CliLanguage.h"
+#include "document/Hints.h"
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
 
@@ -35,11 +36,11 @@ std::unique_ptr<CPsycharDoc> NewDocument(const Arguments& arguments) {
 
     auto document = std::make_unique<CPsycharDoc>();
     document->NewDocument();
+    ChartSettings settings = document->settings;
     if (style == "usa")
-        SwitchChartStyle(document->settings);
-    document->settings.pointSettings.pressure = pressure;
-    document->UpdateChartObjects();
-    document->RecomputeObjects();
+        SwitchChartStyle(settings);
+    settings.pointSettings.pressure = pressure;
+    document->ApplySettings(settings, HINT_REBUILD);
     return document;
 }
 

@@ -361,6 +361,12 @@ void CPsycharDoc::ClearSelection() {
     selection = nullptr;
 }
 
+bool CPsycharDoc::ShowsUserLayer(const CLayer& layer) const {
+    if (layer.IsSystem() || !layer.IsVisible())
+        return false;
+    return !settings.area.showOnlyActiveLayer || &layer == activeLayer;
+}
+
 void CPsycharDoc::DrawLayers(CDC* dc, const PageRect& clip) {
     for (const auto& layer : layers) {
         if (!layer->IsSystem()) {
@@ -369,9 +375,7 @@ void CPsycharDoc::DrawLayers(CDC* dc, const PageRect& clip) {
                 layer->SetClipRect(area.left, area.top, area.right, area.bottom);
                 layer->EnableClip(1);
             }
-            if (!layer->IsVisible())
-                continue;
-            if (settings.area.showOnlyActiveLayer && layer.get() != activeLayer)
+            if (!ShowsUserLayer(*layer))
                 continue;
         }
         layer->Draw(dc, clip);
@@ -499,6 +503,44 @@ void CPsycharDoc::EraseAll() {
 void CPsycharDoc::ToggleUnits() {
     perSecondUnits = 1 - perSecondUnits;
     UpdateAllViews(nullptr, HINT_REBUILD);
+}
+
+void CPsycharDoc::ApplySettings(const ChartSettings& changed, int hint, CDocumentView* sender) {
+    settings = changed;
+    LinkSettings();
+    UpdateChartObjects();
+    RecomputeObjects();
+    SetModifiedFlag();
+    UpdateAllViews(sender, hint);
+}
+
+void CPsycharDoc::SetPressure(double pressure) {
+    ChartSettings changed = settings;
+    changed.pointSettings.pressure = pressure;
+    ApplySettings(changed, HINT_REBUILD);
+}
+
+void CPsycharDoc::ToggleChartStyle() {
+    ChartSettings changed = settings;
+    SwitchChartStyle(changed);
+    ApplySettings(changed, HINT_CHART_REFIT);
+}
+
+bool CPsycharDoc::ActivateLayer(std::string_view name) {
+    const CLayer* layer = FindLayer(name);
+    if (layer == nullptr || layer->IsSystem())
+        return false;
+    SetActiveLayer(name);
+    SetModifiedFlag();
+    UpdateAllViews(nullptr, HINT_ACTIVE_LAYER);
+    return true;
+}
+
+void CPsycharDoc::SelectFromPane(CDocumentView* pane, CSerializable* object) {
+    ClearSelection();
+    if (auto* graphic = dynamic_cast<CGrphObj*>(object))
+        ToggleSelection(graphic);
+    UpdateAllViews(pane, HINT_DRAW_STATE, object);
 }
 
 void CPsycharDoc::AddView(CDocumentView* view) {

@@ -28,6 +28,13 @@ class CIsotherms;
 // draw the empty chart. Every change reaches the document's views as a numbered hint
 // (Hints.h).
 //
+// Edits: every change a user makes goes through one operation of the document (the
+// "Edits" block below, AddPoint, DeleteSelected, EraseAll) or of the process creation
+// (CompleteProcess, CompleteRoomProcess), so that each later command, and undo, has one
+// place to call. The rule of the modified flag is theirs: an operation that changes what
+// the file saves marks the document modified; the units toggle and the selection, which
+// the file does not hold, do not. New and open leave it unmodified.
+//
 // The document owns its layers (and through them every object), the coordinate system and
 // the logo; all links point into objects owned by the layers and are never deleted
 // directly.
@@ -59,7 +66,8 @@ public:
     // A new layer appended to the list, or none when the name is taken.
     CLayer* AddLayer(const std::string& name, COLORREF color, int visible);
     // Makes the named layer visible and active (clearing the previous one's flag); an
-    // unknown name changes nothing.
+    // unknown name changes nothing. The step that building a document uses: it sends no
+    // hint and does not mark the document modified (ActivateLayer is the user's edit).
     void SetActiveLayer(std::string_view name);
     // A new point on the active layer at (x in kg/kg, h in kJ/kg) taking the document's
     // point settings with the given isoline flags; none when the active layer already
@@ -71,8 +79,13 @@ public:
     void ClearSelection();
     CGrphObj* GetSelection() const { return selection; }
 
-    // System layers always; user layers clipped to the chart area, when visible and, with
-    // show-only-active-layer on, active; the logo last.
+    // Whether the chart, the points tree and the process list show the objects of the user
+    // layer: when it is visible and, while the document shows only its active layer,
+    // active. A system layer is no user layer: false (the chart always draws it; the
+    // panes list nothing of it).
+    bool ShowsUserLayer(const CLayer& layer) const;
+    // System layers always; the user layers ShowsUserLayer names, clipped to the chart
+    // area; the logo last.
     void DrawLayers(CDC* dc, const PageRect& clip);
     // Appends the name of every user layer, in list order.
     void AddLayerNames(std::vector<std::string>& names) const;
@@ -103,6 +116,28 @@ public:
     void EraseAll();
     // Toggle units: per hour and per second; hint 2, not marked modified.
     void ToggleUnits();
+
+    // --- Edits ---
+
+    // The one way to change the chart settings (the pressure, the chart style, the option
+    // pages): takes the changed settings (a copy of settings, edited), pushes them into the
+    // chart objects (UpdateChartObjects), recomputes every object of the user layers
+    // (RecomputeObjects), marks the document modified and sends the hint to every view but
+    // the sender. The settings' links stay the document's own.
+    void ApplySettings(const ChartSettings& changed, int hint, CDocumentView* sender = nullptr);
+    // The point panel's pressure step: the chart at the pressure (Pa); hint 2 (rebuild).
+    void SetPressure(double pressure);
+    // The Diagram style command: SwitchChartStyle; hint 1 (refit the views).
+    void ToggleChartStyle();
+    // The layer box of the tool bar: makes the named user layer visible and active, marks
+    // the document modified and sends hint 6. Returns false and changes nothing for a name
+    // that no user layer has.
+    bool ActivateLayer(std::string_view name);
+    // A pane (the points tree, the process list) selects on the chart what its entry
+    // stands for: the selection is cleared, a graphic object is selected (ToggleSelection,
+    // hints 12 and 8), and every view but the pane receives hint 8 with the object. A layer
+    // or none only clears the selection; the views ignore hint 8 with it. Not modified.
+    void SelectFromPane(CDocumentView* pane, CSerializable* object);
 
     // Views and notifications. The document does not own its views.
     void AddView(CDocumentView* view);

@@ -400,9 +400,7 @@ void CMainFrame::OnLayerChosen(const QString& name) {
     CPsycharDoc* document = GetActiveDocument();
     if (!document)
         return;
-    document->SetActiveLayer(name.toStdString());
-    document->UpdateAllViews(nullptr, HINT_ACTIVE_LAYER);
-    document->SetModifiedFlag();
+    document->ActivateLayer(name.toStdString());
     UpdateCommandStates();
 }
 
@@ -460,14 +458,8 @@ void CMainFrame::OnToggleUnits() {
 }
 
 void CMainFrame::OnChartStyle() {
-    CPsycharDoc* document = GetActiveDocument();
-    if (!document)
-        return;
-    SwitchChartStyle(document->settings);
-    document->UpdateChartObjects();
-    document->RecomputeObjects();
-    document->SetModifiedFlag();
-    document->UpdateAllViews(nullptr, HINT_CHART_REFIT);
+    if (CPsycharDoc* document = GetActiveDocument())
+        document->ToggleChartStyle();
 }
 
 void CMainFrame::OnZoomIn() {

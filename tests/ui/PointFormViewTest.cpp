@@ -46,7 +46,7 @@ private slots:
     void DewPointBelowTheRangeShowsTheBound();
     void FogStatesShowTheirIconsAndHintThreeClears();
     void OtherObjectsAndHintsChangeNothing();
-    void PressureSpinRecomputesTheChartWithoutModifying();
+    void PressureSpinRecomputesTheChartAndMarksItModified();
     void PressureSpinStopsAtItsLimits();
     void SecondPanelFollowsThePressureOfTheFirst();
 };
@@ -197,7 +197,7 @@ void PointFormViewTest::OtherObjectsAndHintsChangeNothing() {
     QCOMPARE(ShownValues(panel), shown);
 }
 
-void PointFormViewTest::PressureSpinRecomputesTheChartWithoutModifying() {
+void PointFormViewTest::PressureSpinRecomputesTheChartAndMarksItModified() {
     PaneDocument fixture;
     // The temperature of unsaturated air depends on x and h alone; in fog it follows the
     // saturation state, which moves with the pressure. Relative humidity moves with the
@@ -233,7 +233,8 @@ void PointFormViewTest::PressureSpinRecomputesTheChartWithoutModifying() {
     QVERIFY(fog->air.t != before[1].t);
     // The diagram point, through which the isolines are traced, takes the pressure too.
     QCOMPARE(fixture.document.GetDiagramPoint()->air.pressure, 100100.0);
-    QVERIFY(!fixture.document.IsModified());
+    // The file saves the pressure: closing now must ask whether to save it.
+    QVERIFY(fixture.document.IsModified());
     QCOMPARE(fixture.view.GetHints(), std::vector<int>{HINT_REBUILD});
 
     QTest::keyClick(panel.GetPressureSpin(), Qt::Key_Down);
@@ -241,7 +242,7 @@ void PointFormViewTest::PressureSpinRecomputesTheChartWithoutModifying() {
     QCOMPARE(fixture.document.settings.pointSettings.pressure, 99900.0);
     QCOMPARE(panel.GetValueEdit(1)->text(), QString("999"));
     QCOMPARE(clear->air.pressure, 99900.0);
-    QVERIFY(!fixture.document.IsModified());
+    QVERIFY(fixture.document.IsModified());
 }
 
 void PointFormViewTest::PressureSpinStopsAtItsLimits() {

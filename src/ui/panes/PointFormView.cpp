@@ -233,10 +233,5 @@ void CPointFormView::TransferToControls() {
 void CPointFormView::OnPressureSpin(int position) {
     pressure = position;
     ShowPressure(steppedPressureFormat);
-    // A new pressure redraws the chart but is no edit of the document: it is not marked
-    // modified.
-    document.settings.pointSettings.pressure = position * 100.0;
-    document.UpdateChartObjects();
-    document.RecomputeObjects();
-    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    document.SetPressure(position * 100.0);
 }

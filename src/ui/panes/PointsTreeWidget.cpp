@@ -5,7 +5,6 @@
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "ui/controls/Icons.h"
-#include "ui/panes/ShownLayers.h"
 
 #include <QHeaderView>
 #include <QScopedValueRollback>
@@ -204,7 +203,7 @@ void CPointsTreeWidget::Rebuild() {
 }
 
 void CPointsTreeWidget::FillLayer(CLayer& layer) {
-    if (!IsShownLayer(document, layer))
+    if (!document.ShowsUserLayer(layer))
         return;
     const QScopedValueRollback<bool> scope(filling, true);
     {
@@ -249,13 +248,7 @@ void CPointsTreeWidget::SelectOnChart() {
     const QList<QTreeWidgetItem*> selected = selectedItems();
     if (selected.isEmpty())
         return;
-    CSerializable* object = EntryObject(selected.front());
-    // A layer is no graphic object: its entry only clears the selection, and every view
-    // ignores the hint 8 sent with it.
-    document.ClearSelection();
-    if (auto* graphic = dynamic_cast<CGrphObj*>(object))
-        document.ToggleSelection(graphic);
-    document.UpdateAllViews(this, HINT_DRAW_STATE, object);
+    document.SelectFromPane(this, EntryObject(selected.front()));
 }
 
 void CPointsTreeWidget::ForgetEntry(QTreeWidgetItem* entry) {

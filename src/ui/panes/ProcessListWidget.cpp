@@ -7,7 +7,6 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/controls/Icons.h"
-#include "ui/panes/ShownLayers.h"
 
 #include <QHeaderView>
 #include <QResizeEvent>
@@ -145,7 +144,7 @@ void CProcessListWidget::Rebuild() {
     const QScopedValueRollback<bool> scope(filling, true);
     clear();
     document.ForEachLayer([this](CLayer& layer) {
-        if (IsShownLayer(document, layer))
+        if (document.ShowsUserLayer(layer))
             layer.ForEachObject([this](CLayer&, CGrphObj& object) { object.FillList(this); });
     });
 }
@@ -155,7 +154,7 @@ void CProcessListWidget::OnObjectAdded(CSerializable* object) {
     if (added == nullptr || FindRow(added))
         return;
     const auto* layer = dynamic_cast<const CLayer*>(added->GetLayer());
-    if (layer == nullptr || !IsShownLayer(document, *layer))
+    if (layer == nullptr || !document.ShowsUserLayer(*layer))
         return;
     const int count = GetItemCount();
     added->FillList(this);
@@ -191,9 +190,7 @@ void CProcessListWidget::SelectOnChart() {
     auto* process = dynamic_cast<CGrphObj*>(RowObject(selectedItems().value(0)));
     if (process == nullptr)
         return;
-    document.ClearSelection();
-    document.ToggleSelection(process);
-    document.UpdateAllViews(this, HINT_DRAW_STATE, process);
+    document.SelectFromPane(this, process);
 }
 
 void CProcessListWidget::FitColumns() {
