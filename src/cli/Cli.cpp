@@ -26,7 +26,8 @@ const char* const kProgramHelp =
     "  export   the points and processes of a chart document as CSV\n"
     "  build    a chart document from a JSON description\n"
     "\n"
-    "psychar-cli COMMAND --help describes a command.\n";
+    "psychar-cli COMMAND --help describes a command; psychar-cli --version prints the\n"
+    "version.\n";
 
 } // namespace
 
@@ -34,6 +35,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         out << kProgramHelp;
         return args.empty() ? kExitUsage : kExitOk;
+    }
+    if (args[0] == "--version") {
+        out << "psychar-cli " PSYCHAR_VERSION "\n";
+        return kExitOk;
     }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "state")

@@ -14,6 +14,8 @@ CPsycharApp::CPsycharApp(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("Calorix"));
     setApplicationName(QStringLiteral("Psychar"));
     setApplicationVersion(QStringLiteral(PSYCHAR_VERSION));
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    setDesktopFileName(QStringLiteral(PSYCHAR_APP_ID));
 }
 
 CPsycharApp::~CPsycharApp() {
