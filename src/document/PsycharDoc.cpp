@@ -406,7 +406,7 @@ void CPsycharDoc::NewDocument() {
 }
 
 int CPsycharDoc::OpenDocument(const ChartSettings& fileSettings, std::string fileActiveLayerName,
-                              CLayerList fileLayers) {
+                              CLayerList fileLayers, const DroppedProcessReport& reportDropped) {
     DeleteLayers();
     settings = fileSettings;
     activeLayerName = std::move(fileActiveLayerName);
@@ -421,31 +421,31 @@ int CPsycharDoc::OpenDocument(const ChartSettings& fileSettings, std::string fil
     FindSystemObjects();
     RepairSystemObjects();
     UpdateChartObjects();
+    std::vector<std::pair<CAirProcess*, AttachRefusal>> refused;
     for (const auto& layer : layers) {
-        if (layer->IsSystem())
-            continue;
+        // The objects of a system layer are never attached; a process there finds no point.
+        const bool system = layer->IsSystem();
         const PointNameIndex index(*layer);
-        const auto findPoint = [&index](const std::string& name) { return index.Find(name); };
-        layer->ForEachObject([&findPoint](CLayer& owner, CGrphObj& object) {
-            if (auto* process = dynamic_cast<CAirProcess*>(&object))
-                process->AttachToLayer(&owner, findPoint);
-            else
+        const auto findPoint = [&index, system](const std::string& name) {
+            return system ? nullptr : index.Find(name);
+        };
+        layer->ForEachObject([&](CLayer& owner, CGrphObj& object) {
+            if (auto* process = dynamic_cast<CAirProcess*>(&object)) {
+                if (const std::optional<AttachRefusal> refusal =
+                        process->AttachToLayer(&owner, findPoint))
+                    refused.emplace_back(process, *refusal);
+            } else if (!system) {
                 object.AttachToLayer(&owner);
+            }
         });
     }
-    int dropped = 0;
-    for (const auto& layer : layers) {
-        layer->ForEachObject([&dropped](CLayer& owner, CGrphObj& object) {
-            auto* process = dynamic_cast<CAirProcess*>(&object);
-            if (process == nullptr || process->IsLinked())
-                return;
-            process->Unlink();
-            owner.RemoveObject(object.GetListPosition());
-            ++dropped;
-        });
+    for (const auto& [process, refusal] : refused) {
+        if (reportDropped)
+            reportDropped(*process, refusal);
+        RemoveProcess(process);
     }
     modified = false;
-    return dropped;
+    return static_cast<int>(refused.size());
 }
 
 bool CPsycharDoc::CanDeleteSelected() const {

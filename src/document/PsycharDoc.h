@@ -5,6 +5,7 @@
 #include "document/Layer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ class CGrphObj;
 class CIsochores;
 class CIsohumes;
 class CIsotherms;
+enum class AttachRefusal;
 
 // One open chart: the settings record, the ordered layers with their objects, the active
 // layer, the coordinate system and the logo, with links to the ten system objects that
@@ -97,14 +99,17 @@ public:
     // The new-document step: deletes what there is, forgets the path, builds the system
     // objects and "Layer1" (blue, visible, active), not modified.
     void NewDocument();
+    // Hears of each process the open step drops, with the reason, before it is deleted.
+    using DroppedProcessReport = std::function<void(const CAirProcess&, AttachRefusal)>;
     // The open step after a file has been read: takes its settings record (the saved
     // fields; the rest at their defaults), active layer name and layers, finds the system
     // objects, rebuilds what is missing, pushes the settings and attaches every object of
-    // every user layer. A process that cannot be linked to its points (a name that matches
-    // no point of its layer, a point that has such a process already, a loop) is dropped.
+    // every user layer. A process that cannot be linked to its points (an unknown type, a
+    // name that matches no point of its layer, a point that has such a process already, a
+    // loop; any process of a system layer) is reported, in stream order, and dropped.
     // Returns the number of processes dropped. Not modified.
     int OpenDocument(const ChartSettings& fileSettings, std::string fileActiveLayerName,
-                     CLayerList fileLayers);
+                     CLayerList fileLayers, const DroppedProcessReport& reportDropped = {});
 
     // Delete: enabled when an object is selected on the active layer.
     bool CanDeleteSelected() const;

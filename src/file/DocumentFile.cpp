@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <set>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,76 +33,12 @@ OpenedDocument Failed(DocumentFileError error) {
 
 // --- Processes dropped by the open step ---
 
-// What a process read from the file held, kept to describe it should the open step drop it.
-struct ReadProcess {
-    const CAirProcess* process;
-    const CLayer* layer;
-    std::string name;
-    std::int32_t type;
-    std::string startName;
-    std::string secondName;
-    std::string endName;
-};
-
-std::vector<ReadProcess> ReadProcesses(const CLayerList& layers) {
-    std::vector<ReadProcess> processes;
-    for (const auto& layer : layers) {
-        for (const auto& object : layer->GetObjects()) {
-            if (const auto* process = dynamic_cast<const CAirProcess*>(object.get()))
-                processes.push_back({process, layer.get(), process->GetName(),
-                                     process->GetLoadedType(), process->GetLoadedStartName(),
-                                     process->GetLoadedSecondName(), process->GetLoadedEndName()});
-        }
-    }
-    return processes;
-}
-
-const CAirPoint* FindPoint(const CLayer& layer, const std::string& name) {
-    for (const auto& object : layer.GetObjects()) {
-        const auto* point = dynamic_cast<const CAirPoint*>(object.get());
-        if (point != nullptr && point->GetName() == name)
-            return point;
-    }
-    return nullptr;
-}
-
-// Why a process could not be linked, judged on the opened document by the rules of
-// attaching: the type, then the point names on its own layer, then whether a point has
-// such a process already. What remains is a loop.
-DropReason ReasonFor(const ReadProcess& read) {
-    if (!IsProcessType(read.type))
-        return DropReason::UnknownType;
-    const bool mixing = read.type == static_cast<std::int32_t>(ProcessType::Mixing);
-    const CAirPoint* start = FindPoint(*read.layer, read.startName);
-    const CAirPoint* second = mixing ? FindPoint(*read.layer, read.secondName) : start;
-    const CAirPoint* end = FindPoint(*read.layer, read.endName);
-    if (start == nullptr || second == nullptr || end == nullptr)
-        return DropReason::PointNotFound;
-    if (start->outProcess != nullptr || second->outProcess != nullptr || end->inProcess != nullptr)
-        return DropReason::PointTaken;
-    return DropReason::ClosesLoop;
-}
-
-DroppedObject Describe(const ReadProcess& read) {
-    std::string points = read.startName + "->" + read.endName;
-    if (read.type == static_cast<std::int32_t>(ProcessType::Mixing))
-        points += "<-" + read.secondName;
-    return {read.layer->GetName(), read.name, std::move(points), ReasonFor(read)};
-}
-
-// The processes read that the opened document no longer holds, in stream order.
-std::vector<DroppedObject> DroppedProcesses(const std::vector<ReadProcess>& read,
-                                            const CPsycharDoc& document) {
-    std::set<const CGrphObj*> kept;
-    for (const auto& layer : document.GetLayers())
-        for (const auto& object : layer->GetObjects())
-            kept.insert(object.get());
-    std::vector<DroppedObject> dropped;
-    for (const ReadProcess& process : read) {
-        if (kept.count(process.process) == 0)
-            dropped.push_back(Describe(process));
-    }
-    return dropped;
+DroppedObject Describe(const CAirProcess& process, AttachRefusal reason) {
+    std::string points = process.GetLoadedStartName() + "->" + process.GetLoadedEndName();
+    if (process.GetLoadedType() == static_cast<std::int32_t>(ProcessType::Mixing))
+        points += "<-" + process.GetLoadedSecondName();
+    const CObjectLayer* layer = process.GetLayer();
+    return {layer ? layer->GetName() : std::string(), process.GetName(), std::move(points), reason};
 }
 
 // --- Files ---
@@ -285,29 +220,28 @@ std::optional<DocumentFileError> WriteFileAtomically(const std::filesystem::path
 
 } // namespace
 
-const char* DropReasonName(DropReason reason) {
+const char* DropReasonName(AttachRefusal reason) {
     switch (reason) {
-    case DropReason::UnknownType:
+    case AttachRefusal::UnknownType:
         return "unknownType";
-    case DropReason::PointNotFound:
+    case AttachRefusal::PointNotFound:
         return "pointNotFound";
-    case DropReason::PointTaken:
+    case AttachRefusal::PointTaken:
         return "pointTaken";
-    case DropReason::ClosesLoop:
+    case AttachRefusal::ClosesLoop:
         return "closesLoop";
     }
     return "";
 }
 
 OpenedDocument MakeOpenedDocument(DocumentStreamContents contents) {
-    // The layers themselves move into the document; only processes are ever dropped, and
-    // none of them is deleted before the open step has found what it drops.
-    const std::vector<ReadProcess> processes = ReadProcesses(contents.layers);
     OpenedDocument result;
     result.document = std::make_unique<CPsycharDoc>();
     result.document->OpenDocument(contents.settings, std::move(contents.activeLayerName),
-                                  std::move(contents.layers));
-    result.dropped = DroppedProcesses(processes, *result.document);
+                                  std::move(contents.layers),
+                                  [&result](const CAirProcess& process, AttachRefusal reason) {
+                                      result.dropped.push_back(Describe(process, reason));
+                                  });
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file/DocumentStream.h"
+#include "process/AttachRefusal.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -46,25 +47,16 @@ struct DocumentFileError {
     std::string message;
 };
 
-// Why the open step dropped a process it could not link, judged on the opened document.
-enum class DropReason {
-    UnknownType,   // the type number names no kind of process
-    PointNotFound, // a point name matches no air point of the process's layer (or the
-                   // process is on a system layer, whose objects are never attached)
-    PointTaken,    // a point of it ends (or leaves through) another process
-    ClosesLoop,    // the process would close a loop of processes
-};
-
 // A process dropped while making an opened document whole.
 struct DroppedObject {
-    std::string layer;  // name of the layer it was on
-    std::string name;   // object name: the type name of the process
-    std::string points; // the point names read: "start->end", or "start->end<-second"
-    DropReason reason;
+    std::string layer;    // name of the layer it was on
+    std::string name;     // object name: the type name of the process
+    std::string points;   // the point names read: "start->end", or "start->end<-second"
+    AttachRefusal reason; // why the process could not be linked when it was attached
 };
 
 // "unknownType", "pointNotFound", "pointTaken" or "closesLoop".
-const char* DropReasonName(DropReason reason);
+const char* DropReasonName(AttachRefusal reason);
 
 // The outcome of an open: the document and what was dropped, or the error.
 struct OpenedDocument {

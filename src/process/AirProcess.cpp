@@ -169,10 +169,11 @@ void CAirProcess::AttachToLayer(CObjectLayer* owner) {
     });
 }
 
-void CAirProcess::AttachToLayer(CObjectLayer* owner, const PointFinder& findPoint) {
+std::optional<AttachRefusal> CAirProcess::AttachToLayer(CObjectLayer* owner,
+                                                        const PointFinder& findPoint) {
     SetLayer(owner);
     if (!IsProcessType(loadedType))
-        return;
+        return AttachRefusal::UnknownType;
     type = static_cast<ProcessType>(loadedType);
     option = loadedOption;
     parameter1 = loadedParameter1;
@@ -180,24 +181,25 @@ void CAirProcess::AttachToLayer(CObjectLayer* owner, const PointFinder& findPoin
 
     const auto* ownerLayer = dynamic_cast<const CLayer*>(owner);
     if (ownerLayer == nullptr)
-        return;
+        return AttachRefusal::PointNotFound;
     CAirPoint* start = findPoint(loadedStartName);
     CAirPoint* second = type == ProcessType::Mixing ? findPoint(loadedSecondName) : start;
     CAirPoint* end = findPoint(loadedEndName);
     if (start == nullptr || second == nullptr || end == nullptr)
-        return;
+        return AttachRefusal::PointNotFound;
     const auto takenByOther = [this](const CAirProcess* link) {
         return link != nullptr && link != this;
     };
     if (takenByOther(start->outProcess) || takenByOther(second->outProcess) ||
         takenByOther(end->inProcess))
-        return;
+        return AttachRefusal::PointTaken;
     if (ReachesInlet(end, start, second, ownerLayer->GetObjects().size()))
-        return;
+        return AttachRefusal::ClosesLoop;
     startPoint = start;
     secondPoint = second;
     endPoint = end;
     WriteLinks();
+    return std::nullopt;
 }
 
 // --- Links ---

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "chart/GrphObj.h"
+#include "process/AttachRefusal.h"
 #include "process/ProcessType.h"
 #include "thermo/Air.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,16 +130,18 @@ public:
 
     // Takes the layer, copies the loaded type, option and parameters, finds the three
     // loaded point names among the layer's objects and writes the links. Nothing is linked
-    // (IsLinked() stays false, so the reader drops the process) when the loaded type is no
-    // type, a name matches no air point of the layer, a point already has another process
-    // in that place, or the links would close a loop. For every type but a mixing the
-    // second inlet is the start point.
+    // (IsLinked() stays false, so the open step drops the process) when the loaded type is
+    // no type, a name matches no air point of the layer, a point already has another
+    // process in that place, or the links would close a loop. For every type but a mixing
+    // the second inlet is the start point.
     void AttachToLayer(CObjectLayer* owner) override;
     // Finds the first air point of the process's layer with a name, or none.
     using PointFinder = std::function<CAirPoint*(const std::string&)>;
     // AttachToLayer with the points found by the finder, which must answer as a scan of
     // the owner's objects would: the open step finds them through one index per layer.
-    void AttachToLayer(CObjectLayer* owner, const PointFinder& findPoint);
+    // Returns why nothing was linked, in the order the rules are tried (type, names,
+    // points taken, loop), or nothing when the process is linked.
+    std::optional<AttachRefusal> AttachToLayer(CObjectLayer* owner, const PointFinder& findPoint);
     // Rebuilds the texts with the document's units, appends the report block to the
     // document's processLines and the power to its heatTotal (positive) or coolTotal (its
     // magnitude otherwise). A power without a finite value stays out of the totals.

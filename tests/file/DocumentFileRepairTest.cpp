@@ -158,6 +158,22 @@ TEST_F(DocumentFileTest, ProcessesThatCannotBeLinkedAreDroppedAndListed) {
     EXPECT_EQ(c->outProcess, d->outProcess);
 }
 
+TEST_F(DocumentFileTest, ProcessesOnASystemLayerAreDroppedForFindingNoPoint) {
+    CraftedStream crafted;
+    crafted.WithSystemLayersAnd("L");
+    CraftedLayer& chart = *crafted.layers[1];
+    // Even names of the system layer's own point: a system layer links no process.
+    chart.Add<CraftedProcess>(heating, "__DiagramAirPoint", "__DiagramAirPoint");
+    chart.Add<CraftedProcess>(9, "A", "B");
+    OpenedDocument opened = ReadDocumentBytes(crafted.Bytes());
+    ASSERT_TRUE(opened.document) << opened.error->message;
+    EXPECT_EQ(Descriptions(opened),
+              (std::vector<std::string>{"__Chart: Heating __DiagramAirPoint->__DiagramAirPoint "
+                                        "pointNotFound",
+                                        "__Chart: Heating A->B unknownType"}));
+    EXPECT_EQ(ObjectNames(*opened.document->GetChartLayer()), chartObjects);
+}
+
 TEST_F(DocumentFileTest, DroppedProcessesLeaveADocumentThatSavesWithoutThem) {
     CraftedStream crafted;
     CraftedLayer& layer = crafted.WithSystemLayersAnd("L");

@@ -104,24 +104,46 @@ TEST_F(AirProcessTest, AttachingRefusesWhatCannotBeLinked) {
     CAirPoint* p3 = AddPoint("P3", 0.01, 25.0);
     CAirProcess* heating = AddProcess(ProcessType::Heating, p1, p2);
 
+    using enum AttachRefusal;
     struct Case {
         ProcessRecord record;
+        AttachRefusal reason;
         const char* what;
     };
     const Case cases[] = {
-        {{"Cooling", ProcessType::Cooling, "P2", "P2", "Nowhere", 0.1, 8.0}, "unknown end name"},
-        {{"Cooling", ProcessType::Cooling, "p2", "p2", "P3", 0.1, 8.0}, "names are case-sensitive"},
-        {{"Mixing", ProcessType::Mixing, "P2", "Nowhere", "P3", 0.5}, "unknown second inlet"},
+        {{"Cooling", ProcessType::Cooling, "P2", "P2", "Nowhere", 0.1, 8.0},
+         PointNotFound,
+         "unknown end name"},
+        {{"Cooling", ProcessType::Cooling, "p2", "p2", "P3", 0.1, 8.0},
+         PointNotFound,
+         "names are case-sensitive"},
+        {{"Mixing", ProcessType::Mixing, "P2", "Nowhere", "P3", 0.5},
+         PointNotFound,
+         "unknown second inlet"},
         {{"Cooling", ProcessType::Cooling, "Heating", "Heating", "P3", 0.1, 8.0},
+         PointNotFound,
          "a name of a process, not a point"},
         {{"Cooling", ProcessType::Cooling, "P1", "P1", "P3", 0.1, 8.0},
+         PointTaken,
          "the start already has an outgoing process"},
         {{"Cooling", ProcessType::Cooling, "P3", "P3", "P2", 0.1, 8.0},
+         PointTaken,
          "the end already has an incoming process"},
-        {{"Cooling", ProcessType::Cooling, "P2", "P2", "P1", 0.1, 8.0}, "closes a loop"},
-        {{"Cooling", ProcessType::Cooling, "P3", "P3", "P3", 0.1, 8.0}, "ends where it starts"},
-        {{"Cooling", static_cast<ProcessType>(0), "P2", "P2", "P3", 0.1, 8.0}, "type 0"},
-        {{"Cooling", static_cast<ProcessType>(8), "P2", "P2", "P3", 0.1, 8.0}, "type 8"},
+        {{"Cooling", ProcessType::Cooling, "P2", "P2", "P1", 0.1, 8.0},
+         ClosesLoop,
+         "closes a loop"},
+        {{"Cooling", ProcessType::Cooling, "P3", "P3", "P3", 0.1, 8.0},
+         ClosesLoop,
+         "ends where it starts"},
+        {{"Cooling", static_cast<ProcessType>(0), "P2", "P2", "P3", 0.1, 8.0},
+         UnknownType,
+         "type 0"},
+        {{"Cooling", static_cast<ProcessType>(8), "P2", "P2", "Nowhere", 0.1, 8.0},
+         UnknownType,
+         "type 8, before the names"},
+    };
+    const CAirProcess::PointFinder scanLayer = [this](const std::string& name) {
+        return dynamic_cast<CAirPoint*>(layer->FindObject(name));
     };
     for (const Case& c : cases) {
         CAirProcess* refused = AddLoadedProcess(c.record);
@@ -129,11 +151,20 @@ TEST_F(AirProcessTest, AttachingRefusesWhatCannotBeLinked) {
         EXPECT_EQ(refused->GetStartPoint(), nullptr) << c.what;
         EXPECT_EQ(refused->GetEndPoint(), nullptr) << c.what;
         EXPECT_EQ(refused->GetLayer(), layer) << c.what;
+        EXPECT_EQ(refused->AttachToLayer(layer, scanLayer), c.reason) << c.what;
         // Nothing drawn for a process the reader is going to drop.
         RecordingDC dc;
         EXPECT_EQ(refused->Draw(&dc, PageRect{}), 0) << c.what;
         layer->RemoveObject(refused->GetListPosition());
     }
+    // A process that can be linked is.
+    CAirProcess* linked =
+        AddLoadedProcess({"Cooling", ProcessType::Cooling, "P2", "P2", "P3", 0.1, 8.0});
+    EXPECT_TRUE(linked->IsLinked());
+    linked->Unlink();
+    EXPECT_EQ(linked->AttachToLayer(layer, scanLayer), std::nullopt);
+    linked->Unlink();
+    layer->RemoveObject(linked->GetListPosition());
     // The existing links are as they were.
     EXPECT_EQ(p1->outProcess, heating);
     EXPECT_EQ(p2->inProcess, heating);
