@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // The toolbar's 27 images, in the order of the toolbar's buttons.
@@ -38,6 +40,30 @@ void VerifyDrawn(const QIcon& icon, const QByteArray& what) {
                  what + " at " + QByteArray::number(size));
 }
 
+// The summed opacity of the icon drawn at the size in the mode, and whether any of its
+// pixels has a colour other than grey.
+struct Ink {
+    double alpha = 0;
+    bool coloured = false;
+};
+
+Ink InkOf(const QIcon& icon, int size, QIcon::Mode mode) {
+    const QImage image =
+        icon.pixmap(QSize(size, size), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            ink.alpha += qAlpha(pixel);
+            // A faint pixel rounds its channels apart; only clearly drawn ones count.
+            if (qAlpha(pixel) > 32 && std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) -
+                                              std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) >
+                                          8)
+                ink.coloured = true;
+        }
+    return ink;
+}
+
 } // namespace
 
 class IconsTest : public QObject {
@@ -48,6 +74,7 @@ private slots:
     void ProcessImagesShowTheirColour();
     void StateIconsForTheTwoFogs();
     void ToolbarIconsForEveryButton();
+    void DisabledIconsAreGreyAndFaint();
     void ApplicationIconAtEverySize();
     void RepeatedRequestsShareOneIcon();
 };
@@ -88,6 +115,26 @@ void IconsTest::ToolbarIconsForEveryButton() {
         VerifyDrawn(ToolbarIcon(command), "command " + QByteArray::number(command));
     QVERIFY(ToolbarIcon(ID_OPTIONS).isNull());
     QVERIFY(ToolbarIcon(0).isNull());
+}
+
+void IconsTest::DisabledIconsAreGreyAndFaint() {
+    // Whatever the style: a disabled button's picture has no colour and at most half the
+    // ink of the working one.
+    for (const int command : toolbarCommands) {
+        const QByteArray what = "command " + QByteArray::number(command);
+        for (const int size : {16, 24, 32}) {
+            const Ink normal = InkOf(ToolbarIcon(command), size, QIcon::Normal);
+            const Ink disabled = InkOf(ToolbarIcon(command), size, QIcon::Disabled);
+            QVERIFY2(!disabled.coloured, what.constData());
+            QVERIFY2(disabled.alpha > 0 && disabled.alpha <= normal.alpha / 2, what.constData());
+        }
+    }
+    // The process buttons are drawn in colour while they work.
+    for (const int command : {ID_HEATING, ID_COOLING, ID_MIXING})
+        QVERIFY(InkOf(ToolbarIcon(command), 16, QIcon::Normal).coloured);
+    // The other pictures have the disabled state too.
+    QVERIFY(!InkOf(ParameterIcon(3), 16, QIcon::Disabled).coloured);
+    QVERIFY(InkOf(ParameterIcon(3), 16, QIcon::Normal).coloured);
 }
 
 void IconsTest::ApplicationIconAtEverySize() {

@@ -1,6 +1,7 @@
 #include "ui/controls/Icons.h"
 
 #include "resources/StringIds.h"
+#include "ui/controls/PictureIconEngine.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -41,7 +42,8 @@ QIcon Picture(const char* name) {
     auto found = pictureCache->constFind(key);
     if (found == pictureCache->constEnd())
         found = pictureCache->insert(
-            key, QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name))));
+            key, QIcon(new CPictureIconEngine(
+                     QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)))));
     return *found;
 }
 

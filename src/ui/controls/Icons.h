@@ -3,8 +3,8 @@
 #include <QIcon>
 
 // The program's pictures, drawn as SVG and built into the program, as icons that render
-// sharply at every size and screen resolution. An index or id outside the documented ones
-// gives a null icon.
+// sharply at every size and screen resolution, greyed and faint when disabled. An index or
+// id outside the documented ones gives a null icon.
 
 // The parameter image list of the points tree and the point panel: 0 layer, 1 air point,
 // then the parameters of a point in tree order: 2 pressure, 3 dry-bulb temperature,
