@@ -52,8 +52,12 @@ CCommandSet::CCommandSet(QWidget* parent) : QObject(parent), owner(parent) {
     // View
     Add(ID_VIEW_TOOLBAR, QT_TR_NOOP("&Toolbar"));
     Add(ID_VIEW_STATUS_BAR, QT_TR_NOOP("&Status bar"));
-    Add(ID_ZOOM_IN, QT_TR_NOOP("&Zoom in\tCtrl+NUM+"), {Key(ctrlKeypad, Qt::Key_Plus)});
-    Add(ID_ZOOM_OUT, QT_TR_NOOP("Z&oom out\tCtrl+NUM-"), {Key(ctrlKeypad, Qt::Key_Minus)});
+    // X11 reports the keypad's plus and minus without the keypad modifier, so Ctrl++ and
+    // Ctrl+- catch them there; Ctrl+= is Ctrl++ without Shift on most layouts.
+    Add(ID_ZOOM_IN, QT_TR_NOOP("&Zoom in\tCtrl+NUM+"),
+        {Key(ctrlKeypad, Qt::Key_Plus), Key(ctrl, Qt::Key_Plus), Key(ctrl, Qt::Key_Equal)});
+    Add(ID_ZOOM_OUT, QT_TR_NOOP("Z&oom out\tCtrl+NUM-"),
+        {Key(ctrlKeypad, Qt::Key_Minus), Key(ctrl, Qt::Key_Minus)});
     Add(ID_FIT_PAGE, QT_TR_NOOP("&Fit to window\tCtrl+F"), {Key(ctrl, Qt::Key_F)});
     Add(ID_INFORMATION, QT_TR_NOOP("&Information...\tCtrl+I"), {Key(ctrl, Qt::Key_I)});
     Add(ID_TOGGLE_UNITS, QT_TR_NOOP("Change &units\tCtrl+U"), {Key(ctrl, Qt::Key_U)});
