@@ -3,6 +3,7 @@
 #include "resources/StringTable.h"
 
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -37,6 +38,10 @@ CHelpWindow::CHelpWindow(QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(browser, 1);
     resize(720, 620);
+
+    // Escape closes the window, as it closes a dialog.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 QUrl CHelpWindow::GuideUrl() {

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // The help window: the user guide built into the program, in the interface language,
-// with its own links, back and forward.
+// with its own links, back and forward. Escape closes it.
 class CHelpWindow : public QWidget {
     Q_OBJECT
 public:

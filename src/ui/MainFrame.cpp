@@ -57,7 +57,8 @@ CMainFrame::CMainFrame(QWidget* parent)
       toolBar(new CToolBarEx(*commands, this)), files(new CFileCommands(*this)),
       printing(new CPrintCommands(this)) {
     setObjectName(QStringLiteral("mainFrame"));
-    setWindowTitle(Text(IDS_MAIN_FRAME_TITLE) + QStringLiteral("[*]"));
+    // A maximised document window adds " - [title]" to it, its modified mark included.
+    setWindowTitle(Text(IDS_MAIN_FRAME_TITLE));
     setWindowIcon(ApplicationIcon());
     setAcceptDrops(true);
 
@@ -190,7 +191,7 @@ void CMainFrame::CreateMenus() {
             title.remove(QStringLiteral("[*]"));
             QAction* item = window->addAction(QStringLiteral("&%1 %2").arg(number++).arg(title));
             item->setCheckable(true);
-            item->setChecked(subWindow == mdiArea->activeSubWindow());
+            item->setChecked(subWindow == mdiArea->currentSubWindow());
             connect(item, &QAction::triggered, this,
                     [this, subWindow] { mdiArea->setActiveSubWindow(subWindow); });
         }
@@ -316,9 +317,10 @@ CChildFrame* CMainFrame::AddChildFrame(CPsycharDoc& document) {
     connect(frame->GetChartView(), &CPsycharView::DocumentChanged, this,
             [this, shown] { OnDocumentChanged(shown); });
     mdiArea->addSubWindow(frame);
+    // Titled before it is shown maximised: the main window's title then names it at once.
+    UpdateTitles(document);
     frame->showMaximized();
     mdiArea->setActiveSubWindow(frame);
-    UpdateTitles(document);
     UpdateCommandStates();
     return frame;
 }
@@ -374,7 +376,9 @@ void CMainFrame::OnDocumentChanged(CPsycharDoc* document) {
 }
 
 CChildFrame* CMainFrame::GetActiveChildFrame() const {
-    return qobject_cast<CChildFrame*>(mdiArea->activeSubWindow());
+    // The current window stays the active one while another window of the program, such
+    // as the help window, has the focus.
+    return qobject_cast<CChildFrame*>(mdiArea->currentSubWindow());
 }
 
 CPsycharDoc* CMainFrame::GetActiveDocument() const {
@@ -383,6 +387,10 @@ CPsycharDoc* CMainFrame::GetActiveDocument() const {
 }
 
 void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window) {
+    // The area reports no active window while the main window itself is inactive; its
+    // current window keeps the document menus and the layer box.
+    if (!window)
+        window = mdiArea->currentSubWindow();
     auto* frame = qobject_cast<CChildFrame*>(window);
     CPsycharDoc* document = frame ? &frame->GetDocument() : nullptr;
     SetActiveChartDocument(document);
