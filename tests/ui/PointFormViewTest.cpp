@@ -48,6 +48,7 @@ private slots:
     void OtherObjectsAndHintsChangeNothing();
     void PressureSpinRecomputesTheChartAndMarksItModified();
     void PressureSpinStopsAtItsLimits();
+    void PressureEditStepsWithTheUpAndDownKeys();
     void SecondPanelFollowsThePressureOfTheFirst();
 };
 
@@ -266,6 +267,37 @@ void PointFormViewTest::PressureSpinStopsAtItsLimits() {
         QCOMPARE(fixture.document.settings.pointSettings.pressure, c.after);
         QCOMPARE(panel.GetPressure(), c.after / 100.0);
         // A press against the limit is no step: the chart is not recomputed.
+        QCOMPARE(fixture.view.CountOf(HINT_REBUILD), c.after == c.pressure ? 0u : 1u);
+    }
+}
+
+void PointFormViewTest::PressureEditStepsWithTheUpAndDownKeys() {
+    // The keys in the pressure field step as the spin's arrows do, limits included; with a
+    // modifier they are left to the edit.
+    struct Case {
+        double pressure; // Pa
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        double after; // Pa
+    };
+    const Case cases[] = {
+        {100000.0, Qt::Key_Up, Qt::NoModifier, 100100.0},
+        {100000.0, Qt::Key_Down, Qt::NoModifier, 99900.0},
+        {100000.0, Qt::Key_Up, Qt::KeypadModifier, 100100.0},
+        {200000.0, Qt::Key_Up, Qt::NoModifier, 200000.0},
+        {20000.0, Qt::Key_Down, Qt::NoModifier, 20000.0},
+        {100000.0, Qt::Key_Up, Qt::ShiftModifier, 100000.0},
+    };
+    for (const Case& c : cases) {
+        PaneDocument fixture;
+        fixture.document.settings.pointSettings.pressure = c.pressure;
+        CPointFormView panel(fixture.document);
+        fixture.view.Clear();
+        CEditEx* edit = panel.GetValueEdit(1);
+        QTest::keyClick(edit, c.key, c.modifiers);
+        QCOMPARE(fixture.document.settings.pointSettings.pressure, c.after);
+        QCOMPARE(panel.GetPressureSpin()->GetPos(), static_cast<int>(c.after / 100.0));
+        QCOMPARE(edit->text(), QString::number(c.after / 100.0));
         QCOMPARE(fixture.view.CountOf(HINT_REBUILD), c.after == c.pressure ? 0u : 1u);
     }
 }

@@ -99,16 +99,42 @@ void CSpinButtonCtrlEx::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CSpinButtonCtrlEx::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Up:
-        Step(Arrow::Up);
-        break;
-    case Qt::Key_Down:
-        Step(Arrow::Down);
-        break;
-    default:
+    const Arrow arrow = ArrowOfKey(event->key());
+    if (arrow == Arrow::None)
         QWidget::keyPressEvent(event);
+    else
+        Step(arrow);
+}
+
+CSpinButtonCtrlEx::Arrow CSpinButtonCtrlEx::ArrowOfKey(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+        return Arrow::Up;
+    case Qt::Key_Down:
+        return Arrow::Down;
+    default:
+        return Arrow::None;
     }
+}
+
+void CSpinButtonCtrlEx::SetBuddy(QWidget* edit) {
+    if (buddy)
+        buddy->removeEventFilter(this);
+    buddy = edit;
+    if (buddy)
+        buddy->installEventFilter(this);
+}
+
+bool CSpinButtonCtrlEx::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == buddy && event->type() == QEvent::KeyPress && isEnabled()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Arrow arrow = ArrowOfKey(key->key());
+        if (arrow != Arrow::None && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            Step(arrow);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CSpinButtonCtrlEx::wheelEvent(QWheelEvent* event) {

@@ -8,7 +8,8 @@
 // turned away from the user) steps towards the upper end of the range, the down arrow
 // towards the lower end; a held button repeats. Each user step within the range emits
 // positionChanged; SetPos does not, so the buddy edit can set the position while the user
-// types. F1 and a right click show the control's help.
+// types. F1 and a right click show the control's help. The Up and Down keys in a buddy
+// edit step the position as the arrows do.
 class CSpinButtonCtrlEx : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +24,9 @@ public:
     void SetPos(int position);
     int GetPos() const { return position; }
 
+    // The edit whose Up and Down keys step the position; none by default.
+    void SetBuddy(QWidget* edit);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -31,6 +35,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -44,10 +49,13 @@ private:
     // One step of the arrow; emits positionChanged when the position moved.
     void Step(Arrow arrow);
     void RepeatStep();
+    // The arrow a key steps by, None for other keys.
+    static Arrow ArrowOfKey(int key);
 
     int lower = 0;
     int upper = 100;
     int position = 0;
     Arrow pressed = Arrow::None;
     QTimer repeatTimer;
+    QWidget* buddy = nullptr;
 };

@@ -138,6 +138,7 @@ void CPointFormView::BuildForm() {
             // two take the width of one value edit.
             pressureSpin = new CSpinButtonCtrlEx(form);
             SetControlId(pressureSpin, pressureSpinId);
+            pressureSpin->SetBuddy(edit);
             edit->setMinimumWidth(ValueWidth(*edit) - pressureSpin->sizeHint().width());
             auto* pressureBox = new QHBoxLayout;
             pressureBox->setSpacing(0);
