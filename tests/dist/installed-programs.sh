@@ -72,7 +72,7 @@ help_title() {
     env LANG="$language" LC_ALL="$language" "$prefix/bin/psychar" chart.hxc >editor.log 2>&1 &
     local gui=$!
     pids+=("$gui")
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Psychar$' | head -1) ||
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Psychar - \[chart\]$' | head -1) ||
         fail "no editor window in $language: $(cat editor.log)"
     xdotool windowfocus --sync "$window" key F1
     for _ in $(seq 100); do
