@@ -14,9 +14,17 @@
 //   --benchmark_filter=BM_OpenDocumentMemory/1/, so that no earlier benchmark's memory
 //   counts.
 //
+// - BM_PointerMove: one pointer move over the chart of a 1920 x 1080 window, from the
+//   synthetic mouse event to the repainted window with the cursor isolines at their new
+//   place (the kept picture and the overlay). Goal: at most 4 ms median.
+// - BM_PointerMoveDrag: one pointer move while the first point of a chain of 100 heating
+//   processes is dragged in select mode, repainted. Goal: at most 4 ms per move.
+//
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
+#include "chart/AxisCrdSys.h"
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
+#include "thermo/Air.h"
 #include "ui/ChildFrame.h"
 #include "ui/MainFrame.h"
 #include "ui/PsycharView.h"
@@ -27,6 +35,7 @@
 #include "file/DocumentFile.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -135,6 +144,80 @@ void BM_OpenDocumentMemory(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenDocumentMemory)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void SendMouse(CPsycharView& view, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QWidget* target = view.viewport();
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+QPoint ScreenAt(const ShownEditor& editor, double x, double h) {
+    const PagePoint page = editor.child->GetDocument().GetCoordSystem()->ChartToPage(x, h);
+    return editor.view->PageToScreen({page.x, page.y});
+}
+
+void BM_PointerMove(benchmark::State& state) {
+    ShownEditor editor(QSize(1920, 1080));
+    const QPoint a = ScreenAt(editor, 0.008, 40.0);
+    const QPoint b = ScreenAt(editor, 0.012, 50.0);
+    int step = 0;
+    for (auto _ : state) {
+        // Back and forth in single pixels, as a pointer moves.
+        const int offset = step % 200 < 100 ? step % 100 : 100 - step % 100;
+        ++step;
+        SendMouse(*editor.view, QEvent::MouseMove, a + (b - a) * offset / 100, Qt::NoButton,
+                  Qt::NoButton);
+        editor.view->viewport()->repaint();
+    }
+    if (!editor.view->GetInteraction().IsCursorShown())
+        state.SkipWithError("the cursor isolines were not shown");
+}
+BENCHMARK(BM_PointerMove)->Unit(benchmark::kMillisecond);
+
+void BM_PointerMoveDrag(benchmark::State& state) {
+    ShownEditor editor(QSize(1920, 1080));
+    CPsycharDoc& document = editor.child->GetDocument();
+    // A chain of 100 heatings, each 0.4 K, from 20 degC at x = 0.006.
+    constexpr int processCount = 100;
+    CAirPoint* first = nullptr;
+    CAirPoint* previous = nullptr;
+    for (int i = 0; i <= processCount; ++i) {
+        const double x = 0.006;
+        CAirPoint* point =
+            document.AddPoint(x, CAir::Enthalpy(x, 20.0 + 0.4 * i), "P" + std::to_string(i + 1), 0);
+        if (previous) {
+            auto heating = std::make_unique<CAirProcess>(ProcessType::Heating);
+            heating->SetStartPoint(previous);
+            heating->AttachEndPoint(point);
+            document.GetActiveLayer()->AddObject(std::move(heating));
+        } else {
+            first = point;
+        }
+        previous = point;
+    }
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    editor.view->GetInteraction().OnSelectObject();
+    const PagePoint start = first->GetPagePosition();
+    const QPoint from = editor.view->PageToScreen({start.x, start.y});
+    SendMouse(*editor.view, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    SendMouse(*editor.view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(*editor.view, QEvent::MouseMove, from, Qt::NoButton, Qt::LeftButton);
+    editor.view->viewport()->repaint();
+    int step = 0;
+    for (auto _ : state) {
+        const int offset = 1 + (step % 200 < 100 ? step % 100 : 100 - step % 100);
+        ++step;
+        SendMouse(*editor.view, QEvent::MouseMove, from + QPoint(offset, -offset / 2), Qt::NoButton,
+                  Qt::LeftButton);
+        editor.view->viewport()->repaint();
+    }
+    if (editor.view->GetInteraction().GetMode() != ViewMode::MoveMode)
+        state.SkipWithError("the point was not dragged");
+    SendMouse(*editor.view, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+}
+BENCHMARK(BM_PointerMoveDrag)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -37,9 +37,9 @@ namespace {
 // options dialogs and the chart view's own modes. They are shown, and stay disabled until
 // then.
 constexpr int commandsToCome[] = {
-    ID_LAYERS,    ID_EDIT_POINT,      ID_SELECT_OBJECT, ID_INFORMATION, ID_OPTIONS,
-    ID_NEW_LAYER, ID_SHOW_NEW_POINT,  ID_NEW_POINT,     ID_HEATING,     ID_COOLING,
-    ID_SPRAYING,  ID_STEAM_INJECTION, ID_MIXING,        ID_POLYTROPIC,  ID_ROOM_PROCESS,
+    ID_LAYERS,    ID_EDIT_POINT, ID_INFORMATION,  ID_OPTIONS,  ID_NEW_LAYER,
+    ID_NEW_POINT, ID_HEATING,    ID_COOLING,      ID_SPRAYING, ID_STEAM_INJECTION,
+    ID_MIXING,    ID_POLYTROPIC, ID_ROOM_PROCESS,
 };
 
 // X11 key-state bits of the lock keys as the key events carry them.
@@ -230,6 +230,8 @@ void CMainFrame::ConnectCommands() {
     Connect(ID_EDIT_COPY, &CMainFrame::OnEditCopy);
     connect(commands->Get(ID_APP_EXIT), &QAction::triggered, this, &QWidget::close);
     Connect(ID_DELETE, &CMainFrame::OnDelete);
+    Connect(ID_SELECT_OBJECT, &CMainFrame::OnSelectObject);
+    Connect(ID_SHOW_NEW_POINT, &CMainFrame::OnShowNewPoint);
     Connect(ID_EDIT_CLEAR_ALL, &CMainFrame::OnEraseAll);
     Connect(ID_TOGGLE_UNITS, &CMainFrame::OnToggleUnits);
     Connect(ID_CHART_STYLE, &CMainFrame::OnChartStyle);
@@ -275,6 +277,13 @@ void CMainFrame::UpdateCommandStates() {
     commands->Get(ID_DELETE)->setEnabled(hasDocument && document->CanDeleteSelected());
     for (const int id : commandsToCome)
         commands->Get(id)->setEnabled(false);
+    const ChartInteraction* interaction =
+        frame ? &frame->GetChartView()->GetInteraction() : nullptr;
+    for (const int id : {ID_SELECT_OBJECT, ID_SHOW_NEW_POINT})
+        commands->Get(id)->setEnabled(hasDocument);
+    commands->Get(ID_SELECT_OBJECT)->setChecked(interaction && interaction->IsSelectChecked());
+    commands->Get(ID_SHOW_NEW_POINT)
+        ->setChecked(interaction && interaction->IsShowNewPointChecked());
 
     const ZoomTool tool = frame ? frame->GetChartView()->GetZoomTool() : ZoomTool::NoZoom;
     commands->Get(ID_ZOOM_IN)->setChecked(tool == ZoomTool::ZoomInTool);
@@ -316,6 +325,10 @@ CChildFrame* CMainFrame::AddChildFrame(CPsycharDoc& document) {
     connect(frame, &QObject::destroyed, this, [this, shown] { OnChildFrameDestroyed(shown); });
     connect(frame->GetChartView(), &CPsycharView::DocumentChanged, this,
             [this, shown] { OnDocumentChanged(shown); });
+    connect(frame->GetChartView(), &CPsycharView::CommandStatesChanged, this,
+            [this, shown] { OnDocumentChanged(shown); });
+    connect(frame->GetChartView(), &CPsycharView::ContextMenuRequested, this,
+            &CMainFrame::ShowChartContextMenu);
     mdiArea->addSubWindow(frame);
     // Titled before it is shown maximised: the main window's title then names it at once.
     UpdateTitles(document);
@@ -447,8 +460,57 @@ void CMainFrame::OnEditCopy() {
 }
 
 void CMainFrame::OnDelete() {
-    if (CPsycharDoc* document = GetActiveDocument())
-        document->DeleteSelected();
+    if (CChildFrame* frame = GetActiveChildFrame())
+        frame->GetChartView()->GetInteraction().OnDelete();
+}
+
+void CMainFrame::OnSelectObject() {
+    if (CChildFrame* frame = GetActiveChildFrame())
+        frame->GetChartView()->GetInteraction().OnSelectObject();
+}
+
+void CMainFrame::OnShowNewPoint() {
+    if (CChildFrame* frame = GetActiveChildFrame())
+        frame->GetChartView()->GetInteraction().OnShowNewPoint();
+}
+
+void CMainFrame::ShowChartContextMenu(QPoint globalPosition) {
+    UpdateCommandStates();
+    // The chart's own names of the commands, each running the command of the menus.
+    struct Item {
+        int commandId;
+        const char* text;
+    };
+    static const Item items[] = {
+        {ID_EDIT_COPY, QT_TR_NOOP("&Copy")},
+        {ID_DELETE, QT_TR_NOOP("&Delete")},
+        {0, nullptr},
+        {ID_ZOOM_IN, QT_TR_NOOP("Zoom &in")},
+        {ID_ZOOM_OUT, QT_TR_NOOP("Zoom &out")},
+        {ID_FIT_PAGE, QT_TR_NOOP("&Fit page")},
+        {0, nullptr},
+        {ID_LAYERS, QT_TR_NOOP("Edit &layers...")},
+        {ID_EDIT_POINT, QT_TR_NOOP("Edit &point...")},
+        {0, nullptr},
+        {ID_CHART_STYLE, QT_TR_NOOP("Diagram &style")},
+        {ID_OPTIONS, QT_TR_NOOP("O&ptions...")},
+    };
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("chartContextMenu"));
+    for (const Item& item : items) {
+        if (item.commandId == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* command = commands->Get(item.commandId);
+        QAction* entry = menu.addAction(tr(item.text));
+        entry->setEnabled(command->isEnabled());
+        entry->setCheckable(command->isCheckable());
+        entry->setChecked(command->isChecked());
+        entry->setStatusTip(command->statusTip());
+        connect(entry, &QAction::triggered, command, &QAction::trigger);
+    }
+    menu.exec(globalPosition);
 }
 
 void CMainFrame::OnEraseAll() {
@@ -466,8 +528,8 @@ void CMainFrame::OnToggleUnits() {
 }
 
 void CMainFrame::OnChartStyle() {
-    if (CPsycharDoc* document = GetActiveDocument())
-        document->ToggleChartStyle();
+    if (CChildFrame* frame = GetActiveChildFrame())
+        frame->GetChartView()->GetInteraction().OnChartStyle();
 }
 
 void CMainFrame::OnZoomIn() {

@@ -103,6 +103,10 @@ private:
     void OnEditCopy();
     void OnEraseAll();
     void OnDelete();
+    void OnSelectObject();
+    void OnShowNewPoint();
+    // The chart's context menu, whose commands reach the active view and document.
+    void ShowChartContextMenu(QPoint globalPosition);
     void OnToggleUnits();
     void OnChartStyle();
     void OnZoomIn();

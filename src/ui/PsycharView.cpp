@@ -4,11 +4,35 @@
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
 #include "render/QtDC.h"
+#include "ui/ViewCursors.h"
 #include "ui/ZoomCursors.h"
 
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
-CPsycharView::CPsycharView(CPsycharDoc& doc, QWidget* parent) : CZoomView(parent), document(doc) {
+namespace {
+
+// Keeps no steps, for a view whose document has no undo history.
+class NoEditHistory : public IEditHistory {
+public:
+    void BeginEdit(const std::string&) override {}
+    void EndEdit() override {}
+    void AbandonEdit() override {}
+};
+
+// Whether a hint only follows the pointer: the panes that show the state under the pointer
+// react to it, the titles and command states do not change.
+bool IsPointerHint(int hint) {
+    return hint == HINT_POINTER_STATE || hint == HINT_CLEAR_PANEL || hint == HINT_CURSOR_MOVED;
+}
+
+} // namespace
+
+CPsycharView::CPsycharView(CPsycharDoc& doc, QWidget* parent)
+    : CZoomView(parent), document(doc), history(std::make_unique<NoEditHistory>()),
+      interaction(std::make_unique<ChartInteraction>(doc, this, *history,
+                                                     static_cast<IChartViewHost&>(*this))) {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     setFrameShape(QFrame::NoFrame);
@@ -29,6 +53,17 @@ void CPsycharView::OnInitialUpdate() {
 }
 
 void CPsycharView::OnUpdate(CDocumentView*, int hint, CSerializable* object) {
+    interaction->OnUpdate(hint, object);
+    if (IsPointerHint(hint))
+        return;
+    // A step of a drag: the dragged object is drawn over the picture, which stays.
+    if (hint == HINT_DRAW_STATE) {
+        const auto* dragged = dynamic_cast<const CGrphObj*>(object);
+        if (dragged && dragged->GetDrawState() == CGrphObj::RubberBand) {
+            viewport()->update();
+            return;
+        }
+    }
     switch (hint) {
     case HINT_CHART_REFIT:
         OnInitialUpdate();
@@ -51,7 +86,122 @@ void CPsycharView::OnUpdate(CDocumentView*, int hint, CSerializable* object) {
 }
 
 void CPsycharView::OnZoomChanged() {
+    interaction->RemoveCursorIsolines();
     viewport()->update();
+}
+
+void CPsycharView::OnZoomToolChanged() {
+    interaction->OnZoomToolChanged(GetZoomTool() != ZoomTool::NoZoom);
+    // The zoom view has set its own cursor.
+    cursorShape.reset();
+    emit CommandStatesChanged();
+}
+
+void CPsycharView::scrollContentsBy(int dx, int dy) {
+    interaction->RemoveCursorIsolines();
+    CZoomView::scrollContentsBy(dx, dy);
+}
+
+CZoomModel::Point CPsycharView::ToPage(const QMouseEvent* event) const {
+    return ScreenToPage(event->position().toPoint());
+}
+
+void CPsycharView::AfterMouseEvent(ViewMode modeBefore, const void* selectionBefore) {
+    if (interaction->GetMode() != modeBefore || document.GetSelection() != selectionBefore)
+        emit CommandStatesChanged();
+}
+
+void CPsycharView::mousePressEvent(QMouseEvent* event) {
+    const ViewMode mode = interaction->GetMode();
+    const void* selection = document.GetSelection();
+    const CZoomModel::Point page = ToPage(event);
+    CZoomView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        if (mode != ViewMode::ZoomMode)
+            interaction->OnLeftButtonDown({page.x, page.y});
+    } else if (event->button() == Qt::RightButton) {
+        interaction->OnRightButtonDown({page.x, page.y}, GetZoomTool() != ZoomTool::NoZoom);
+    }
+    AfterMouseEvent(mode, selection);
+}
+
+void CPsycharView::mouseMoveEvent(QMouseEvent* event) {
+    const ViewMode mode = interaction->GetMode();
+    const void* selection = document.GetSelection();
+    const CZoomModel::Point page = ToPage(event);
+    CZoomView::mouseMoveEvent(event);
+    if (const std::optional<ViewCursor> cursor = interaction->OnSetCursor({page.x, page.y}))
+        SetCursor(*cursor);
+    interaction->OnMouseMove({page.x, page.y}, (event->buttons() & Qt::LeftButton) != 0);
+    AfterMouseEvent(mode, selection);
+}
+
+void CPsycharView::mouseReleaseEvent(QMouseEvent* event) {
+    const ViewMode mode = interaction->GetMode();
+    const void* selection = document.GetSelection();
+    const CZoomModel::Point page = ToPage(event);
+    if (event->button() == Qt::LeftButton)
+        interaction->OnLeftButtonUp({page.x, page.y});
+    CZoomView::mouseReleaseEvent(event);
+    AfterMouseEvent(mode, selection);
+}
+
+void CPsycharView::contextMenuEvent(QContextMenuEvent* event) {
+    if (!interaction->IsContextMenuAllowed())
+        return;
+    // From the keyboard the menu opens just inside the window's top left corner.
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard
+                          ? viewport()->mapToGlobal(QPoint(5, 5))
+                          : event->globalPos();
+    emit ContextMenuRequested(at);
+}
+
+void CPsycharView::leaveEvent(QEvent* event) {
+    interaction->OnMouseLeave();
+    CZoomView::leaveEvent(event);
+}
+
+void CPsycharView::DropZoomTool() {
+    if (GetZoomTool() != ZoomTool::NoZoom)
+        SelectZoomTool(ZoomTool::NoZoom);
+}
+
+void CPsycharView::InvalidateOverlay() {
+    viewport()->update();
+}
+
+void CPsycharView::InvalidatePicture() {
+    Redraw();
+}
+
+void CPsycharView::SetCursor(ViewCursor cursor) {
+    if (cursorShape == cursor)
+        return;
+    cursorShape = cursor;
+    viewport()->setCursor(ChartViewCursor(cursor));
+}
+
+std::string CPsycharView::EditLabel(EditAction action, const std::string& objectName) const {
+    const QString name = QString::fromStdString(objectName);
+    QString label;
+    switch (action) {
+    case EditAction::MovePoint:
+        label = tr("Move %1").arg(name);
+        break;
+    case EditAction::NewPoint:
+        label = tr("New point %1").arg(name);
+        break;
+    case EditAction::EditPoint:
+        label = tr("Edit point %1").arg(name);
+        break;
+    case EditAction::DeleteObject:
+        label = tr("Delete %1").arg(name);
+        break;
+    case EditAction::ChartStyle:
+        label = tr("Chart style");
+        break;
+    }
+    return label.toStdString();
 }
 
 void CPsycharView::Redraw() {
@@ -68,6 +218,11 @@ void CPsycharView::PaintPage(QPainter& painter) {
     if (!hasPicture || pictureKey != CurrentKey())
         RenderPicture();
     painter.drawImage(0, 0, picture);
+    {
+        QtDC dc(painter, QtDC::Resolution{logicalDpiX(), logicalDpiY()}, GetScreenMapping(),
+                QtDC::Branch::Screen);
+        interaction->DrawOverlay(dc);
+    }
     if (!painted) {
         painted = true;
         emit FirstPaint();

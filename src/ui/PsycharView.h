@@ -2,11 +2,16 @@
 
 #include "document/DocumentView.h"
 #include "ui/ZoomView.h"
+#include "ui/logic/ChartInteraction.h"
+#include "ui/logic/ChartViewHost.h"
+#include "ui/logic/EditHistory.h"
 
 #include <QImage>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class CPsycharDoc;
 
@@ -18,9 +23,14 @@ class CPsycharDoc;
 // of the zoom, the scroll position, the window size or the document copies it and draws
 // nothing again. Every hint that changes what is drawn starts a new picture.
 //
+// The mouse belongs to the view's mode machine (ChartInteraction): the view translates its
+// events into page points, shows the cursor the machine chooses, paints the machine's
+// overlay (the cursor isolines, the dragged point) over the kept picture and asks the
+// main frame for the context menu.
+//
 // The view registers with its document for the hints and unregisters when destroyed; the
 // document must outlive the view.
-class CPsycharView : public CZoomView, public CDocumentView {
+class CPsycharView : public CZoomView, public CDocumentView, private IChartViewHost {
     Q_OBJECT
 public:
     // The fill outside the page.
@@ -38,15 +48,30 @@ public:
     // How many times the page has been drawn through the document, for the repaint tests.
     std::uint64_t GetRenderCount() const { return renderCount; }
 
+    ChartInteraction& GetInteraction() { return *interaction; }
+    const ChartInteraction& GetInteraction() const { return *interaction; }
+
 signals:
     // The document announced a change: the frames refresh their titles and command states.
+    // The hints of every pointer move (0, 3, 4) and of a drag step do not send it.
     void DocumentChanged();
+    // The view's mode or the document's selection changed: the command states follow.
+    void CommandStatesChanged();
+    // The context menu of the chart at a global position.
+    void ContextMenuRequested(QPoint globalPosition);
     // The first picture of the page has been painted.
     void FirstPaint();
 
 protected:
     void PaintPage(QPainter& painter) override;
     void OnZoomChanged() override;
+    void OnZoomToolChanged() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     // What the kept picture was drawn for.
@@ -63,8 +88,22 @@ private:
     // smaller than the window.
     void FillSurround(QPainter& painter) const;
     void Redraw();
+    CZoomModel::Point ToPage(const QMouseEvent* event) const;
+    // Emits CommandStatesChanged when the mode or the selection differs from before.
+    void AfterMouseEvent(ViewMode modeBefore, const void* selectionBefore);
+
+    // IChartViewHost
+    void DropZoomTool() override;
+    void InvalidateOverlay() override;
+    void InvalidatePicture() override;
+    void SetCursor(ViewCursor cursor) override;
+    std::string EditLabel(EditAction action, const std::string& objectName) const override;
 
     CPsycharDoc& document;
+    std::unique_ptr<IEditHistory> history;
+    std::unique_ptr<ChartInteraction> interaction;
+    // The shape last set, none after the zoom view set its own.
+    std::optional<ViewCursor> cursorShape;
     QImage picture;
     PictureKey pictureKey;
     bool hasPicture = false;

@@ -30,13 +30,16 @@ void CZoomView::SetZoomCursors(const QCursor& zoomIn, const QCursor& zoomOut) {
 }
 
 void CZoomView::SelectZoomTool(ZoomTool tool) {
-    if (model.SelectZoomTool(tool))
-        UpdateCursor();
+    if (!model.SelectZoomTool(tool))
+        return;
+    UpdateCursor();
+    OnZoomToolChanged();
 }
 
 void CZoomView::ToggleZoomTool(ZoomTool tool) {
     model.ToggleZoomTool(tool);
     UpdateCursor();
+    OnZoomToolChanged();
 }
 
 bool CZoomView::FitToWindow() {
@@ -138,8 +141,11 @@ void CZoomView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         ApplyMouseOutcome(model.OnLeftButtonDown(page));
     else if (event->button() == Qt::RightButton) {
+        const ZoomTool before = model.GetZoomTool();
         ApplyMouseOutcome(model.OnRightButtonDown());
         UpdateCursor();
+        if (model.GetZoomTool() != before)
+            OnZoomToolChanged();
     }
 }
 

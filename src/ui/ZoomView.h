@@ -52,6 +52,8 @@ public:
 protected:
     // Called after every zoom change.
     virtual void OnZoomChanged() {}
+    // Called after the zoom tool changed (a command, or a right press that dropped it).
+    virtual void OnZoomToolChanged() {}
     // Paints the viewport; the painter is on the viewport, in its pixels.
     virtual void PaintPage(QPainter& painter) = 0;
     // Where the whole page lands in the viewport at the current zoom and scroll position.

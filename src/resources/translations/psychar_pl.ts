@@ -303,6 +303,68 @@
     </message>
 </context>
 <context>
+    <name>CPsycharView</name>
+    <message>
+        <source>Move %1</source>
+        <translation>Przesuń %1</translation>
+    </message>
+    <message>
+        <source>New point %1</source>
+        <translation>Nowy punkt %1</translation>
+    </message>
+    <message>
+        <source>Edit point %1</source>
+        <translation>Edycja punktu %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Usuń %1</translation>
+    </message>
+    <message>
+        <source>Chart style</source>
+        <translation>Styl wykresu</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Po&amp;większ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
+    <message>
+        <source>&amp;Fit page</source>
+        <translation>&amp;Dopasuj do okna</translation>
+    </message>
+    <message>
+        <source>Edit &amp;layers...</source>
+        <translation>Edytuj &amp;warstwy...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;point...</source>
+        <translation>Edytuj &amp;punkt...</translation>
+    </message>
+    <message>
+        <source>Diagram &amp;style</source>
+        <translation>&amp;Styl wykresu</translation>
+    </message>
+    <message>
+        <source>O&amp;ptions...</source>
+        <translation>O&amp;pcje...</translation>
+    </message>
+</context>
+<context>
     <name>CPrintCommands</name>
     <message>
         <source>Failed to start print job.</source>

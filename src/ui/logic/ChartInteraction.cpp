@@ -1,0 +1,466 @@
+#include "ui/logic/ChartInteraction.h"
+
+#include "chart/AxisCrdSys.h"
+#include "chart/ChartArea.h"
+#include "document/AirPoint.h"
+#include "document/DocumentView.h"
+#include "document/Hints.h"
+#include "document/Layer.h"
+#include "document/PsycharDoc.h"
+#include "document/UiServices.h"
+#include "process/AirProcess.h"
+#include "ui/logic/EditHistory.h"
+
+#include <algorithm>
+
+namespace {
+
+void ClearStatusMessage() {
+    if (CUiServices* services = GetUiServices())
+        services->SetStatusMessage("");
+}
+
+} // namespace
+
+ChartInteraction::ChartInteraction(CPsycharDoc& doc, CDocumentView* chartView,
+                                   IEditHistory& editHistory, IChartViewHost& viewHost)
+    : document(doc), view(chartView), history(editHistory), host(viewHost) {}
+
+ChartInteraction::~ChartInteraction() = default;
+
+ChartState ChartInteraction::ToChart(PagePoint point) const {
+    ChartState state;
+    if (const CAxisCrdSys* coordSystem = document.GetCoordSystem())
+        coordSystem->PageToChart(point.x, point.y, state.x, state.h);
+    return state;
+}
+
+bool ChartInteraction::IsInsideChartArea(PagePoint point) const {
+    const CChartArea* area = document.GetChartArea();
+    return area != nullptr && area->GetRect().Contains(point) && ToChart(point).x >= 0.0;
+}
+
+void ChartInteraction::SendAsView(int hint, CSerializable* object) {
+    document.UpdateAllViews(view, hint, object);
+}
+
+// --- Cursor isolines ---
+
+void ChartInteraction::ShowCursorIsolines(PagePoint point) {
+    CAirPoint* diagramPoint = document.GetDiagramPoint();
+    if (diagramPoint == nullptr)
+        return;
+    const ChartState state = ToChart(point);
+    PointSettings settings = document.settings.pointSettings;
+    diagramPoint->GetSettings(settings);
+    settings.x = std::max(state.x, 0.0);
+    settings.h = state.h;
+    diagramPoint->SetParams(settings);
+    cursorShown = true;
+    host.InvalidateOverlay();
+    SendAsView(HINT_POINTER_STATE, diagramPoint);
+}
+
+void ChartInteraction::RemoveCursorIsolines() {
+    if (!cursorShown)
+        return;
+    cursorShown = false;
+    if (CAirPoint* diagramPoint = document.GetDiagramPoint())
+        diagramPoint->ClearIsolines();
+    host.InvalidateOverlay();
+}
+
+void ChartInteraction::DrawOverlay(CDC& dc) {
+    const CChartArea* area = document.GetChartArea();
+    if (area == nullptr)
+        return;
+    const PageRect chartRect = area->GetRect();
+    if (cursorShown) {
+        if (const CAirPoint* diagramPoint = document.GetDiagramPoint())
+            diagramPoint->DrawIsolines(&dc, chartRect, RasterOp::NotXorPen);
+    }
+    if (mode == ViewMode::MoveMode && hovered != nullptr &&
+        hovered->GetDrawState() == CGrphObj::RubberBand) {
+        dc.SaveDC();
+        dc.SetClipRect(chartRect);
+        hovered->Draw(&dc, chartRect);
+        dc.RestoreDC();
+    }
+}
+
+// --- Highlight ---
+
+CGrphObj* ChartInteraction::HitTest(PagePoint point) const {
+    const CLayer* layer = document.GetActiveLayer();
+    if (layer == nullptr)
+        return nullptr;
+    // Points first: a process line reaches its start point (a vertical one includes its
+    // lower end), and would otherwise hide the point from every press.
+    if (CGrphObj* airPoint = layer->FindObjectIf([point](CGrphObj& object) {
+            return dynamic_cast<CAirPoint*>(&object) && object.HitTest(point) != 0;
+        }))
+        return airPoint;
+    return layer->FindObjectIf([point](CGrphObj& object) {
+        return !dynamic_cast<CAirPoint*>(&object) && object.HitTest(point) != 0;
+    });
+}
+
+CGrphObj* ChartInteraction::HitTestAndHighlight(PagePoint point) {
+    CGrphObj* hit = HitTest(point);
+    if (hovered != hit)
+        Unhighlight();
+    if (hit != nullptr) {
+        const int state = hit->GetDrawState();
+        if (state == CGrphObj::Normal || state == CGrphObj::Selected) {
+            hit->SetDrawState(state == CGrphObj::Normal ? CGrphObj::Inverse
+                                                        : CGrphObj::Highlighted);
+            document.UpdateAllViews(nullptr, HINT_DRAW_STATE, hit);
+        }
+        hovered = hit;
+    }
+    return hit;
+}
+
+void ChartInteraction::Unhighlight() {
+    CGrphObj* object = hovered;
+    hovered = nullptr;
+    if (object == nullptr)
+        return;
+    const int state = object->GetDrawState();
+    if (state == CGrphObj::Inverse || state == CGrphObj::Highlighted) {
+        object->SetDrawState(state == CGrphObj::Inverse ? CGrphObj::Normal : CGrphObj::Selected);
+        document.UpdateAllViews(nullptr, HINT_DRAW_STATE, object);
+    }
+}
+
+void ChartInteraction::ForgetHovered() {
+    hovered = nullptr;
+}
+
+// --- Mouse ---
+
+std::optional<ViewCursor> ChartInteraction::OnSetCursor(PagePoint point) {
+    if (mode == ViewMode::ZoomMode || mode == ViewMode::ProcessStartedMode ||
+        mode == ViewMode::DragMixMode)
+        return std::nullopt;
+    if (!IsInsideChartArea(point)) {
+        insideChart = false;
+        return ViewCursor::NotAllowed;
+    }
+    insideChart = true;
+    switch (mode) {
+    case ViewMode::IdleMode:
+        return ViewCursor::Idle;
+    case ViewMode::SelectMode:
+        insideChart = false;
+        return ViewCursor::Arrow;
+    case ViewMode::MoveStartMode:
+    case ViewMode::MoveMode:
+        if (dynamic_cast<CAirPoint*>(hovered))
+            return ViewCursor::Move;
+        return std::nullopt;
+    case ViewMode::PlacePointMode:
+        return ViewCursor::Place;
+    case ViewMode::AwaitStartMode:
+    case ViewMode::DragEndMode:
+    case ViewMode::AwaitRoomInletMode:
+        return ViewCursor::Process;
+    default:
+        return std::nullopt;
+    }
+}
+
+void ChartInteraction::OnMouseMove(PagePoint point, bool leftButtonDown) {
+    if (!cursorShown)
+        SendAsView(HINT_CURSOR_MOVED);
+    switch (mode) {
+    case ViewMode::IdleMode:
+    case ViewMode::PlacePointMode:
+        if (insideChart) {
+            ShowCursorIsolines(point);
+        } else {
+            RemoveCursorIsolines();
+            SendAsView(HINT_CLEAR_PANEL);
+        }
+        break;
+    case ViewMode::SelectMode:
+        if (dynamic_cast<CAirPoint*>(HitTestAndHighlight(point)))
+            host.SetCursor(ViewCursor::Move);
+        if (hovered != nullptr && leftButtonDown)
+            mode = ViewMode::MoveStartMode;
+        break;
+    case ViewMode::MoveStartMode:
+        ClearStatusMessage();
+        BeginMove();
+        mode = ViewMode::MoveMode;
+        if (leftButtonDown)
+            MoveDragged(point);
+        break;
+    case ViewMode::MoveMode:
+        if (leftButtonDown)
+            MoveDragged(point);
+        break;
+    case ViewMode::AwaitStartMode:
+    case ViewMode::AwaitRoomInletMode:
+        if (insideChart && HitTest(point) == nullptr)
+            ShowCursorIsolines(point);
+        else
+            RemoveCursorIsolines();
+        break;
+    default:
+        // The drags of a process being built follow with process creation.
+        break;
+    }
+}
+
+void ChartInteraction::MoveDragged(PagePoint point) {
+    if (hovered == nullptr)
+        return;
+    if (insideChart) {
+        hovered->DragTo(point.x, point.y);
+        host.InvalidateOverlay();
+        SendAsView(HINT_POINTER_STATE, hovered);
+    } else {
+        SendAsView(HINT_CLEAR_PANEL);
+    }
+}
+
+void ChartInteraction::BeginMove() {
+    if (hovered == nullptr)
+        return;
+    if (auto* point = dynamic_cast<CAirPoint*>(hovered)) {
+        dragStart = {point->air.x, point->air.h};
+        dragStartPage = point->GetPagePosition();
+        history.BeginEdit(host.EditLabel(EditAction::MovePoint, point->GetName()));
+        moveEditOpen = true;
+    }
+    hovered->BeginDrag();
+    host.InvalidateOverlay();
+}
+
+void ChartInteraction::FinishMove() {
+    CGrphObj* moved = hovered;
+    mode = ViewMode::SelectMode;
+    if (moved == nullptr) {
+        if (moveEditOpen)
+            history.AbandonEdit();
+        moveEditOpen = false;
+        return;
+    }
+    auto* point = dynamic_cast<CAirPoint*>(moved);
+    const bool changed = point && point->GetPagePosition() != dragStartPage;
+    if (changed)
+        moved->UpdateLinked();
+    else if (point)
+        // Back where it started: the state it had, not the one of the page point.
+        point->SetValuePosition(dragStart.x, dragStart.h);
+    moved->SetDrawState(CGrphObj::Normal);
+    if (document.GetSelection() == moved)
+        document.ClearSelection();
+    else
+        document.UpdateAllViews(nullptr, HINT_DRAW_STATE, moved);
+    host.InvalidateOverlay();
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    SendAsView(HINT_CLEAR_PANEL);
+    if (point)
+        SendAsView(HINT_POINT_EDITED, point);
+    if (changed)
+        document.SetModifiedFlag();
+    if (moveEditOpen) {
+        if (changed)
+            history.EndEdit();
+        else
+            history.AbandonEdit();
+    }
+    moveEditOpen = false;
+}
+
+void ChartInteraction::OnLeftButtonDown(PagePoint point) {
+    switch (mode) {
+    case ViewMode::SelectMode:
+        if (hovered != nullptr) {
+            CGrphObj* object = hovered;
+            document.ClearSelection();
+            document.ToggleSelection(object);
+        }
+        break;
+    case ViewMode::PlacePointMode:
+        // The not-allowed cursor says so: no point outside the chart area or below x = 0.
+        if (insideChart) {
+            PlacePoint(point);
+            mode = ViewMode::IdleMode;
+        }
+        break;
+    default:
+        // The presses on a start point or a room inlet follow with process creation.
+        break;
+    }
+}
+
+void ChartInteraction::PlacePoint(PagePoint point) {
+    const ChartState state = ToChart(point);
+    history.BeginEdit(host.EditLabel(EditAction::NewPoint, pendingName));
+    CAirPoint* added = document.AddPoint(state.x, state.h, pendingName, pendingFlags);
+    RemoveCursorIsolines();
+    if (added == nullptr) {
+        history.AbandonEdit();
+        return;
+    }
+    document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, added);
+    history.EndEdit();
+}
+
+void ChartInteraction::OnLeftButtonUp(PagePoint) {
+    switch (mode) {
+    case ViewMode::SelectMode:
+        document.ClearSelection();
+        break;
+    case ViewMode::MoveStartMode:
+        mode = ViewMode::SelectMode;
+        break;
+    case ViewMode::MoveMode:
+        FinishMove();
+        break;
+    default:
+        // The releases that complete a process follow with process creation.
+        break;
+    }
+}
+
+void ChartInteraction::OnRightButtonDown(PagePoint point, bool zoomToolSelected) {
+    if (mode == ViewMode::ZoomMode && !zoomToolSelected)
+        mode = ViewMode::IdleMode;
+    OnLeftButtonDown(point);
+}
+
+void ChartInteraction::OnMouseLeave() {
+    RemoveCursorIsolines();
+    SendAsView(HINT_CLEAR_PANEL);
+}
+
+// --- Notifications ---
+
+void ChartInteraction::OnZoomToolChanged(bool toolSelected) {
+    LeaveMode();
+    RemoveCursorIsolines();
+    mode = toolSelected ? ViewMode::ZoomMode : ViewMode::IdleMode;
+}
+
+void ChartInteraction::OnUpdate(int hint, CSerializable*) {
+    switch (hint) {
+    case HINT_CHART_REFIT:
+        RemoveCursorIsolines();
+        break;
+    case HINT_REBUILD:
+        ForgetHovered();
+        break;
+    case HINT_ACTIVE_LAYER:
+        // The highlight belongs to the active layer only.
+        Unhighlight();
+        break;
+    case HINT_CURSOR_MOVED:
+        RemoveCursorIsolines();
+        break;
+    default:
+        break;
+    }
+}
+
+// --- Commands ---
+
+void ChartInteraction::DropZoomTool() {
+    host.DropZoomTool();
+}
+
+void ChartInteraction::LeaveMode() {
+    switch (mode) {
+    case ViewMode::MoveStartMode:
+        mode = ViewMode::SelectMode;
+        break;
+    case ViewMode::MoveMode:
+        FinishMove();
+        break;
+    case ViewMode::ProcessStartedMode:
+    case ViewMode::DragEndMode:
+    case ViewMode::DragMixMode:
+    case ViewMode::AwaitStartMode:
+    case ViewMode::AwaitRoomInletMode:
+        AbandonProcess();
+        break;
+    default:
+        break;
+    }
+    Unhighlight();
+}
+
+void ChartInteraction::AbandonProcess() {
+    Unhighlight();
+    newProcess.reset();
+    mode = ViewMode::IdleMode;
+}
+
+void ChartInteraction::OnSelectObject() {
+    const ViewMode from = mode;
+    if (from == ViewMode::ZoomMode || from == ViewMode::IdleMode ||
+        from == ViewMode::PlacePointMode) {
+        if (from == ViewMode::ZoomMode)
+            DropZoomTool();
+        RemoveCursorIsolines();
+        mode = ViewMode::SelectMode;
+        return;
+    }
+    LeaveMode();
+    mode = ViewMode::IdleMode;
+}
+
+void ChartInteraction::OnShowNewPoint() {
+    LeaveMode();
+    DropZoomTool();
+    pendingName = ProposePointName();
+    pendingFlags = document.settings.pointSettings.isolineFlags;
+    mode = ViewMode::PlacePointMode;
+}
+
+std::string ChartInteraction::ProposePointName() const {
+    const CLayer* layer = document.GetActiveLayer();
+    for (int k = 1;; ++k) {
+        std::string name = "P" + std::to_string(pointCounter + k);
+        if (layer == nullptr || layer->FindObject(name) == nullptr)
+            return name;
+    }
+}
+
+bool ChartInteraction::CanDelete() const {
+    return document.CanDeleteSelected();
+}
+
+void ChartInteraction::OnDelete() {
+    CGrphObj* selected = document.GetSelection();
+    if (selected == nullptr || !CanDelete())
+        return;
+    if (selected == hovered)
+        ForgetHovered();
+    history.BeginEdit(host.EditLabel(EditAction::DeleteObject, selected->GetName()));
+    document.DeleteSelected();
+    if (document.GetSelection() == nullptr)
+        history.EndEdit();
+    else
+        history.AbandonEdit();
+}
+
+void ChartInteraction::OnChartStyle() {
+    LeaveMode();
+    RemoveCursorIsolines();
+    history.BeginEdit(host.EditLabel(EditAction::ChartStyle, std::string()));
+    document.ToggleChartStyle();
+    history.EndEdit();
+}
+
+bool ChartInteraction::IsSelectChecked() const {
+    return mode == ViewMode::SelectMode || mode == ViewMode::MoveStartMode ||
+           mode == ViewMode::MoveMode;
+}
+
+bool ChartInteraction::IsChartStyleChecked() const {
+    return document.settings.area.chartStyle == 1;
+}

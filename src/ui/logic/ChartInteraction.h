@@ -1,0 +1,169 @@
+#pragma once
+
+#include "chart/DC.h"
+#include "ui/logic/ChartViewHost.h"
+#include "ui/logic/ViewMode.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class CAirPoint;
+class CAirProcess;
+class CDocumentView;
+class CGrphObj;
+class CPsycharDoc;
+class CSerializable;
+class IEditHistory;
+
+// The process a creation command prepared, with the fields a new process takes.
+struct PendingProcess {
+    int type = 0;
+    std::string typeName;
+    double parameter1 = 0.0;
+    double parameter2 = 0.0;
+    int option = 0;
+    std::string fogFreeName;
+};
+
+// A state of the chart, (x in kg/kg, h in kJ/kg).
+struct ChartState {
+    double x = 0.0;
+    double h = 0.0;
+};
+
+// The mouse side of a chart view: its mode, the cursor isolines that follow the pointer,
+// the highlight of the object under the pointer, selecting and dragging points, placing
+// new points, and the commands that belong to the view. The Qt view only translates its
+// events into page points (tenths of a millimetre, y up) and button states, applies the
+// cursor it is given and paints the overlay through DrawOverlay.
+//
+// The view's picture of the page is kept between repaints, so the cursor isolines and the
+// dragged object are an overlay over it: erasing them is painting the picture again.
+//
+// Every change of the document is one step of the edit history, begun before its first
+// change and ended after its last. Hints the machine sends "as the view" carry the view
+// as sender, so the view does not receive them itself.
+//
+// Messages and the status bar's message pane go through the user-interface services
+// (GetUiServices), as the document's own do. The document, the view, the history and the
+// host must outlive the machine.
+class ChartInteraction {
+public:
+    ChartInteraction(CPsycharDoc& document, CDocumentView* view, IEditHistory& history,
+                     IChartViewHost& host);
+    ~ChartInteraction();
+    ChartInteraction(const ChartInteraction&) = delete;
+    ChartInteraction& operator=(const ChartInteraction&) = delete;
+
+    // --- Mouse, after the zoom view's own handling. ---
+
+    // The pointer shape over the client area at the page point, or none where the mode
+    // keeps the current one. Sets insideChart.
+    std::optional<ViewCursor> OnSetCursor(PagePoint point);
+    void OnMouseMove(PagePoint point, bool leftButtonDown);
+    void OnLeftButtonDown(PagePoint point);
+    void OnLeftButtonUp(PagePoint point);
+    // A right press ends a zoom tool and then acts as a left press.
+    // zoomToolSelected: whether a zoom tool is still selected after the zoom view's handling
+    // (a right press cancels a zoom band but keeps the tool).
+    void OnRightButtonDown(PagePoint point, bool zoomToolSelected);
+    // Whether the context menu opens now (only in select mode).
+    bool IsContextMenuAllowed() const { return mode == ViewMode::SelectMode; }
+    // The pointer left the window.
+    void OnMouseLeave();
+
+    // --- The view's reactions. ---
+
+    // A zoom command selected (true) or dropped (false) its tool.
+    void OnZoomToolChanged(bool toolSelected);
+    // Before the view scrolls or zooms, and when the pointer leaves: the cursor isolines go.
+    void RemoveCursorIsolines();
+    // The document's notifications as the view receives them.
+    void OnUpdate(int hint, CSerializable* object);
+    // Paints what lies over the kept picture: the cursor isolines in not-XOR, clipped to
+    // the chart area, and the object being dragged in its rubber-band state.
+    void DrawOverlay(CDC& dc);
+
+    // --- Commands. ---
+
+    // Esc: from the zoom tool, idle or placing a point to select mode; otherwise to idle.
+    void OnSelectObject();
+    // Insert > Air Point > Show: the next press places a point of the proposed name.
+    void OnShowNewPoint();
+    // Delete: the document's selected object, as one step of the history.
+    void OnDelete();
+    bool CanDelete() const;
+    // Chart style: EU and USA exchanged; the chart is built again and refitted.
+    void OnChartStyle();
+
+    bool IsSelectChecked() const;
+    bool IsShowNewPointChecked() const { return mode == ViewMode::PlacePointMode; }
+    bool IsChartStyleChecked() const;
+
+    // "P%d" of pointCounter + k for the smallest k from 1 whose name no object of the
+    // active layer has.
+    std::string ProposePointName() const;
+
+    // --- Interaction members. ---
+    ViewMode GetMode() const { return mode; }
+    bool IsInsideChart() const { return insideChart; }
+    bool IsCursorShown() const { return cursorShown; }
+    CGrphObj* GetHovered() const { return hovered; }
+    const std::string& GetPendingName() const { return pendingName; }
+    std::uint16_t GetPendingFlags() const { return pendingFlags; }
+    const PendingProcess& GetPendingProcess() const { return pendingProcess; }
+    CAirProcess* GetNewProcess() const { return newProcess.get(); }
+
+private:
+    // Chart coordinates of a page point.
+    ChartState ToChart(PagePoint point) const;
+    bool IsInsideChartArea(PagePoint point) const;
+    void ShowCursorIsolines(PagePoint point);
+    // The object of the active layer under the page point: the last air point hit in list
+    // order, else the last other object hit. Every test writes the status bar's message
+    // pane, so it ends with the hit's summary, or empty.
+    CGrphObj* HitTest(PagePoint point) const;
+    // The object under the pointer on the active layer becomes the highlighted one.
+    CGrphObj* HitTestAndHighlight(PagePoint point);
+    void Unhighlight();
+    void ForgetHovered();
+    // What a command does before it changes the mode: a drag in progress ends as a release
+    // would, a process being built is dropped, the highlight goes.
+    void LeaveMode();
+    void DropZoomTool();
+
+    void MoveDragged(PagePoint point);
+    void BeginMove();
+    void FinishMove();
+    void PlacePoint(PagePoint point);
+    // Abandons a prepared process: the highlight goes, the process being built is deleted.
+    void AbandonProcess();
+
+    void SendAsView(int hint, CSerializable* object = nullptr);
+
+    CPsycharDoc& document;
+    CDocumentView* view;
+    IEditHistory& history;
+    IChartViewHost& host;
+
+    ViewMode mode = ViewMode::IdleMode;
+    bool insideChart = false;
+    bool cursorShown = false;
+    CGrphObj* hovered = nullptr;
+    std::string pendingName;
+    std::uint16_t pendingFlags = 0;
+    PendingProcess pendingProcess;
+    std::unique_ptr<CAirProcess> newProcess;
+    std::string roomPointName;
+    ChartState roomState;
+    ChartState inletState;
+    double inletFlux = 0.0; // kg/s of dry air
+
+    // The dragged point's state and page position when the drag began; a release at that
+    // position changes nothing.
+    ChartState dragStart;
+    PagePoint dragStartPage;
+    bool moveEditOpen = false;
+};

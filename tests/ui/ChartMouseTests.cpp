@@ -1,0 +1,177 @@
+#include "chart/AxisCrdSys.h"
+#include "document/AirPoint.h"
+#include "document/Hints.h"
+#include "document/Layer.h"
+#include "document/PsycharDoc.h"
+#include "process/AirProcess.h"
+#include "resources/NumberFormat.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+#include "thermo/Air.h"
+#include "ui/ChildFrame.h"
+#include "ui/PsycharView.h"
+#include "ui/panes/PointFormView.h"
+
+#include "EditorTestSupport.h"
+#include "ShownMainFrame.h"
+#include "ui/controls/EditEx.h"
+
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// The chart window driven with the mouse as a user does: the cursor isolines, placing a
+// point with Show and a click, and dragging a point in select mode.
+class ChartMouseTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void PointerMovesRepaintOnlyTheOverlay();
+    void ShowAndAClickPlaceAPoint();
+    void DragCarriesTheHeatingsEndAlong();
+
+private:
+    QPoint ScreenAt(double x, double h) const;
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held);
+    void MoveTo(QPoint at, Qt::MouseButtons held = Qt::NoButton) {
+        Send(QEvent::MouseMove, at, Qt::NoButton, held);
+    }
+    void Trigger(int commandId) { shown->frame.GetCommands().Get(commandId)->trigger(); }
+
+    std::unique_ptr<ShownMainFrame> shown;
+    CChildFrame* child = nullptr;
+    CPsycharView* view = nullptr;
+};
+
+void ChartMouseTests::init() {
+    UseTestProfile();
+    SetLanguage(Language::English);
+    SetDecimalSeparator('.');
+    shown = std::make_unique<ShownMainFrame>(QSize(1280, 860));
+    child = shown->frame.NewDocument();
+    view = child->GetChartView();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    view->viewport()->repaint();
+}
+
+void ChartMouseTests::cleanup() {
+    shown.reset();
+}
+
+QPoint ChartMouseTests::ScreenAt(double x, double h) const {
+    const PagePoint page = child->GetDocument().GetCoordSystem()->ChartToPage(x, h);
+    return view->PageToScreen({page.x, page.y});
+}
+
+void ChartMouseTests::Send(QEvent::Type type, QPoint at, Qt::MouseButton button,
+                           Qt::MouseButtons held) {
+    QWidget* target = view->viewport();
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void ChartMouseTests::PointerMovesRepaintOnlyTheOverlay() {
+    const std::uint64_t renders = view->GetRenderCount();
+    QSignalSpy changes(view, &CPsycharView::DocumentChanged);
+    auto* panel = dynamic_cast<CPointFormView*>(child->GetPointPanelPane());
+    for (int step = 0; step < 5; ++step) {
+        MoveTo(ScreenAt(0.0105 + 0.0005 * step, 50.0));
+        view->viewport()->repaint();
+    }
+    QVERIFY(view->GetInteraction().IsCursorShown());
+    QCOMPARE(view->GetRenderCount(), renders);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(view->viewport()->cursor().shape(), Qt::CrossCursor);
+    // The panel shows the state under the pointer.
+    const CAirPoint* cursor = child->GetDocument().GetDiagramPoint();
+    QCOMPARE(panel->GetValueEdit(4)->text(),
+             QString::fromStdString(FormatNumber("%.4f", cursor->air.x)));
+
+    // The lines are painted over the picture in the cursor colour (red on white).
+    const QImage picture = view->viewport()->grab().toImage();
+    const QPoint onLine = ScreenAt(0.0125, 75.0);
+    bool red = false;
+    for (int dx = -2; dx <= 2 && !red; ++dx) {
+        const QColor colour = picture.pixelColor(onLine.x() + dx, onLine.y());
+        red = colour.red() > 200 && colour.green() < 80 && colour.blue() < 80;
+    }
+    QVERIFY(red);
+
+    // Leaving the chart area removes them and clears the panel.
+    MoveTo(QPoint(2, 2));
+    QVERIFY(!view->GetInteraction().IsCursorShown());
+    QCOMPARE(view->viewport()->cursor().shape(), Qt::ForbiddenCursor);
+    QVERIFY(panel->GetValueEdit(4)->text().isEmpty());
+}
+
+void ChartMouseTests::ShowAndAClickPlaceAPoint() {
+    Trigger(ID_SHOW_NEW_POINT);
+    QVERIFY(shown->frame.GetCommands().Get(ID_SHOW_NEW_POINT)->isChecked());
+    const QPoint where = ScreenAt(0.008, 40.0);
+    MoveTo(where);
+    Send(QEvent::MouseButtonPress, where, Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, where, Qt::LeftButton, Qt::NoButton);
+
+    CPsycharDoc& document = child->GetDocument();
+    auto* point = dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("P1"));
+    QVERIFY(point);
+    QVERIFY(std::abs(point->air.x - 0.008) < 2e-4);
+    QVERIFY(document.IsModified());
+    QVERIFY(!shown->frame.GetCommands().Get(ID_SHOW_NEW_POINT)->isChecked());
+    QVERIFY(child->windowTitle().contains(QStringLiteral("[*]")) && child->isWindowModified());
+    // Drawn in the layer's blue where it was placed.
+    const std::uint64_t renders = view->GetRenderCount();
+    const QImage picture = view->viewport()->grab().toImage();
+    QVERIFY(view->GetRenderCount() > renders);
+    QCOMPARE(picture.pixelColor(
+                 view->PageToScreen({point->GetPagePosition().x, point->GetPagePosition().y})),
+             QColor(0, 0, 255));
+}
+
+void ChartMouseTests::DragCarriesTheHeatingsEndAlong() {
+    CPsycharDoc& document = child->GetDocument();
+    CAirPoint* start = document.AddPoint(0.008, CAir::Enthalpy(0.008, 20.0), "A", 0);
+    CAirPoint* end = document.AddPoint(0.008, CAir::Enthalpy(0.008, 30.0), "B", 0);
+    auto heating = std::make_unique<CAirProcess>(ProcessType::Heating);
+    heating->SetStartPoint(start);
+    heating->AttachEndPoint(end);
+    document.GetActiveLayer()->AddObject(std::move(heating));
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    document.SetModifiedFlag(false);
+
+    Trigger(ID_SELECT_OBJECT);
+    QVERIFY(shown->frame.GetCommands().Get(ID_SELECT_OBJECT)->isChecked());
+    const QPoint from =
+        view->PageToScreen({start->GetPagePosition().x, start->GetPagePosition().y});
+    MoveTo(from);
+    QCOMPARE(view->GetInteraction().GetHovered(), start);
+    QCOMPARE(view->viewport()->cursor().shape(), Qt::SizeAllCursor);
+    Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(document.GetSelection(), start);
+
+    // A drag in pixel steps to 5 K warmer and a little drier.
+    const QPoint to = ScreenAt(0.006, CAir::Enthalpy(0.006, 25.0));
+    const int steps = 20;
+    for (int step = 0; step <= steps; ++step)
+        MoveTo(from + (to - from) * step / steps, Qt::LeftButton);
+    QCOMPARE(view->GetInteraction().GetMode(), ViewMode::MoveMode);
+    const double endT = end->air.t;
+    Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+
+    QVERIFY(std::abs(start->air.x - 0.006) < 2e-4);
+    QVERIFY(std::abs(start->air.t - 25.0) < 0.5);
+    // The end of the heating keeps its temperature at the start's new humidity ratio.
+    QCOMPARE(end->air.x, start->air.x);
+    QVERIFY(std::abs(end->air.t - endT) < 1e-6);
+    QVERIFY(document.IsModified());
+    QCOMPARE(document.GetSelection(), nullptr);
+    QCOMPARE(view->GetInteraction().GetMode(), ViewMode::SelectMode);
+}
+
+QTEST_MAIN(ChartMouseTests)
+#include "ChartMouseTests.moc"

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "chart/AxisCrdSys.h"
+#include "chart/ChartArea.h"
+#include "document/AirPoint.h"
+#include "document/Hints.h"
+#include "document/PsycharDoc.h"
+#include "resources/StringTable.h"
+#include "support/FakeUiServices.h"
+#include "support/RecordingView.h"
+#include "ui/logic/ChartInteraction.h"
+#include "ui/logic/EditHistory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Records the edit history's calls as "begin LABEL", "end" and "abandon".
+class RecordingHistory : public IEditHistory {
+public:
+    void BeginEdit(const std::string& label) override { calls.push_back("begin " + label); }
+    void EndEdit() override { calls.push_back("end"); }
+    void AbandonEdit() override { calls.push_back("abandon"); }
+    std::vector<std::string> calls;
+};
+
+// The window around the machine: counts repaint requests, keeps the cursor set and names
+// the undo steps in English.
+class FakeViewHost : public IChartViewHost {
+public:
+    void DropZoomTool() override { ++zoomToolDrops; }
+    void InvalidateOverlay() override { ++overlayRepaints; }
+    void InvalidatePicture() override { ++pictureRepaints; }
+    void SetCursor(ViewCursor shape) override { cursor = shape; }
+    std::string EditLabel(EditAction action, const std::string& name) const override {
+        switch (action) {
+        case EditAction::MovePoint:
+            return "Move " + name;
+        case EditAction::NewPoint:
+            return "New point " + name;
+        case EditAction::EditPoint:
+            return "Edit point " + name;
+        case EditAction::DeleteObject:
+            return "Delete " + name;
+        case EditAction::ChartStyle:
+            return "Chart style";
+        }
+        return {};
+    }
+
+    int zoomToolDrops = 0;
+    int overlayRepaints = 0;
+    int pictureRepaints = 0;
+    std::optional<ViewCursor> cursor;
+};
+
+// A new document with its chart view's machine. The view is `view` (the sender of the
+// machine's own hints); `observer` is another view of the document and records what the
+// other panes receive.
+class ChartInteractionTest : public ::testing::Test {
+protected:
+    ChartInteractionTest() {
+        SetLanguage(Language::English);
+        pointCounter = 0;
+        document.NewDocument();
+        document.AddView(&view);
+        document.AddView(&observer);
+    }
+    ~ChartInteractionTest() override {
+        document.RemoveView(&observer);
+        document.RemoveView(&view);
+    }
+
+    PagePoint PageAt(double x, double h) const {
+        return document.GetCoordSystem()->ChartToPage(x, h);
+    }
+    PagePoint InsideChart() const { return PageAt(0.008, 40.0); }
+    PagePoint OutsideChart() const {
+        const PageRect area = document.GetChartArea()->GetRect().Normalized();
+        return {area.right + 50, area.top + 50};
+    }
+
+    // A pointer move as the view delivers it: the cursor update first, then the move.
+    void Move(PagePoint point, bool buttonDown = false) {
+        if (const auto cursor = machine.OnSetCursor(point))
+            host.cursor = cursor;
+        machine.OnMouseMove(point, buttonDown);
+    }
+    void Press(PagePoint point) {
+        machine.OnSetCursor(point);
+        machine.OnLeftButtonDown(point);
+    }
+    // Press and release where the pointer is, as a click.
+    void Click(PagePoint point) {
+        Move(point);
+        Press(point);
+        machine.OnLeftButtonUp(point);
+    }
+
+    CAirPoint* AddPointAt(double x, double h, const std::string& name) {
+        CAirPoint* point = document.AddPoint(x, h, name, 0);
+        document.SetModifiedFlag(false);
+        return point;
+    }
+
+    FakeUiServices services;
+    CPsycharDoc document;
+    RecordingView view;
+    RecordingView observer;
+    RecordingHistory history;
+    FakeViewHost host;
+    ChartInteraction machine{document, &view, history, host};
+};

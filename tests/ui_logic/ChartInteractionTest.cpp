@@ -1,0 +1,439 @@
+#include "ChartInteractionFixture.h"
+
+#include "chart/RecordingDC.h"
+#include "process/AirProcess.h"
+#include "process/ProcessCompletion.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The modes a test can reach with commands and the mouse, before the event under test.
+enum class Start { Idle, Zoom, Select, Place };
+
+void Enter(ChartInteraction& machine, Start setup) {
+    switch (setup) {
+    case Start::Idle:
+        break;
+    case Start::Zoom:
+        machine.OnZoomToolChanged(true);
+        break;
+    case Start::Select:
+        machine.OnSelectObject();
+        break;
+    case Start::Place:
+        machine.OnShowNewPoint();
+        break;
+    }
+}
+
+} // namespace
+
+TEST_F(ChartInteractionTest, CursorByModeAndPlace) {
+    struct Case {
+        Start setup;
+        bool inside;
+        std::optional<ViewCursor> cursor;
+        bool insideChart;
+    };
+    const Case cases[] = {
+        {Start::Idle, true, ViewCursor::Idle, true},
+        {Start::Idle, false, ViewCursor::NotAllowed, false},
+        {Start::Select, true, ViewCursor::Arrow, false},
+        {Start::Select, false, ViewCursor::NotAllowed, false},
+        {Start::Place, true, ViewCursor::Place, true},
+        {Start::Place, false, ViewCursor::NotAllowed, false},
+        // With a zoom tool the zoom view decides.
+        {Start::Zoom, true, std::nullopt, false},
+        {Start::Zoom, false, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        ChartInteraction fresh(document, &view, history, host);
+        Enter(fresh, c.setup);
+        const PagePoint point = c.inside ? InsideChart() : OutsideChart();
+        EXPECT_EQ(fresh.OnSetCursor(point), c.cursor) << static_cast<int>(c.setup);
+        EXPECT_EQ(fresh.IsInsideChart(), c.insideChart) << static_cast<int>(c.setup);
+    }
+}
+
+TEST_F(ChartInteractionTest, CursorIsolinesFollowThePointerAsAnOverlay) {
+    const PagePoint point = PageAt(0.01, 45.6);
+    Move(point);
+    EXPECT_TRUE(machine.IsCursorShown());
+    const CAirPoint* diagramPoint = document.GetDiagramPoint();
+    EXPECT_NEAR(diagramPoint->air.x, 0.01, 1e-4);
+    EXPECT_NEAR(diagramPoint->air.h, 45.6, 0.1);
+    EXPECT_GT(host.overlayRepaints, 0);
+
+    // The other panes see the state under the pointer; the view itself does not.
+    ASSERT_FALSE(observer.GetUpdates().empty());
+    EXPECT_EQ(observer.GetUpdates().back().hint, HINT_POINTER_STATE);
+    EXPECT_EQ(observer.GetUpdates().back().object, diagramPoint);
+    EXPECT_EQ(observer.GetUpdates().back().sender, &view);
+    EXPECT_TRUE(view.GetUpdates().empty());
+    // Before the first lines the other chart views were told to remove theirs.
+    EXPECT_EQ(observer.GetUpdates().front().hint, HINT_CURSOR_MOVED);
+
+    // The overlay: the diagram point's isolines in not-XOR with its cursor pen, clipped to
+    // the chart area.
+    RecordingDC dc;
+    machine.DrawOverlay(dc);
+    const auto drawn = dc.CallsOf(RecordingDC::CallKind::PolyPolyline);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0]->state.rasterOp, RasterOp::NotXorPen);
+    EXPECT_TRUE(drawn[0]->state.clipped);
+    EXPECT_EQ(drawn[0]->state.clipRect, document.GetChartArea()->GetRect().Normalized());
+    EXPECT_EQ(drawn[0]->state.pen, diagramPoint->GetPen(0));
+    const auto runs = diagramPoint->GetIsolineRuns();
+    EXPECT_EQ(drawn[0]->counts, std::vector<int>(runs.begin(), runs.end()));
+    // Default cursor flags: x, h, dry bulb, relative humidity (bit 7 only for fog).
+    EXPECT_EQ(drawn[0]->counts.size(), 4u);
+
+    // A second move replaces the lines: the overlay holds the new ones only.
+    Move(PageAt(0.02, 70.0));
+    dc.ClearCalls();
+    machine.DrawOverlay(dc);
+    EXPECT_EQ(dc.CountOf(RecordingDC::CallKind::PolyPolyline), 1u);
+    EXPECT_NEAR(document.GetDiagramPoint()->air.x, 0.02, 1e-4);
+}
+
+TEST_F(ChartInteractionTest, CursorIsolinesGoOutsideTheChartAndOnRequest) {
+    Move(InsideChart());
+    ASSERT_TRUE(machine.IsCursorShown());
+    observer.Clear();
+    Move(OutsideChart());
+    EXPECT_FALSE(machine.IsCursorShown());
+    EXPECT_TRUE(document.GetDiagramPoint()->GetIsolineRuns().empty());
+    // The panel is cleared; hint 4 follows as the view no longer shows lines.
+    EXPECT_EQ(observer.GetHints(), (std::vector<int>{HINT_CLEAR_PANEL}));
+    RecordingDC dc;
+    machine.DrawOverlay(dc);
+    EXPECT_TRUE(dc.GetCalls().empty());
+
+    // Another view's lines (hint 4), a refit, leaving the window, scrolling or zooming.
+    for (const auto remove : {+[](ChartInteraction& m) { m.OnUpdate(HINT_CURSOR_MOVED, nullptr); },
+                              +[](ChartInteraction& m) { m.OnUpdate(HINT_CHART_REFIT, nullptr); },
+                              +[](ChartInteraction& m) { m.OnMouseLeave(); },
+                              +[](ChartInteraction& m) { m.RemoveCursorIsolines(); }}) {
+        Move(InsideChart());
+        ASSERT_TRUE(machine.IsCursorShown());
+        remove(machine);
+        EXPECT_FALSE(machine.IsCursorShown());
+    }
+}
+
+TEST_F(ChartInteractionTest, ShowProposesTheSmallestFreeNameAboveTheCounter) {
+    AddPointAt(0.005, 30.0, "P5");
+    pointCounter = 4;
+    machine.OnShowNewPoint();
+    EXPECT_EQ(machine.GetPendingName(), "P6");
+    EXPECT_EQ(machine.GetMode(), ViewMode::PlacePointMode);
+    EXPECT_TRUE(machine.IsShowNewPointChecked());
+    EXPECT_EQ(machine.GetPendingFlags(), document.settings.pointSettings.isolineFlags);
+    EXPECT_EQ(host.zoomToolDrops, 1);
+
+    pointCounter = 2;
+    EXPECT_EQ(machine.ProposePointName(), "P3");
+}
+
+TEST_F(ChartInteractionTest, ClickPlacesThePointAndReturnsToIdle) {
+    machine.OnShowNewPoint();
+    const PagePoint where = PageAt(0.008, 40.0);
+    Move(where);
+    ASSERT_TRUE(machine.IsCursorShown());
+    observer.Clear();
+    Press(where);
+
+    auto* point = dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("P1"));
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->GetPagePosition(), where);
+    EXPECT_NEAR(point->air.x, 0.008, 1e-4);
+    EXPECT_EQ(point->GetIsolineFlags(), document.settings.pointSettings.isolineFlags);
+    EXPECT_EQ(machine.GetMode(), ViewMode::IdleMode);
+    EXPECT_FALSE(machine.IsCursorShown());
+    EXPECT_TRUE(document.IsModified());
+    // Every view, this one included, draws the new point.
+    EXPECT_EQ(view.CountOf(HINT_OBJECT_ADDED), 1u);
+    EXPECT_EQ(observer.GetUpdates().back().object, point);
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin New point P1", "end"}));
+}
+
+TEST_F(ChartInteractionTest, PressOutsideTheChartPlacesNothing) {
+    machine.OnShowNewPoint();
+    Move(OutsideChart());
+    Press(OutsideChart());
+    EXPECT_TRUE(document.GetActiveLayer()->IsEmpty());
+    EXPECT_EQ(machine.GetMode(), ViewMode::PlacePointMode);
+    EXPECT_TRUE(history.calls.empty());
+}
+
+TEST_F(ChartInteractionTest, HighlightFollowsThePointerOnTheActiveLayer) {
+    CAirPoint* point = AddPointAt(0.008, 40.0, "P1");
+    point->SetDrawState(CGrphObj::Normal);
+    machine.OnSelectObject();
+    const PagePoint on = point->GetPagePosition();
+
+    Move(on);
+    EXPECT_EQ(machine.GetHovered(), point);
+    EXPECT_EQ(point->GetDrawState(), CGrphObj::Inverse);
+    EXPECT_EQ(host.cursor, ViewCursor::Move);
+    const PointTexts& texts = point->GetTexts();
+    EXPECT_EQ(services.GetStatusMessage(),
+              "Point P1: Temperature " + texts.t + ", Relative humidity " + texts.phi);
+    // Moving on over the same point sends nothing new.
+    observer.Clear();
+    Move({on.x + 1, on.y});
+    EXPECT_EQ(observer.CountOf(HINT_DRAW_STATE), 0u);
+
+    Move({on.x + 30, on.y});
+    EXPECT_EQ(machine.GetHovered(), nullptr);
+    EXPECT_EQ(point->GetDrawState(), CGrphObj::Normal);
+    EXPECT_EQ(observer.CountOf(HINT_DRAW_STATE), 1u);
+    EXPECT_EQ(services.GetStatusMessage(), "");
+}
+
+TEST_F(ChartInteractionTest, ClickSelectsOnlyWhileTheButtonIsHeld) {
+    CAirPoint* point = AddPointAt(0.008, 40.0, "P1");
+    point->SetDrawState(CGrphObj::Normal);
+    machine.OnSelectObject();
+    const PagePoint on = point->GetPagePosition();
+    Move(on);
+    Press(on);
+    EXPECT_EQ(document.GetSelection(), point);
+    EXPECT_EQ(point->GetDrawState(), CGrphObj::Selected);
+    EXPECT_TRUE(machine.CanDelete());
+    machine.OnLeftButtonUp(on);
+    EXPECT_EQ(document.GetSelection(), nullptr);
+    EXPECT_EQ(point->GetDrawState(), CGrphObj::Normal);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(history.calls.empty());
+}
+
+TEST_F(ChartInteractionTest, RightPressSelectsAndKeepsTheSelectionForTheMenu) {
+    CAirPoint* point = AddPointAt(0.008, 40.0, "P1");
+    point->SetDrawState(CGrphObj::Normal);
+    machine.OnSelectObject();
+    const PagePoint on = point->GetPagePosition();
+    Move(on);
+    machine.OnRightButtonDown(on, false);
+    EXPECT_EQ(document.GetSelection(), point);
+    EXPECT_TRUE(machine.IsContextMenuAllowed());
+    // A second object selected replaces the first.
+    CAirPoint* other = AddPointAt(0.012, 50.0, "P2");
+    other->SetDrawState(CGrphObj::Normal);
+    Move(other->GetPagePosition());
+    machine.OnRightButtonDown(other->GetPagePosition(), false);
+    EXPECT_EQ(document.GetSelection(), other);
+    EXPECT_EQ(point->GetDrawState(), CGrphObj::Normal);
+
+    // Outside select mode no menu opens.
+    machine.OnSelectObject();
+    EXPECT_FALSE(machine.IsContextMenuAllowed());
+}
+
+// A point at P1 whose heating ends at P2, 10 K warmer at the same x.
+class ChartDragTest : public ChartInteractionTest {
+protected:
+    ChartDragTest() {
+        start = AddPointAt(0.008, 40.0, "P1");
+        start->SetDrawState(CGrphObj::Normal);
+        auto heating = std::make_unique<CAirProcess>(ProcessType::Heating);
+        heating->SetStartPoint(start);
+        RecordingDC dc;
+        heating->TrackEnd(&dc, PageAt(0.008, 50.3));
+        const CompletedProcess completed = CompleteProcess(document, std::move(heating), "P2", 0);
+        end = completed.endPoint;
+        document.SetModifiedFlag(false);
+        machine.OnSelectObject();
+        view.Clear();
+        observer.Clear();
+    }
+    // Presses on the point and drags it along the page points.
+    void PressOn(CAirPoint* point) {
+        const PagePoint on = point->GetPagePosition();
+        Move(on);
+        Press(on);
+        Move(on, true);
+    }
+
+    CAirPoint* start = nullptr;
+    CAirPoint* end = nullptr;
+};
+
+TEST_F(ChartDragTest, DragMovesThePointAndCarriesItsProcessAlong) {
+    ASSERT_NE(end, nullptr);
+    const double endX = end->air.x;
+    const double endT = end->air.t;
+    PressOn(start);
+    EXPECT_EQ(machine.GetMode(), ViewMode::MoveStartMode);
+    const PagePoint target = PageAt(0.006, 30.0);
+    Move({target.x - 40, target.y - 40}, true);
+    EXPECT_EQ(machine.GetMode(), ViewMode::MoveMode);
+    EXPECT_EQ(start->GetDrawState(), CGrphObj::RubberBand);
+    EXPECT_EQ(host.cursor, ViewCursor::Move);
+    Move(target, true);
+    EXPECT_EQ(start->GetPagePosition(), target);
+    // The panel follows the dragged point, which the overlay draws.
+    EXPECT_EQ(observer.GetUpdates().back().hint, HINT_POINTER_STATE);
+    EXPECT_EQ(observer.GetUpdates().back().object, start);
+    RecordingDC dc;
+    machine.DrawOverlay(dc);
+    EXPECT_EQ(dc.CountOf(RecordingDC::CallKind::Ellipse), 1u);
+    // Until the release the end stays.
+    EXPECT_EQ(end->air.x, endX);
+
+    machine.OnLeftButtonUp(target);
+    EXPECT_EQ(machine.GetMode(), ViewMode::SelectMode);
+    EXPECT_EQ(start->GetDrawState(), CGrphObj::Normal);
+    EXPECT_EQ(document.GetSelection(), nullptr);
+    EXPECT_TRUE(document.IsModified());
+    // The heating's end follows the start's x and keeps its temperature above the start.
+    EXPECT_DOUBLE_EQ(end->air.x, start->air.x);
+    EXPECT_NEAR(end->air.t, endT, 1e-6);
+    EXPECT_NE(end->air.x, endX);
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Move P1", "end"}));
+    EXPECT_EQ(view.CountOf(HINT_REBUILD), 1u);
+    EXPECT_EQ(observer.CountOf(HINT_POINT_EDITED), 1u);
+    EXPECT_EQ(view.CountOf(HINT_POINT_EDITED), 0u);
+}
+
+TEST_F(ChartDragTest, ReleaseOutsideTheChartLeavesThePointWhereItLastWasInside) {
+    PressOn(start);
+    const PagePoint inside = PageAt(0.01, 45.0);
+    Move(inside, true);
+    Move(inside, true);
+    Move(OutsideChart(), true);
+    EXPECT_EQ(observer.GetUpdates().back().hint, HINT_CLEAR_PANEL);
+    machine.OnSetCursor(OutsideChart());
+    machine.OnLeftButtonUp(OutsideChart());
+    EXPECT_EQ(start->GetPagePosition(), inside);
+    EXPECT_EQ(machine.GetMode(), ViewMode::SelectMode);
+}
+
+TEST_F(ChartDragTest, PressAndReleaseWithoutMovingChangesNothing) {
+    const PagePoint on = start->GetPagePosition();
+    PressOn(start);
+    machine.OnLeftButtonUp(on);
+    EXPECT_EQ(machine.GetMode(), ViewMode::SelectMode);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(history.calls.empty());
+
+    // A drag that comes back to where it started is abandoned.
+    const double x = start->air.x;
+    PressOn(start);
+    Move({on.x + 20, on.y}, true);
+    Move(on, true);
+    machine.OnLeftButtonUp(on);
+    EXPECT_EQ(start->air.x, x);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Move P1", "abandon"}));
+}
+
+TEST_F(ChartDragTest, EscDuringADragEndsItAsARelease) {
+    PressOn(start);
+    const PagePoint target = PageAt(0.006, 30.0);
+    Move(target, true);
+    machine.OnSelectObject();
+    EXPECT_EQ(machine.GetMode(), ViewMode::IdleMode);
+    EXPECT_EQ(start->GetDrawState(), CGrphObj::Normal);
+    EXPECT_DOUBLE_EQ(end->air.x, start->air.x);
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Move P1", "end"}));
+}
+
+TEST_F(ChartInteractionTest, SelectCommandTransitions) {
+    struct Case {
+        Start setup;
+        ViewMode after;
+    };
+    const Case cases[] = {
+        {Start::Idle, ViewMode::SelectMode},
+        {Start::Zoom, ViewMode::SelectMode},
+        {Start::Place, ViewMode::SelectMode},
+        {Start::Select, ViewMode::IdleMode},
+    };
+    for (const Case& c : cases) {
+        ChartInteraction fresh(document, &view, history, host);
+        Enter(fresh, c.setup);
+        const int drops = host.zoomToolDrops;
+        fresh.OnSelectObject();
+        EXPECT_EQ(fresh.GetMode(), c.after) << static_cast<int>(c.setup);
+        EXPECT_EQ(fresh.IsSelectChecked(), c.after == ViewMode::SelectMode);
+        EXPECT_EQ(host.zoomToolDrops - drops, c.setup == Start::Zoom ? 1 : 0);
+    }
+}
+
+TEST_F(ChartInteractionTest, EscInSelectModeRemovesTheHighlight) {
+    CAirPoint* point = AddPointAt(0.008, 40.0, "P1");
+    point->SetDrawState(CGrphObj::Normal);
+    machine.OnSelectObject();
+    Move(point->GetPagePosition());
+    ASSERT_EQ(point->GetDrawState(), CGrphObj::Inverse);
+    machine.OnSelectObject();
+    EXPECT_EQ(point->GetDrawState(), CGrphObj::Normal);
+    EXPECT_EQ(machine.GetHovered(), nullptr);
+}
+
+TEST_F(ChartInteractionTest, ZoomToolAndRightPress) {
+    machine.OnZoomToolChanged(true);
+    EXPECT_EQ(machine.GetMode(), ViewMode::ZoomMode);
+    // A right press that only cancels a band keeps the tool.
+    machine.OnRightButtonDown(InsideChart(), true);
+    EXPECT_EQ(machine.GetMode(), ViewMode::ZoomMode);
+    machine.OnRightButtonDown(InsideChart(), false);
+    EXPECT_EQ(machine.GetMode(), ViewMode::IdleMode);
+    machine.OnZoomToolChanged(true);
+    machine.OnZoomToolChanged(false);
+    EXPECT_EQ(machine.GetMode(), ViewMode::IdleMode);
+    // A zoom command ends placing a point.
+    machine.OnShowNewPoint();
+    machine.OnZoomToolChanged(true);
+    EXPECT_EQ(machine.GetMode(), ViewMode::ZoomMode);
+}
+
+TEST_F(ChartDragTest, DeleteIsOneStepAndCancelledQuestionsAbandonIt) {
+    const PagePoint on = end->GetPagePosition();
+    Move(on);
+    machine.OnRightButtonDown(on, false);
+    ASSERT_EQ(document.GetSelection(), end);
+    ASSERT_TRUE(machine.CanDelete());
+
+    services.QueueAnswer(MessageAnswer::Cancel);
+    machine.OnDelete();
+    EXPECT_EQ(document.GetActiveLayer()->FindObject("P2"), end);
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Delete P2", "abandon"}));
+
+    services.QueueAnswer(MessageAnswer::Ok);
+    machine.OnDelete();
+    EXPECT_EQ(document.GetActiveLayer()->FindObject("P2"), nullptr);
+    EXPECT_EQ(start->outProcess, nullptr);
+    EXPECT_EQ(machine.GetHovered(), nullptr);
+    EXPECT_EQ(history.calls.back(), "end");
+    EXPECT_FALSE(machine.CanDelete());
+}
+
+TEST_F(ChartInteractionTest, ChartStyleTogglesThroughTheSettingsChange) {
+    EXPECT_FALSE(machine.IsChartStyleChecked());
+    machine.OnChartStyle();
+    EXPECT_EQ(document.settings.area.chartStyle, 1);
+    EXPECT_EQ(document.settings.page.orientation, 1);
+    EXPECT_TRUE(machine.IsChartStyleChecked());
+    EXPECT_EQ(view.CountOf(HINT_CHART_REFIT), 1u);
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Chart style", "end"}));
+    machine.OnChartStyle();
+    EXPECT_FALSE(machine.IsChartStyleChecked());
+}
+
+TEST_F(ChartInteractionTest, RebuildAndLayerChangesForgetTheHighlightedObject) {
+    CAirPoint* point = AddPointAt(0.008, 40.0, "P1");
+    point->SetDrawState(CGrphObj::Normal);
+    machine.OnSelectObject();
+    Move(point->GetPagePosition());
+    ASSERT_EQ(machine.GetHovered(), point);
+    machine.OnUpdate(HINT_ACTIVE_LAYER, nullptr);
+    EXPECT_EQ(machine.GetHovered(), nullptr);
+    EXPECT_EQ(point->GetDrawState(), CGrphObj::Normal);
+    Move(point->GetPagePosition());
+    machine.OnUpdate(HINT_REBUILD, nullptr);
+    EXPECT_EQ(machine.GetHovered(), nullptr);
+}
