@@ -1,8 +1,8 @@
 #include "cli/BuildCommand.h"
 
 #include "cli/Arguments.h"
-#include "cli/Cli.h"
 #include "cli/CliLanguage.h"
+#include "cli/Command.h"
 #include "cli/CommandFiles.h"
 #include "cli/DocumentBuilder.h"
 #include "cli/JsonParser.h"
@@ -29,43 +29,32 @@ const char* const kHelp =
 // Descriptions are small; a larger text is refused before it is read.
 constexpr std::size_t maxDescriptionSize = 1024u * 1024u;
 
+void Run(const Arguments& arguments, std::ostream&) {
+    const std::optional<std::string> output = arguments.Get("--output");
+    if (!output)
+        throw UsageError{"give the chart file to write with -o"};
+    ChooseCliLanguage(arguments.Get("--lang"));
+    const std::string& path = arguments.GetPositional().front();
+    const std::string text = ReadInputFile(path, maxDescriptionSize);
+    JsonLimits limits;
+    limits.maxSize = maxDescriptionSize;
+    std::unique_ptr<CPsycharDoc> document;
+    try {
+        document = BuildDocument(ParseJson(text, limits));
+    } catch (const JsonParseError& error) {
+        throw FileError{path + ": " + error.message};
+    } catch (const DescriptionError& error) {
+        throw FileError{path + ": " + error.message};
+    }
+    if (const std::optional<DocumentFileError> error = SaveDocumentFile(*document, *output))
+        throw FileError{FileMessage(*output, error->message)};
+}
+
 } // namespace
 
-int RunBuildCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
-        const Arguments arguments(WithLongOptions(args), {"--output", "--lang"}, {"--help"});
-        if (arguments.HasFlag("--help")) {
-            out << kHelp;
-            return kExitOk;
-        }
-        const std::vector<std::string>& files = arguments.GetPositional();
-        if (files.size() != 1)
-            throw UsageError{files.empty() ? "give the description file"
-                                           : "unexpected argument '" + files[1] + "'"};
-        const std::optional<std::string> output = arguments.Get("--output");
-        if (!output)
-            throw UsageError{"give the chart file to write with -o"};
-        ChooseCliLanguage(arguments.Get("--lang"));
-        const std::string& path = files.front();
-        const std::string text = ReadInputFile(path, maxDescriptionSize);
-        JsonLimits limits;
-        limits.maxSize = maxDescriptionSize;
-        std::unique_ptr<CPsycharDoc> document;
-        try {
-            document = BuildDocument(ParseJson(text, limits));
-        } catch (const JsonParseError& error) {
-            throw FileError{path + ": " + error.message};
-        } catch (const DescriptionError& error) {
-            throw FileError{path + ": " + error.message};
-        }
-        if (const std::optional<DocumentFileError> error = SaveDocumentFile(*document, *output))
-            throw FileError{*output + ": " + error->message};
-        return kExitOk;
-    } catch (const UsageError& error) {
-        err << "psychar-cli build: " << error.message << '\n';
-        return kExitUsage;
-    } catch (const FileError& error) {
-        err << "psychar-cli build: " << error.message << '\n';
-        return kExitFile;
-    }
+Command BuildCommand() {
+    return {"build", "a chart document from a JSON description",
+            kHelp,   {"--output", "--lang"},
+            {},      "the description file",
+            Run};
 }

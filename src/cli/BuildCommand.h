@@ -1,8 +1,6 @@
 #pragma once
 
-#include <iosfwd>
-#include <string>
-#include <vector>
+struct Command;
 
 // psychar-cli build: a chart document made from a JSON description.
-int RunBuildCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+Command BuildCommand();

@@ -1,7 +1,6 @@
 #include "cli/CommandFiles.h"
 
 #include "document/PsycharDoc.h"
-#include "file/DocumentFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,16 +12,15 @@
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<CPsycharDoc> OpenChartFile(const std::string& path) {
+OpenedDocument OpenChartFile(const std::string& path) {
     OpenedDocument opened = OpenDocumentFile(path);
     if (opened.error || !opened.document)
-        throw FileError{path + ": " + (opened.error ? opened.error->message : "")};
-    std::error_code error;
-    const fs::path absolute = fs::absolute(path, error);
-    opened.document->SetPathName(error ? path : absolute.string());
-    // Titled as the editor titles an opened file: its name without the extension.
-    opened.document->SetTitle(fs::path(path).stem().string());
-    return std::move(opened.document);
+        throw FileError{FileMessage(path, opened.error ? opened.error->message : "")};
+    return opened;
+}
+
+std::string FileMessage(const std::string& path, const std::string& message) {
+    return message.find(path) != std::string::npos ? message : path + ": " + message;
 }
 
 std::string ReadInputFile(const std::string& path, std::size_t maxSize) {

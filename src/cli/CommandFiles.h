@@ -1,13 +1,12 @@
 #pragma once
 
+#include "file/DocumentFile.h"
+
 #include <cstddef>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class CPsycharDoc;
 
 // A file a command could not read or write; the message is shown as one line and the
 // command ends with exit code 2.
@@ -15,11 +14,13 @@ struct FileError {
     std::string message;
 };
 
-// Opens a chart document for a command. The path name becomes the absolute path and the
-// title the file's name, as an editor window shows them. Processes the reader had to drop
-// are left out, as when the editor opens the file. Throws FileError with the reader's
-// message.
-std::unique_ptr<CPsycharDoc> OpenChartFile(const std::string& path);
+// Opens a chart document for a command as the editor opens it (OpenDocumentFile): the
+// processes the open step had to drop are left out and listed. Throws FileError with the
+// reader's message.
+OpenedDocument OpenChartFile(const std::string& path);
+
+// The message of a file error, led by the path unless the message names the file itself.
+std::string FileMessage(const std::string& path, const std::string& message);
 
 // The whole file as bytes; larger files than maxSize are refused. Throws FileError.
 std::string ReadInputFile(const std::string& path, std::size_t maxSize);

@@ -1,8 +1,9 @@
 #include "cli/DumpCommand.h"
 
 #include "cli/Arguments.h"
-#include "cli/Cli.h"
 #include "cli/CliLanguage.h"
+#include "cli/Command.h"
+#include "cli/CommandFiles.h"
 #include "cli/Json.h"
 #include "cli/StateCommand.h"
 #include "document/AirPoint.h"
@@ -118,11 +119,6 @@ std::string DroppedJson(const DroppedObject& dropped) {
            ", \"reason\": " + JsonString(DropReasonName(dropped.reason)) + "}";
 }
 
-// The message names the file where the text takes its path; otherwise the path goes first.
-std::string FileMessage(const std::string& path, const std::string& message) {
-    return message.find(path) != std::string::npos ? message : path + ": " + message;
-}
-
 } // namespace
 
 std::string DocumentJson(const CPsycharDoc& document, const std::vector<DroppedObject>& dropped) {
@@ -148,28 +144,17 @@ std::string DocumentJson(const CPsycharDoc& document, const std::vector<DroppedO
     return json + (first ? "]\n}" : "\n  ]\n}");
 }
 
-int RunDumpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
-        const Arguments arguments(args, {"--lang"}, {"--help"});
-        if (arguments.HasFlag("--help")) {
-            out << kHelp;
-            return kExitOk;
-        }
-        const std::vector<std::string>& files = arguments.GetPositional();
-        if (files.size() != 1)
-            throw UsageError{files.empty() ? "give the chart file to dump"
-                                           : "unexpected argument '" + files[1] + "'"};
-        ChooseCliLanguage(arguments.Get("--lang"));
-        const OpenedDocument opened = OpenDocumentFile(files.front());
-        if (opened.error) {
-            err << "psychar-cli dump: " << FileMessage(files.front(), opened.error->message)
-                << '\n';
-            return kExitFile;
-        }
-        out << DocumentJson(*opened.document, opened.dropped) << '\n';
-        return kExitOk;
-    } catch (const UsageError& error) {
-        err << "psychar-cli dump: " << error.message << '\n';
-        return kExitUsage;
-    }
+namespace {
+
+void Run(const Arguments& arguments, std::ostream& out) {
+    ChooseCliLanguage(arguments.Get("--lang"));
+    const OpenedDocument opened = OpenChartFile(arguments.GetPositional().front());
+    out << DocumentJson(*opened.document, opened.dropped) << '\n';
+}
+
+} // namespace
+
+Command DumpCommand() {
+    return {"dump", "a chart document as JSON", kHelp, {"--lang"},
+            {},     "the chart file to dump",   Run};
 }

@@ -1,8 +1,8 @@
 #include "cli/ExportCommand.h"
 
 #include "cli/Arguments.h"
-#include "cli/Cli.h"
 #include "cli/CliLanguage.h"
+#include "cli/Command.h"
 #include "cli/CommandFiles.h"
 #include "document/AirPoint.h"
 #include "document/Layer.h"
@@ -136,31 +136,28 @@ std::string DocumentCsv(CPsycharDoc& document) {
     return csv;
 }
 
-int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
-        const Arguments arguments(args, {"--csv"}, {"--per-second", "--help"});
-        if (arguments.HasFlag("--help")) {
-            out << kHelp;
-            return kExitOk;
-        }
-        const std::vector<std::string>& files = arguments.GetPositional();
-        if (files.size() != 1)
-            throw UsageError{files.empty() ? "give the chart file to export"
-                                           : "unexpected argument '" + files[1] + "'"};
-        const std::optional<std::string> csvPath = arguments.Get("--csv");
-        if (!csvPath)
-            throw UsageError{"give the CSV file to write with --csv"};
-        // Machine output: English texts and a decimal point whatever the user's language.
-        ChooseCliLanguage(std::string("en"));
-        const std::unique_ptr<CPsycharDoc> document = OpenChartFile(files.front());
-        document->perSecondUnits = arguments.HasFlag("--per-second") ? 1 : 0;
-        WriteOutputFile(*csvPath, DocumentCsv(*document));
-        return kExitOk;
-    } catch (const UsageError& error) {
-        err << "psychar-cli export: " << error.message << '\n';
-        return kExitUsage;
-    } catch (const FileError& error) {
-        err << "psychar-cli export: " << error.message << '\n';
-        return kExitFile;
-    }
+namespace {
+
+void Run(const Arguments& arguments, std::ostream&) {
+    const std::optional<std::string> csvPath = arguments.Get("--csv");
+    if (!csvPath)
+        throw UsageError{"give the CSV file to write with --csv"};
+    // Machine output: English texts and a decimal point whatever the user's language.
+    ChooseCliLanguage(std::string("en"));
+    const std::unique_ptr<CPsycharDoc> document =
+        OpenChartFile(arguments.GetPositional().front()).document;
+    document->perSecondUnits = arguments.HasFlag("--per-second") ? 1 : 0;
+    WriteOutputFile(*csvPath, DocumentCsv(*document));
+}
+
+} // namespace
+
+Command ExportCommand() {
+    return {"export",
+            "the points and processes of a chart document as CSV",
+            kHelp,
+            {"--csv"},
+            {"--per-second"},
+            "the chart file to export",
+            Run};
 }

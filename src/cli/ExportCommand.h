@@ -1,13 +1,12 @@
 #pragma once
 
-#include <iosfwd>
 #include <string>
-#include <vector>
 
 class CPsycharDoc;
+struct Command;
 
 // psychar-cli export: the points and processes of a chart document as CSV.
-int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+Command ExportCommand();
 
 // The two CSV sections of the document's user layers (hidden ones included): one row per
 // air point, then after an empty line one row per process with the nine texts of the

@@ -2,8 +2,9 @@
 
 #include "chart/StateRanges.h"
 #include "cli/Arguments.h"
-#include "cli/Cli.h"
 #include "cli/CliLanguage.h"
+#include "cli/Command.h"
+#include "cli/CommandFiles.h"
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
@@ -46,34 +47,24 @@ std::unique_ptr<CPsycharDoc> NewDocument(const Arguments& arguments) {
 
 } // namespace
 
-int RunNewCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
-        const Arguments arguments(args, {"--style", "--pressure", "--lang"}, {"--force", "--help"});
-        if (arguments.HasFlag("--help")) {
-            out << kHelp;
-            return kExitOk;
-        }
-        const std::vector<std::string>& files = arguments.GetPositional();
-        if (files.size() != 1)
-            throw UsageError{files.empty() ? "give the chart file to write"
-                                           : "unexpected argument '" + files[1] + "'"};
-        ChooseCliLanguage(arguments.Get("--lang"));
-        const std::unique_ptr<CPsycharDoc> document = NewDocument(arguments);
+namespace {
 
-        const std::filesystem::path path = files.front();
-        std::error_code ignored;
-        if (!arguments.HasFlag("--force") && std::filesystem::exists(path, ignored)) {
-            err << "psychar-cli new: " << path.string()
-                << " exists already (give --force to replace it)\n";
-            return kExitFile;
-        }
-        if (const std::optional<DocumentFileError> error = SaveDocumentFile(*document, path)) {
-            err << "psychar-cli new: " << error->message << '\n';
-            return kExitFile;
-        }
-        return kExitOk;
-    } catch (const UsageError& error) {
-        err << "psychar-cli new: " << error.message << '\n';
-        return kExitUsage;
-    }
+void Run(const Arguments& arguments, std::ostream&) {
+    ChooseCliLanguage(arguments.Get("--lang"));
+    const std::unique_ptr<CPsycharDoc> document = NewDocument(arguments);
+    const std::filesystem::path path = arguments.GetPositional().front();
+    std::error_code ignored;
+    if (!arguments.HasFlag("--force") && std::filesystem::exists(path, ignored))
+        throw FileError{path.string() + " exists already (give --force to replace it)"};
+    if (const std::optional<DocumentFileError> error = SaveDocumentFile(*document, path))
+        throw FileError{FileMessage(path.string(), error->message)};
+}
+
+} // namespace
+
+Command NewCommand() {
+    return {"new",       "a new chart document, as the editor saves one",
+            kHelp,       {"--style", "--pressure", "--lang"},
+            {"--force"}, "the chart file to write",
+            Run};
 }

@@ -1,16 +1,14 @@
 #include "cli/RenderCommand.h"
 
 #include "cli/Arguments.h"
-#include "cli/Cli.h"
 #include "cli/CliLanguage.h"
+#include "cli/Command.h"
 #include "cli/CommandFiles.h"
 #include "cli/GuiSession.h"
 #include "document/PsycharDoc.h"
+#include "render/DocumentPicture.h"
 #include "render/DocumentPrint.h"
 #include "render/PageExport.h"
-
-#include <QBuffer>
-#include <QImage>
 
 #include <algorithm>
 #include <cctype>
@@ -66,15 +64,6 @@ int DpiOf(const Arguments& arguments, Format format) {
     return static_cast<int>(*dpi);
 }
 
-QByteArray PngBytes(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        throw FileError{"the PNG picture could not be encoded"};
-    return bytes;
-}
-
 void CheckPictureSize(const PageRect& page, int dpi) {
     const PageRect paper = page.Normalized();
     const double pixels = std::round(paper.Width() * dpi / PageExport::pageUnitsPerInch) *
@@ -85,56 +74,46 @@ void CheckPictureSize(const PageRect& page, int dpi) {
 }
 
 QByteArray Render(CPsycharDoc& document, Format format, int dpi) {
-    const PageRect page = document.GetPageRect();
-    const auto draw = [&document, &page](CDC& dc) { document.DrawLayers(&dc, page); };
-    const QString title = QString::fromStdString(document.GetTitle());
     switch (format) {
     case Format::Svg:
-        return PageExport::Svg(page, draw, title);
-    case Format::Png:
-        CheckPictureSize(page, dpi);
-        return PngBytes(PageExport::Image(page, dpi, QtDC::Branch::Printing, draw));
+        return DocumentPicture::Svg(document);
+    case Format::Png: {
+        CheckPictureSize(document.GetPageRect(), dpi);
+        QByteArray png = DocumentPicture::Png(document, dpi, QtDC::Branch::Printing);
+        if (png.isEmpty())
+            throw FileError{"the PNG picture could not be made"};
+        return png;
+    }
     case Format::Pdf:
-        return PrintDocumentToPdf(document, title);
+        return PrintDocumentToPdf(document, QString::fromStdString(document.GetTitle()));
     }
     return {};
 }
 
+void Run(const Arguments& arguments, std::ostream&) {
+    const std::optional<std::string> output = arguments.Get("--output");
+    if (!output)
+        throw UsageError{"give the output file with -o"};
+    const Format format = FormatOf(*output);
+    const int dpi = DpiOf(arguments, format);
+    ChooseCliLanguage(arguments.Get("--lang"));
+    const std::unique_ptr<CPsycharDoc> document =
+        OpenChartFile(arguments.GetPositional().front()).document;
+    const GuiSession session;
+    QByteArray bytes;
+    try {
+        bytes = Render(*document, format, dpi);
+    } catch (const std::invalid_argument& error) {
+        throw UsageError{error.what()};
+    }
+    WriteOutputFile(*output, std::string_view(bytes.constData(), bytes.size()));
+}
+
 } // namespace
 
-int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
-        const Arguments arguments(WithLongOptions(args), {"--output", "--dpi", "--lang"},
-                                  {"--help"});
-        if (arguments.HasFlag("--help")) {
-            out << kHelp;
-            return kExitOk;
-        }
-        const std::vector<std::string>& files = arguments.GetPositional();
-        if (files.size() != 1)
-            throw UsageError{files.empty() ? "give the chart file to render"
-                                           : "unexpected argument '" + files[1] + "'"};
-        const std::optional<std::string> output = arguments.Get("--output");
-        if (!output)
-            throw UsageError{"give the output file with -o"};
-        const Format format = FormatOf(*output);
-        const int dpi = DpiOf(arguments, format);
-        ChooseCliLanguage(arguments.Get("--lang"));
-        const std::unique_ptr<CPsycharDoc> document = OpenChartFile(files.front());
-        const GuiSession session;
-        QByteArray bytes;
-        try {
-            bytes = Render(*document, format, dpi);
-        } catch (const std::invalid_argument& error) {
-            throw UsageError{error.what()};
-        }
-        WriteOutputFile(*output, std::string_view(bytes.constData(), bytes.size()));
-        return kExitOk;
-    } catch (const UsageError& error) {
-        err << "psychar-cli render: " << error.message << '\n';
-        return kExitUsage;
-    } catch (const FileError& error) {
-        err << "psychar-cli render: " << error.message << '\n';
-        return kExitFile;
-    }
+Command RenderCommand() {
+    return {"render", "a chart document as SVG, PNG or a printed PDF",
+            kHelp,    {"--output", "--dpi", "--lang"},
+            {},       "the chart file to render",
+            Run};
 }

@@ -1,8 +1,8 @@
 #include "cli/ReportCommand.h"
 
 #include "cli/Arguments.h"
-#include "cli/Cli.h"
 #include "cli/CliLanguage.h"
+#include "cli/Command.h"
 #include "cli/CommandFiles.h"
 #include "document/PsycharDoc.h"
 #include "document/Report.h"
@@ -23,29 +23,26 @@ const char* const kHelp =
 
 } // namespace
 
-int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
-        const Arguments arguments(args, {"--lang"}, {"--per-second", "--crlf", "--help"});
-        if (arguments.HasFlag("--help")) {
-            out << kHelp;
-            return kExitOk;
-        }
-        const std::vector<std::string>& files = arguments.GetPositional();
-        if (files.size() != 1)
-            throw UsageError{files.empty() ? "give the chart file to report"
-                                           : "unexpected argument '" + files[1] + "'"};
-        ChooseCliLanguage(arguments.Get("--lang"));
-        const std::unique_ptr<CPsycharDoc> document = OpenChartFile(files.front());
-        document->perSecondUnits = arguments.HasFlag("--per-second") ? 1 : 0;
-        const char* const lineEnd = arguments.HasFlag("--crlf") ? "\r\n" : "\n";
-        for (const std::string& line : TakeReport(*document))
-            out << line << lineEnd;
-        return kExitOk;
-    } catch (const UsageError& error) {
-        err << "psychar-cli report: " << error.message << '\n';
-        return kExitUsage;
-    } catch (const FileError& error) {
-        err << "psychar-cli report: " << error.message << '\n';
-        return kExitFile;
-    }
+namespace {
+
+void Run(const Arguments& arguments, std::ostream& out) {
+    ChooseCliLanguage(arguments.Get("--lang"));
+    const std::unique_ptr<CPsycharDoc> document =
+        OpenChartFile(arguments.GetPositional().front()).document;
+    document->perSecondUnits = arguments.HasFlag("--per-second") ? 1 : 0;
+    const char* const lineEnd = arguments.HasFlag("--crlf") ? "\r\n" : "\n";
+    for (const std::string& line : TakeReport(*document))
+        out << line << lineEnd;
+}
+
+} // namespace
+
+Command ReportCommand() {
+    return {"report",
+            "the text report of a chart document",
+            kHelp,
+            {"--lang"},
+            {"--per-second", "--crlf"},
+            "the chart file to report",
+            Run};
 }

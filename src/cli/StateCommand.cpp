@@ -2,8 +2,8 @@
 
 #include "chart/StateRanges.h"
 #include "cli/Arguments.h"
-#include "cli/Cli.h"
 #include "cli/CliLanguage.h"
+#include "cli/Command.h"
 #include "cli/Json.h"
 #include "document/PointTexts.h"
 #include "document/StateInput.h"
@@ -99,25 +99,22 @@ std::string AirStateJson(const CAir& air) {
     return json + "}";
 }
 
-int RunStateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
-        const Arguments arguments(args, {"--pressure", "--x", "--h", "--t", "--phi", "--lang"},
-                                  {"--json", "--help"});
-        if (arguments.HasFlag("--help")) {
-            out << kHelp;
-            return kExitOk;
-        }
-        if (!arguments.GetPositional().empty())
-            throw UsageError{"unexpected argument '" + arguments.GetPositional().front() + "'"};
-        ChooseCliLanguage(arguments.Get("--lang"));
-        const CAir air = StateFromArguments(arguments);
-        if (arguments.HasFlag("--json"))
-            out << AirStateJson(air) << '\n';
-        else
-            PrintTexts(air, out);
-        return kExitOk;
-    } catch (const UsageError& error) {
-        err << "psychar-cli state: " << error.message << '\n';
-        return kExitUsage;
-    }
+namespace {
+
+void Run(const Arguments& arguments, std::ostream& out) {
+    ChooseCliLanguage(arguments.Get("--lang"));
+    const CAir air = StateFromArguments(arguments);
+    if (arguments.HasFlag("--json"))
+        out << AirStateJson(air) << '\n';
+    else
+        PrintTexts(air, out);
+}
+
+} // namespace
+
+Command StateCommand() {
+    return {"state",    "properties of one moist-air state",
+            kHelp,      {"--pressure", "--x", "--h", "--t", "--phi", "--lang"},
+            {"--json"}, "",
+            Run};
 }

@@ -269,8 +269,12 @@ OpenedDocument OpenDocumentFile(const std::filesystem::path& path) {
     if (std::optional<DocumentFileError> error = ReadFile(path, bytes))
         return Failed(std::move(*error));
     OpenedDocument result = ReadDocumentBytes(bytes);
-    if (result.document)
-        result.document->SetPathName(path.string());
+    if (result.document) {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+        result.document->SetPathName(error ? path.string() : absolute.string());
+        result.document->SetTitle(path.stem().string());
+    }
     return result;
 }
 

@@ -74,8 +74,9 @@ OpenedDocument MakeOpenedDocument(DocumentStreamContents contents);
 // MakeOpenedDocument). Every failure is an error of kind UnexpectedFormat or OpenFailed.
 OpenedDocument ReadDocumentBytes(std::span<const std::uint8_t> bytes);
 
-// Opens the file: its bytes as ReadDocumentBytes reads them. The document's path name is
-// the path given; it is not marked modified.
+// Opens the file: its bytes as ReadDocumentBytes reads them. The document is named as an
+// editor window shows an opened file: its path name is the absolute path, its title the
+// file's name without the extension. It is not marked modified.
 OpenedDocument OpenDocumentFile(const std::filesystem::path& path);
 
 // Saves the document's stream to the file atomically (temporary file, flush, rename). An

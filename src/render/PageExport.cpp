@@ -66,6 +66,19 @@ QImage PageExport::Image(const PageRect& page, int dpi, QtDC::Branch branch, con
     return image;
 }
 
+QByteArray PageExport::Png(const PageRect& page, int dpi, QtDC::Branch branch,
+                           const DrawPage& draw) {
+    const QImage image = Image(page, dpi, branch, draw);
+    QByteArray bytes;
+    if (image.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        bytes.clear();
+    return bytes;
+}
+
 QByteArray PageExport::Pdf(const PageRect& page, QtDC::Branch branch, const DrawPage& draw,
                            const QString& title) {
     const PageRect paper = CheckedPage(page);

@@ -32,6 +32,10 @@ public:
     static QImage Image(const PageRect& page, int dpi, QtDC::Branch branch, const DrawPage& draw);
     static constexpr int maxImageSide = 32767;
 
+    // The image of Image encoded as PNG. Throws as Image does; no bytes when the image
+    // cannot be allocated or encoded.
+    static QByteArray Png(const PageRect& page, int dpi, QtDC::Branch branch, const DrawPage& draw);
+
     // A one-page PDF the size of the paper, without margins, at 1200 dpi, drawn in the
     // given branch. Throws std::invalid_argument for a page without area.
     static QByteArray Pdf(const PageRect& page, QtDC::Branch branch, const DrawPage& draw,

@@ -2,11 +2,10 @@
 
 #include "document/PsycharDoc.h"
 #include "document/Report.h"
-#include "render/PageExport.h"
+#include "render/DocumentPicture.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -40,17 +39,6 @@ int ImageDpi(const PageRect& page) {
                                         PageExport::pageUnitsPerInch / longSide));
 }
 
-QByteArray PngBytes(const QImage& image) {
-    QByteArray bytes;
-    if (image.isNull())
-        return bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        bytes.clear();
-    return bytes;
-}
-
 } // namespace
 
 QString CChartClipboard::ReportText(CPsycharDoc& document) {
@@ -65,13 +53,12 @@ QString CChartClipboard::ReportText(CPsycharDoc& document) {
 std::unique_ptr<QMimeData> CChartClipboard::MakeMimeData(CPsycharDoc& document,
                                                          Failures& failures) {
     auto data = std::make_unique<QMimeData>();
-    const PageRect page = document.GetPageRect();
-    const auto draw = [&document, &page](CDC& dc) { document.DrawLayers(&dc, page); };
     QByteArray svg;
     QByteArray png;
     try {
-        svg = PageExport::Svg(page, draw, QString::fromStdString(document.GetTitle()));
-        png = PngBytes(PageExport::Image(page, ImageDpi(page), QtDC::Branch::VectorExport, draw));
+        svg = DocumentPicture::Svg(document);
+        png = DocumentPicture::Png(document, ImageDpi(document.GetPageRect()),
+                                   QtDC::Branch::VectorExport);
     } catch (const std::invalid_argument&) {
         // A page without area, or one too large for an image even at 1 dpi.
     }

@@ -85,8 +85,6 @@ CChildFrame* CFileCommands::OpenDocumentFile(const QString& path) {
         ReportFileError(opened.error ? opened.error->message : LoadString(IDS_FAILED_TO_OPEN_DOC));
         return nullptr;
     }
-    opened.document->SetPathName(absolute.toStdString());
-    opened.document->SetTitle(QFileInfo(absolute).completeBaseName().toStdString());
     recentFiles.Add(absolute);
     CChildFrame* window = frame.AddDocument(std::move(opened.document));
     if (!opened.dropped.empty()) {

@@ -1,6 +1,5 @@
 #include "cli/Cli.h"
 #include "cli/DumpCommand.h"
-#include "cli/NewCommand.h"
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
 #include "file/DocumentFileFixture.h"
@@ -27,11 +26,9 @@ struct CommandResult {
     std::string err;
 };
 
-CommandResult RunCommand(int (*command)(const std::vector<std::string>&, std::ostream&,
-                                        std::ostream&),
-                         const std::vector<std::string>& args) {
+CommandResult RunCommand(const std::vector<std::string>& args) {
     std::ostringstream out, err;
-    const int code = command(args, out, err);
+    const int code = RunCli(args, out, err);
     return {code, out.str(), err.str()};
 }
 
@@ -186,7 +183,7 @@ protected:
     std::string File(const std::string& name) const { return (folder / name).string(); }
 
     Json Dump(const std::string& path) {
-        const CommandResult result = RunCommand(RunDumpCommand, {path, "--lang", "en"});
+        const CommandResult result = RunCommand({"dump", path, "--lang", "en"});
         EXPECT_EQ(result.exitCode, kExitOk) << result.err;
         EXPECT_EQ(result.err, "");
         return JsonReader(result.out).ReadDocument();
@@ -204,7 +201,7 @@ std::vector<std::uint8_t> FileBytes(const std::string& path) {
 
 TEST_F(DocumentCommandsTest, NewWritesWhatTheEditorSavesForANewDocument) {
     const std::string path = File("new.hxc");
-    const CommandResult result = RunCommand(RunNewCommand, {path, "--lang", "en"});
+    const CommandResult result = RunCommand({"new", path, "--lang", "en"});
     ASSERT_EQ(result.exitCode, kExitOk) << result.err;
     EXPECT_EQ(result.out, "");
 
@@ -216,8 +213,7 @@ TEST_F(DocumentCommandsTest, NewWritesWhatTheEditorSavesForANewDocument) {
 
 TEST_F(DocumentCommandsTest, NewTakesStyleAndPressure) {
     const std::string path = File("usa.hxc");
-    ASSERT_EQ(RunCommand(RunNewCommand, {path, "--style", "usa", "--pressure", "95000"}).exitCode,
-              kExitOk);
+    ASSERT_EQ(RunCommand({"new", path, "--style", "usa", "--pressure", "95000"}).exitCode, kExitOk);
     const Json dump = Dump(path);
     const Json& settings = dump["settings"];
     EXPECT_EQ(settings["area.chartStyle"].number, 1);
@@ -230,20 +226,20 @@ TEST_F(DocumentCommandsTest, NewTakesStyleAndPressure) {
 
 TEST_F(DocumentCommandsTest, NewInPolishNamesTheFirstLayerInPolish) {
     const std::string path = File("pl.hxc");
-    ASSERT_EQ(RunCommand(RunNewCommand, {path, "--lang", "pl"}).exitCode, kExitOk);
+    ASSERT_EQ(RunCommand({"new", path, "--lang", "pl"}).exitCode, kExitOk);
     EXPECT_EQ(Dump(path)["activeLayer"].text, "Proces1");
 }
 
 TEST_F(DocumentCommandsTest, NewKeepsAnExistingFileUnlessForced) {
     const std::string path = File("kept.hxc");
-    ASSERT_EQ(RunCommand(RunNewCommand, {path, "--style", "usa"}).exitCode, kExitOk);
+    ASSERT_EQ(RunCommand({"new", path, "--style", "usa"}).exitCode, kExitOk);
     const std::vector<std::uint8_t> usa = FileBytes(path);
-    const CommandResult again = RunCommand(RunNewCommand, {path});
+    const CommandResult again = RunCommand({"new", path});
     EXPECT_EQ(again.exitCode, kExitFile);
     EXPECT_EQ(again.err,
               "psychar-cli new: " + path + " exists already (give --force to replace it)\n");
     EXPECT_EQ(FileBytes(path), usa);
-    EXPECT_EQ(RunCommand(RunNewCommand, {path, "--force"}).exitCode, kExitOk);
+    EXPECT_EQ(RunCommand({"new", path, "--force"}).exitCode, kExitOk);
     EXPECT_NE(FileBytes(path), usa);
 }
 
@@ -261,7 +257,9 @@ TEST_F(DocumentCommandsTest, NewRefusesBadArguments) {
         {{File("a.hxc"), "--colour", "red"}, "unknown option --colour"},
     };
     for (const Case& c : cases) {
-        const CommandResult result = RunCommand(RunNewCommand, c.args);
+        std::vector<std::string> args = {"new"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CommandResult result = RunCommand(args);
         EXPECT_EQ(result.exitCode, kExitUsage);
         if (c.message != nullptr) {
             EXPECT_EQ(result.err, std::string("psychar-cli new: ") + c.message + "\n");
@@ -269,14 +267,14 @@ TEST_F(DocumentCommandsTest, NewRefusesBadArguments) {
         EXPECT_FALSE(std::filesystem::exists(folder / "a.hxc"));
     }
     const std::string missing = (folder / "none" / "a.hxc").string();
-    const CommandResult result = RunCommand(RunNewCommand, {missing});
+    const CommandResult result = RunCommand({"new", missing});
     EXPECT_EQ(result.exitCode, kExitFile);
     EXPECT_EQ(result.err, "psychar-cli new: The file " + missing + " could not be written.\n");
 }
 
 TEST_F(DocumentCommandsTest, DumpOfANewDocument) {
     const std::string path = File("new.hxc");
-    ASSERT_EQ(RunCommand(RunNewCommand, {path}).exitCode, kExitOk);
+    ASSERT_EQ(RunCommand({"new", path}).exitCode, kExitOk);
     const Json dump = Dump(path);
     ASSERT_EQ(dump.members.size(), 4u);
     EXPECT_EQ(dump.members[0].first, "settings");
@@ -373,25 +371,25 @@ TEST_F(DocumentCommandsTest, DumpShowsPointsProcessesAndWhatWasDropped) {
 
 TEST_F(DocumentCommandsTest, DumpReportsUnreadableFiles) {
     const std::string missing = File("missing.hxc");
-    CommandResult result = RunCommand(RunDumpCommand, {missing});
+    CommandResult result = RunCommand({"dump", missing});
     EXPECT_EQ(result.exitCode, kExitFile);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "psychar-cli dump: The file " + missing + " was not found.\n");
 
     const std::string text = File("text.hxc");
     std::ofstream(text) << "not a chart";
-    result = RunCommand(RunDumpCommand, {text});
+    result = RunCommand({"dump", text});
     EXPECT_EQ(result.exitCode, kExitFile);
     EXPECT_EQ(result.err, "psychar-cli dump: " + text + ": Unexpected file format.\n");
 
-    result = RunCommand(RunDumpCommand, {});
+    result = RunCommand({"dump"});
     EXPECT_EQ(result.exitCode, kExitUsage);
     EXPECT_EQ(result.err, "psychar-cli dump: give the chart file to dump\n");
 }
 
 TEST_F(DocumentCommandsTest, BothCommandsDescribeThemselves) {
-    for (auto command : {RunNewCommand, RunDumpCommand}) {
-        const CommandResult result = RunCommand(command, {"--help"});
+    for (const char* command : {"new", "dump"}) {
+        const CommandResult result = RunCommand({command, "--help"});
         EXPECT_EQ(result.exitCode, kExitOk);
         EXPECT_EQ(result.out.rfind("Usage: psychar-cli ", 0), 0u);
     }

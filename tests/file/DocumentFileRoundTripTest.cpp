@@ -99,6 +99,30 @@ TEST_F(DocumentRoundTripTest, FileRoundTripKeepsTheBytesAndTheDocument) {
     EXPECT_EQ(FirstDifference(saved, ReadBytes(folder / "again.hxc")), -1);
 }
 
+TEST_F(DocumentRoundTripTest, OpenedDocumentIsNamedAfterItsFile) {
+    TemporaryFolder folder;
+    struct Case {
+        const char* name;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"office.hxc", "office"},
+        {"plant room.v2.hxc", "plant room.v2"},
+        {"no extension", "no extension"},
+    };
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    for (const Case& c : cases) {
+        ASSERT_FALSE(SaveDocumentFile(*document, c.name));
+        // Opened by a relative name: the path name is absolute all the same.
+        const OpenedDocument opened = OpenDocumentFile(c.name);
+        ASSERT_TRUE(opened.document) << c.name;
+        EXPECT_EQ(opened.document->GetPathName(), (folder / c.name).string());
+        EXPECT_EQ(opened.document->GetTitle(), c.title);
+    }
+    std::filesystem::current_path(before);
+}
+
 TEST_F(DocumentRoundTripTest, ReopenedDocumentHoldsTheSameObjectsAndLinks) {
     OpenedDocument opened = ReadDocumentBytes(WriteDocumentStream(*document));
     ASSERT_TRUE(opened.document);
