@@ -36,9 +36,10 @@ std::string ProgramHelp() {
     for (const Command& command : Commands())
         help += "  " + command.name + std::string(9 - command.name.size(), ' ') + command.summary +
                 "\n";
-    return help + "\n"
-                  "psychar-cli COMMAND --help describes a command; psychar-cli --version prints the\n"
-                  "version.\n";
+    return help +
+           "\n"
+           "psychar-cli COMMAND --help describes a command; psychar-cli --version prints the\n"
+           "version.\n";
 }
 
 const Command* FindCommand(const std::string& name) {
