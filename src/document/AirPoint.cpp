@@ -15,6 +15,7 @@
 #include "resources/StringTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -339,6 +340,28 @@ void CAirPoint::AttachToLayer(CObjectLayer* owner) {
     dryAirFlux = loadedFlux;
     const PagePoint page = GetPagePosition();
     SetBounds(page.x - 1, page.y + 1, page.x + 1, page.y - 1);
+}
+
+bool CAirPoint::TakeStoredValues(const CAirPoint& read) {
+    // Bit for bit, so that 0 and -0 count as different, as they do in the stream.
+    const auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    if (read.color == color && read.visible == visible && read.text1 == text1 &&
+        read.text2 == text2 && same(read.loadedX, air.x) && same(read.loadedH, air.h) &&
+        same(read.loadedFlux, dryAirFlux) && read.loadedFlags == isolineFlags)
+        return false;
+    color = read.color;
+    visible = read.visible;
+    drawColor = color;
+    text1 = read.text1;
+    text2 = read.text2;
+    loadedX = read.loadedX;
+    loadedH = read.loadedH;
+    loadedFlux = read.loadedFlux;
+    loadedFlags = read.loadedFlags;
+    AttachToLayer(layer);
+    return true;
 }
 
 int CAirPoint::Recalc() {

@@ -87,6 +87,11 @@ public:
     CPsycharDoc* GetDocument() const;
 
     void AttachToLayer(CObjectLayer* owner) override;
+    // A point of this layer takes what a stream held for the same point (read, not yet
+    // attached): colour, visible flag, the two texts and the values attaching takes, and is
+    // attached again with them. Nothing is done when they equal the point's own; returns
+    // whether anything changed.
+    bool TakeStoredValues(const CAirPoint& read);
     void AppendReport() override;
     // The processes linked to the point follow its new state: the incoming one adapts
     // from its end (and reshapes upstream), then the outgoing one recomputes its end.

@@ -103,6 +103,7 @@ CPsycharDoc::CPsycharDoc()
     : settings(WindowColorNow()), coordSystem(std::make_unique<CAxisCrdSys>()) {}
 
 CPsycharDoc::~CPsycharDoc() {
+    attachment.reset();
     // The accessor must not outlive the document it names.
     if (GetActiveChartDocument() == this)
         SetActiveChartDocument(nullptr);

@@ -2,6 +2,7 @@
 
 #include "chart/ChartLogo.h"
 #include "chart/ChartSettings.h"
+#include "document/DocumentAttachment.h"
 #include "document/Layer.h"
 
 #include <cstdint>
@@ -157,6 +158,12 @@ public:
     const std::string& GetTitle() const { return title; }
     void SetTitle(std::string text) { title = std::move(text); }
 
+    // The user interface's attachment (its undo history); none until it sets one.
+    CDocumentAttachment* GetAttachment() const { return attachment.get(); }
+    void SetAttachment(std::unique_ptr<CDocumentAttachment> value) {
+        attachment = std::move(value);
+    }
+
     const CLayerList& GetLayers() const { return layers; }
     CLayer* GetActiveLayer() const { return activeLayer; }
     const std::string& GetActiveLayerName() const { return activeLayerName; }
@@ -221,6 +228,7 @@ private:
     bool modified = false;
     std::string pathName;
     std::string title;
+    std::unique_ptr<CDocumentAttachment> attachment;
 };
 
 template <class Function> void CPsycharDoc::ForEachLayer(Function&& function) const {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -200,6 +201,23 @@ std::optional<AttachRefusal> CAirProcess::AttachToLayer(CObjectLayer* owner,
     endPoint = end;
     WriteLinks();
     return std::nullopt;
+}
+
+bool CAirProcess::TakeStoredValues(const CAirProcess& read) {
+    // Bit for bit, so that 0 and -0 count as different, as they do in the stream.
+    const auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    if (read.color == color && read.visible == visible && read.loadedOption == option &&
+        same(read.loadedParameter1, parameter1) && same(read.loadedParameter2, parameter2))
+        return false;
+    color = read.color;
+    visible = read.visible;
+    drawColor = color;
+    option = read.loadedOption;
+    parameter1 = read.loadedParameter1;
+    parameter2 = read.loadedParameter2;
+    return true;
 }
 
 // --- Links ---

@@ -142,6 +142,10 @@ public:
     // Returns why nothing was linked, in the order the rules are tried (type, names,
     // points taken, loop), or nothing when the process is linked.
     std::optional<AttachRefusal> AttachToLayer(CObjectLayer* owner, const PointFinder& findPoint);
+    // A linked process takes the colour, visible flag, option and parameters that a stream
+    // held for the same process (read, not yet attached, of the same type and points).
+    // Returns whether anything changed.
+    bool TakeStoredValues(const CAirProcess& read);
     // Rebuilds the texts with the document's units, appends the report block to the
     // document's processLines and the power to its heatTotal (positive) or coolTotal (its
     // magnitude otherwise). A power without a finite value stays out of the totals.

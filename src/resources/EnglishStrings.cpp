@@ -123,6 +123,8 @@ constexpr StringEntry entries[] = {
     {ID_FILE_MRU_FILE1, "Open this document"},
     {ID_EDIT_CLEAR_ALL, "Delete all objects of the document\nDelete all"},
     {ID_EDIT_COPY, "Copy the chart and the report to the Clipboard\nCopy"},
+    {ID_EDIT_UNDO, "Undo the last edit\nUndo"},
+    {ID_EDIT_REDO, "Redo the edit undone last\nRedo"},
     {ID_WINDOW_NEW, "Open another window for the active document\nNew window"},
     {ID_WINDOW_ARRANGE, "Arrange the icons at the bottom of the window\nArrange icons"},
     {ID_WINDOW_CASCADE, "Arrange the windows so that they overlap\nCascade"},

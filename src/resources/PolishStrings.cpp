@@ -123,6 +123,8 @@ constexpr StringEntry entries[] = {
     {ID_FILE_MRU_FILE1, "Otwiera ten dokument"},
     {ID_EDIT_CLEAR_ALL, "Usuwa wszystkie obiekty dokumentu\nUsuń wszystko"},
     {ID_EDIT_COPY, "Kopiuje wykres i raport do Schowka\nKopiuj"},
+    {ID_EDIT_UNDO, "Cofa ostatnią zmianę\nCofnij"},
+    {ID_EDIT_REDO, "Ponawia ostatnio cofniętą zmianę\nPonów"},
     {ID_WINDOW_NEW, "Otwiera kolejne okno aktywnego dokumentu\nNowe okno"},
     {ID_WINDOW_ARRANGE, "Porządkuje ikony u dołu okna\nUporządkuj ikony"},
     {ID_WINDOW_CASCADE, "Układa okna kaskadowo\nKaskadowo"},

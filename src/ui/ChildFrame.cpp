@@ -1,6 +1,7 @@
 #include "ui/ChildFrame.h"
 
 #include "document/PsycharDoc.h"
+#include "ui/DocumentHistory.h"
 #include "ui/PsycharView.h"
 #include "ui/controls/Icons.h"
 #include "ui/panes/PointFormView.h"
@@ -46,6 +47,7 @@ CChildFrame::CChildFrame(CPsycharDoc& doc, QWidget* parent)
     connect(leftSplitter, &QSplitter::splitterMoved, this,
             [this] { pointPanelHeight_ = leftSplitter->sizes().at(0); });
 
+    static_cast<CPointFormView*>(pointPanelPane)->SetEditHistory(&DocumentHistory::Of(doc));
     setWidget(outerSplitter);
     chartView->setFocus();
 }

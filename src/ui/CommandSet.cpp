@@ -42,6 +42,9 @@ CCommandSet::CCommandSet(QWidget* parent) : QObject(parent), owner(parent) {
     Add(ID_FILE_PRINT_SETUP, QT_TR_NOOP("Page set&up..."));
     Add(ID_APP_EXIT, QT_TR_NOOP("&Exit"));
     // Edit
+    Add(ID_EDIT_UNDO, QT_TR_NOOP("&Undo\tCtrl+Z"), {Key(ctrl, Qt::Key_Z)});
+    Add(ID_EDIT_REDO, QT_TR_NOOP("&Redo\tCtrl+Y"),
+        {Key(ctrl, Qt::Key_Y), Key(ctrl | shift, Qt::Key_Z)});
     Add(ID_EDIT_COPY, QT_TR_NOOP("&Copy\tCtrl+C"),
         {Key(ctrl, Qt::Key_C), Key(ctrl, Qt::Key_Insert)});
     Add(ID_DELETE, QT_TR_NOOP("&Delete\tDelete"), {Key(none, Qt::Key_Delete)});

@@ -5,6 +5,7 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/ChildFrame.h"
+#include "ui/DocumentHistory.h"
 #include "ui/CommandSet.h"
 #include "ui/MainFrame.h"
 
@@ -143,6 +144,7 @@ bool CFileCommands::WriteDocument(const CPsycharDoc& document, const QString& ab
 
 void CFileCommands::MarkSaved(CPsycharDoc& document, const QString& absolutePath) {
     document.SetModifiedFlag(false);
+    DocumentHistory::Of(document).MarkSaved();
     recentFiles.Add(absolutePath);
     frame.UpdateTitles(document);
 }

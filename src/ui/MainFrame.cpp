@@ -8,6 +8,7 @@
 #include "resources/StringTable.h"
 #include "ui/ChartClipboard.h"
 #include "ui/ChildFrame.h"
+#include "ui/DocumentHistory.h"
 #include "ui/FileCommands.h"
 #include "ui/HelpWindow.h"
 #include "ui/PrintCommands.h"
@@ -48,6 +49,11 @@ constexpr quint32 x11NumLockMask = 1u << 4;
 
 QString Text(int id) {
     return QString::fromStdString(LoadString(id));
+}
+
+// The label of an undo step, in the interface language.
+QString EditLabel(const char* text) {
+    return QCoreApplication::translate("DocumentHistory", text);
 }
 
 } // namespace
@@ -160,7 +166,7 @@ void CMainFrame::CreateMenus() {
     files->AddRecentFileSection(file);
     AddItems(file, {0, ID_APP_EXIT});
     QMenu* edit = AddMenu(QT_TR_NOOP("&Edit"));
-    AddItems(edit, {ID_EDIT_COPY, 0, ID_DELETE, ID_EDIT_CLEAR_ALL, 0, ID_LAYERS, ID_EDIT_POINT,
+    AddItems(edit, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_COPY, 0, ID_DELETE, ID_EDIT_CLEAR_ALL, 0, ID_LAYERS, ID_EDIT_POINT,
                     ID_SELECT_OBJECT});
     QMenu* view = AddMenu(QT_TR_NOOP("&View"));
     AddItems(view, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_ZOOM_IN, ID_ZOOM_OUT, ID_FIT_PAGE, 0,
@@ -227,6 +233,8 @@ void CMainFrame::ConnectCommands() {
     Connect(ID_FILE_PRINT, &CMainFrame::OnFilePrint);
     Connect(ID_FILE_PRINT_PREVIEW, &CMainFrame::OnFilePrintPreview);
     Connect(ID_FILE_PRINT_SETUP, &CMainFrame::OnFilePrintSetup);
+    Connect(ID_EDIT_UNDO, &CMainFrame::OnEditUndo);
+    Connect(ID_EDIT_REDO, &CMainFrame::OnEditRedo);
     Connect(ID_EDIT_COPY, &CMainFrame::OnEditCopy);
     connect(commands->Get(ID_APP_EXIT), &QAction::triggered, this, &QWidget::close);
     Connect(ID_DELETE, &CMainFrame::OnDelete);
@@ -259,6 +267,20 @@ void CMainFrame::ConnectCommands() {
     });
 }
 
+void CMainFrame::UpdateUndoCommands(CPsycharDoc* document) {
+    DocumentHistory* history = document ? &DocumentHistory::Of(*document) : nullptr;
+    QAction* undo = commands->Get(ID_EDIT_UNDO);
+    QAction* redo = commands->Get(ID_EDIT_REDO);
+    const bool canUndo = history && history->CanUndo();
+    const bool canRedo = history && history->CanRedo();
+    undo->setEnabled(canUndo);
+    redo->setEnabled(canRedo);
+    undo->setText(canUndo ? EditLabel("&Undo %1\tCtrl+Z").arg(history->GetUndoLabel())
+                          : QCoreApplication::translate("CCommandSet", "&Undo\tCtrl+Z"));
+    redo->setText(canRedo ? EditLabel("&Redo %1\tCtrl+Y").arg(history->GetRedoLabel())
+                          : QCoreApplication::translate("CCommandSet", "&Redo\tCtrl+Y"));
+}
+
 void CMainFrame::UpdateCommandStates() {
     CChildFrame* frame = GetActiveChildFrame();
     CPsycharDoc* document = frame ? &frame->GetDocument() : nullptr;
@@ -275,6 +297,7 @@ void CMainFrame::UpdateCommandStates() {
           ID_WINDOW_TILE_VERT,   ID_WINDOW_ARRANGE,   ID_NEXT_PANE,      ID_PREV_PANE})
         commands->Get(id)->setEnabled(hasDocument);
     commands->Get(ID_DELETE)->setEnabled(hasDocument && document->CanDeleteSelected());
+    UpdateUndoCommands(document);
     for (const int id : commandsToCome)
         commands->Get(id)->setEnabled(false);
     const ChartInteraction* interaction =
@@ -325,6 +348,8 @@ CChildFrame* CMainFrame::AddChildFrame(CPsycharDoc& document) {
     connect(frame, &QObject::destroyed, this, [this, shown] { OnChildFrameDestroyed(shown); });
     connect(frame->GetChartView(), &CPsycharView::DocumentChanged, this,
             [this, shown] { OnDocumentChanged(shown); });
+    connect(&DocumentHistory::Of(document), &DocumentHistory::Changed, this,
+            &CMainFrame::UpdateCommandStates, Qt::UniqueConnection);
     connect(frame->GetChartView(), &CPsycharView::CommandStatesChanged, this,
             [this, shown] { OnDocumentChanged(shown); });
     connect(frame->GetChartView(), &CPsycharView::ContextMenuRequested, this,
@@ -421,7 +446,9 @@ void CMainFrame::OnLayerChosen(const QString& name) {
     CPsycharDoc* document = GetActiveDocument();
     if (!document)
         return;
-    document->ActivateLayer(name.toStdString());
+    DocumentHistory::Of(*document).Record(EditLabel("Activate %1").arg(name), [document, &name] {
+        document->ActivateLayer(name.toStdString());
+    });
     UpdateCommandStates();
 }
 
@@ -481,7 +508,11 @@ void CMainFrame::ShowChartContextMenu(QPoint globalPosition) {
         int commandId;
         const char* text;
     };
+    // Undo and redo show the texts of their commands, which name the step.
     static const Item items[] = {
+        {ID_EDIT_UNDO, nullptr},
+        {ID_EDIT_REDO, nullptr},
+        {0, nullptr},
         {ID_EDIT_COPY, QT_TR_NOOP("&Copy")},
         {ID_DELETE, QT_TR_NOOP("&Delete")},
         {0, nullptr},
@@ -503,7 +534,7 @@ void CMainFrame::ShowChartContextMenu(QPoint globalPosition) {
             continue;
         }
         QAction* command = commands->Get(item.commandId);
-        QAction* entry = menu.addAction(tr(item.text));
+        QAction* entry = menu.addAction(item.text ? tr(item.text) : command->text());
         entry->setEnabled(command->isEnabled());
         entry->setCheckable(command->isCheckable());
         entry->setChecked(command->isChecked());
@@ -513,13 +544,32 @@ void CMainFrame::ShowChartContextMenu(QPoint globalPosition) {
     menu.exec(globalPosition);
 }
 
+void CMainFrame::OnEditUndo() {
+    if (CPsycharDoc* document = GetActiveDocument()) {
+        DocumentHistory::Of(*document).Undo();
+        ShowLayers(*document);
+    }
+}
+
+void CMainFrame::OnEditRedo() {
+    if (CPsycharDoc* document = GetActiveDocument()) {
+        DocumentHistory::Of(*document).Redo();
+        ShowLayers(*document);
+    }
+}
+
+void CMainFrame::ShowLayers(CPsycharDoc& document) {
+    toolBar->FillLayerBox(&document);
+    toolBar->SelectActiveLayer(&document);
+}
+
 void CMainFrame::OnEraseAll() {
     CPsycharDoc* document = GetActiveDocument();
     if (!document)
         return;
-    document->EraseAll();
-    toolBar->FillLayerBox(document);
-    toolBar->SelectActiveLayer(document);
+    DocumentHistory::Of(*document).Record(EditLabel("Delete All"),
+                                          [document] { document->EraseAll(); });
+    ShowLayers(*document);
 }
 
 void CMainFrame::OnToggleUnits() {

@@ -100,6 +100,12 @@ private:
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
+    void OnEditUndo();
+    void OnEditRedo();
+    // Undo and redo name the step they would take, or are disabled without one.
+    void UpdateUndoCommands(CPsycharDoc* document);
+    // The layer box shows the document's layers and its active one again.
+    void ShowLayers(CPsycharDoc& document);
     void OnEditCopy();
     void OnEraseAll();
     void OnDelete();

@@ -4,6 +4,7 @@
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
 #include "render/QtDC.h"
+#include "ui/DocumentHistory.h"
 #include "ui/ViewCursors.h"
 #include "ui/ZoomCursors.h"
 
@@ -12,14 +13,6 @@
 #include <QPainter>
 
 namespace {
-
-// Keeps no steps, for a view whose document has no undo history.
-class NoEditHistory : public IEditHistory {
-public:
-    void BeginEdit(const std::string&) override {}
-    void EndEdit() override {}
-    void AbandonEdit() override {}
-};
 
 // Whether a hint only follows the pointer: the panes that show the state under the pointer
 // react to it, the titles and command states do not change.
@@ -30,8 +23,8 @@ bool IsPointerHint(int hint) {
 } // namespace
 
 CPsycharView::CPsycharView(CPsycharDoc& doc, QWidget* parent)
-    : CZoomView(parent), document(doc), history(std::make_unique<NoEditHistory>()),
-      interaction(std::make_unique<ChartInteraction>(doc, this, *history,
+    : CZoomView(parent), document(doc),
+      interaction(std::make_unique<ChartInteraction>(doc, this, DocumentHistory::Of(doc),
                                                      static_cast<IChartViewHost&>(*this))) {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);

@@ -100,7 +100,6 @@ private:
     std::string EditLabel(EditAction action, const std::string& objectName) const override;
 
     CPsycharDoc& document;
-    std::unique_ptr<IEditHistory> history;
     std::unique_ptr<ChartInteraction> interaction;
     // The shape last set, none after the zoom view set its own.
     std::optional<ViewCursor> cursorShape;

@@ -20,6 +20,8 @@ constexpr int toolbarItems[] = {
     ID_FILE_PRINT,
     0,
     ID_EDIT_COPY,
+    ID_EDIT_UNDO,
+    ID_EDIT_REDO,
     0,
     ID_SELECT_OBJECT,
     0,

@@ -213,10 +213,11 @@ void MainFrameTests::KeysPromptsAndTooltipsComeFromTheTables() {
         else
             order.append(QString::number(item->data().toInt()));
     }
-    QCOMPARE(order.join(' '),
-             QString("57600 57601 57603 57607 | 57634 | 32795 | 32772 32774 32776 | layers "
-                     "32792 | 32790 32791 32811 | 32802 32803 32809 32810 32808 32827 32846 | "
-                     "32797 | 32825 32821 32823 57664 57669"));
+    QCOMPARE(
+        order.join(' '),
+        QString("57600 57601 57603 57607 | 57634 57643 57644 | 32795 | 32772 32774 32776 | layers "
+                "32792 | 32790 32791 32811 | 32802 32803 32809 32810 32808 32827 32846 | "
+                "32797 | 32825 32821 32823 57664 57669"));
     QCOMPARE(frame->GetToolBar()->GetLayerBox()->toolTip(), QString("Active layer"));
 }
 

@@ -12,6 +12,14 @@
         <translation>&amp;Otwórz...&#x9;Ctrl+O</translation>
     </message>
     <message>
+        <source>&amp;Undo&#x9;Ctrl+Z</source>
+        <translation>&amp;Cofnij&#x9;Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo&#x9;Ctrl+Y</source>
+        <translation>&amp;Ponów&#x9;Ctrl+Y</translation>
+    </message>
+    <message>
         <source>&amp;Close</source>
         <translation>&amp;Zamknij</translation>
     </message>
@@ -369,6 +377,29 @@
     <message>
         <source>Failed to start print job.</source>
         <translation>Nie można rozpocząć drukowania.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentHistory</name>
+    <message>
+        <source>&amp;Undo %1&#x9;Ctrl+Z</source>
+        <translation>&amp;Cofnij: %1&#x9;Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1&#x9;Ctrl+Y</source>
+        <translation>&amp;Ponów: %1&#x9;Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Activate %1</source>
+        <translation>aktywacja warstwy %1</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>usunięcie wszystkiego</translation>
+    </message>
+    <message>
+        <source>Pressure %1 hPa</source>
+        <translation>ciśnienie %1 hPa</translation>
     </message>
 </context>
 </TS>

@@ -68,12 +68,14 @@ constexpr std::array<const char*, parameterIconCount> parameterNames = {
     "param_state",
 };
 
-constexpr std::array<std::pair<int, const char*>, 27> toolbarNames = {{
+constexpr std::array<std::pair<int, const char*>, 29> toolbarNames = {{
     {ID_FILE_NEW, "tool_new"},
     {ID_FILE_OPEN, "tool_open"},
     {ID_FILE_SAVE, "tool_save"},
     {ID_FILE_PRINT, "tool_print"},
     {ID_EDIT_COPY, "tool_copy"},
+    {ID_EDIT_UNDO, "tool_undo"},
+    {ID_EDIT_REDO, "tool_redo"},
     {ID_SELECT_OBJECT, "tool_select"},
     {ID_ZOOM_IN, "tool_zoom_in"},
     {ID_ZOOM_OUT, "tool_zoom_out"},

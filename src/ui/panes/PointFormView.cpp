@@ -234,5 +234,12 @@ void CPointFormView::TransferToControls() {
 void CPointFormView::OnPressureSpin(int position) {
     pressure = position;
     ShowPressure(steppedPressureFormat);
+    // The pressure is saved with the document: each step is an edit that undo takes back.
+    if (editHistory)
+        editHistory->BeginEdit(QCoreApplication::translate("DocumentHistory", "Pressure %1 hPa")
+                                   .arg(position)
+                                   .toStdString());
     document.SetPressure(position * 100.0);
+    if (editHistory)
+        editHistory->EndEdit();
 }

@@ -3,6 +3,7 @@
 #include "chart/StateRanges.h"
 #include "document/DocumentView.h"
 #include "document/PointTexts.h"
+#include "ui/logic/EditHistory.h"
 
 #include <QScrollArea>
 #include <QString>
@@ -42,6 +43,9 @@ public:
     ~CPointFormView() override;
 
     CPsycharDoc& GetDocument() const { return document; }
+    // The undo history that records the panel's pressure steps; without one they are made
+    // unrecorded.
+    void SetEditHistory(IEditHistory* history) { editHistory = history; }
 
     void OnUpdate(CDocumentView* sender, int hint, CSerializable* object) override;
 
@@ -69,6 +73,7 @@ private:
     void OnPressureSpin(int position);
 
     CPsycharDoc& document;
+    IEditHistory* editHistory = nullptr;
     double pressure = 0.0; // hPa
     std::array<QString, statePropertyCount> valueTexts;
     QString stateText;

@@ -1,0 +1,414 @@
+#include "EditorTestSupport.h"
+#include "ShownMainFrame.h"
+
+#include "document/Layer.h"
+#include "document/PsycharDoc.h"
+#include "file/DocumentFile.h"
+#include "file/DocumentSnapshot.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+#include "support/ChainDocument.h"
+#include "ui/ChildFrame.h"
+#include "ui/DocumentHistory.h"
+#include "ui/InterfaceLanguage.h"
+#include "ui/MainFrame.h"
+#include "ui/PsycharView.h"
+#include "ui/ToolBarEx.h"
+#include "ui/controls/SpinButtonCtrlEx.h"
+#include "ui/panes/PointFormView.h"
+#include "ui/panes/PointsTreeWidget.h"
+#include "ui/panes/ProcessListWidget.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A chart window on the chain document, opened from a file as the user opens it.
+struct OpenChain {
+    explicit OpenChain(const QString& folder) {
+        path = folder + QStringLiteral("/chain.hxc");
+        ChainDocument chain;
+        if (SaveDocumentFile(*chain.document, path.toStdString()))
+            qFatal("the chain document could not be saved");
+        window = editor.frame.OpenDocumentFile(path);
+        QApplication::processEvents();
+    }
+
+    CPsycharDoc& Document() const { return window->GetDocument(); }
+    DocumentHistory& History() const { return DocumentHistory::Of(Document()); }
+    CAirPoint* Point(const char* name) const {
+        for (const auto& layer : Document().GetLayers())
+            if (auto* point = dynamic_cast<CAirPoint*>(layer->FindObject(name)))
+                return point;
+        return nullptr;
+    }
+    QAction* Command(int id) const { return editor.frame.GetCommands().Get(id); }
+    // What a save would write now.
+    Bytes Saved() const {
+        const std::filesystem::path copy = path.toStdString() + ".saved";
+        if (SaveDocumentFile(Document(), copy))
+            return {};
+        std::ifstream file(copy, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    ShownMainFrame editor{QSize(1200, 900)};
+    QString path;
+    CChildFrame* window = nullptr;
+};
+
+// The offset of the first byte in which two streams differ, or -1 when they are equal.
+long FirstDifference(const Bytes& a, const Bytes& b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (a[i] != b[i])
+            return static_cast<long>(i);
+    return a.size() == b.size() ? -1 : static_cast<long>(common);
+}
+
+// A drag of the point as the chart view makes it: one step from the press to the release.
+void DragPoint(OpenChain& open, const char* name, double x, double h) {
+    CAirPoint* point = open.Point(name);
+    open.History().BeginEdit(std::string("Move ") + name);
+    int X = 0;
+    int Y = 0;
+    open.Document().GetCoordSystem()->ChartToPage(x, h, X, Y);
+    point->MoveTo(X, Y);
+    point->UpdateLinked();
+    open.History().EndEdit();
+}
+
+// One kind of edit through the entry point the user interface gives it, and the label its
+// undo step shows. New kinds of edits add a row here.
+struct EditKind {
+    const char* what;
+    const char* label;
+    std::function<void(OpenChain&)> perform;
+};
+
+const EditKind& EditKindAt(int index);
+
+} // namespace
+
+class DocumentHistoryTests : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        UseTestProfile();
+        SetLanguage(Language::English);
+    }
+    void init() { QVERIFY(folder.isValid()); }
+
+    void EveryEditUndoesAndRedoesToItsSavedBytes_data();
+    void EveryEditUndoesAndRedoesToItsSavedBytes();
+    void ModifiedFlagFollowsTheSavedState();
+    void CtrlZRestoresTheChartTheTreeAndTheList();
+    void OrdinaryDocumentsKeepAHundredSteps();
+    void MemoryPastTheLimitDropsTheOldestSteps();
+    void EditsThatChangeNothingLeaveNoStep();
+    void HistoryBelongsToTheDocument();
+    void PolishTextsNameTheStep();
+
+private:
+    QTemporaryDir folder;
+};
+
+namespace {
+
+const EditKind editKinds[] = {
+    {"drag in the middle of the chain", "Move O",
+     [](OpenChain& open) { DragPoint(open, "O", 0.0072, 41.0); }},
+    {"delete a point with its processes", "Delete N",
+     [](OpenChain& open) {
+         open.Document().ToggleSelection(open.Point("N"));
+         MessageBoxAnswer answer(QMessageBox::Ok);
+         open.Command(ID_DELETE)->trigger();
+         QVERIFY(answer.shown);
+     }},
+    {"delete a process", "Delete Mixing",
+     [](OpenChain& open) {
+         open.Document().ToggleSelection(open.Point("P")->inProcess);
+         open.Command(ID_DELETE)->trigger();
+     }},
+    {"delete all", "Delete All",
+     [](OpenChain& open) {
+         MessageBoxAnswer answer(QMessageBox::Yes);
+         open.Command(ID_EDIT_CLEAR_ALL)->trigger();
+         QVERIFY(answer.shown);
+     }},
+    {"chart style", "Chart style",
+     [](OpenChain& open) { open.Command(ID_CHART_STYLE)->trigger(); }},
+    {"layer chosen in the layer box", "Activate Layer2",
+     [](OpenChain& open) {
+         QComboBox* box = open.editor.frame.GetToolBar()->GetLayerBox();
+         box->setCurrentIndex(box->findText("Layer2"));
+     }},
+    {"pressure step of the point panel", "Pressure 1001 hPa",
+     [](OpenChain& open) {
+         auto* panel = static_cast<CPointFormView*>(open.window->GetPointPanelPane());
+         QTest::keyClick(panel->GetPressureSpin(), Qt::Key_Up);
+     }},
+};
+
+const EditKind& EditKindAt(int index) {
+    return editKinds[index];
+}
+
+} // namespace
+
+void DocumentHistoryTests::EveryEditUndoesAndRedoesToItsSavedBytes_data() {
+    QTest::addColumn<int>("kind");
+    for (int index = 0; index < static_cast<int>(std::size(editKinds)); ++index)
+        QTest::newRow(editKinds[index].what) << index;
+}
+
+void DocumentHistoryTests::EveryEditUndoesAndRedoesToItsSavedBytes() {
+    QFETCH(int, kind);
+    const EditKind& edit = EditKindAt(kind);
+    OpenChain open(folder.path());
+    QVERIFY(open.window);
+    QCOMPARE(open.History().GetStepCount(), 0);
+    QVERIFY(!open.Command(ID_EDIT_UNDO)->isEnabled());
+    const Bytes before = open.Saved();
+
+    edit.perform(open);
+    if (QTest::currentTestFailed())
+        return;
+    const Bytes after = open.Saved();
+    QVERIFY(FirstDifference(before, after) != -1);
+    QVERIFY(open.Document().IsModified());
+    QCOMPARE(open.History().GetStepCount(), 1);
+    QAction* undo = open.Command(ID_EDIT_UNDO);
+    QAction* redo = open.Command(ID_EDIT_REDO);
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("&Undo %1\tCtrl+Z").arg(edit.label));
+
+    undo->trigger();
+    QCOMPARE(FirstDifference(open.Saved(), before), -1L);
+    QVERIFY(!open.Document().IsModified());
+    QVERIFY(!open.window->isWindowModified());
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    QCOMPARE(redo->text(), QStringLiteral("&Redo %1\tCtrl+Y").arg(edit.label));
+    QCOMPARE(open.Document().GetPathName(), open.path.toStdString());
+    // The layer box shows the layers and the active one of the state undone to.
+    QComboBox* box = open.editor.frame.GetToolBar()->GetLayerBox();
+    QCOMPARE(box->currentText(),
+             QString::fromStdString(open.Document().GetActiveLayer()->GetName()));
+
+    redo->trigger();
+    QCOMPARE(FirstDifference(open.Saved(), after), -1L);
+    QVERIFY(open.Document().IsModified());
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(box->count(), static_cast<int>(open.Document().GetLayers().size()) - 2);
+}
+
+void DocumentHistoryTests::ModifiedFlagFollowsTheSavedState() {
+    OpenChain open(folder.path());
+    CPsycharDoc& document = open.Document();
+    DocumentHistory& history = open.History();
+    DragPoint(open, "O", 0.0072, 41.0);
+    QVERIFY(document.IsModified());
+    history.Undo();
+    QVERIFY(!document.IsModified());
+    history.Redo();
+    QVERIFY(document.IsModified());
+
+    // Saving makes the state after the drag the clean one.
+    QVERIFY(open.editor.frame.SaveDocument(document));
+    QVERIFY(!document.IsModified());
+    history.Undo();
+    QVERIFY(document.IsModified());
+    QVERIFY(open.window->isWindowModified());
+    history.Redo();
+    QVERIFY(!document.IsModified());
+    QVERIFY(!open.window->isWindowModified());
+
+    // A new edit after an undo: the saved state cannot come back.
+    history.Undo();
+    DragPoint(open, "A", 0.0125, 64.0);
+    QVERIFY(document.IsModified());
+    QVERIFY(!history.CanRedo());
+    history.Undo();
+    QVERIFY(document.IsModified());
+    // The closing question is asked, since the file holds the state after the first drag.
+    MessageBoxAnswer answer(QMessageBox::Cancel);
+    QVERIFY(!open.window->close());
+    QVERIFY(answer.shown);
+}
+
+void DocumentHistoryTests::CtrlZRestoresTheChartTheTreeAndTheList() {
+    OpenChain open(folder.path());
+    CPsycharView* chart = open.window->GetChartView();
+    auto* tree = static_cast<CPointsTreeWidget*>(open.window->GetPointsTreePane());
+    auto* list = static_cast<CProcessListWidget*>(open.window->GetProcessListPane());
+    const QImage chartBefore = chart->viewport()->grab().toImage();
+    const int rowsBefore = list->GetItemCount();
+    const auto entries = [tree](const char* name) {
+        return tree->findItems(QString::fromLatin1(name), Qt::MatchExactly | Qt::MatchRecursive)
+            .size();
+    };
+    QCOMPARE(entries("N"), 1);
+
+    open.Document().ToggleSelection(open.Point("N"));
+    {
+        MessageBoxAnswer answer(QMessageBox::Ok);
+        open.Command(ID_DELETE)->trigger();
+    }
+    QCOMPARE(entries("N"), 0);
+    QCOMPARE(list->GetItemCount(), rowsBefore - 2);
+    QVERIFY(chart->viewport()->grab().toImage() != chartBefore);
+
+    open.editor.frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&open.editor.frame));
+    QTest::keyClick(&open.editor.frame, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entries("N"), 1);
+    QCOMPARE(list->GetItemCount(), rowsBefore);
+    QCOMPARE(chart->viewport()->grab().toImage(), chartBefore);
+
+    // Ctrl+Y and Ctrl+Shift+Z redo.
+    QTest::keyClick(&open.editor.frame, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(entries("N"), 0);
+    open.History().Undo();
+    QTest::keyClick(&open.editor.frame, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(entries("N"), 0);
+}
+
+void DocumentHistoryTests::OrdinaryDocumentsKeepAHundredSteps() {
+    OpenChain open(folder.path());
+    std::vector<Bytes> states{TakeDocumentSnapshot(open.Document())};
+    for (int step = 0; step < 120; ++step) {
+        DragPoint(open, step % 2 ? "O" : "B", 0.006 + 0.00002 * step, 30.0 + 0.1 * step);
+        states.push_back(TakeDocumentSnapshot(open.Document()));
+    }
+    QCOMPARE(open.History().GetStepCount(), 120);
+    QVERIFY(open.History().GetMemorySize() < DocumentHistory::memoryLimit);
+    // Each undo lands exactly on the state before its step.
+    for (int step = 120; step > 0; --step) {
+        open.History().Undo();
+        QCOMPARE(FirstDifference(TakeDocumentSnapshot(open.Document()), states[step - 1]), -1L);
+    }
+    QVERIFY(!open.Document().IsModified());
+}
+
+void DocumentHistoryTests::MemoryPastTheLimitDropsTheOldestSteps() {
+    OpenChain open(folder.path());
+    DocumentHistory& history = open.History();
+    DragPoint(open, "O", 0.0070, 40.0);
+    QVERIFY(open.editor.frame.SaveDocument(open.Document()));
+    const std::size_t limit = history.GetMemorySize() + 4000;
+    history.SetMemoryLimit(limit);
+
+    std::vector<Bytes> states{TakeDocumentSnapshot(open.Document())};
+    for (int step = 0; step < 40; ++step) {
+        DragPoint(open, "B", 0.0080 + 0.0001 * step, 31.0 + 0.5 * step);
+        states.push_back(TakeDocumentSnapshot(open.Document()));
+        QVERIFY(FirstDifference(states.back(), states[states.size() - 2]) != -1);
+        QVERIFY(history.GetMemorySize() <= limit);
+    }
+    const int kept = history.GetStepCount();
+    QVERIFY(kept > 1 && kept < 40);
+    QCOMPARE(history.GetUndoLabel(), QString("Move B"));
+    for (int step = 0; step < kept; ++step)
+        history.Undo();
+    QVERIFY(!history.CanUndo());
+    QCOMPARE(FirstDifference(TakeDocumentSnapshot(open.Document()), states[40 - kept]), -1L);
+    // The saved state went with the dropped steps: the document stays modified.
+    QVERIFY(open.Document().IsModified());
+    for (int step = 0; step < kept; ++step)
+        history.Redo();
+    QCOMPARE(FirstDifference(TakeDocumentSnapshot(open.Document()), states.back()), -1L);
+}
+
+void DocumentHistoryTests::EditsThatChangeNothingLeaveNoStep() {
+    OpenChain open(folder.path());
+    CPsycharDoc& document = open.Document();
+    DocumentHistory& history = open.History();
+    const Bytes before = TakeDocumentSnapshot(document);
+
+    // Choosing the layer that is active already.
+    QComboBox* box = open.editor.frame.GetToolBar()->GetLayerBox();
+    emit open.editor.frame.GetToolBar()->LayerChosen(box->currentText());
+    QCOMPARE(history.GetStepCount(), 0);
+    QVERIFY(!document.IsModified());
+
+    // A drag abandoned: the point comes back exactly, and no step is left.
+    history.BeginEdit("Move O");
+    QVERIFY(history.IsEditing());
+    CAirPoint* point = open.Point("O");
+    point->MoveTo(point->GetPagePosition().x + 40, point->GetPagePosition().y);
+    point->UpdateLinked();
+    // Undo waits for the end of the edit.
+    QVERIFY(!open.Command(ID_EDIT_UNDO)->isEnabled());
+    history.AbandonEdit();
+    QCOMPARE(FirstDifference(TakeDocumentSnapshot(document), before), -1L);
+    QCOMPARE(history.GetStepCount(), 0);
+    QVERIFY(!document.IsModified());
+
+    // Nested edits make one step under the outer label.
+    history.BeginEdit("Move O");
+    DragPoint(open, "O", 0.0070, 40.0);
+    history.EndEdit();
+    QCOMPARE(history.GetStepCount(), 1);
+    QCOMPARE(history.GetUndoLabel(), QString("Move O"));
+}
+
+void DocumentHistoryTests::HistoryBelongsToTheDocument() {
+    OpenChain open(folder.path());
+    CChildFrame* second = open.editor.frame.NewWindow(open.Document());
+    QApplication::processEvents();
+    DragPoint(open, "O", 0.0070, 40.0);
+    // The second window's commands undo the same step.
+    QCOMPARE(open.editor.frame.GetActiveChildFrame(), second);
+    QVERIFY(open.Command(ID_EDIT_UNDO)->isEnabled());
+    open.Command(ID_EDIT_UNDO)->trigger();
+    QVERIFY(!open.Document().IsModified());
+
+    QPointer<DocumentHistory> history = &open.History();
+    second->close();
+    open.window->close();
+    QTRY_VERIFY(open.editor.frame.GetDocuments().empty());
+    QVERIFY(history.isNull());
+
+    // A new document starts with nothing to undo.
+    CChildFrame* fresh = open.editor.frame.NewDocument();
+    QCOMPARE(DocumentHistory::Of(fresh->GetDocument()).GetStepCount(), 0);
+    QVERIFY(!open.Command(ID_EDIT_UNDO)->isEnabled());
+    QVERIFY(!open.Command(ID_EDIT_REDO)->isEnabled());
+}
+
+void DocumentHistoryTests::PolishTextsNameTheStep() {
+    CInterfaceLanguage language;
+    language.Apply(QLocale(QLocale::Polish, QLocale::Poland));
+    {
+        OpenChain open(folder.path());
+        QCOMPARE(open.Command(ID_EDIT_UNDO)->text(), QString("&Cofnij\tCtrl+Z"));
+        open.Command(ID_CHART_STYLE)->trigger();
+        QCOMPARE(open.Command(ID_EDIT_UNDO)->text(),
+                 QString("&Cofnij: zmiana stylu wykresu\tCtrl+Z"));
+        QCOMPARE(open.Command(ID_EDIT_UNDO)->statusTip(), QString("Cofa ostatnią zmianę"));
+        open.Command(ID_EDIT_UNDO)->trigger();
+        QCOMPARE(open.Command(ID_EDIT_REDO)->text(),
+                 QString("&Ponów: zmiana stylu wykresu\tCtrl+Y"));
+        // A label from the chart view's modes comes in the interface language.
+        DragPoint(open, "O", 0.0070, 40.0);
+        open.editor.frame.UpdateCommandStates();
+        QCOMPARE(open.Command(ID_EDIT_UNDO)->text(), QString("&Cofnij: Move O\tCtrl+Z"));
+    }
+    language.Apply(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+QTEST_MAIN(DocumentHistoryTests)
+#include "DocumentHistoryTests.moc"
