@@ -5,8 +5,8 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/ChildFrame.h"
-#include "ui/DocumentHistory.h"
 #include "ui/CommandSet.h"
+#include "ui/DocumentHistory.h"
 #include "ui/MainFrame.h"
 
 #include <QFileDialog>

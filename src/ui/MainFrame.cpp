@@ -166,8 +166,8 @@ void CMainFrame::CreateMenus() {
     files->AddRecentFileSection(file);
     AddItems(file, {0, ID_APP_EXIT});
     QMenu* edit = AddMenu(QT_TR_NOOP("&Edit"));
-    AddItems(edit, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_COPY, 0, ID_DELETE, ID_EDIT_CLEAR_ALL, 0, ID_LAYERS, ID_EDIT_POINT,
-                    ID_SELECT_OBJECT});
+    AddItems(edit, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_COPY, 0, ID_DELETE, ID_EDIT_CLEAR_ALL, 0,
+                    ID_LAYERS, ID_EDIT_POINT, ID_SELECT_OBJECT});
     QMenu* view = AddMenu(QT_TR_NOOP("&View"));
     AddItems(view, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_ZOOM_IN, ID_ZOOM_OUT, ID_FIT_PAGE, 0,
                     ID_INFORMATION, 0, ID_TOGGLE_UNITS, ID_CHART_STYLE, ID_OPTIONS});

@@ -10,6 +10,7 @@
 #include "support/ChainDocument.h"
 #include "ui/ChildFrame.h"
 #include "ui/DocumentHistory.h"
+#include "ui/FileCommands.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/MainFrame.h"
 #include "ui/PsycharView.h"
@@ -227,7 +228,7 @@ void DocumentHistoryTests::ModifiedFlagFollowsTheSavedState() {
     QVERIFY(document.IsModified());
 
     // Saving makes the state after the drag the clean one.
-    QVERIFY(open.editor.frame.SaveDocument(document));
+    QVERIFY(open.editor.frame.GetFileCommands().SaveDocument(document));
     QVERIFY(!document.IsModified());
     history.Undo();
     QVERIFY(document.IsModified());
@@ -307,7 +308,7 @@ void DocumentHistoryTests::MemoryPastTheLimitDropsTheOldestSteps() {
     OpenChain open(folder.path());
     DocumentHistory& history = open.History();
     DragPoint(open, "O", 0.0070, 40.0);
-    QVERIFY(open.editor.frame.SaveDocument(open.Document()));
+    QVERIFY(open.editor.frame.GetFileCommands().SaveDocument(open.Document()));
     const std::size_t limit = history.GetMemorySize() + 4000;
     history.SetMemoryLimit(limit);
 

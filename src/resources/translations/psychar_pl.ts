@@ -314,23 +314,23 @@
     <name>CPsycharView</name>
     <message>
         <source>Move %1</source>
-        <translation>Przesuń %1</translation>
+        <translation>przesunięcie %1</translation>
     </message>
     <message>
         <source>New point %1</source>
-        <translation>Nowy punkt %1</translation>
+        <translation>nowy punkt %1</translation>
     </message>
     <message>
         <source>Edit point %1</source>
-        <translation>Edycja punktu %1</translation>
+        <translation>edycja punktu %1</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation>Usuń %1</translation>
+        <translation>usunięcie %1</translation>
     </message>
     <message>
         <source>Chart style</source>
-        <translation>Styl wykresu</translation>
+        <translation>zmiana stylu wykresu</translation>
     </message>
 </context>
 <context>
