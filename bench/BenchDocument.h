@@ -8,9 +8,11 @@
 #include "document/PsycharDoc.h"
 #include "process/AirProcess.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -54,15 +56,23 @@ inline std::unique_ptr<CPsycharDoc> BuildDocument(int pointCount, int layers = l
     return document;
 }
 
-// One file per benchmark in the temporary folder, removed at the end.
+// One file per benchmark in a temporary folder of its own, removed with the folder at the
+// end.
 class BenchFile {
 public:
-    BenchFile()
-        : path(std::filesystem::temp_directory_path() /
-               ("psychar-bench-" + std::to_string(::getpid()) + ".hxc")) {}
+    BenchFile() : folder(MakeFolder()), path(folder / "bench.hxc") {}
     ~BenchFile() {
         std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+        std::filesystem::remove_all(folder, ignored);
     }
+    const std::filesystem::path folder;
     const std::filesystem::path path;
+
+private:
+    static std::filesystem::path MakeFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "psychar-bench-XXXXXX");
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary folder for the benchmark");
+        return pattern;
+    }
 };
