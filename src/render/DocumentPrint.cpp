@@ -115,21 +115,32 @@ void PrintReportPage(QPainter& painter, const ReportPageLayout& layout,
 }
 
 int PrintDocument(QPainter& painter, QPagedPaintDevice& device, CPsycharDoc& document,
-                  const std::optional<QPageLayout>& reportPageLayout) {
-    PrintChartPage(painter, device, document);
+                  const std::optional<QPageLayout>& reportPageLayout, PrintedPages pages) {
+    int printed = 0;
+    if (pages.Includes(1)) {
+        PrintChartPage(painter, device, document);
+        ++printed;
+    }
     const std::vector<std::string> lines = TakeReport(document);
     const QString headerTitle = ReportHeaderTitle(document);
+    // The device measures on the new layout at once; the page it is on keeps its paper.
     if (reportPageLayout)
         device.setPageLayout(*reportPageLayout);
-    device.newPage();
-    // Measured on the report paper, which may differ from the chart's.
     const ReportPageLayout layout = MeasureReportPages(device, static_cast<int>(lines.size()));
-    for (int page = 0; page < layout.reportPages; ++page) {
-        if (page > 0)
+    for (int page = 2; page <= 1 + layout.reportPages; ++page) {
+        if (!pages.Includes(page))
+            continue;
+        if (printed > 0)
             device.newPage();
-        PrintReportPage(painter, layout, lines, page + 2, headerTitle);
+        PrintReportPage(painter, layout, lines, page, headerTitle);
+        ++printed;
     }
-    return 1 + layout.reportPages;
+    return printed;
+}
+
+int CountPrintedPages(CPsycharDoc& document, QPaintDevice& reportDevice) {
+    const int lines = static_cast<int>(TakeReport(document).size());
+    return 1 + MeasureReportPages(reportDevice, lines).reportPages;
 }
 
 QPageLayout ChartPaperLayout(const CPsycharDoc& document) {

@@ -45,13 +45,27 @@ void PrintReportPage(QPainter& painter, const ReportPageLayout& layout,
                      const std::vector<std::string>& lines, int pageNumber,
                      const QString& headerTitle);
 
-// Prints the whole document on the device, whose painter is active on the first page: the
-// chart page, then the report pages (one empty page when there is no report). When
-// reportPageLayout is given the report pages take that page layout (the default printer's
-// paper), otherwise the device's. The report is built for the print and released after
-// it. Returns the number of pages printed.
+// The pages of a print by their numbers, 1 being the chart page; a last page of 0 runs to
+// the end.
+struct PrintedPages {
+    int first = 1;
+    int last = 0;
+    bool Includes(int page) const { return page >= first && (last == 0 || page <= last); }
+};
+
+// Prints the document on the device, whose painter is active on the first page printed:
+// the chart page, then the report pages (one empty page when there is no report), those of
+// them that pages includes. When reportPageLayout is given the report pages take that
+// page layout (the default printer's paper), otherwise the device's; a print without the
+// chart page must start on that layout. The report is built for the print and released
+// after it. Returns the number of pages printed.
 int PrintDocument(QPainter& painter, QPagedPaintDevice& device, CPsycharDoc& document,
-                  const std::optional<QPageLayout>& reportPageLayout = std::nullopt);
+                  const std::optional<QPageLayout>& reportPageLayout = std::nullopt,
+                  PrintedPages pages = {});
+
+// The number of pages a print of the document takes when its report pages are laid out on
+// the device: the chart page and the report pages.
+int CountPrintedPages(CPsycharDoc& document, QPaintDevice& reportDevice);
 
 // The paper of a printed PDF: A4 with margins of 5 mm on every side (the printable area of
 // a usual printer), landscape when the chart page is wider than high, otherwise portrait.

@@ -18,8 +18,9 @@ void CChartPrintSettings::ApplyTo(QPrinter& job) const {
         Write(*kept, job);
 }
 
-void CChartPrintSettings::Keep(const QPrinter& job) {
+void CChartPrintSettings::Keep(const QPrinter& job, int pageSetupNumber) {
     kept = Read(job);
+    keptPageSetup = pageSetupNumber;
 }
 
 void CChartPrintSettings::Copy(const QPrinter& from, QPrinter& to) {

@@ -10,9 +10,10 @@
 class CPsycharView;
 
 // The printer settings of a chart window's chart page: the printer (or the PDF file) and
-// the page layout of the window's last print or preview. The window's next print dialog
-// and preview start from them. They live as a child of the chart view, for the life of
-// the window, and are empty until its first print or preview.
+// the page layout of the window's last print or preview, with the number of the page
+// setup they were kept under. The window's next print dialog and preview start from them.
+// They live as a child of the chart view, for the life of the window, and are empty until
+// its first print or preview.
 class CChartPrintSettings : public QObject {
     Q_OBJECT
 public:
@@ -22,8 +23,10 @@ public:
     bool IsEmpty() const { return !kept.has_value(); }
     // Puts the kept settings on a job printer; nothing when there are none yet.
     void ApplyTo(QPrinter& job) const;
-    // Keeps the settings of a job printer.
-    void Keep(const QPrinter& job);
+    // Keeps the settings of a job printer, printed under the page setup of that number.
+    void Keep(const QPrinter& job, int pageSetupNumber);
+    // The page setup the settings were kept under; 0 before any.
+    int GetPageSetupNumber() const { return keptPageSetup; }
 
     // The printer or PDF file, the page layout, the colour mode and the duplex mode of one
     // printer put on another.
@@ -44,4 +47,5 @@ private:
     static void Write(const Settings& settings, QPrinter& printer);
 
     std::optional<Settings> kept;
+    int keptPageSetup = 0;
 };

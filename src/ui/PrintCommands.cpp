@@ -40,18 +40,29 @@ CPrintCommands::~CPrintCommands() = default;
 std::unique_ptr<QPrinter> CPrintCommands::PrepareJob(CPsycharView& view) const {
     auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
     CChartPrintSettings::Copy(*printer, *job);
-    CChartPrintSettings::Of(view).ApplyTo(*job);
+    if (pageSetupNumber == 0)
+        job->setPageOrientation(ChartPaperLayout(view.GetDocument()).orientation());
+    const CChartPrintSettings& kept = CChartPrintSettings::Of(view);
+    kept.ApplyTo(*job);
+    if (!kept.IsEmpty() && kept.GetPageSetupNumber() < pageSetupNumber)
+        job->setPageLayout(printer->pageLayout());
     job->setCreator(QStringLiteral("Psychar"));
     // Also the name the print dialog suggests for a PDF file.
     job->setDocName(QString::fromStdString(view.GetDocument().GetTitle()));
     return job;
 }
 
+QPageLayout CPrintCommands::NextChartPageLayout(CPsycharView& view) const {
+    return PrepareJob(view)->pageLayout();
+}
+
 void CPrintCommands::Print(CPsycharView& view) {
     std::unique_ptr<QPrinter> job = PrepareJob(view);
     QPrintDialog dialog(job.get(), window);
-    // A job prints the chart page and the whole report: there is no range to choose.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintPageRange);
+    // The report pages are counted on the paper they are printed on.
+    dialog.setMinMax(1, CountPrintedPages(view.GetDocument(), *printer));
     if (dialog.exec() != QDialog::Accepted)
         return;
     PrintOn(view, *job);
@@ -75,24 +86,32 @@ void CPrintCommands::PrintPreview(CPsycharView& view) {
 
 void CPrintCommands::PageSetup() {
     QPageSetupDialog dialog(printer.get(), window);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted)
+        ++pageSetupNumber;
 }
 
 int CPrintCommands::PrintOn(CPsycharView& view, QPrinter& job) {
     // Kept before printing: the report pages change the job's paper.
-    CChartPrintSettings::Of(view).Keep(job);
+    CChartPrintSettings::Of(view).Keep(job, pageSetupNumber);
+    PrintedPages pages;
+    if (job.printRange() == QPrinter::PageRange && job.fromPage() > 0)
+        pages = {job.fromPage(), job.toPage()};
     std::optional<QPageLayout> reportLayout;
-    if (CanChangePaperWhilePrinting(job))
+    if (CanChangePaperWhilePrinting(job)) {
         reportLayout = printer->pageLayout();
+        // A print of report pages only starts on their paper.
+        if (!pages.Includes(1))
+            job.setPageLayout(*reportLayout);
+    }
     QPainter painter;
     if (!painter.begin(&job)) {
         QMessageBox::warning(window, QString::fromStdString(LoadString(IDS_APP_TITLE)),
                              tr("Failed to start print job."));
         return 0;
     }
-    const int pages = PrintDocument(painter, job, view.GetDocument(), reportLayout);
+    const int printed = PrintDocument(painter, job, view.GetDocument(), reportLayout, pages);
     painter.end();
-    return pages;
+    return printed;
 }
 
 QPrintPreviewWidget::ViewMode CPrintCommands::LoadPreviewMode() {

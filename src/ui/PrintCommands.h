@@ -14,9 +14,12 @@ class QWidget;
 //
 // The application's printer settings stand in for the default printer: Page setup edits
 // them for the program's run, the first print or preview of a chart window starts from
-// them, and the report pages are always printed on their paper. The chart page takes the
-// settings the user confirms for the job, which the window keeps for its next print
-// (CChartPrintSettings). Without a physical printer the output is a PDF file.
+// them, and the report pages are always printed on their paper. Until Page setup is first
+// confirmed, the chart page takes the orientation of the document's page, so that the
+// chart fills the paper. The chart page takes the settings the user confirms for the job,
+// which the window keeps for its next print (CChartPrintSettings); a Page setup confirmed
+// since puts its page layout on every window's next print and preview. The print dialog
+// offers the range of pages. Without a physical printer the output is a PDF file.
 //
 // The preview shows the pages as printed, on the chart page's paper: Qt's preview lays
 // every page on one paper. Its page display (one page or two facing pages) is kept in the
@@ -34,13 +37,18 @@ public:
     void PrintPreview(CPsycharView& view);
     // The page setup dialog on the application's printer settings.
     void PageSetup();
+    // How many times Page setup was confirmed.
+    int GetPageSetupNumber() const { return pageSetupNumber; }
 
     // Prints the view's document on a job printer already set up: the chart page on the
     // job's page layout, which the view keeps, then the report pages on the application's
     // paper where the job can change paper (a PDF and the CUPS printers), else on the
-    // job's. Returns the number of pages printed; 0 when the printer could not start,
-    // which the user is told.
+    // job's; only the job's page range when it has one. Returns the number of pages printed;
+    // 0 when the printer could not start, which the user is told.
     int PrintOn(CPsycharView& view, QPrinter& job);
+
+    // The page layout the view's next print or preview starts its chart page on.
+    QPageLayout NextChartPageLayout(CPsycharView& view) const;
 
     // The application's printer settings.
     QPrinter& GetPrinter() { return *printer; }
@@ -55,4 +63,5 @@ private:
 
     QWidget* window;
     std::unique_ptr<QPrinter> printer;
+    int pageSetupNumber = 0;
 };

@@ -14,19 +14,23 @@
 #include "ui/ToolBarEx.h"
 
 #include <QFile>
+#include <QImage>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -54,6 +58,36 @@ bool IsLandscape(const PaperSize& paper) {
     return paper.width > paper.height;
 }
 
+// The share of the page's width and height that the drawing on page 1 of a PDF spans, read
+// from a rendering in grey; none when the page cannot be rendered.
+std::optional<QSizeF> InkedShareOfFirstPage(const QString& pdf, const QString& folder) {
+    const QString renderer = QStandardPaths::findExecutable("pdftoppm");
+    if (renderer.isEmpty())
+        return std::nullopt;
+    const QString base = folder + "/page";
+    QProcess process;
+    process.start(renderer, {"-f", "1", "-l", "1", "-r", "30", "-gray", "-singlefile", pdf, base});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return std::nullopt;
+    QImage page(base + ".pgm");
+    if (page.isNull())
+        return std::nullopt;
+    page = page.convertToFormat(QImage::Format_Grayscale8);
+    int left = page.width(), right = -1, top = page.height(), bottom = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 160) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return QSizeF(0, 0);
+    return QSizeF(double(right - left + 1) / page.width(),
+                  double(bottom - top + 1) / page.height());
+}
+
 // The settings group of the preview in the profile.
 const char* const previewPagesKey = "Settings/PreviewPages";
 
@@ -78,14 +112,18 @@ private slots:
     void PrinterThatCannotStartIsReported();
     void PreviewShowsEveryPageAndKeepsItsPageDisplay();
     void PageSetupEditsTheApplicationsPrinter();
+    void ChartPageTakesTheDocumentsOrientationAndFillsThePaper_data();
+    void ChartPageTakesTheDocumentsOrientationAndFillsThePaper();
+    void ConfirmedPageSetupAppliesToEveryWindowsNextPrint();
+    void PrintDialogOffersTheRangeOfPages();
     void CommandsNeedADocumentButPrinterSetup();
 
 private:
     QString PathOf(const QString& name) const { return folder->filePath(name); }
     // A new document window whose active layer holds enough points for three report pages.
     CChildFrame* DocumentWithPoints(int points);
-    // The report pages the application's paper takes for the document.
-    int ExpectedReportPages(CPsycharDoc& document);
+    // The report pages the application's paper (or the paper given) takes for the document.
+    int ExpectedReportPages(CPsycharDoc& document, std::optional<QPageLayout> paper = std::nullopt);
     // File > Print, the print dialog accepted; whether it was shown.
     bool PrintThroughTheDialog();
 
@@ -123,10 +161,10 @@ CChildFrame* PrintingTests::DocumentWithPoints(int points) {
     return child;
 }
 
-int PrintingTests::ExpectedReportPages(CPsycharDoc& document) {
+int PrintingTests::ExpectedReportPages(CPsycharDoc& document, std::optional<QPageLayout> layout) {
     QPrinter paper(QPrinter::HighResolution);
     paper.setOutputFormat(QPrinter::PdfFormat);
-    paper.setPageLayout(frame->GetPrintCommands().GetPrinter().pageLayout());
+    paper.setPageLayout(layout.value_or(frame->GetPrintCommands().GetPrinter().pageLayout()));
     const int lines = static_cast<int>(TakeReport(document).size());
     return MeasureReportPages(paper, lines).reportPages;
 }
@@ -147,8 +185,11 @@ void PrintingTests::PrintingGivesTheChartPageThenTheReportPages() {
     QVERIFY(PrintThroughTheDialog());
     const QList<PaperSize> pages = PdfPages(PathOf("printed.pdf"));
     QCOMPARE(pages.size(), 1 + reportPages);
-    // Every page on the default paper, A4 portrait.
-    for (const PaperSize& page : pages) {
+    // The default paper, A4: the chart page turned as the document's page is, landscape;
+    // the report pages portrait.
+    QVERIFY(qAbs(pages[0].width - 842) < 1);
+    QVERIFY(qAbs(pages[0].height - 595) < 1);
+    for (const PaperSize& page : pages.mid(1)) {
         QVERIFY(qAbs(page.width - 595) < 1);
         QVERIFY(qAbs(page.height - 842) < 1);
     }
@@ -253,7 +294,10 @@ void PrintingTests::PrinterThatCannotStartIsReported() {
 void PrintingTests::PreviewShowsEveryPageAndKeepsItsPageDisplay() {
     CChildFrame* child = DocumentWithPoints(8);
     CPsycharDoc& document = child->GetDocument();
-    const int reportPages = ExpectedReportPages(document);
+    // The preview lays every page on the chart page's paper.
+    QPageLayout chartPaper = frame->GetPrintCommands().GetPrinter().pageLayout();
+    chartPaper.setOrientation(QPageLayout::Landscape);
+    const int reportPages = ExpectedReportPages(document, chartPaper);
     int shownPages = 0;
     QPrintPreviewWidget::ViewMode startMode = QPrintPreviewWidget::AllPagesView;
     {
@@ -301,6 +345,131 @@ void PrintingTests::PageSetupEditsTheApplicationsPrinter() {
         QVERIFY(answer.shown);
     }
     QCOMPARE(edited, &frame->GetPrintCommands().GetPrinter());
+}
+
+void PrintingTests::ChartPageTakesTheDocumentsOrientationAndFillsThePaper_data() {
+    QTest::addColumn<bool>("usaStyle");
+    QTest::newRow("EU chart, landscape page") << false;
+    QTest::newRow("USA chart, portrait page") << true;
+}
+
+void PrintingTests::ChartPageTakesTheDocumentsOrientationAndFillsThePaper() {
+    QFETCH(bool, usaStyle);
+    DocumentWithPoints(1);
+    if (usaStyle)
+        frame->GetCommands().Get(ID_CHART_STYLE)->trigger();
+    // The application's paper is the printer's default, A4 portrait, as Page setup shows it.
+    QCOMPARE(frame->GetPrintCommands().GetPrinter().pageLayout().orientation(),
+             QPageLayout::Portrait);
+    QVERIFY(PrintThroughTheDialog());
+    const QList<PaperSize> pages = PdfPages(PathOf("printed.pdf"));
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(IsLandscape(pages[0]), !usaStyle);
+    QVERIFY(!IsLandscape(pages[1]));
+
+    const std::optional<QSizeF> inked =
+        InkedShareOfFirstPage(PathOf("printed.pdf"), folder->path());
+    if (!inked)
+        QSKIP("pdftoppm is not installed: the printed page cannot be looked at");
+    // The chart fills the paper within the printer's margins in both directions, not one
+    // half of it.
+    QVERIFY2(inked->width() > 0.9 && inked->height() > 0.9,
+             qPrintable(QString("%1 x %2").arg(inked->width()).arg(inked->height())));
+}
+
+void PrintingTests::ConfirmedPageSetupAppliesToEveryWindowsNextPrint() {
+    // A USA chart previewed once keeps its portrait page, a new window has printed nothing.
+    CChildFrame* previewed = DocumentWithPoints(1);
+    frame->GetCommands().Get(ID_CHART_STYLE)->trigger();
+    {
+        ModalDialogAnswer<QPrintPreviewDialog> answer(false);
+        frame->GetCommands().Get(ID_FILE_PRINT_PREVIEW)->trigger();
+        QVERIFY(answer.shown);
+    }
+    CPrintCommands& printing = frame->GetPrintCommands();
+    QCOMPARE(printing.NextChartPageLayout(*previewed->GetChartView()).orientation(),
+             QPageLayout::Portrait);
+    CChildFrame* fresh = DocumentWithPoints(1);
+    frame->GetCommands().Get(ID_CHART_STYLE)->trigger();
+
+    // A cancelled Page setup changes nothing; a confirmed one turns both to its paper.
+    {
+        ModalDialogAnswer<QPageSetupDialog> answer(false, [](QPageSetupDialog& dialog) {
+            dialog.printer()->setPageOrientation(QPageLayout::Landscape);
+        });
+        frame->GetCommands().Get(ID_FILE_PRINT_SETUP)->trigger();
+        QVERIFY(answer.shown);
+    }
+    QCOMPARE(printing.GetPageSetupNumber(), 0);
+    printing.GetPrinter().setPageOrientation(QPageLayout::Portrait);
+    QCOMPARE(printing.NextChartPageLayout(*previewed->GetChartView()).orientation(),
+             QPageLayout::Portrait);
+    {
+        ModalDialogAnswer<QPageSetupDialog> answer(true, [](QPageSetupDialog& dialog) {
+            auto* landscape = dialog.findChild<QRadioButton*>("landscape");
+            QVERIFY(landscape);
+            landscape->click();
+        });
+        frame->GetCommands().Get(ID_FILE_PRINT_SETUP)->trigger();
+        QVERIFY(answer.shown);
+    }
+    QCOMPARE(printing.GetPageSetupNumber(), 1);
+    QCOMPARE(printing.GetPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+    for (CChildFrame* child : {previewed, fresh})
+        QCOMPARE(printing.NextChartPageLayout(*child->GetChartView()).orientation(),
+                 QPageLayout::Landscape);
+
+    // Printed once more, the previewed window prints on the paper set up.
+    frame->GetMdiArea()->setActiveSubWindow(previewed);
+    QVERIFY(PrintThroughTheDialog());
+    QVERIFY(IsLandscape(PdfPages(PathOf("printed.pdf")).value(0)));
+}
+
+void PrintingTests::PrintDialogOffersTheRangeOfPages() {
+    CChildFrame* child = DocumentWithPoints(8);
+    CPsycharDoc& document = child->GetDocument();
+    const int reportPages = ExpectedReportPages(document);
+    bool offersRange = false;
+    int lastPage = 0;
+    {
+        ModalDialogAnswer<QPrintDialog> answer(false, [&](QPrintDialog& dialog) {
+            offersRange = dialog.testOption(QAbstractPrintDialog::PrintPageRange);
+            lastPage = dialog.maxPage();
+            QCOMPARE(dialog.minPage(), 1);
+        });
+        frame->GetCommands().Get(ID_FILE_PRINT)->trigger();
+        QVERIFY(answer.shown);
+    }
+    QVERIFY(offersRange);
+    QCOMPARE(lastPage, 1 + reportPages);
+
+    // A job for a range prints those pages only; one without the chart page starts on the
+    // report's paper.
+    struct Case {
+        int from, to;
+        QList<bool> landscape; // of the pages printed
+    };
+    const Case cases[] = {
+        {1, 1, {true}},
+        {2, 3, {false, false}},
+        {3, 0, QList<bool>(reportPages - 1, false)},
+        {1, 2, {true, false}},
+    };
+    for (const Case& c : cases) {
+        const QString path = PathOf(QString("range-%1-%2.pdf").arg(c.from).arg(c.to));
+        QPrinter job(QPrinter::HighResolution);
+        job.setOutputFileName(path);
+        job.setPageOrientation(QPageLayout::Landscape);
+        job.setPrintRange(QPrinter::PageRange);
+        job.setFromTo(c.from, c.to == 0 ? 1 + reportPages : c.to);
+        QCOMPARE(frame->GetPrintCommands().PrintOn(*child->GetChartView(), job),
+                 int(c.landscape.size()));
+        QList<bool> printed;
+        for (const PaperSize& page : PdfPages(path))
+            printed.append(IsLandscape(page));
+        QCOMPARE(printed, c.landscape);
+    }
+    QVERIFY(document.reportLines.empty());
 }
 
 void PrintingTests::CommandsNeedADocumentButPrinterSetup() {
