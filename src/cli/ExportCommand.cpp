@@ -49,6 +49,8 @@ std::string CsvField(std::string_view text) {
 std::string CsvNumber(double value) {
     if (!std::isfinite(value))
         return std::string();
+    if (value == 0.0) // -0.0 as well: a spreadsheet would show "-0"
+        return "0";
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.17g", value);
     return buffer;

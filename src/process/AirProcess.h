@@ -172,7 +172,9 @@ public:
     void SetSecondPoint(CAirPoint* point);
     // Stores the end point, sets the dry-air fluxes (secondPoint = startPoint and the end
     // takes the start's flux, or the mixing rules), writes the links with WriteLinks and
-    // notifies the views of each of the three points (HINT_POINT_UPDATED).
+    // notifies the views of each of the three points (HINT_POINT_UPDATED). A set mix factor
+    // overwrites the second inlet's flux; the processes upstream of it take the new flux
+    // backward, so that every process of the chain keeps its inlet and outlet fluxes equal.
     void AttachEndPoint(CAirPoint* point);
     // The start moved: recomputes the end state from the start (and second inlet) and the
     // parameters, then lets the end update its own outgoing process.

@@ -52,10 +52,10 @@ std::string FixDragParameters(CAirProcess& process, CAirPoint& cursor) {
     case ProcessType::SteamInjection:
         process.SetParameter2(C.x - S.x);
         return FormatMessage(IDS_STATUS_STEAM_DIRECTION,
-                             {Number("%.0f", (C.h - S.h) / (C.x - S.x))});
+                             {Number("%.0f", ShownDirection(StateOf(*start), StateOf(cursor)))});
     case ProcessType::Polytropic: {
         // A vertical drag has no finite direction: the text says so, the parameter holds 0.
-        const double direction = (C.h - S.h) / (C.x - S.x);
+        const double direction = ShownDirection(StateOf(*start), StateOf(cursor));
         process.SetParameter1(Direction(StateOf(*start), StateOf(cursor)));
         process.SetParameter2(C.t - S.t);
         return FormatMessage(IDS_STATUS_STEAM_DIRECTION, {Number("%.1f", direction)});

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 ChartState StateOf(const CAirPoint& point) {
     return {point.air.x, point.air.h};
@@ -64,9 +65,19 @@ double FluxShare(double m1, double m2) {
     return sum != 0.0 ? m1 / sum : 0.5;
 }
 
+double MixingLine::ShareOfA(double x) const {
+    const double share = (b.x - x) / (b.x - a.x);
+    // At b the quotient is 0 over a negative difference when a is the drier inlet: -0.
+    return share == 0.0 ? 0.0 : share;
+}
+
+double ShownDirection(ChartState from, ChartState to) {
+    if (SameHumidityRatio(from.x, to.x))
+        return std::numeric_limits<double>::quiet_NaN();
+    return (to.h - from.h) / (to.x - from.x);
+}
+
 double Direction(ChartState from, ChartState to) {
-    if (from.x == to.x)
-        return 0.0;
-    const double direction = (to.h - from.h) / (to.x - from.x);
+    const double direction = ShownDirection(from, to);
     return std::isfinite(direction) ? direction : 0.0;
 }

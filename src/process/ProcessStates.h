@@ -4,6 +4,8 @@
 #include "chart/DC.h"
 #include "thermo/Air.h"
 
+#include <cmath>
+
 class CAirPoint;
 class CAxisCrdSys;
 
@@ -43,21 +45,30 @@ struct IsothermLine {
 };
 IsothermLine IsothermThroughFogPoint(const CAir& air, double xw);
 
+// Humidity ratios closer than this (kg/kg) count as equal where a process would divide by
+// their difference: far below one page unit of a chart (about 3e-5 kg/kg), yet far above
+// the rounding left by reading a state back from a page position (about 1e-17 kg/kg), which
+// would otherwise turn a vertical line into a direction of some 1e18 kJ/kg.
+inline constexpr double equalHumidityRatioTolerance = 1e-9;
+inline bool SameHumidityRatio(double x1, double x2) {
+    return std::abs(x1 - x2) < equalHumidityRatioTolerance;
+}
+
 // The straight mixing line through two inlets. Vertical when both have the same humidity
 // ratio, where neither its value at an x nor a share can be computed.
 struct MixingLine {
     ChartState a;
     ChartState b;
-    bool IsVertical() const { return a.x == b.x; }
+    bool IsVertical() const { return SameHumidityRatio(a.x, b.x); }
     double ValueAt(double x) const { return a.h + (b.h - a.h) * (x - a.x) / (b.x - a.x); }
     // The mixing state at x when x lies strictly between the inlets; otherwise the inlet
     // at or beyond which x lies. Not for a vertical line.
     ChartState Clamp(double x) const;
     // Whether x lies strictly between the inlets' humidity ratios.
     bool IsStrictlyInside(double x) const;
-    // The share of the first inlet (a) in a mixture at x: (b.x - x) / (b.x - a.x). Not for
-    // a vertical line.
-    double ShareOfA(double x) const { return (b.x - x) / (b.x - a.x); }
+    // The share of the first inlet (a) in a mixture at x: (b.x - x) / (b.x - a.x), and +0 (not
+    // -0) at b itself. Not for a vertical line.
+    double ShareOfA(double x) const;
     // The mixture with the share of the first inlet: a - (a - b) * (1 - share).
     ChartState MixtureAt(double share) const { return Toward(a, b, 1.0 - share); }
 };
@@ -73,7 +84,8 @@ inline bool IsSetMixFactor(double factor) {
 // share when both are 0.
 double FluxShare(double m1, double m2);
 
-// The direction dh/dx (kJ/kg) of a process from 'from' to 'to'. A vertical process (equal
-// humidity ratios, or so close that the quotient overflows) has no finite direction; it
-// gives 0.
+// The direction dh/dx (kJ/kg) of a process from 'from' to 'to'. A vertical process (the
+// same humidity ratio by SameHumidityRatio) has no finite direction; it gives 0.
 double Direction(ChartState from, ChartState to);
+// The same direction for a text: NaN, shown as "n/a", for a vertical process.
+double ShownDirection(ChartState from, ChartState to);

@@ -102,10 +102,13 @@ void CAirProcess::AttachEndPoint(CAirPoint* point) {
         secondPoint = startPoint;
         endPoint->dryAirFlux = startPoint->dryAirFlux;
     } else if (IsSetMixFactor(parameter1)) {
-        // The second inlet's flux is overwritten to match the chosen share.
+        // The second inlet's flux is overwritten to match the chosen share, and the chain
+        // that ends in it carries the new flux back to its beginning.
         const double factor = parameter1;
         secondPoint->dryAirFlux = startPoint->dryAirFlux / factor * (1.0 - factor);
         endPoint->dryAirFlux = startPoint->dryAirFlux / factor;
+        if (secondPoint->inProcess != nullptr)
+            secondPoint->inProcess->PropagateFluxBackward();
     } else {
         parameter1 = FluxShare(startPoint->dryAirFlux, secondPoint->dryAirFlux);
         endPoint->dryAirFlux = startPoint->dryAirFlux + secondPoint->dryAirFlux;

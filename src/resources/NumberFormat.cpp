@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -89,13 +90,20 @@ void AppendLiteral(std::string& out, std::string_view literal) {
 }
 
 // Appends the conversion of value, its decimal point replaced by the chosen separator.
-// Usual numbers fit the stack buffer; a longer one is written straight into out.
+// Usual numbers fit the stack buffer; a longer one is written straight into out. A negative
+// value that the conversion rounds to zero (-0.0, or -0.04 at one decimal) is written as
+// zero: "-0.0" would read as a direction or a flux that is not there.
 void AppendConversion(std::string& out, const char* directive, double value) {
     const std::size_t start = out.size();
     char buffer[64];
-    const int length = std::snprintf(buffer, sizeof buffer, directive, value);
+    int length = std::snprintf(buffer, sizeof buffer, directive, value);
     if (length <= 0)
         return;
+    if (std::signbit(value) && static_cast<std::size_t>(length) < sizeof buffer &&
+        std::strtod(buffer, nullptr) == 0.0) {
+        value = 0.0;
+        length = std::snprintf(buffer, sizeof buffer, directive, value);
+    }
     if (static_cast<std::size_t>(length) < sizeof buffer) {
         out.append(buffer, static_cast<std::size_t>(length));
     } else {

@@ -18,8 +18,9 @@ char GetDecimalSeparator();
 // value formatted by format, a printf format with exactly one floating conversion
 // (%f, %e, %g, %a and their capitals, with flags, width, precision and an optional 'l')
 // and any literal text around it, "%%" included. Only the conversion's decimal point
-// becomes the chosen separator; literal text ("st.C") is kept as written. A format
-// without exactly one such conversion gives an empty string.
+// becomes the chosen separator; literal text ("st.C") is kept as written. A value that
+// rounds to zero is written without a sign ("0.0", never "-0.0"). A format without exactly
+// one such conversion gives an empty string.
 std::string FormatNumber(const char* format, double value);
 
 // The finite number the text holds, with '.' or ',' as decimal separator and optional

@@ -1,5 +1,7 @@
 #include "ProcessCalculationFixture.h"
 
+#include <cmath>
+
 // The end of a process moved: the process stays one of its kind, a heating reshapes the
 // process before it, and the adjustment travels upstream.
 class ChainAdjustmentTest : public ProcessCalculationTest {
@@ -8,6 +10,7 @@ protected:
     void MoveEnd(CAirPoint* point, ChartState state) {
         SetState(*point, state);
         point->inProcess->UpdateFromEnd();
+        EXPECT_TRUE(ChainFluxesConsistent(document));
     }
     void MoveEnd(CAirPoint* point, double x, double t) {
         MoveEnd(point, {x, Calculator().EnthalpyAt(x, t)});
@@ -30,6 +33,7 @@ TEST_F(ChainAdjustmentTest, CoolingEndMovedDrierLandsOnTheCoolerLine) {
     // The adjusted process is one its start reproduces.
     const ChartState adjusted = StateOf(*E);
     cooling->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_NEAR(E->air.x, adjusted.x, 1e-6);
     EXPECT_NEAR(E->air.h, adjusted.h, 0.005);
 }
@@ -64,6 +68,7 @@ TEST_F(ChainAdjustmentTest, SprayingEndFindsItsWaterTemperature) {
     EXPECT_NEAR(plain->GetParameter2(), 12.0, 0.02);
     const ChartState adjusted = StateOf(*E);
     plain->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_NEAR(E->air.x, adjusted.x, 1e-6);
     EXPECT_NEAR(E->air.h, adjusted.h, 0.005);
 }
@@ -93,6 +98,7 @@ TEST_F(ChainAdjustmentTest, SteamInjectionEndMovedUpDragsItsStartUpAlike) {
     CAirPoint* E = AddPoint("E", 0.016, 30.0);
     CAirProcess* steam = Connect(ProcessType::SteamInjection, S, E, 2675.25);
     steam->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     const double startH = S->air.h;
 
     MoveEnd(E, {0.016, E->air.h + 5.0});
@@ -132,6 +138,7 @@ TEST_F(ChainAdjustmentTest, MixingPointLandsOnTheMixingLineWhicheverInletCameFir
         EXPECT_EQ(E->air.x, S2->air.x);
         EXPECT_EQ(E->air.h, S2->air.h);
         EXPECT_EQ(mixing->GetParameter1(), startFirst ? 0.0 : 1.0);
+        EXPECT_FALSE(std::signbit(mixing->GetParameter1())) << "a share of +0, never -0";
         EXPECT_EQ(S->dryAirFlux, 0.0);
         EXPECT_EQ(S2->dryAirFlux, 2.0);
     }
@@ -236,6 +243,7 @@ TEST_F(ChainAdjustmentTest, HeatingAfterAMixingMovesTheMixingPointAlongItsLine) 
     CAirProcess* mixing = Connect(ProcessType::Mixing, S, M, 0.5, 0.0, 0, S2);
     Connect(ProcessType::Heating, M, H);
     mixing->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
 
     MoveEnd(H, 0.008, 35.0);
     EXPECT_EQ(M->air.x, 0.008);
@@ -251,6 +259,7 @@ TEST_F(ChainAdjustmentTest, HeatingAfterAMixingMovesTheMixingPointAlongItsLine) 
     EXPECT_EQ(H->air.x, 0.005);
     EXPECT_NEAR(H->air.t, 35.0, 1e-9);
     EXPECT_EQ(mixing->GetParameter1(), 0.0);
+    EXPECT_FALSE(std::signbit(mixing->GetParameter1()));
 }
 
 TEST_F(ChainAdjustmentTest, HeatingsUpstreamAllComeToTheNewHumidityRatio) {
@@ -288,8 +297,10 @@ protected:
         fogFree = AddPoint("F", 0.016, 20.0);
         mixing = Connect(ProcessType::Mixing, warm, mixingPoint, 0.5, 0.0, 1, cold);
         mixing->UpdateEnd();
+        EXPECT_TRUE(ChainFluxesConsistent(document));
         fogRemoving = Connect(ProcessType::FogRemoving, mixingPoint, fogFree);
         fogRemoving->UpdateEnd();
+        EXPECT_TRUE(ChainFluxesConsistent(document));
         ASSERT_NE(mixingPoint->air.state, 0);
     }
     double LineValue(double x) const {
@@ -338,6 +349,7 @@ TEST_F(FogRemovingAdjustmentTest, CrossingBeyondAnInletPutsTheMixtureOnThatInlet
     EXPECT_EQ(fogFree->air.x, cold->air.x);
     EXPECT_EQ(fogFree->air.h, cold->air.h);
     EXPECT_EQ(mixing->GetParameter1(), 0.0);
+    EXPECT_FALSE(std::signbit(mixing->GetParameter1()));
 }
 
 TEST_F(FogRemovingAdjustmentTest, HeatingAfterTheFogRemovingReshapesMixtureAndFogFreePoint) {
@@ -363,6 +375,7 @@ TEST_F(ChainAdjustmentTest, PointMovedByTheUserAdaptsUpstreamThenDownstream) {
 
     SetState(*C, {0.008, 25.0});
     C->UpdateLinked();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(C->air.x, 0.008);
     EXPECT_NEAR(C->air.h, 31.97, 0.005);
     EXPECT_NEAR(cooling->GetParameter2(), 9.67, 0.005);

@@ -7,6 +7,9 @@
 #include "process/RoomProcess.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 // Processes whose reference points have equal humidity ratios, mixing shares of 0 or 1 and
 // fluxes of 0: no operation divides by zero into a point, a parameter, a text or a file.
@@ -35,12 +38,14 @@ TEST_F(DegenerateProcessTest, VerticalPolytropicHasDirectionZero) {
     CAirProcess* polytropic = Connect(ProcessType::Polytropic, S, E);
 
     polytropic->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(polytropic->GetParameter1(), 0.0);
     EXPECT_NEAR(polytropic->GetParameter2(), 10.0, 1e-9);
     ExpectFinite(*polytropic);
 
     SetState(*E, {0.012, Calculator().EnthalpyAt(0.012, 20.0)});
     polytropic->UpdateFromEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(polytropic->GetParameter1(), 0.0);
     ExpectFinite(*polytropic);
     EXPECT_EQ(polytropic->GetNotesText(), "dI/dx = 0.0 kJ/kg");
@@ -73,6 +78,7 @@ TEST_F(DegenerateProcessTest, VerticalMixingLineKeepsItsFactor) {
     for (const ChartState moved : {ChartState{0.010, 50.0}, ChartState{0.008, 60.0}}) {
         SetState(*E, moved);
         mixing->UpdateFromEnd();
+        EXPECT_TRUE(ChainFluxesConsistent(document));
         EXPECT_EQ(mixing->GetParameter1(), 0.3);
         EXPECT_EQ(E->air.x, mixture.x);
         EXPECT_NEAR(E->air.h, mixture.h, 1e-12);
@@ -90,9 +96,11 @@ TEST_F(DegenerateProcessTest, HeatingAfterAVerticalMixingCarriesItsEndToTheMixtu
     CAirProcess* mixing = Connect(ProcessType::Mixing, S, M, 0.5, 0.0, 0, S2);
     CAirProcess* heating = Connect(ProcessType::Heating, M, H);
     mixing->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
 
     SetState(*H, {0.011, Calculator().EnthalpyAt(0.011, 45.0)});
     heating->UpdateFromEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(mixing->GetParameter1(), 0.5);
     EXPECT_EQ(M->air.x, 0.008);
     EXPECT_EQ(H->air.x, 0.008);
@@ -112,16 +120,19 @@ TEST_F(DegenerateProcessTest, FogRemovingAfterAVerticalMixingTakesTheMixturesFog
     CAirProcess* fogRemoving = Connect(ProcessType::FogRemoving, M, F);
     CAirProcess* heating = Connect(ProcessType::Heating, F, H);
     mixing->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_NE(M->air.state, 0);
 
     SetState(*F, {0.012, 30.0});
     fogRemoving->UpdateFromEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(F->air.x, M->air.xSat);
     EXPECT_EQ(F->air.h, M->air.hSat);
     EXPECT_EQ(fogRemoving->GetParameter1(), 0.5);
 
     SetState(*H, {0.013, Calculator().EnthalpyAt(0.013, 30.0)});
     heating->UpdateFromEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(F->air.x, M->air.xSat);
     EXPECT_EQ(H->air.x, F->air.x);
     EXPECT_EQ(mixing->GetParameter1(), 0.5);
@@ -141,13 +152,16 @@ TEST_F(DegenerateProcessTest, MixingOnOneInletStopsTheFluxFromTheOther) {
     // The mixing point moved onto the second inlet: S has no share.
     SetState(*E, {0.004, 20.0});
     mixing->UpdateFromEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(mixing->GetParameter1(), 0.0);
+    EXPECT_FALSE(std::signbit(mixing->GetParameter1()));
     EXPECT_EQ(S->dryAirFlux, 0.0);
     EXPECT_EQ(A->dryAirFlux, 0.0);
 
     // A flux set on the first inlet cannot give the outlet's: nothing downstream changes.
     A->dryAirFlux = 5.0;
     PropagateUserFlux(*A);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(S->dryAirFlux, 5.0);
     EXPECT_EQ(E->dryAirFlux, 2.0);
     EXPECT_EQ(S2->dryAirFlux, 2.0);
@@ -156,9 +170,11 @@ TEST_F(DegenerateProcessTest, MixingOnOneInletStopsTheFluxFromTheOther) {
     // The same with a share of 1 from the second inlet.
     SetState(*E, {0.013, 20.0});
     mixing->UpdateFromEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(mixing->GetParameter1(), 1.0);
     S2->dryAirFlux = 7.0;
     PropagateUserFlux(*S2);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(E->dryAirFlux, 2.0);
     ExpectFinite(*mixing);
 }
@@ -170,6 +186,7 @@ TEST_F(DegenerateProcessTest, MixingFactorFromZeroFluxesIsAnEvenShare) {
     mixing->SetSecondPoint(S2);
     EXPECT_EQ(mixing->GetEndPosition(), PageOf(Toward(StateOf(*S), StateOf(*S2), 0.5)));
     const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(completed.error, CompletionError::None);
     EXPECT_EQ(completed.process->GetParameter1(), 0.5);
     EXPECT_EQ(completed.endPoint->dryAirFlux, 0.0);
@@ -183,6 +200,7 @@ TEST_F(DegenerateProcessTest, MixingFactorOutOfRangeIsTakenFromTheFluxes) {
     auto mixing = NewProcess(ProcessType::Mixing, S, 0.0);
     mixing->SetSecondPoint(S2);
     const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(completed.error, CompletionError::None);
     EXPECT_EQ(completed.process->GetParameter1(), 0.75);
     EXPECT_EQ(completed.endPoint->dryAirFlux, 4.0);
@@ -194,10 +212,12 @@ TEST_F(DegenerateProcessTest, SteamInjectionWithoutMoistureIsItsStart) {
     CAirPoint* E = AddPoint("E", 0.012, 35.0);
     CAirProcess* steam = Connect(ProcessType::SteamInjection, S, E, 2675.0);
     steam->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(E->air.x, S->air.x);
     EXPECT_EQ(E->air.h, S->air.h);
     EXPECT_EQ(steam->GetParameter2(), 0.0);
     steam->UpdateFromEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     ExpectFinite(*steam);
 }
 
@@ -218,4 +238,112 @@ TEST_F(DegenerateProcessTest, RoomInletWithTheRoomsEnthalpyGetsNoFlux) {
     EXPECT_EQ(room.GetDryAirFlux(), 0.0);
     EXPECT_EQ(room.GetTexts().dryAirFlux, "0.0000");
     EXPECT_EQ(room.GetTexts().volumeFlux, "0.0");
+}
+
+TEST_F(DegenerateProcessTest, HumidityRatiosCloserThanTheToleranceCountAsEqual) {
+    // Two states 10 kJ/kg apart; before, only bit-identical humidity ratios were equal, so
+    // the rounding of a read-back x (3e-18) gave a direction of some 3e18 kJ/kg.
+    struct Case {
+        double dx; // kg/kg
+        bool equal;
+        const char* what;
+    };
+    const Case cases[] = {
+        {0.0, true, "identical"},
+        {-3e-18, true, "rounding of a state read back from a page position"},
+        {9e-10, true, "just below the tolerance"},
+        {2e-9, false, "just above it"},
+        {3.4e-5, false, "one page unit"},
+    };
+    const ChartState from{0.012, 50.0};
+    for (const Case& c : cases) {
+        const ChartState to{0.012 + c.dx, 60.0};
+        EXPECT_EQ(SameHumidityRatio(from.x, to.x), c.equal) << c.what;
+        EXPECT_EQ((MixingLine{from, to}.IsVertical()), c.equal) << c.what;
+        if (c.equal) {
+            EXPECT_EQ(Direction(from, to), 0.0) << c.what;
+            EXPECT_TRUE(std::isnan(ShownDirection(from, to))) << c.what;
+        } else {
+            EXPECT_DOUBLE_EQ(Direction(from, to), 10.0 / (to.x - from.x)) << c.what;
+            EXPECT_DOUBLE_EQ(ShownDirection(from, to), 10.0 / (to.x - from.x)) << c.what;
+        }
+    }
+}
+
+TEST_F(DegenerateProcessTest, VerticalDragFromATypedStateShowsNoDirection) {
+    // A start typed at x = 0.012, not placed on a page position: straight above it the
+    // pointer reads back an x a few ulps away.
+    CAirPoint* S = AddPoint("S", 0.012, 30.0);
+    const PagePoint start = S->GetPagePosition();
+    const PagePoint above{start.x, start.y + 200};
+    const double readBack = StateAtPage(above).x;
+    EXPECT_NE(readBack, 0.012);
+    EXPECT_NEAR(readBack, 0.012, 1e-15);
+
+    for (ProcessType type : {ProcessType::Polytropic, ProcessType::SteamInjection}) {
+        auto process = NewProcess(type, S, type == ProcessType::SteamInjection ? 2675.0 : 0.0);
+        process->TrackEnd(nullptr, above);
+        if (type == ProcessType::SteamInjection)
+            continue; // the drag keeps at least 0.0001 kg/kg of moisture: never vertical
+        const std::string status = FixDragParameters(*process, *document.GetDiagramPoint());
+        EXPECT_EQ(status,
+                  "Process direction dI/dx = h'' (enthalpy of moistening medium): n/a kJ/kg.");
+        EXPECT_EQ(process->GetParameter1(), 0.0);
+        const CompletedProcess completed = CompleteProcess(document, std::move(process), "E", 0);
+        EXPECT_TRUE(ChainFluxesConsistent(document));
+        ASSERT_EQ(completed.error, CompletionError::None);
+        completed.process->UpdateEnd();
+        EXPECT_EQ(completed.process->GetParameter1(), 0.0);
+        completed.process->BuildTexts(false);
+        EXPECT_EQ(completed.process->GetNotesText(), "dI/dx = 0.0 kJ/kg");
+    }
+}
+
+TEST_F(DegenerateProcessTest, TextsOfValuesThatRoundToZeroHaveNoSign) {
+    // A heating whose end lies a few ulps drier and 1e-9 kJ/kg lower than its start (as a
+    // state read back from a page position may): its moisture flux, power and temperature
+    // difference are tiny negative numbers that printf writes as "-0.0".
+    CAirPoint* S = AddPoint("S", 0.012, 30.0);
+    CAirPoint* E = AddPoint("E", 0.012, 40.0);
+    CAirProcess* heating = Connect(ProcessType::Heating, S, E);
+    SetState(*E, {S->air.x - 3e-18, S->air.h - 1e-9});
+    const double moisture = (E->air.x - S->air.x) * E->dryAirFlux;
+    const double temperature = E->air.t - S->air.t;
+
+    // A mixing point moved onto its drier second inlet: the share of the moister first
+    // inlet is 0 / (drier - moister), -0 as computed.
+    CAirPoint* A = AddPoint("A", 0.012, 30.0);
+    CAirPoint* B = AddPoint("B", 0.005, 10.0);
+    CAirPoint* M = AddPoint("M", 0.008, 20.0);
+    CAirProcess* mixing = Connect(ProcessType::Mixing, A, M, 0.5, 0.0, 0, B);
+    SetState(*M, StateOf(*B));
+    mixing->UpdateFromEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
+    EXPECT_EQ(mixing->GetParameter1(), 0.0);
+    EXPECT_FALSE(std::signbit(mixing->GetParameter1())) << "a share of +0";
+
+    const auto printf = [](const char* format, double value) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, format, value);
+        return std::string(buffer);
+    };
+    heating->BuildTexts(false);
+    mixing->BuildTexts(false);
+    struct Case {
+        std::string before; // printf of the value as computed
+        std::string shown;
+        const char* after;
+    };
+    std::vector<Case> cases = {
+        {printf("%.1f kg/h", moisture * 3600.0), heating->GetMoistureFluxText(), "0.0 kg/h"},
+        {printf("%.1f kW", heating->GetPower()), heating->GetPowerText(), "0.0 kW"},
+        {printf("%.1f st.C", temperature), heating->GetTempDifferenceText(), "0.0 st.C"},
+        {printf("%.0f %%", -0.0) + " do 100 %", mixing->GetNotesText(), "0 % do 100 %"},
+    };
+    heating->BuildTexts(true);
+    cases.push_back({printf("%.4f kg/s", moisture), heating->GetMoistureFluxText(), "0.0000 kg/s"});
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.before.front(), '-') << c.before;
+        EXPECT_EQ(c.shown, c.after) << "printf: " << c.before;
+    }
 }

@@ -40,6 +40,7 @@ TEST_F(FluxPropagationTest, OutletFluxSetByTheUserSplitsBackToBothInletsAndOnwar
     Build(0.5);
     E->dryAirFlux = 6.0;
     PropagateUserFlux(*E);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(Fluxes(), (std::vector<double>{3.0, 3.0, 3.0, 3.0, 6.0, 6.0}));
 }
 
@@ -47,6 +48,7 @@ TEST_F(FluxPropagationTest, FirstInletFluxSetByTheUserRunsForwardAndBackToTheSec
     Build(0.25);
     A->dryAirFlux = 2.0;
     PropagateUserFlux(*A);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     // S carries a quarter of E: E = 8, the second inlet and its chain the other 6.
     EXPECT_EQ(Fluxes(), (std::vector<double>{2.0, 2.0, 6.0, 6.0, 8.0, 8.0}));
 }
@@ -55,6 +57,7 @@ TEST_F(FluxPropagationTest, SecondInletFluxSetByTheUserRunsFromTheSecondInlet) {
     Build(0.25);
     S2->dryAirFlux = 6.0;
     PropagateUserFlux(*S2);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(Fluxes(), (std::vector<double>{2.0, 2.0, 6.0, 6.0, 8.0, 8.0}));
 }
 
@@ -62,6 +65,7 @@ TEST_F(FluxPropagationTest, MidChainFluxSetByTheUserGoesBothWays) {
     Build(0.5);
     S->dryAirFlux = 1.5;
     PropagateUserFlux(*S);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(Fluxes(), (std::vector<double>{1.5, 1.5, 1.5, 1.5, 3.0, 3.0}));
 }
 
@@ -93,5 +97,45 @@ TEST_F(FluxPropagationTest, OperationsOfAMixingSetTheSharesWithoutChangingTheFac
 TEST_F(FluxPropagationTest, PointWithoutProcessesPropagatesNothing) {
     CAirPoint* lone = AddPoint("L", 0.01, 20.0, 2.0);
     PropagateUserFlux(*lone);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(lone->dryAirFlux, 2.0);
+}
+
+TEST_F(FluxPropagationTest, SetMixFactorCarriesTheOverwrittenSecondInletFluxUpstream) {
+    // P1 --+
+    //      +--mixing 0.4--> Q --heating--> B --+
+    // P2 --+                                   +--mixing f--> M --+
+    //                                      A --+                  +--mixing (fluxes)--> N
+    //                                                          C --+
+    // B's flux is overwritten to (1 - f) / f times A's; before, Q, P1 and P2 kept 1 kg/s.
+    struct Case {
+        double factor;
+        double startFlux;  // A, kg/s
+        double secondFlux; // B and Q after the mixing is made
+    };
+    const Case cases[] = {{0.25, 1.0, 3.0}, {0.5, 2.0, 2.0}, {0.8, 2.0, 0.5}};
+    for (const Case& c : cases) {
+        document.NewDocument();
+        layer = document.GetActiveLayer();
+        CAirPoint* P1 = AddPoint("P1", 0.004, 10.0);
+        CAirPoint* P2 = AddPoint("P2", 0.010, 25.0);
+        CAirPoint* Q = AddPoint("Q", 0.0076, 20.0);
+        CAirPoint* B = AddPoint("B", 0.0076, 30.0);
+        CAirPoint* A = AddPoint("A", 0.012, 30.0, c.startFlux);
+        CAirPoint* M = AddPoint("M", 0.010, 30.0);
+        CAirPoint* C = AddPoint("C", 0.006, 15.0, 2.0);
+        CAirPoint* N = AddPoint("N", 0.008, 25.0);
+        Connect(ProcessType::Mixing, P1, Q, 0.4, 0.0, 0, P2);
+        Connect(ProcessType::Heating, Q, B);
+        Connect(ProcessType::Mixing, A, M, c.factor, 0.0, 0, B);
+        EXPECT_DOUBLE_EQ(B->dryAirFlux, c.secondFlux) << c.factor;
+        EXPECT_DOUBLE_EQ(Q->dryAirFlux, c.secondFlux) << c.factor;
+        EXPECT_DOUBLE_EQ(P1->dryAirFlux, 0.4 * c.secondFlux) << c.factor;
+        EXPECT_DOUBLE_EQ(P2->dryAirFlux, 0.6 * c.secondFlux) << c.factor;
+        EXPECT_DOUBLE_EQ(A->dryAirFlux, c.startFlux) << c.factor;
+        // A further mixing on the outlet adds up from consistent inlets.
+        CAirProcess* outer = Connect(ProcessType::Mixing, M, N, -1.0, 0.0, 0, C);
+        EXPECT_DOUBLE_EQ(N->dryAirFlux, c.startFlux + c.secondFlux + 2.0) << c.factor;
+        EXPECT_DOUBLE_EQ(outer->GetParameter1(), (c.startFlux + c.secondFlux) / N->dryAirFlux);
+    }
 }

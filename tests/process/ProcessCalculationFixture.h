@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChainFluxes.h"
 #include "chart/AxisCrdSys.h"
 #include "document/AirPoint.h"
 #include "document/Layer.h"
@@ -19,6 +20,8 @@
 // A new document at 100000 Pa with its active "Layer1", English texts with a decimal point
 // and a recording view, with helpers that place points and build processes the way the
 // chart view creates them (start, second inlet, end point attached, added to the layer).
+// Every test checks ChainFluxesConsistent after each operation on the chain; Connect does
+// it itself.
 //
 // The start state of most figures: S at 30 °C and x = 0.012 kg/kg (h = 60.87 kJ/kg, dew
 // point 16.63 °C).
@@ -77,6 +80,8 @@ protected:
         CAirProcess* added = process.get();
         layer->AddObject(std::move(process));
         EXPECT_TRUE(added->IsLinked());
+        EXPECT_TRUE(ChainFluxesConsistent(document))
+            << "connecting " << start->GetName() << "->" << end->GetName();
         return added;
     }
 

@@ -22,6 +22,7 @@ TEST_F(ProcessCompletionTest, HeatingEndPointIsCreatedAtTheEndPositionAndLinked)
     view.Clear();
 
     const CompletedProcess completed = CompleteProcess(document, std::move(heating), "E", 0x3);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(completed.error, CompletionError::None);
     CAirPoint* E = completed.endPoint;
     ASSERT_NE(E, nullptr);
@@ -58,6 +59,7 @@ TEST_F(ProcessCompletionTest, MixingFluxesFollowTheFactorModes) {
     byFluxes->SetSecondPoint(S2);
     EXPECT_EQ(byFluxes->GetEndPosition(), PageOf(Toward(StateOf(*S), StateOf(*S2), 1.0 / 3.0)));
     const CompletedProcess first = CompleteProcess(document, std::move(byFluxes), "M", 0);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(first.error, CompletionError::None);
     EXPECT_DOUBLE_EQ(first.process->GetParameter1(), 2.0 / 3.0);
     EXPECT_DOUBLE_EQ(first.endPoint->dryAirFlux, 3.0);
@@ -74,6 +76,7 @@ TEST_F(ProcessCompletionTest, MixingFluxesFollowTheFactorModes) {
     setFactor->SetSecondPoint(B);
     EXPECT_EQ(setFactor->GetEndPosition(), tracked); // a set factor keeps the tracked end
     const CompletedProcess second = CompleteProcess(document, std::move(setFactor), "N", 0);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(second.error, CompletionError::None);
     EXPECT_DOUBLE_EQ(B->dryAirFlux, 2.0);
     EXPECT_DOUBLE_EQ(second.endPoint->dryAirFlux, 4.0);
@@ -91,6 +94,7 @@ TEST_F(ProcessCompletionTest, MixingThatRemovesFogAddsTheFogFreePointAndProcess)
     view.Clear();
 
     const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0x1);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(completed.error, CompletionError::None);
     const CAirPoint& M = *completed.endPoint;
     ASSERT_NE(M.air.state, 0) << "the mixture is fog";
@@ -120,6 +124,7 @@ TEST_F(ProcessCompletionTest, UnsaturatedMixtureGetsItsFogFreePointAtTheMixture)
     mixing->TrackEnd(nullptr, S2->GetPagePosition());
     mixing->SetSecondPoint(S2);
     const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_NE(completed.fogFreePoint, nullptr);
     EXPECT_EQ(completed.endPoint->air.state, 0);
     EXPECT_EQ(StateOf(*completed.fogFreePoint).x, completed.endPoint->air.x);
@@ -134,6 +139,7 @@ TEST_F(ProcessCompletionTest, TakenFogFreeNameLeavesTheMixingAlone) {
     mixing->TrackEnd(nullptr, S2->GetPagePosition());
     mixing->SetSecondPoint(S2);
     const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(completed.error, CompletionError::None);
     EXPECT_TRUE(completed.process->IsLinked());
     EXPECT_EQ(completed.fogFreePoint, nullptr);
@@ -178,6 +184,7 @@ TEST_F(ProcessCompletionTest, RefusedCompletionChangesNothing) {
     for (Case& c : cases) {
         const CompletedProcess completed =
             CompleteProcess(document, std::move(c.process), c.endName, 0);
+        EXPECT_TRUE(ChainFluxesConsistent(document));
         EXPECT_EQ(completed.error, c.error) << c.what;
         EXPECT_EQ(completed.process, nullptr) << c.what;
         EXPECT_EQ(ObjectCount(), before) << c.what;

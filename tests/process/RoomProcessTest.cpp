@@ -159,6 +159,7 @@ TEST_F(RoomProcessTest, CompletionMovesTheInletAndJoinsItToTheRoomPoint) {
 
     const CompletedProcess completed =
         CompleteRoomProcess(document, *inlet, room.GetRequest(), 0x5);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(completed.error, CompletionError::None);
     EXPECT_EQ(inlet->air.x, 0.009);
     EXPECT_EQ(inlet->air.h, room.GetInletState().h);
@@ -195,6 +196,7 @@ TEST_F(RoomProcessTest, CompletionCarriesTheInletStateAndFluxUpstream) {
 
     ASSERT_EQ(CompleteRoomProcess(document, *inlet, room.GetRequest(), 0).error,
               CompletionError::None);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(outdoor->dryAirFlux, 0.6092);
     // Moved as by the user: the heating before it comes to the inlet's humidity ratio.
     EXPECT_EQ(outdoor->air.x, 0.009);
@@ -211,6 +213,7 @@ TEST_F(RoomProcessTest, RefusedInletsChangeNothing) {
     document.SetModifiedFlag(false);
 
     const CompletedProcess started = CompleteRoomProcess(document, *busy, room.GetRequest(), 0);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(started.error, CompletionError::PointAlreadyStarts);
     ASSERT_EQ(services.GetMessages().size(), 1u);
     EXPECT_EQ(services.GetMessages()[0].text, LoadString(IDS_POINT_ALREADY_START));
@@ -218,6 +221,7 @@ TEST_F(RoomProcessTest, RefusedInletsChangeNothing) {
 
     room.SetName("B2");
     const CompletedProcess taken = CompleteRoomProcess(document, *idle, room.GetRequest(), 0);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(taken.error, CompletionError::NameTaken);
     EXPECT_EQ(idle->air.x, 0.006);
     EXPECT_EQ(idle->dryAirFlux, 1.0);

@@ -10,6 +10,7 @@ protected:
         end = AddPoint("E", 0.010, 25.0);
         CAirProcess* process = Connect(type, S, end, parameter1, parameter2, option);
         process->UpdateEnd();
+        EXPECT_TRUE(ChainFluxesConsistent(document));
         return process;
     }
 
@@ -38,6 +39,7 @@ TEST_F(UpdateEndTest, CoolingBelowTheDewPointAndCoolersWarmerThanTheStart) {
     SetState(*S, {0.012, Calculator().EnthalpyAt(0.012, 12.0)});
     ASSERT_NE(S->air.state, 0);
     cooling->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_NEAR(end->air.x, W.x, 1e-15);
     EXPECT_NEAR(end->air.h, W.h, 1e-12);
 
@@ -45,6 +47,7 @@ TEST_F(UpdateEndTest, CoolingBelowTheDewPointAndCoolersWarmerThanTheStart) {
     SetState(*S, {0.012, Calculator().EnthalpyAt(0.012, 30.0)});
     cooling->SetParameter2(30.0);
     cooling->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(StateOf(*end).x, S->air.x);
     EXPECT_EQ(StateOf(*end).h, S->air.h);
 }
@@ -72,6 +75,7 @@ TEST_F(UpdateEndTest, SteamInjectionKeepsTheEndsHumidityRatioBothWays) {
     end = AddPoint("E", 0.016, 30.0);
     CAirProcess* steam = Connect(ProcessType::SteamInjection, S, end, 2675.25);
     steam->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_DOUBLE_EQ(end->air.x, 0.016);
     EXPECT_NEAR(end->air.h, 71.58, 0.005);
     EXPECT_DOUBLE_EQ(steam->GetParameter2(), 0.016 - 0.012);
@@ -79,6 +83,7 @@ TEST_F(UpdateEndTest, SteamInjectionKeepsTheEndsHumidityRatioBothWays) {
     // The start moved past the end's humidity ratio: the end goes to the start.
     SetState(*S, {0.017, 65.0});
     steam->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(end->air.x, 0.017);
     EXPECT_EQ(end->air.h, 65.0);
     EXPECT_EQ(steam->GetParameter2(), 0.0);
@@ -90,11 +95,13 @@ TEST_F(UpdateEndTest, MixingFollowsEitherInlet) {
     end = AddPoint("M", 0.008, 20.0);
     CAirProcess* mixing = Connect(ProcessType::Mixing, S, end, 0.6, 0.0, 0, S2);
     mixing->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_NEAR(end->air.x, 0.0092, 1e-15);
     EXPECT_NEAR(end->air.h, 45.59, 0.005);
 
     SetState(*S2, {0.005, Calculator().EnthalpyAt(0.005, 20.0)});
     S2->outProcess->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_NEAR(end->air.h, 0.6 * S->air.h + 0.4 * S2->air.h, 1e-12);
 }
 
@@ -103,11 +110,13 @@ TEST_F(UpdateEndTest, HeatingKeepsItsEndTemperatureUnlessTheStartPassesIt) {
     end = AddPoint("E", 0.010, 40.0);
     CAirProcess* heating = Connect(ProcessType::Heating, S, end);
     heating->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(end->air.x, 0.012);
     EXPECT_NEAR(end->air.t, 40.0, 1e-9);
 
     SetState(*S, {0.012, Calculator().EnthalpyAt(0.012, 45.0)});
     heating->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_NEAR(end->air.t, 46.0, 1e-9);
 }
 
@@ -120,6 +129,7 @@ TEST_F(UpdateEndTest, FogRemovingTakesTheSaturationPointOfAFogStart) {
 
     SetState(*S, {0.008, Calculator().EnthalpyAt(0.008, 20.0)});
     fogRemoving->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(end->air.x, 0.008);
     EXPECT_EQ(end->air.h, S->air.h);
 }
@@ -130,6 +140,7 @@ TEST_F(UpdateEndTest, PolytropicEndStaysAndItsParametersFollow) {
     CAirProcess* polytropic = Connect(ProcessType::Polytropic, S, end);
     const ChartState before = StateOf(*end);
     polytropic->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(end->air.x, before.x);
     EXPECT_EQ(end->air.h, before.h);
     EXPECT_DOUBLE_EQ(polytropic->GetParameter1(), (before.h - S->air.h) / (before.x - 0.012));
@@ -148,6 +159,7 @@ TEST_F(UpdateEndTest, ChangeTravelsDownstreamThroughEveryEnd) {
 
     SetState(*S, {0.011, Calculator().EnthalpyAt(0.011, 20.0)});
     S->outProcess->UpdateEnd();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(H->air.x, 0.011);
     EXPECT_NEAR(H->air.t, 35.0, 1e-9);
     EXPECT_EQ(C->air.x, 0.011);

@@ -28,7 +28,7 @@ TEST_F(NumberFormatTest, FormatsWithEitherSeparator) {
         {"%.2f", 3.14159, "3.14", "3,14"},
         {"%.4f", 0.0075556, "0.0076", "0,0076"},
         {"%.1f", -12.25, "-12.2", "-12,2"}, // -12.25 is exact: round half to even
-        {"%.1f", -0.04, "-0.0", "-0,0"},
+        {"%.1f", -0.04, "0.0", "0,0"},      // rounds to zero: no sign
         {"%.0f", 2.5, "2", "2"},
         {"%.0f", 1013.25, "1013", "1013"},
         {"%.1f kW", 1234.56, "1234.6 kW", "1234,6 kW"},
@@ -46,6 +46,29 @@ TEST_F(NumberFormatTest, FormatsWithEitherSeparator) {
         EXPECT_EQ(FormatNumber(c.format, c.value), c.withPoint) << c.format;
         SetDecimalSeparator(',');
         EXPECT_EQ(FormatNumber(c.format, c.value), c.withComma) << c.format;
+    }
+}
+
+TEST_F(NumberFormatTest, ValuesThatRoundToZeroHaveNoSign) {
+    const FormatCase cases[] = {
+        {"%.1f kg/h", -0.0, "0.0 kg/h", "0,0 kg/h"},
+        {"%.1f kg/h", -0.049, "0.0 kg/h", "0,0 kg/h"},
+        {"%.0f %% do ", -0.4, "0 % do ", "0 % do "},
+        {"%.4f m3/s", -0.00004, "0.0000 m3/s", "0,0000 m3/s"},
+        {"%g", -0.0, "0", "0"},
+        {"%.2e", -0.0, "0.00e+00", "0,00e+00"},
+        {"%6.1f", -0.01, "   0.0", "   0,0"}, // the width stays
+        {"%+.1f", -0.01, "+0.0", "+0,0"},     // an asked-for sign stays, positive
+        {"%.1f", -0.05, "-0.1", "-0,1"},      // -0.05 lies just beyond: not zero
+        {"%.1f", -0.06, "-0.1", "-0,1"},
+        {"%.0f", -0.5, "0", "0"}, // exactly half: rounds to even, zero
+        {"%.3g", -1e-300, "-1e-300", "-1e-300"},
+    };
+    for (const FormatCase& c : cases) {
+        SetDecimalSeparator('.');
+        EXPECT_EQ(FormatNumber(c.format, c.value), c.withPoint) << c.format << " " << c.value;
+        SetDecimalSeparator(',');
+        EXPECT_EQ(FormatNumber(c.format, c.value), c.withComma) << c.format << " " << c.value;
     }
 }
 
