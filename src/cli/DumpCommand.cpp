@@ -31,6 +31,9 @@ const char* const kHelp =
     "               option\n"
     "  dropped      the processes opening had to drop: layer, name, points, reason\n"
     "               (unknownType, pointNotFound, pointTaken, closesLoop)\n"
+    "  repaired     the values opening replaced because nothing can compute with them:\n"
+    "               layer, name, points (of a process), field, read (null without a\n"
+    "               finite value), repaired\n"
     "Numbers keep 17 significant digits; colours are COLORREF values 0x00BBGGRR.\n"
     "\n"
     "  --lang en|pl    language of the state texts (default: the user's language)\n";
@@ -119,9 +122,17 @@ std::string DroppedJson(const DroppedObject& dropped) {
            ", \"reason\": " + JsonString(DropReasonName(dropped.reason)) + "}";
 }
 
+std::string RepairedJson(const RepairedValue& value) {
+    return "{\"layer\": " + JsonString(value.layer) + ", \"name\": " + JsonString(value.name) +
+           ", \"points\": " + JsonString(value.points) + ", \"field\": " + JsonString(value.field) +
+           ", \"read\": " + JsonNumber(value.read) +
+           ", \"repaired\": " + JsonNumber(value.repaired) + "}";
+}
+
 } // namespace
 
-std::string DocumentJson(const CPsycharDoc& document, const std::vector<DroppedObject>& dropped) {
+std::string DocumentJson(const CPsycharDoc& document, const std::vector<DroppedObject>& dropped,
+                         const std::vector<RepairedValue>& repaired) {
     std::string json = "{\n  \"settings\": {";
     ForEachSavedField(document.settings, SettingsJson{json});
     const CLayer* active = document.GetActiveLayer();
@@ -141,6 +152,13 @@ std::string DocumentJson(const CPsycharDoc& document, const std::vector<DroppedO
         first = false;
         json += DroppedJson(object);
     }
+    json += first ? "],\n  \"repaired\": [" : "\n  ],\n  \"repaired\": [";
+    first = true;
+    for (const RepairedValue& value : repaired) {
+        json += first ? "\n    " : ",\n    ";
+        first = false;
+        json += RepairedJson(value);
+    }
     return json + (first ? "]\n}" : "\n  ]\n}");
 }
 
@@ -149,7 +167,7 @@ namespace {
 void Run(const Arguments& arguments, std::ostream& out) {
     ChooseCliLanguage(arguments.Get("--lang"));
     const OpenedDocument opened = OpenChartFile(arguments.GetPositional().front());
-    out << DocumentJson(*opened.document, opened.dropped) << '\n';
+    out << DocumentJson(*opened.document, opened.dropped, opened.repaired) << '\n';
 }
 
 } // namespace

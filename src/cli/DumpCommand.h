@@ -6,10 +6,13 @@
 class CPsycharDoc;
 struct Command;
 struct DroppedObject;
+struct RepairedValue;
 
 // psychar-cli dump: a chart document as one JSON object.
 Command DumpCommand();
 
 // The document as the JSON object of psychar-cli dump: "settings" (the saved fields by
-// name), "activeLayer", "layers" with their objects, and "dropped" (what opening dropped).
-std::string DocumentJson(const CPsycharDoc& document, const std::vector<DroppedObject>& dropped);
+// name), "activeLayer", "layers" with their objects, "dropped" (what opening dropped) and
+// "repaired" (the values opening replaced).
+std::string DocumentJson(const CPsycharDoc& document, const std::vector<DroppedObject>& dropped,
+                         const std::vector<RepairedValue>& repaired);

@@ -242,6 +242,7 @@ OpenedDocument MakeOpenedDocument(DocumentStreamContents contents) {
                                   [&result](const CAirProcess& process, AttachRefusal reason) {
                                       result.dropped.push_back(Describe(process, reason));
                                   });
+    result.repaired = RepairUnusableValues(*result.document);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file/DocumentStream.h"
+#include "file/ValueRepair.h"
 #include "process/AttachRefusal.h"
 
 #include <cstdint>
@@ -17,7 +18,8 @@ class CPsycharDoc;
 //
 // Opening reads the whole file into memory, reads the stream into a fresh document and
 // makes it whole (system layers and objects rebuilt when missing, a user layer made active,
-// processes that cannot be linked dropped); the document is handed over only then, so a
+// processes that cannot be linked dropped, values the calculations cannot use replaced by
+// the defaults of RepairUnusableValues); the document is handed over only then, so a
 // failed open leaves nothing behind. Saving writes the stream to a temporary file beside
 // the target, flushes it to the disk and renames it over the target, so a failed save
 // leaves the previous file as it was.
@@ -58,16 +60,19 @@ struct DroppedObject {
 // "unknownType", "pointNotFound", "pointTaken" or "closesLoop".
 const char* DropReasonName(AttachRefusal reason);
 
-// The outcome of an open: the document and what was dropped, or the error.
+// The outcome of an open: the document, what was dropped and what was repaired, or the
+// error.
 struct OpenedDocument {
     std::unique_ptr<CPsycharDoc> document; // none when the open failed
     std::vector<DroppedObject> dropped;
+    std::vector<RepairedValue> repaired;
     std::optional<DocumentFileError> error;
 };
 
 // Makes a document of what a stream held with the document's open step (system objects
 // found or rebuilt, settings pushed, every object of every user layer attached, every
-// process that could not be linked removed) and lists the processes it removed.
+// process that could not be linked removed, unusable values repaired) and lists the
+// processes it removed and the values it repaired.
 OpenedDocument MakeOpenedDocument(DocumentStreamContents contents);
 
 // Reads a stream held in memory into a new document (ReadDocumentStream, then

@@ -2,6 +2,7 @@
 
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
+#include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/ChildFrame.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -38,6 +40,48 @@ QString DocumentFilter() {
 
 std::filesystem::path FilePath(const QString& path) {
     return std::filesystem::path(path.toStdString());
+}
+
+QString RepairedNumber(double value) {
+    if (!std::isfinite(value))
+        return QString::fromLatin1(notAvailableText);
+    return QString::fromStdString(FormatNumber("%g", value));
+}
+
+// What opening left out or replaced, for the message after opening; empty when nothing.
+QString OpenRepairs(const OpenedDocument& opened) {
+    QStringList paragraphs;
+    if (!opened.dropped.empty()) {
+        // The document opened without them; saving it makes that final.
+        QStringList lines;
+        for (const DroppedObject& dropped : opened.dropped)
+            lines.append(QStringLiteral("%1: %2 (%3)")
+                             .arg(QString::fromStdString(dropped.layer),
+                                  QString::fromStdString(dropped.name),
+                                  QString::fromStdString(dropped.points)));
+        paragraphs.append(
+            CFileCommands::tr(
+                "These processes could not be linked to their points and were left out:\n\n%1")
+                .arg(lines.join(QLatin1Char('\n'))));
+    }
+    if (!opened.repaired.empty()) {
+        QStringList lines;
+        for (const RepairedValue& value : opened.repaired) {
+            const QString object =
+                value.points.empty()
+                    ? QString::fromStdString(value.name)
+                    : QStringLiteral("%1 (%2)").arg(QString::fromStdString(value.name),
+                                                    QString::fromStdString(value.points));
+            lines.append(QStringLiteral("%1: %2, %3: %4 -> %5")
+                             .arg(QString::fromStdString(value.layer), object,
+                                  QString::fromStdString(value.field), RepairedNumber(value.read),
+                                  RepairedNumber(value.repaired)));
+        }
+        paragraphs.append(
+            CFileCommands::tr("These values cannot be computed with and were replaced:\n\n%1")
+                .arg(lines.join(QLatin1Char('\n'))));
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 } // namespace
@@ -88,19 +132,8 @@ CChildFrame* CFileCommands::OpenDocumentFile(const QString& path) {
     }
     recentFiles.Add(absolute);
     CChildFrame* window = frame.AddDocument(std::move(opened.document));
-    if (!opened.dropped.empty()) {
-        // The document opened without them; saving it makes that final.
-        QStringList lines;
-        for (const DroppedObject& dropped : opened.dropped)
-            lines.append(QStringLiteral("%1: %2 (%3)")
-                             .arg(QString::fromStdString(dropped.layer),
-                                  QString::fromStdString(dropped.name),
-                                  QString::fromStdString(dropped.points)));
-        QMessageBox::information(
-            &frame, Text(IDS_APP_TITLE),
-            tr("These processes could not be linked to their points and were left out:\n\n%1")
-                .arg(lines.join(QLatin1Char('\n'))));
-    }
+    if (const QString repairs = OpenRepairs(opened); !repairs.isEmpty())
+        QMessageBox::information(&frame, Text(IDS_APP_TITLE), repairs);
     return window;
 }
 

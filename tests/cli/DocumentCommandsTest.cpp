@@ -276,11 +276,12 @@ TEST_F(DocumentCommandsTest, DumpOfANewDocument) {
     const std::string path = File("new.hxc");
     ASSERT_EQ(RunCommand({"new", path}).exitCode, kExitOk);
     const Json dump = Dump(path);
-    ASSERT_EQ(dump.members.size(), 4u);
+    ASSERT_EQ(dump.members.size(), 5u);
     EXPECT_EQ(dump.members[0].first, "settings");
     EXPECT_EQ(dump.members[1].first, "activeLayer");
     EXPECT_EQ(dump.members[2].first, "layers");
     EXPECT_EQ(dump.members[3].first, "dropped");
+    EXPECT_EQ(dump.members[4].first, "repaired");
 
     const Json& settings = dump["settings"];
     ASSERT_EQ(settings.members.size(), 46u);
@@ -312,6 +313,7 @@ TEST_F(DocumentCommandsTest, DumpOfANewDocument) {
     EXPECT_TRUE(layers[2]["visible"].boolean);
     EXPECT_TRUE(layers[2]["objects"].items.empty());
     EXPECT_TRUE(dump["dropped"].items.empty());
+    EXPECT_TRUE(dump["repaired"].items.empty());
 }
 
 TEST_F(DocumentCommandsTest, DumpShowsPointsProcessesAndWhatWasDropped) {
@@ -324,6 +326,9 @@ TEST_F(DocumentCommandsTest, DumpShowsPointsProcessesAndWhatWasDropped) {
     CraftedProcess& heating = layer.Add<CraftedProcess>(1, "P1", "P2");
     heating.parameter1 = 14.0;
     layer.Add<CraftedProcess>(1, "P2", "Nowhere");
+    layer.Add<CraftedPoint>("P3", 0.01, 30.0).flux = -2.0;
+    layer.Add<CraftedPoint>("P4", 0.008, 25.0);
+    layer.Add<CraftedProcess>(2, "P3", "P4").parameter1 = 1.0; // a cooling that bypasses all
     const std::string path = File("points.hxc");
     {
         const std::vector<std::uint8_t> bytes = crafted.Bytes();
@@ -334,7 +339,7 @@ TEST_F(DocumentCommandsTest, DumpShowsPointsProcessesAndWhatWasDropped) {
     const Json dump = Dump(path);
     EXPECT_EQ(dump["activeLayer"].text, "Winter");
     const Json& objects = dump["layers"][2]["objects"];
-    ASSERT_EQ(objects.items.size(), 3u);
+    ASSERT_EQ(objects.items.size(), 6u);
     const Json& point = objects[0];
     EXPECT_EQ(point["class"].text, "CAirPoint");
     EXPECT_EQ(point["name"].text, "P1");
@@ -367,6 +372,22 @@ TEST_F(DocumentCommandsTest, DumpShowsPointsProcessesAndWhatWasDropped) {
     EXPECT_EQ(dropped[0]["name"].text, "Heating");
     EXPECT_EQ(dropped[0]["points"].text, "P2->Nowhere");
     EXPECT_EQ(dropped[0]["reason"].text, "pointNotFound");
+
+    // Values nothing can compute with, as read and as the document now holds them.
+    const Json& repaired = dump["repaired"];
+    ASSERT_EQ(repaired.items.size(), 2u);
+    EXPECT_EQ(repaired[0]["layer"].text, "Winter");
+    EXPECT_EQ(repaired[0]["name"].text, "P3");
+    EXPECT_EQ(repaired[0]["points"].text, "");
+    EXPECT_EQ(repaired[0]["field"].text, "dryAirFlux");
+    EXPECT_EQ(repaired[0]["read"].number, -2.0);
+    EXPECT_EQ(repaired[0]["repaired"].number, 0.0);
+    EXPECT_EQ(repaired[1]["name"].text, "Heating");
+    EXPECT_EQ(repaired[1]["points"].text, "P3->P4");
+    EXPECT_EQ(repaired[1]["field"].text, "parameter1");
+    EXPECT_EQ(repaired[1]["read"].number, 1.0);
+    EXPECT_EQ(repaired[1]["repaired"].number, 0.1);
+    EXPECT_EQ(objects[5]["parameter1"].number, 0.1);
 }
 
 TEST_F(DocumentCommandsTest, DumpReportsUnreadableFiles) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -298,5 +300,125 @@ TEST_F(DocumentFileTest, PointsFarOffTheChartOpenDrawAndSave) {
     const std::vector<std::uint8_t> stream = WriteDocumentStream(document);
     OpenedDocument again = ReadDocumentBytes(stream);
     ASSERT_TRUE(again.document);
+    EXPECT_EQ(WriteDocumentStream(*again.document), stream);
+}
+
+TEST_F(DocumentFileTest, ValuesNothingCanComputeWithAreRepairedAndListed) {
+    // Each process on its own pair of points; S at 30 °C and x = 0.012, E drier and cooler.
+    struct Case {
+        ProcessType type;
+        double parameter1;
+        double parameter2;
+        const char* field; // what is repaired, or nullptr
+        double read;
+        double repaired;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {ProcessType::Cooling, 1.0, 10.0, "parameter1", 1.0, 0.1}, // 1 - BF = 0
+        {ProcessType::Cooling, -0.2, 10.0, "parameter1", -0.2, 0.1},
+        {ProcessType::Cooling, 0.25, 10.0, nullptr, 0.0, 0.0}, // the dialog's largest
+        {ProcessType::Cooling, 0.1, nan, "parameter2", nan, 0.0},
+        {ProcessType::Spraying, 0.0, 12.0, "parameter1", 0.0, 0.95}, // divides by Eo
+        {ProcessType::Spraying, -inf, 12.0, "parameter1", -inf, 0.95},
+        {ProcessType::Spraying, 0.9, 12.0, nullptr, 0.0, 0.0},
+        {ProcessType::SteamInjection, inf, 0.002, "parameter1", inf, 0.0},
+        {ProcessType::Polytropic, 5000.0, -10.0, nullptr, 0.0, 0.0}, // negative is a value
+        {ProcessType::Heating, 10.0, -inf, "parameter2", -inf, 0.0},
+    };
+    CraftedStream crafted;
+    CraftedLayer& layer = crafted.WithSystemLayersAnd("L");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string n = std::to_string(i);
+        layer.Add<CraftedPoint>("S" + n, 0.012, 60.87);
+        layer.Add<CraftedPoint>("E" + n, 0.008, 32.0);
+        CraftedProcess& process =
+            layer.Add<CraftedProcess>(static_cast<std::int32_t>(cases[i].type), "S" + n, "E" + n);
+        process.parameter1 = cases[i].parameter1;
+        process.parameter2 = cases[i].parameter2;
+    }
+    // Mixings of A and B into M: a factor outside [0, 1] makes an inlet's flux negative.
+    const double factors[] = {nan, -0.5, 1.5, 0.0, 1.0};
+    for (std::size_t i = 0; i < std::size(factors); ++i) {
+        const std::string n = std::to_string(i);
+        layer.Add<CraftedPoint>("A" + n, 0.012, 60.87);
+        layer.Add<CraftedPoint>("B" + n, 0.005, 22.6);
+        layer.Add<CraftedPoint>("M" + n, 0.008, 40.0);
+        layer.Add<CraftedProcess>(mixing, "A" + n, "M" + n, "B" + n).parameter1 = factors[i];
+    }
+    // Fluxes: none below 0 and none without a finite value.
+    layer.Add<CraftedPoint>("F0", 0.01, 40.0).flux = -1.0;
+    layer.Add<CraftedPoint>("F1", 0.01, 40.0).flux = nan;
+    layer.Add<CraftedPoint>("F2", 0.01, 40.0).flux = 0.0;
+
+    OpenedDocument opened = ReadDocumentBytes(crafted.Bytes());
+    ASSERT_TRUE(opened.document) << opened.error->message;
+    EXPECT_TRUE(opened.dropped.empty());
+    CPsycharDoc& document = *opened.document;
+    CLayer& read = *Layer(document, "L");
+
+    std::vector<RepairedValue> expected;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string n = std::to_string(i);
+        if (cases[i].field != nullptr)
+            expected.push_back({"L", "Heating", "S" + n + "->E" + n, cases[i].field, cases[i].read,
+                                cases[i].repaired});
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i);
+        expected.push_back(
+            {"L", "Heating", "A" + n + "->M" + n + "<-B" + n, "parameter1", factors[i], 0.5});
+    }
+    expected.push_back({"L", "F0", "", "dryAirFlux", -1.0, 0.0});
+    expected.push_back({"L", "F1", "", "dryAirFlux", nan, 0.0});
+    ASSERT_EQ(opened.repaired.size(), expected.size());
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const RepairedValue& got = opened.repaired[i];
+        const std::string what = expected[i].points + expected[i].name + " " + expected[i].field;
+        EXPECT_EQ(got.layer, expected[i].layer) << what;
+        EXPECT_EQ(got.name, expected[i].name) << what;
+        EXPECT_EQ(got.points, expected[i].points) << what;
+        EXPECT_EQ(got.field, expected[i].field) << what;
+        EXPECT_TRUE(same(got.read, expected[i].read)) << what << " read " << got.read;
+        EXPECT_EQ(got.repaired, expected[i].repaired) << what;
+    }
+    // The document holds the repaired values.
+    const auto* first = dynamic_cast<const CAirProcess*>(
+        dynamic_cast<const CAirPoint*>(read.FindObject("S0"))->outProcess);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetParameter1(), 0.1);
+    EXPECT_EQ(dynamic_cast<const CAirPoint*>(read.FindObject("F1"))->dryAirFlux, 0.0);
+
+    // Every end moved by the user, then every start: no state becomes NaN.
+    for (const char* prefix : {"E", "M", "S", "A"}) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            auto* point = dynamic_cast<CAirPoint*>(read.FindObject(prefix + std::to_string(i)));
+            if (point == nullptr)
+                continue;
+            point->SetValuePosition(point->air.x - 0.001, point->air.h - 2.0);
+            point->UpdateLinked();
+        }
+    }
+    for (const auto& object : read.GetObjects()) {
+        if (const auto* point = dynamic_cast<const CAirPoint*>(object.get())) {
+            EXPECT_TRUE(std::isfinite(point->air.x)) << point->GetName();
+            EXPECT_TRUE(std::isfinite(point->air.h)) << point->GetName();
+            EXPECT_TRUE(std::isfinite(point->dryAirFlux)) << point->GetName();
+        }
+        if (const auto* process = dynamic_cast<const CAirProcess*>(object.get())) {
+            EXPECT_TRUE(std::isfinite(process->GetParameter1()));
+            EXPECT_TRUE(std::isfinite(process->GetParameter2()));
+        }
+    }
+
+    // Repaired, it draws and saves clean: opened again, nothing is left to repair.
+    RecordingDC dc;
+    document.DrawLayers(&dc, document.GetPageRect());
+    const std::vector<std::uint8_t> stream = WriteDocumentStream(document);
+    OpenedDocument again = ReadDocumentBytes(stream);
+    ASSERT_TRUE(again.document);
+    EXPECT_TRUE(again.repaired.empty());
     EXPECT_EQ(WriteDocumentStream(*again.document), stream);
 }

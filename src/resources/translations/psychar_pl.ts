@@ -291,6 +291,14 @@
 %1</translation>
     </message>
     <message>
+        <source>These values cannot be computed with and were replaced:
+
+%1</source>
+        <translation>Z tymi wartościami nie da się liczyć, więc zostały zastąpione:
+
+%1</translation>
+    </message>
+    <message>
         <source>Recent file</source>
         <translation>Ostatnie pliki</translation>
     </message>
