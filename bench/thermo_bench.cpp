@@ -1,6 +1,9 @@
 // Cost of the moist-air properties: one saturation pressure, the Newton inversion, and
 // SetXH in each region with the point ranges of a new document (100000 Pa, 0..2.0 kg/kg,
-// -50..800 °C). SetXH of unsaturated air includes the wet-bulb search.
+// -50..800 °C). SetXH of unsaturated air leaves the dew point and the wet bulb to their
+// first read: BM_SetXHWithoutWetBulb is the state a point, an isoline or the cursor
+// needs, BM_SetXHWithWetBulb adds the read of the wet bulb (its regula falsi) as the
+// point texts do. Compare each with BM_SaturationPressureChained of the same run.
 #include "thermo/Air.h"
 #include "thermo/Steam.h"
 
@@ -55,9 +58,31 @@ void BM_SetXH(benchmark::State& state, double x, double h) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK_CAPTURE(BM_SetXH, unsaturated_0_01_45_6, 0.01, 45.6);
 BENCHMARK_CAPTURE(BM_SetXH, water_fog_0_02_57_33, 0.02, 57.33);
 BENCHMARK_CAPTURE(BM_SetXH, ice_fog_0_01_5, 0.01, 5.0);
+
+// Unsaturated air at 20 °C, 67 %: (0.01 kg/kg, 45.6 kJ/kg).
+void BM_SetXHWithoutWetBulb(benchmark::State& state) {
+    CAir air = DefaultPointState();
+    double x = 0.01;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(air.SetXH(x, 45.6));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SetXHWithoutWetBulb);
+
+void BM_SetXHWithWetBulb(benchmark::State& state) {
+    CAir air = DefaultPointState();
+    double x = 0.01;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        air.SetXH(x, 45.6);
+        benchmark::DoNotOptimize(air.tWetBulb());
+    }
+}
+BENCHMARK(BM_SetXHWithWetBulb);
 
 // The isohume search: the temperature of 50 % air with 50 kJ/kg.
 void BM_TemperatureAtPhi(benchmark::State& state) {

@@ -84,13 +84,13 @@ std::string AirStateJson(const CAir& air) {
         {"v", air.v},
         {"density", 1.0 / air.v},
         {"pv", air.pv},
-        {"tDewPoint", air.tDewPoint},
-        {"tWetBulb", air.tWetBulb},
+        {"tDewPoint", air.tDewPoint()},
+        {"tWetBulb", air.tWetBulb()},
         {"xSat", air.xSat},
-        {"hSat", air.hSat},
+        {"hSat", air.hSat()},
         {"fog", air.fog},
         {"tBoil", air.tBoil},
-        {"hDewPoint", air.hDewPoint},
+        {"hDewPoint", air.hDewPoint()},
     };
     std::string json = "{\"state\": " + std::to_string(air.state) +
                        ", \"stateText\": " + JsonString(air.stateText);

@@ -246,15 +246,15 @@ void CAirPoint::BuildIsolines() {
     if (isolineFlags & IsolineDryBulb)
         AddDryBulbLikeIsotherm(air.t);
     if (isolineFlags & IsolineDewPoint)
-        AddDryBulbLikeIsotherm(air.tDewPoint);
+        AddDryBulbLikeIsotherm(air.tDewPoint());
     if (isolineFlags & IsolineWetBulb)
-        AddDryBulbLikeIsotherm(air.tWetBulb);
+        AddDryBulbLikeIsotherm(air.tWetBulb());
     if (isolineFlags & IsolineRelativeHumidity)
         AddIsohume();
     if (isolineFlags & IsolineVolume)
         AddIsochore();
     if ((isolineFlags & IsolineSaturationHumidityRatio) && (air.state == 1 || air.state == 2))
-        AddIsoline({ToPage(air.xSat, secondMin), ToPage(air.xSat, air.hSat)});
+        AddIsoline({ToPage(air.xSat, secondMin), ToPage(air.xSat, air.hSat())});
 }
 
 void CAirPoint::DrawIsolines(CDC* dc, const PageRect& rect, RasterOp op) const {

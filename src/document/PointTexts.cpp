@@ -62,9 +62,9 @@ double StatePropertyValue(const CAir& air, StateProperty property) {
     case StateProperty::Density:
         return 1.0 / air.v;
     case StateProperty::DewPoint:
-        return air.tDewPoint;
+        return air.tDewPoint();
     case StateProperty::WetBulb:
-        return air.tWetBulb;
+        return air.tWetBulb();
     case StateProperty::VapourPressure:
         return air.pv;
     case StateProperty::SaturationHumidityRatio:

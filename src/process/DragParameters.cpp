@@ -47,8 +47,8 @@ std::string FixDragParameters(CAirProcess& process, CAirPoint& cursor) {
                              {Number("%.1f", tc), Number("%.1f", C.t - S.t)});
     }
     case ProcessType::Spraying:
-        process.SetParameter2(C.tWetBulb);
-        return FormatMessage(IDS_STATUS_SPRAY_WATER, {Number("%.1f", C.tWetBulb)});
+        process.SetParameter2(C.tWetBulb());
+        return FormatMessage(IDS_STATUS_SPRAY_WATER, {Number("%.1f", C.tWetBulb())});
     case ProcessType::SteamInjection:
         process.SetParameter2(C.x - S.x);
         return FormatMessage(IDS_STATUS_STEAM_DIRECTION,

@@ -20,7 +20,7 @@ ChartState SaturatedAir(const CAir& air, double t) {
 }
 
 ChartState FogFreeState(const CAir& air) {
-    return air.state != 0 ? ChartState{air.xSat, air.hSat} : ChartState{air.x, air.h};
+    return air.state != 0 ? ChartState{air.xSat, air.hSat()} : ChartState{air.x, air.h};
 }
 
 ChartState Toward(ChartState from, ChartState to, double share) {

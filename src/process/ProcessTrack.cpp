@@ -28,7 +28,7 @@ ChartState DraggedEnd(const CAirProcess& process, const CAir& pointer,
     case ProcessType::Cooling: {
         if (pointer.t >= air.t - 1.0)
             return {S.x, air.EnthalpyAt(S.x, air.t - 1.0)};
-        if (pointer.t >= air.tDewPoint) // dry cooling: the pointer gives the leaving temperature
+        if (pointer.t >= air.tDewPoint()) // dry cooling: the pointer gives the leaving temperature
             return {S.x, air.EnthalpyAt(S.x, pointer.t)};
         const double bypass = process.GetParameter1();
         return Toward(S, SaturatedAir(air, pointer.t), 1.0 - bypass);
@@ -36,7 +36,7 @@ ChartState DraggedEnd(const CAirProcess& process, const CAir& pointer,
     case ProcessType::Spraying: {
         const double efficiency = process.GetParameter1();
         if (process.GetOption() != 0) // adiabatic: towards the wet bulb, whatever the pointer
-            return Toward(S, SaturatedAir(air, air.tWetBulb), efficiency);
+            return Toward(S, SaturatedAir(air, air.tWetBulb()), efficiency);
         // The water is no warmer than the dew point of the chart's moistest corner.
         const double tL = air.DewPoint(coordSystem != nullptr ? coordSystem->GetFirstMax() : 0.0);
         const double tw = pointer.t >= tL ? tL : pointer.t;

@@ -27,7 +27,7 @@ void RecomputeEnd(CAirProcess& process) {
         const double tc = process.GetParameter2();
         if (tc >= S.t) {
             SetState(end, startState);
-        } else if (tc >= S.tDewPoint) { // dry cooling: the by-pass share keeps its enthalpy
+        } else if (tc >= S.tDewPoint()) { // dry cooling: the by-pass share keeps its enthalpy
             SetState(end, {S.x, S.h - (S.h - S.EnthalpyAt(S.x, tc)) * (1.0 - bypass)});
         } else { // wet cooling; fog is cooled all the way to the cooler's saturated state
             const double share = S.state != 0 ? 1.0 : 1.0 - bypass;
@@ -36,7 +36,7 @@ void RecomputeEnd(CAirProcess& process) {
         break;
     }
     case ProcessType::Spraying: {
-        const double tw = process.GetOption() != 0 ? S.tWetBulb : process.GetParameter2();
+        const double tw = process.GetOption() != 0 ? S.tWetBulb() : process.GetParameter2();
         const double share = S.state != 0 ? 1.0 : process.GetParameter1();
         SetState(end, Toward(startState, SaturatedAir(S, tw), share));
         break;

@@ -4,7 +4,9 @@
 #include "resources/StringTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -23,6 +25,15 @@ constexpr double searchTolerance = 1e-5;
 // tMin) instead of letting it loop for ever.
 constexpr int searchIterationLimit = 100000;
 
+// The saturation pressure of the dry bulb must exceed the vapour pressure by this share
+// before the dew point may be left uncomputed. Over the steam range d(ln psat)/dT is at
+// most 0.113 / K (at -50 °C), so the dry bulb then lies at least 0.0088 K above the exact
+// dew point, while the dew point's Newton inversion stops within 2e-5 K of it and the
+// enthalpies involved round to about 1e-9 kJ/kg: the region test cannot come out otherwise.
+constexpr double clearMargin = 1e-3;
+// Beyond this humidity ratio, kg/kg, the exact test decides (the products could overflow).
+constexpr double clearXLimit = 1e100;
+
 } // namespace
 
 // Regula falsi: m = a - (b - a) F(a) / (F(b) - F(a)), then m replaces the end whose F has
@@ -32,7 +43,7 @@ constexpr int searchIterationLimit = 100000;
 // the same values at three times the cost.
 template <typename Function> double CAir::SearchTemperature(Function F) const {
     double a = tMin;
-    double b = DewPoint(xMax);
+    double b = dewPointAtXMax;
     double Fa = F(a);
     double Fb = F(b);
     double m = a;
@@ -60,73 +71,168 @@ template <typename Function> double CAir::SearchTemperature(Function F) const {
 }
 
 CAir::CAir()
-    : state(0), pressure(100000), x(0), h(0), hDewPoint(0), t(0), phi(0), v(0), pv(0), tDewPoint(0),
-      tWetBulb(0), xSat(0), hSat(0), fog(0), tBoil(0), hSat0(0), tMin(-50), tMax(110), xMin(0),
-      xMax(2.0) {
-    hSat0 = r0 * HumidityRatio(0, 1);
+    : state(0), x(0), h(0), t(0), phi(0), v(0), pv(0), xSat(0), fog(0), tBoil(0), pressure(100000),
+      hSat0(0), tMin(-50), tMax(110), xMin(0), xMax(2.0) {
+    ComputeRangeValues();
+}
+
+void CAir::ComputeRangeValues() {
+    // Every state of a document shares the pressure and the ranges, and the values are
+    // pure functions of them: each thread keeps the last ones it computed.
+    struct RangeValues {
+        bool valid = false;
+        std::uint64_t pressureBits = 0;
+        std::uint64_t xMaxBits = 0;
+        double hSat0 = 0;
+        double boilingPoint = 0;
+        double dewPointAtXMax = 0;
+    };
+    thread_local RangeValues last;
+    const std::uint64_t pressureBits = std::bit_cast<std::uint64_t>(pressure);
+    const std::uint64_t xMaxBits = std::bit_cast<std::uint64_t>(xMax);
+    if (!last.valid || last.pressureBits != pressureBits || last.xMaxBits != xMaxBits) {
+        last.valid = true;
+        last.pressureBits = pressureBits;
+        last.xMaxBits = xMaxBits;
+        last.hSat0 = r0 * HumidityRatio(0, 1);
+        last.boilingPoint = SaturationTemperature(pressure);
+        last.dewPointAtXMax = DewPoint(xMax);
+    }
+    hSat0 = last.hSat0;
+    boilingPoint = last.boilingPoint;
+    dewPointAtXMax = last.dewPointAtXMax;
 }
 
 bool CAir::SetRanges(double p, double xMin, double xMax, double tMin, double tMax) {
     if (xMin > xMax || tMin > tMax || p < 0)
         return false;
+    const auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    if (same(p, pressure) && same(xMin, this->xMin) && same(xMax, this->xMax) &&
+        same(tMin, this->tMin) && same(tMax, this->tMax))
+        return true;
+    // The values still pending belong to the old pressure and ranges.
+    ComputePending();
     pressure = p;
     this->xMin = xMin;
     this->xMax = xMax;
     this->tMin = tMin;
     this->tMax = tMax;
-    hSat0 = r0 * HumidityRatio(0, 1);
+    ComputeRangeValues();
     return true;
+}
+
+bool CAir::ClearlyUnsaturated(double x, double psat) const {
+    if (!(x >= 0 && x <= clearXLimit))
+        return false;
+    const double pvDew = x * pressure / (x + epsilon);
+    return psat > pvDew * (1 + clearMargin);
+}
+
+int CAir::ExactRegion(double x, double h, double& tDew, double& hDew) const {
+    tDew = DewPoint(x);
+    hDew = (cpa + cpv * x) * tDew + r0 * x;
+    if (h >= hDew)
+        return 0;
+    if (h < hDew)
+        return h >= hSat0 ? 1 : 2;
+    return -1; // x or h is NaN: no region test holds
+}
+
+int CAir::Region(double x, double h) const {
+    if (ClearlyUnsaturated(x, SaturationPressure(Temperature(x, h))))
+        return 0;
+    double tDew;
+    double hDew;
+    const int region = ExactRegion(x, h, tDew, hDew);
+    return region < 0 ? state : region;
+}
+
+void CAir::SetUnsaturated(double x, double h, double t, double psat) {
+    const double p = pressure;
+    state = 0;
+    this->t = t;
+    if (tBoil > t)
+        phi = x * p / ((x + epsilon) * psat);
+    else
+        phi = x / (x + epsilon);
+    xSat = HumidityRatio(t, 1);
+    v = (x + epsilon) * Rv / (x + 1) * (t + T0) / p;
+    wetBulbPending = true;
+    // psat cancels out; outside the steam range (psat = 0) the quotient would be 0 / 0,
+    // so the vapour pressure takes the value it reduces to.
+    if (psat != 0)
+        pv = psat * x * p / (psat * (x + epsilon));
+    else
+        pv = x * p / (x + epsilon);
+    fog = 0;
+    stateText = LoadString(IDS_NOT_SATURATED);
 }
 
 int CAir::SetXH(double x, double h) {
     this->x = x;
     this->h = h;
-    tDewPoint = DewPoint(x);
-    tBoil = BoilingPoint();
-    hDewPoint = (cpa + cpv * x) * tDewPoint + r0 * x;
-    const double p = pressure;
-    if (h >= hDewPoint) {
-        state = 0;
-        t = Temperature(x, h);
-        const double psat = SaturationPressure(t);
-        if (tBoil > t)
-            phi = x * p / ((x + epsilon) * psat);
-        else
-            phi = x / (x + epsilon);
-        xSat = HumidityRatio(t, 1);
-        hSat = hDewPoint;
-        v = (x + epsilon) * Rv / (x + 1) * (t + T0) / p;
-        if (h >= hSat0)
-            tWetBulb = FogTemperatureWater(x, h);
-        else
-            tWetBulb = FogTemperatureIce(x, h);
-        // psat cancels out; outside the steam range (psat = 0) the quotient would be 0 / 0,
-        // so the vapour pressure takes the value it reduces to.
-        if (psat != 0)
-            pv = psat * x * p / (psat * (x + epsilon));
-        else
-            pv = x * p / (x + epsilon);
-        fog = 0;
-        stateText = LoadString(IDS_NOT_SATURATED);
-    } else if (h < hDewPoint) {
-        if (h >= hSat0) {
-            state = 1;
-            t = FogTemperatureWater(x, h);
-        } else {
-            state = 2;
-            t = FogTemperatureIce(x, h);
-        }
+    tBoil = boilingPoint;
+    const double tDry = Temperature(x, h);
+    const double psat = SaturationPressure(tDry);
+    if (ClearlyUnsaturated(x, psat)) {
+        stateX = x;
+        stateH = h;
+        dewPointPending = true;
+        SetUnsaturated(x, h, tDry, psat);
+        return state;
+    }
+    double tDew;
+    double hDew;
+    const int region = ExactRegion(x, h, tDew, hDew);
+    if (region < 0) {
+        // The region fields stay as they were, the pending ones with them.
+        ComputePending();
+    } else {
+        stateX = x;
+        stateH = h;
+    }
+    dewPointPending = false;
+    dewPointValue = tDew;
+    dewPointEnthalpyValue = hDew;
+    if (region == 0) {
+        saturationEnthalpyValue = hDew;
+        SetUnsaturated(x, h, tDry, psat);
+    } else if (region > 0) {
+        state = region;
+        t = region == 1 ? FogTemperatureWater(x, h) : FogTemperatureIce(x, h);
         phi = 1;
         xSat = HumidityRatio(t, 1);
-        hSat = EnthalpyAtPhi(t, 1);
-        tWetBulb = t;
-        v = (xSat + epsilon) * Rv / (xSat + 1) * (t + T0) / p;
+        saturationEnthalpyValue = EnthalpyAtPhi(t, 1);
+        wetBulbPending = false;
+        wetBulbValue = t;
+        v = (xSat + epsilon) * Rv / (xSat + 1) * (t + T0) / pressure;
         pv = SaturationPressure(t);
         fog = x - xSat;
         stateText = LoadString(state == 1 ? IDS_FOG_WATER : IDS_FOG_RIME);
     }
-    // Otherwise x or h is NaN, no region test holds and the region fields stay as they were.
     return state;
+}
+
+void CAir::ComputeDewPoint() const {
+    dewPointValue = DewPoint(stateX);
+    dewPointEnthalpyValue = (cpa + cpv * stateX) * dewPointValue + r0 * stateX;
+    saturationEnthalpyValue = dewPointEnthalpyValue;
+    dewPointPending = false;
+}
+
+void CAir::ComputeWetBulb() const {
+    wetBulbValue =
+        stateH >= hSat0 ? FogTemperatureWater(stateX, stateH) : FogTemperatureIce(stateX, stateH);
+    wetBulbPending = false;
+}
+
+void CAir::ComputePending() const {
+    if (dewPointPending)
+        ComputeDewPoint();
+    if (wetBulbPending)
+        ComputeWetBulb();
 }
 
 double CAir::Enthalpy(double x, double t) {
@@ -154,10 +260,6 @@ double CAir::RelativeHumidity(double x, double h) const {
 
 double CAir::DewPoint(double x) const {
     return SaturationTemperature(x * pressure / (x + epsilon));
-}
-
-double CAir::BoilingPoint() const {
-    return SaturationTemperature(pressure);
 }
 
 double CAir::EnthalpyAt(double x, double t) const {

@@ -12,6 +12,12 @@
 // humidity ratios x in kg water / kg dry air, enthalpies h in kJ / kg dry air, relative
 // humidity phi as a fraction (1 = 100 %), specific volume v in m3 / kg humid air.
 //
+// SetXH computes at once what every reader of a state needs; the dew point (with hDewPoint
+// and, for unsaturated air, hSat) and the wet bulb, which cost a Newton inversion and a
+// regula falsi, are computed when they are first read and kept until the state changes.
+// Reading such a value stores it, so one state must not be read from two threads at once
+// before its values have been read on one.
+//
 // No operation reports errors. A temperature outside the steam range (below -50.0001 °C or
 // above the critical point) has a saturation pressure of 0; a dew point below the range
 // comes out as -273.15 °C; a saturation humidity ratio at or above the boiling point is the
@@ -45,13 +51,45 @@ public:
     CAir();
 
     // Sets the total pressure p (Pa) and the ranges (x in kg/kg, t in °C) and recomputes
-    // hSat0. Returns false and changes nothing when xMin > xMax, tMin > tMax or p < 0.
+    // what depends on them alone (hSat0, the boiling point, the dew point of xMax). Returns
+    // false and changes nothing when xMin > xMax, tMin > tMax or p < 0. The state keeps its
+    // values: those not read yet are computed first, under the old pressure and ranges.
     bool SetRanges(double p, double xMin, double xMax, double tMin, double tMax);
 
     // Sets the state to (x in kg/kg, h in kJ/kg) and computes every property; returns the
     // new state (0 unsaturated, 1 water fog, 2 ice fog). A NaN x or h leaves the region
-    // fields (state to stateText) as they were and returns the previous state.
+    // fields (state to stateText, hSat and tWetBulb among them) as they were and returns the
+    // previous state.
     int SetXH(double x, double h);
+
+    // The state SetXH(x, h) would give, with nothing changed: the region test alone.
+    int Region(double x, double h) const;
+
+    // °C, dew point of the total water content x; -273.15 outside the steam range.
+    double tDewPoint() const {
+        if (dewPointPending)
+            ComputeDewPoint();
+        return dewPointValue;
+    }
+    // kJ/kg, saturated air with humidity ratio x.
+    double hDewPoint() const {
+        if (dewPointPending)
+            ComputeDewPoint();
+        return dewPointEnthalpyValue;
+    }
+    // kJ/kg, the saturation point that belongs to the state: hDewPoint for unsaturated air,
+    // saturated air at t in fog.
+    double hSat() const {
+        if (dewPointPending)
+            ComputeDewPoint();
+        return saturationEnthalpyValue;
+    }
+    // °C, wet bulb (ice bulb below the 0 °C boundary); t in fog.
+    double tWetBulb() const {
+        if (wetBulbPending)
+            ComputeWetBulb();
+        return wetBulbValue;
+    }
 
     // Enthalpy of unsaturated air, kJ/kg, at x (kg/kg) and t (°C).
     static double Enthalpy(double x, double t);
@@ -76,7 +114,7 @@ public:
     double DewPoint(double x) const;
 
     // Boiling temperature of water at the total pressure, °C.
-    double BoilingPoint() const;
+    double BoilingPoint() const { return boilingPoint; }
 
     // Enthalpy, kJ/kg, of the state (x in kg/kg, t in °C) in whichever region it lies:
     // unsaturated at or above the dew point of x, else water fog at t >= 0, else ice fog.
@@ -126,27 +164,26 @@ public:
     // the water one for t > 0 and the ice one at t <= 0.
     Crossings IsothermCrossings(double x0, double h0, double k, double t) const;
 
+    // The state's values, set by SetXH (x and h also by SetValuePosition before a Recalc).
     int state;             // 0 unsaturated (saturation curve included), 1 water fog, 2 ice fog
-    double pressure;       // Pa, total (barometric) pressure
     double x;              // kg/kg, total water content (vapour plus fog)
     double h;              // kJ/kg
-    double hDewPoint;      // kJ/kg, saturated air with humidity ratio x
     double t;              // °C, dry bulb
     double phi;            // fraction
     double v;              // m3/kg humid air; the density is 1 / v
     double pv;             // Pa, partial pressure of water vapour
-    double tDewPoint;      // °C, dew point of the total water content x
-    double tWetBulb;       // °C, wet bulb (ice bulb below the 0 °C boundary)
     double xSat;           // kg/kg, saturated air at t
-    double hSat;           // kJ/kg, the associated saturation point
     double fog;            // kg/kg, condensed water or ice
-    double tBoil;          // °C, boiling point of water at pressure
-    double hSat0;          // kJ/kg, saturated air at 0 °C: water fog above, ice fog below
-    double tMin;           // °C, lower bracket of every temperature search
-    double tMax;           // °C, stored only
-    double xMin;           // kg/kg
-    double xMax;           // kg/kg, its dew point is the upper bracket of every search
+    double tBoil;          // °C, boiling point of water at pressure (0 before the first SetXH)
     std::string stateText; // UTF-8, the state text in the interface language
+
+    // The pressure, the ranges and what follows from them alone: set through SetRanges only.
+    double pressure; // Pa, total (barometric) pressure
+    double hSat0;    // kJ/kg, saturated air at 0 °C: water fog above, ice fog below
+    double tMin;     // °C, lower bracket of every temperature search
+    double tMax;     // °C, stored only
+    double xMin;     // kg/kg
+    double xMax;     // kg/kg, its dew point is the upper bracket of every search
     CSteam steam;
 
 private:
@@ -158,4 +195,33 @@ private:
 
     // Root in t (°C) of F by the regula falsi over [tMin, DewPoint(xMax)].
     template <typename Function> double SearchTemperature(Function F) const;
+
+    // The values that depend only on the pressure and the ranges.
+    void ComputeRangeValues();
+    // True when air of humidity ratio x (kg/kg) whose dry bulb has the saturation pressure
+    // psat (Pa) lies so far above its dew point that the region test h >= hDewPoint holds
+    // whatever the dew point's last digits: the dew point is not needed to decide.
+    bool ClearlyUnsaturated(double x, double psat) const;
+    // The region of (x, h) by the exact test, with the dew point and its enthalpy.
+    int ExactRegion(double x, double h, double& tDew, double& hDew) const;
+    // The unsaturated values of (x, h) at dry bulb t with saturation pressure psat.
+    void SetUnsaturated(double x, double h, double t, double psat);
+    void ComputeDewPoint() const;
+    void ComputeWetBulb() const;
+    // Computes every value still pending, from the state that left it pending.
+    void ComputePending() const;
+
+    double boilingPoint = 0;   // °C, at pressure
+    double dewPointAtXMax = 0; // °C, the upper bracket of the temperature searches
+
+    // The (x, h) of the last SetXH that changed the region fields: the pending values
+    // belong to it, whatever is written to the public x and h since.
+    double stateX = 0;
+    double stateH = 0;
+    mutable bool dewPointPending = false;
+    mutable bool wetBulbPending = false;
+    mutable double dewPointValue = 0;
+    mutable double dewPointEnthalpyValue = 0;
+    mutable double saturationEnthalpyValue = 0;
+    mutable double wetBulbValue = 0;
 };

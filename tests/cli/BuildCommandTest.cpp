@@ -98,7 +98,7 @@ TEST_F(BuildCommandTest, PlainSprayingAndSteamInjection) {
     // Eo = 0.95 and tw = 12 deg C: E = (0.009002, 35.71).
     ExpectState("E", 0.009002, 35.71, 2.0);
     EXPECT_EQ(EndingAt("E").GetName(), "Spraying");
-    EXPECT_NEAR(EndingAt("E").GetParameter2(), Point("E").air.tWetBulb, 0.05);
+    EXPECT_NEAR(EndingAt("E").GetParameter2(), Point("E").air.tWetBulb(), 0.05);
     // h'' = 2675.25 kJ/kg to x = 0.016: E = (0.016, 71.58); to the left of S: 0.0001.
     ExpectState("D", 0.016, 71.58);
     EXPECT_EQ(EndingAt("D").GetParameter1(), 2675.25);

@@ -100,7 +100,7 @@ TEST_F(AirPointTest, SaturationHumidityRatioLineOnlyForFogStates) {
     int X = 0, Y = 0;
     crd.ChartToPage(fog->air.xSat, crd.GetSecondMin(), X, Y);
     EXPECT_EQ(fog->GetIsolinePoints()[0], (PagePoint{X, Y}));
-    crd.ChartToPage(fog->air.xSat, fog->air.hSat, X, Y);
+    crd.ChartToPage(fog->air.xSat, fog->air.hSat(), X, Y);
     EXPECT_EQ(fog->GetIsolinePoints()[1], (PagePoint{X, Y}));
     EXPECT_EQ(fog->GetIsolinePoints()[0].x, fog->GetIsolinePoints()[1].x);
 

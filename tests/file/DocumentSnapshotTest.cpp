@@ -152,7 +152,7 @@ TEST(DocumentSnapshotTest, UndoingADragRestoresEveryStateUpstreamAndDownstream) 
     s.h = states[6].h;
     fresh.SetParams(s);
     EXPECT_EQ(chain.O->air.t, fresh.air.t);
-    EXPECT_EQ(chain.O->air.tWetBulb, fresh.air.tWetBulb);
+    EXPECT_EQ(chain.O->air.tWetBulb(), fresh.air.tWetBulb());
 }
 
 TEST(DocumentSnapshotTest, BytesThatCannotBeReadLeaveTheDocumentAsItIs) {

@@ -85,8 +85,8 @@ TEST_F(ChainAdjustmentTest, AdiabaticSprayingPutsBothPointsOnTheWetBulbLine) {
     EXPECT_EQ(E->air.x, 0.015);
     EXPECT_EQ(S->air.x, 0.012);
     // Both lie on the line of constant wet bulb tw.
-    EXPECT_NEAR(S->air.tWetBulb, tw, 0.02);
-    EXPECT_NEAR(E->air.tWetBulb, tw, 0.02);
+    EXPECT_NEAR(S->air.tWetBulb(), tw, 0.02);
+    EXPECT_NEAR(E->air.tWetBulb(), tw, 0.02);
 
     // Moved drier than the start: the line through the start's own humidity ratio.
     MoveEnd(E, 0.010, 25.0);
@@ -207,8 +207,8 @@ TEST_F(ChainAdjustmentTest, HeatingAfterASprayingMovesTheSprayingEnd) {
     MoveEnd(H, 0.014, 24.0);
     const double tw = spraying->GetParameter2();
     EXPECT_NEAR(tw, Calculator().DewPoint(0.012 + 0.002 / 0.95), 1e-12);
-    EXPECT_NEAR(S->air.tWetBulb, tw, 0.02);
-    EXPECT_NEAR(P->air.tWetBulb, tw, 0.02);
+    EXPECT_NEAR(S->air.tWetBulb(), tw, 0.02);
+    EXPECT_NEAR(P->air.tWetBulb(), tw, 0.02);
     EXPECT_EQ(P->air.x, 0.014);
 }
 

@@ -127,7 +127,7 @@ TEST_F(DegenerateProcessTest, FogRemovingAfterAVerticalMixingTakesTheMixturesFog
     fogRemoving->UpdateFromEnd();
     EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(F->air.x, M->air.xSat);
-    EXPECT_EQ(F->air.h, M->air.hSat);
+    EXPECT_EQ(F->air.h, M->air.hSat());
     EXPECT_EQ(fogRemoving->GetParameter1(), 0.5);
 
     SetState(*H, {0.013, Calculator().EnthalpyAt(0.013, 30.0)});

@@ -88,9 +88,9 @@ TEST_F(DragRulesTest, PlainSprayingTakesTheWaterTemperatureFromThePointer) {
     // Near 12 °C water: about (0.009002, 35.71).
     EXPECT_NEAR(Cursor().x, 0.009002, 1e-4);
     EXPECT_NEAR(Cursor().h, 35.71, 0.5);
-    EXPECT_DOUBLE_EQ(spraying->GetParameter2(), Cursor().tWetBulb);
+    EXPECT_DOUBLE_EQ(spraying->GetParameter2(), Cursor().tWetBulb());
     EXPECT_EQ(status, "Water temperature in spraying chamber: " +
-                          FormatNumber("%.1f", Cursor().tWetBulb) + " st C.");
+                          FormatNumber("%.1f", Cursor().tWetBulb()) + " st C.");
 
     // A pointer warmer than the dew point of the chart's moistest corner sprays water at
     // that dew point.
@@ -103,13 +103,13 @@ TEST_F(DragRulesTest, PlainSprayingTakesTheWaterTemperatureFromThePointer) {
 TEST_F(DragRulesTest, AdiabaticSprayingIgnoresThePointer) {
     CAirPoint* S = AddStart();
     auto spraying = NewProcess(ProcessType::Spraying, S, 0.9, 0.0, 1);
-    const ChartState W = SaturatedAir(Calculator(), S->air.tWetBulb);
+    const ChartState W = SaturatedAir(Calculator(), S->air.tWetBulb());
     const PagePoint expected = PageOf(Toward(StateOf(*S), W, 0.9));
 
     EXPECT_EQ(spraying->TrackEnd(&dc, PageAt(0.005, 12.0)), expected);
     EXPECT_EQ(spraying->TrackEnd(&dc, PageAt(0.02, 40.0)), expected);
     Drag(*spraying, PageAt(0.02, 40.0));
-    EXPECT_NEAR(spraying->GetParameter2(), Cursor().tWetBulb, 1e-12);
+    EXPECT_NEAR(spraying->GetParameter2(), Cursor().tWetBulb(), 1e-12);
 }
 
 TEST_F(DragRulesTest, SteamInjectionFollowsTheSteamEnthalpyWithAtLeastATenthOfAGram) {

@@ -103,7 +103,7 @@ TEST_F(ProcessCompletionTest, MixingThatRemovesFogAddsTheFogFreePointAndProcess)
     EXPECT_EQ(F.GetName(), "F");
     EXPECT_EQ(F.GetIsolineFlags(), 0x1);
     EXPECT_DOUBLE_EQ(F.air.x, M.air.xSat);
-    EXPECT_DOUBLE_EQ(F.air.h, M.air.hSat);
+    EXPECT_DOUBLE_EQ(F.air.h, M.air.hSat());
     ASSERT_NE(completed.fogRemoving, nullptr);
     const CAirProcess& fogRemoving = *completed.fogRemoving;
     EXPECT_EQ(fogRemoving.GetType(), ProcessType::FogRemoving);

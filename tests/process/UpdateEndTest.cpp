@@ -63,11 +63,11 @@ TEST_F(UpdateEndTest, AdiabaticSprayingGoesTowardsTheWetBulbOfTheStart) {
     CAirPoint* S = AddStart();
     UpdatedProcess(ProcessType::Spraying, S, 0.9, 12.0, 1);
     const ChartState expected =
-        Toward(StateOf(*S), SaturatedAir(Calculator(), S->air.tWetBulb), 0.9);
+        Toward(StateOf(*S), SaturatedAir(Calculator(), S->air.tWetBulb()), 0.9);
     EXPECT_NEAR(end->air.x, expected.x, 1e-15);
     EXPECT_NEAR(end->air.h, expected.h, 1e-12);
     // Along the wet-bulb line the enthalpy hardly changes.
-    EXPECT_NEAR(end->air.tWetBulb, S->air.tWetBulb, 0.05);
+    EXPECT_NEAR(end->air.tWetBulb(), S->air.tWetBulb(), 0.05);
 }
 
 TEST_F(UpdateEndTest, SteamInjectionKeepsTheEndsHumidityRatioBothWays) {
@@ -125,7 +125,7 @@ TEST_F(UpdateEndTest, FogRemovingTakesTheSaturationPointOfAFogStart) {
     ASSERT_NE(S->air.state, 0);
     CAirProcess* fogRemoving = UpdatedProcess(ProcessType::FogRemoving, S, 0.0);
     EXPECT_EQ(end->air.x, S->air.xSat);
-    EXPECT_EQ(end->air.h, S->air.hSat);
+    EXPECT_EQ(end->air.h, S->air.hSat());
 
     SetState(*S, {0.008, Calculator().EnthalpyAt(0.008, 20.0)});
     fogRemoving->UpdateEnd();

@@ -32,14 +32,14 @@ void ExpectInvariants(const CAir& air) {
     ASSERT_GE(air.state, 0);
     ASSERT_LE(air.state, 2);
     EXPECT_EQ(air.stateText, LoadString(StateTextId(air.state)));
-    EXPECT_EQ(air.state == 0, air.h >= air.hDewPoint);
+    EXPECT_EQ(air.state == 0, air.h >= air.hDewPoint());
     if (air.state == 0) {
         EXPECT_EQ(air.fog, 0.0);
-        EXPECT_EQ(air.hSat, air.hDewPoint);
+        EXPECT_EQ(air.hSat(), air.hDewPoint());
     } else {
         EXPECT_EQ(air.fog, air.x - air.xSat);
         EXPECT_EQ(air.phi, 1.0);
-        EXPECT_EQ(air.tWetBulb, air.t);
+        EXPECT_EQ(air.tWetBulb(), air.t);
         EXPECT_EQ(air.state == 1, air.h >= air.hSat0);
     }
     if (air.state == 2) {
@@ -64,9 +64,9 @@ TEST(AirSweepTest, UnsaturatedStatesOverPressureTemperatureAndHumidity) {
                 ExpectInvariants(air);
                 EXPECT_NEAR(air.t, t, 1e-10);
                 EXPECT_NEAR(air.phi, phi, 1e-9);
-                EXPECT_LE(air.tWetBulb, air.t + searchTolerance);
+                EXPECT_LE(air.tWetBulb(), air.t + searchTolerance);
                 if (phi > 0) {
-                    EXPECT_GE(air.tWetBulb, air.tDewPoint - searchTolerance);
+                    EXPECT_GE(air.tWetBulb(), air.tDewPoint() - searchTolerance);
                 }
             }
         }

@@ -141,8 +141,8 @@ TEST_F(AirTest, SetXHFigures) {
             {air.t, c.t, c.tolT, "t"},
             {air.phi, c.phi, c.tolPhi, "phi"},
             {air.pv, c.pv, c.tolPv, "pv"},
-            {air.tDewPoint, c.tDewPoint, c.tolDew, "tDewPoint"},
-            {air.tWetBulb, c.tWetBulb, c.tolWet, "tWetBulb"},
+            {air.tDewPoint(), c.tDewPoint, c.tolDew, "tDewPoint"},
+            {air.tWetBulb(), c.tWetBulb, c.tolWet, "tWetBulb"},
             {air.v, c.v, c.tolV, "v"},
             {air.xSat, c.xSat, c.tolXSat, "xSat"},
             {air.fog, c.fog, c.tolFog, "fog"},
@@ -158,21 +158,21 @@ TEST_F(AirTest, SetXHFigures) {
 TEST_F(AirTest, WetBulbIsWithinTheSearchToleranceOfTheTrueRoot) {
     air.SetXH(0.01, 45.6);
     // The root of hW(0.01, t) = 45.6 to seven digits.
-    EXPECT_NEAR(air.tWetBulb, 16.160126, searchTolerance);
-    EXPECT_NEAR(air.FogEnthalpyWater(0.01, air.tWetBulb), 45.6, 0.01);
+    EXPECT_NEAR(air.tWetBulb(), 16.160126, searchTolerance);
+    EXPECT_NEAR(air.FogEnthalpyWater(0.01, air.tWetBulb()), 45.6, 0.01);
 }
 
 TEST_F(AirTest, StateOnTheSaturationCurveIsUnsaturated) {
     const double x = 0.01;
     air.SetXH(x, 0);
-    const double hDewPoint = air.hDewPoint;
+    const double hDewPoint = air.hDewPoint();
     EXPECT_EQ(air.SetXH(x, hDewPoint), 0);
     EXPECT_EQ(air.fog, 0.0);
     // The dew point is a Newton solve that stops within about 2e-5 K; the relative
     // humidity changes by 6.5 % per K there.
     EXPECT_NEAR(air.phi, 1, 2e-6);
-    EXPECT_NEAR(air.t, air.tDewPoint, 1e-9);
-    EXPECT_EQ(air.hSat, hDewPoint);
+    EXPECT_NEAR(air.t, air.tDewPoint(), 1e-9);
+    EXPECT_EQ(air.hSat(), hDewPoint);
 
     // The next enthalpy below the curve is water fog.
     EXPECT_EQ(air.SetXH(x, std::nextafter(hDewPoint, 0.0)), 1);
@@ -185,7 +185,7 @@ TEST_F(AirTest, FogBetweenTheWaterAndIceLinesOfZeroDegreesIsIceFogAtZero) {
     for (double h : {hIceLine + 0.01, (hIceLine + air.hSat0) / 2, std::nextafter(air.hSat0, 0.0)}) {
         EXPECT_EQ(air.SetXH(x, h), 2) << h;
         EXPECT_EQ(air.t, 0.0) << h;
-        EXPECT_EQ(air.tWetBulb, 0.0) << h;
+        EXPECT_EQ(air.tWetBulb(), 0.0) << h;
     }
     // At hSat0 itself the fog is water, at 0 °C within the search tolerance.
     EXPECT_EQ(air.SetXH(x, air.hSat0), 1);
@@ -205,9 +205,9 @@ TEST_F(AirTest, NaNLeavesTheRegionFieldsAsTheyWere) {
             EXPECT_EQ(air.phi, before.phi);
             EXPECT_EQ(air.v, before.v);
             EXPECT_EQ(air.pv, before.pv);
-            EXPECT_EQ(air.tWetBulb, before.tWetBulb);
+            EXPECT_EQ(air.tWetBulb(), before.tWetBulb());
             EXPECT_EQ(air.xSat, before.xSat);
-            EXPECT_EQ(air.hSat, before.hSat);
+            EXPECT_EQ(air.hSat(), before.hSat());
             EXPECT_EQ(air.fog, before.fog);
             // The arguments themselves are stored.
             EXPECT_TRUE(std::isnan(air.x) || std::isnan(air.h));

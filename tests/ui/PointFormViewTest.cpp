@@ -120,7 +120,7 @@ void PointFormViewTest::PointerStateShowsEveryPropertyInItsFormat() {
     QCOMPARE(ShownValues(panel),
              QStringList({"1000", "25.0", text("%.1f", air.phi * 100.0), "0.0080",
                           text("%.1f", air.h), text("%.2f", air.v), text("%.2f", 1.0 / air.v),
-                          text("%.1f", air.tDewPoint), text("%.1f", air.tWetBulb),
+                          text("%.1f", air.tDewPoint()), text("%.1f", air.tWetBulb()),
                           text("%.0f", air.pv), text("%.4f", air.xSat), "0.0000"}));
     QCOMPARE(panel.GetStateEdit()->text(), QString::fromStdString(air.stateText));
     QVERIFY(!panel.GetStateEdit()->text().isEmpty());
@@ -133,7 +133,7 @@ void PointFormViewTest::DewPointBelowTheRangeShowsTheBound() {
     CPointFormView panel(fixture.document);
     CAirPoint point("cursor");
     ShowPointer(fixture, point, 0.00001, CAir::Enthalpy(0.00001, 20.0));
-    QVERIFY(point.air.tDewPoint < -50.0);
+    QVERIFY(point.air.tDewPoint() < -50.0);
     QCOMPARE(panel.GetValueEdit(8)->text(), QString("< -50.0"));
     QCOMPARE(panel.GetValueEdit(2)->text(), QString("20.0"));
 
