@@ -83,7 +83,7 @@ int CIsotherms::SetParams(const IsothermSettings& s) {
     SetPen(1, PenStyle::Dash, 0, color);
     SetPen(2, PenStyle::Solid, 6, color);
 
-    CAir& air = *s.air;
+    const CAir& air = *s.air;
     const CAxisCrdSys& coordSystem = *s.coordSystem;
     const bool usa = coordSystem.GetStyle() == 1;
     const auto page = [&coordSystem](double x, double h) {
@@ -154,7 +154,7 @@ int CIsotherms::SetParams(const IsothermSettings& s) {
         const int wholeDegrees = static_cast<int>(t);
         if (wholeDegrees % 5 == 0) {
             const double hLeft = CAir::Enthalpy(xminVis, t);
-            if (air.SetXH(xminVis, hLeft) == 0) {
+            if (air.Region(xminVis, hLeft) == 0) {
                 leftLabels.push_back(FormatNumber("%g", t));
                 leftLabelPoints.push_back(page(xminVis, hLeft));
             }

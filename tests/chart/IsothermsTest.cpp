@@ -122,12 +122,10 @@ TEST(IsothermsTest, EuropeanLeftLabels) {
             << expected[k];
     ExpectUnitOnLastInside(iso.GetLeftLabels(), iso.GetLeftLabelPoints(), chartRect, "100  °C");
 
-    // The label tests leave the shared state at the last one: 340 degC at the least
-    // visible x (0 within the residue of the page conversion).
-    const double xMin = c.chart.coordSystem.GetFirstMin();
-    EXPECT_NEAR(xMin, 0.0, 1e-15);
-    EXPECT_EQ(c.chart.air.x, xMin);
-    EXPECT_EQ(c.chart.air.h, CAir::Enthalpy(xMin, 340));
+    // The label tests ask the region alone: the shared state is left as it was (the
+    // isochores, rebuilt after the isotherms, set it).
+    EXPECT_EQ(c.chart.air.x, 0.0);
+    EXPECT_EQ(c.chart.air.h, 0.0);
 }
 
 TEST(IsothermsTest, EuropeanFogLabels) {
