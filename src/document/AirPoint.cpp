@@ -273,6 +273,7 @@ const PointTexts& CAirPoint::FormatTexts() {
 }
 
 void CAirPoint::InsertParameterEntries(CPointsTreeView* view) {
+    FormatTexts();
     const std::string* const entries[parameterEntryCount] = {&texts.pressure,   &texts.t,
                                                              &texts.phi,        &texts.x,
                                                              &texts.h,          &texts.v,
@@ -288,10 +289,10 @@ void CAirPoint::InsertParameterEntries(CPointsTreeView* view) {
 int CAirPoint::FillInfo(CPointsTreeView* view) {
     if (view == nullptr)
         return 0;
-    FormatTexts();
     const auto* owner = dynamic_cast<const CLayer*>(layer);
     treeItem = view->InsertEntry(owner ? owner->GetTreeItem() : noTreeItem, name, 1, this);
-    InsertParameterEntries(view);
+    if (!view->DefersParameterEntries(treeItem))
+        InsertParameterEntries(view);
     view->EnsureVisible(treeItem);
     return 1;
 }
@@ -299,9 +300,9 @@ int CAirPoint::FillInfo(CPointsTreeView* view) {
 int CAirPoint::UpdateTreeEntry(CPointsTreeView* view) {
     if (view == nullptr || treeItem == noTreeItem)
         return 0;
-    FormatTexts();
     view->DeleteChildren(treeItem);
-    InsertParameterEntries(view);
+    if (!view->DefersParameterEntries(treeItem))
+        InsertParameterEntries(view);
     return 1;
 }
 

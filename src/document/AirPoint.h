@@ -76,8 +76,11 @@ public:
     const PointTexts& FormatTexts();
     // The texts as formatted last.
     const PointTexts& GetTexts() const { return texts; }
-    // Formats the texts again and replaces the point's parameter entries in the tree.
+    // Formats the texts again and replaces the point's parameter entries in the tree (or
+    // leaves them to the tree until it opens the point).
     int UpdateTreeEntry(CPointsTreeView* view);
+    // Formats the texts and inserts the sixteen parameter entries under the point's entry.
+    void InsertParameterEntries(CPointsTreeView* view);
 
     CAxisCrdSys* GetCoordSystem() const { return coordSystem; }
     std::uint16_t GetIsolineFlags() const { return isolineFlags; }
@@ -126,7 +129,6 @@ private:
     // The stamp square around (X, Y) for a screen or printer, intersected with the chart
     // area; false when nothing of it is left.
     bool ScreenStamp(const CDC& dc, int X, int Y, PageRect& stamp) const;
-    void InsertParameterEntries(CPointsTreeView* view);
     void Notify(int hint);
 
     CAxisCrdSys* coordSystem = nullptr;

@@ -23,6 +23,11 @@ public:
     virtual void DeleteChildren(TreeItem entry) = 0;
     // Scrolls the tree so that the entry can be seen.
     virtual void EnsureVisible(TreeItem entry) = 0;
+    // Whether the point entry's parameter entries are left to the tree: a tree that makes
+    // them only when the point is opened answers true for a closed entry, remembers it and
+    // asks the point (CAirPoint::InsertParameterEntries) when it opens. On false the point
+    // inserts them at once.
+    virtual bool DefersParameterEntries(TreeItem /*pointEntry*/) { return false; }
 
 protected:
     ~CPointsTreeView() = default;

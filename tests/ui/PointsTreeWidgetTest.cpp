@@ -23,9 +23,12 @@ QStringList ChildTexts(QTreeWidgetItem* entry) {
     return texts;
 }
 
-// The sixteen parameter texts of the point in the tree's order.
+// The sixteen parameter texts of the point's present state in the tree's order, formatted
+// here with its document's units.
 QStringList ParameterTexts(const CAirPoint& point) {
-    const PointTexts& t = point.GetTexts();
+    const CPsycharDoc* document = point.GetDocument();
+    const PointTexts t =
+        FormatPointTexts(point.air, point.dryAirFlux, document && document->perSecondUnits == 1);
     QStringList texts;
     for (const std::string* text :
          {&t.pressure, &t.t, &t.phi, &t.x, &t.h, &t.v, &t.density, &t.dewPoint, &t.wetBulb, &t.pv,
@@ -88,6 +91,8 @@ void PointsTreeWidgetTest::ClosedPointsMakeTheirParameterEntriesWhenOpened() {
     QVERIFY(!entry->isExpanded());
     QCOMPARE(entry->childCount(), 0);
     QCOMPARE(entry->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    // Nothing is formatted for a point that was never opened.
+    QVERIFY(point->GetTexts().t.empty());
 
     entry->setExpanded(true);
     QCOMPARE(ChildTexts(entry), ParameterTexts(*point));

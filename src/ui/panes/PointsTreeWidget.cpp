@@ -42,7 +42,7 @@ CPointsTreeWidget::CPointsTreeWidget(CPsycharDoc& doc, QWidget* parent)
             SelectOnChart();
     });
     connect(this, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem* entry) { MakeKeptChildren(entry); });
+            [this](QTreeWidgetItem* entry) { MakeWaitingChildren(entry); });
 
     Rebuild();
     document.AddView(this);
@@ -62,7 +62,8 @@ TreeItem CPointsTreeWidget::InsertEntry(TreeItem parent, std::string_view text, 
     }
     const TreeItem handle = ++lastHandle;
     // Below a layer's entries, the children of a closed entry wait until it opens.
-    if (parentEntry && parentEntry->parent() && !parentEntry->isExpanded()) {
+    if (parentEntry && parentEntry != opening && parentEntry->parent() &&
+        !parentEntry->isExpanded()) {
         std::vector<KeptEntry>& kept = keptChildren[parentEntry];
         if (kept.empty() && parentEntry->childCount() == 0)
             parentEntry->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
@@ -96,6 +97,31 @@ QTreeWidgetItem* CPointsTreeWidget::MakeEntry(TreeItem handle, const QString& te
     return entry;
 }
 
+bool CPointsTreeWidget::DefersParameterEntries(TreeItem pointEntry) {
+    const auto found = entries.find(pointEntry);
+    if (found == entries.end())
+        return false;
+    QTreeWidgetItem* entry = found->second;
+    if (entry->parent() == nullptr || entry->isExpanded() ||
+        entry->data(0, handleRole).value<qulonglong>() != pointEntry)
+        return false;
+    closedPoints.insert(entry);
+    entry->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    return true;
+}
+
+void CPointsTreeWidget::MakeWaitingChildren(QTreeWidgetItem* entry) {
+    if (closedPoints.erase(entry) != 0) {
+        if (auto* point = dynamic_cast<CAirPoint*>(EntryObject(entry))) {
+            const QScopedValueRollback<const QTreeWidgetItem*> scope(opening, entry);
+            point->SetTreeItem(entry->data(0, handleRole).value<qulonglong>());
+            point->InsertParameterEntries(this);
+        }
+        entry->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    }
+    MakeKeptChildren(entry);
+}
+
 void CPointsTreeWidget::MakeKeptChildren(QTreeWidgetItem* entry) {
     const auto found = keptChildren.find(entry);
     if (found == keptChildren.end())
@@ -122,6 +148,8 @@ void CPointsTreeWidget::DeleteChildren(TreeItem handle) {
     if (entry == nullptr)
         return;
     ForgetKeptChildren(entry);
+    if (closedPoints.erase(entry) != 0)
+        entry->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
     const QScopedValueRollback<bool> scope(filling, true);
     const QList<QTreeWidgetItem*> children = entry->takeChildren();
     for (QTreeWidgetItem* child : children)
@@ -199,6 +227,7 @@ void CPointsTreeWidget::Rebuild() {
     entries.clear();
     ownEntries.clear();
     keptChildren.clear();
+    closedPoints.clear();
     document.ForEachLayer([this](CLayer& layer) { FillLayer(layer); });
 }
 
@@ -253,6 +282,7 @@ void CPointsTreeWidget::SelectOnChart() {
 
 void CPointsTreeWidget::ForgetEntry(QTreeWidgetItem* entry) {
     ForgetKeptChildren(entry);
+    closedPoints.erase(entry);
     for (int i = 0; i < entry->childCount(); ++i)
         ForgetEntry(entry->child(i));
     const TreeItem handle = entry->data(0, handleRole).value<qulonglong>();
@@ -283,7 +313,7 @@ QTreeWidgetItem* CPointsTreeWidget::EntryOf(TreeItem handle) {
     if (kept != keptChildren.end() &&
         std::any_of(kept->second.begin(), kept->second.end(),
                     [handle](const KeptEntry& child) { return child.handle == handle; })) {
-        MakeKeptChildren(entry);
+        MakeWaitingChildren(entry);
         return entries.at(handle);
     }
     return entry;

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CLayer;
@@ -23,9 +24,10 @@ class CPsycharDoc;
 // just before the object fills or updates its entries here, so that several windows of
 // one document each keep a whole tree.
 //
-// The entries under a point that is closed (its parameter entries) are kept as texts
-// until the point is opened, or until one of them is asked for by its handle: a layer of
-// many points then costs one tree entry per point, not seventeen.
+// A closed point's parameter entries are made when the point is opened: the point
+// formats its texts then, so a layer of many points costs one tree entry per point, not
+// seventeen, and no texts. Other entries inserted under a closed entry are kept as texts
+// until it opens, or until one of them is asked for by its handle.
 //
 // The tree registers with its document for the hints and unregisters when destroyed; the
 // document must outlive it.
@@ -41,6 +43,7 @@ public:
                          CSerializable* item) override;
     void DeleteChildren(TreeItem entry) override;
     void EnsureVisible(TreeItem entry) override;
+    bool DefersParameterEntries(TreeItem pointEntry) override;
 
     void OnUpdate(CDocumentView* sender, int hint, CSerializable* object) override;
 
@@ -71,7 +74,9 @@ private:
     QTreeWidgetItem* EntryOf(TreeItem handle);
     QTreeWidgetItem* MakeEntry(TreeItem handle, const QString& text, int image,
                                CSerializable* item);
-    // Makes the entry's kept children, in their order.
+    // Makes the entry's children not made yet: a closed point's parameter entries, then
+    // the kept children in their order.
+    void MakeWaitingChildren(QTreeWidgetItem* entry);
     void MakeKeptChildren(QTreeWidgetItem* entry);
 
     // A child entry not made yet.
@@ -86,6 +91,10 @@ private:
     // Each handle's entry; a kept child's handle names its parent entry until it is made.
     std::unordered_map<TreeItem, QTreeWidgetItem*> entries;
     std::unordered_map<const QTreeWidgetItem*, std::vector<KeptEntry>> keptChildren;
+    // The closed point entries whose parameter entries are made when they open.
+    std::unordered_set<const QTreeWidgetItem*> closedPoints;
+    // The entry whose children are being made: they are made at once, closed or not.
+    const QTreeWidgetItem* opening = nullptr;
     // The first entry inserted for a layer or point is its own entry.
     std::unordered_map<const CSerializable*, TreeItem> ownEntries;
     // While the tree fills itself, its selection changes are not the user's.
