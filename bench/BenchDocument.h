@@ -3,6 +3,7 @@
 // The chart document the file and editor benchmarks work on: 10 user layers (or the number
 // asked for), each with its share of the points and half as many processes (every kind, a mixing
 // taking the end of the process before it as its second inlet), and a temporary file for it.
+// The points draw the isolines of flags in their stamps (none unless asked).
 #include "document/AirPoint.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
@@ -19,7 +20,8 @@
 
 inline constexpr int layerCount = 10;
 
-inline std::unique_ptr<CPsycharDoc> BuildDocument(int pointCount, int layers = layerCount) {
+inline std::unique_ptr<CPsycharDoc> BuildDocument(int pointCount, int layers = layerCount,
+                                                  std::uint16_t flags = 0) {
     auto document = std::make_unique<CPsycharDoc>();
     document->NewDocument();
     const int pointsPerLayer = pointCount / layers;
@@ -37,7 +39,7 @@ inline std::unique_ptr<CPsycharDoc> BuildDocument(int pointCount, int layers = l
         for (int i = 0; i < pointsPerLayer; ++i) {
             const double x = 0.004 + 0.006 * (i % 10) / 10.0;
             const double h = 20.0 + 30.0 * (i % 17) / 17.0;
-            points.push_back(document->AddPoint(x, h, "P" + std::to_string(i + 1), 0));
+            points.push_back(document->AddPoint(x, h, "P" + std::to_string(i + 1), flags));
         }
         // Process j joins point 2j to point 2j + 1.
         for (int j = 0; 2 * j + 1 < pointsPerLayer; ++j) {
