@@ -18,7 +18,7 @@ function(psychar_add_library name)
 endfunction()
 
 # psychar_add_tests(NAME [DEPENDS lib...]): a GoogleTest program of the .cpp files of
-# the current folder, every test registered with ctest.
+# the current folder with the test-support library, every test registered with ctest.
 function(psychar_add_tests name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -27,6 +27,7 @@ function(psychar_add_tests name)
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support GTest::gmock
+                                        GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
 endfunction()

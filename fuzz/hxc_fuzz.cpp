@@ -6,7 +6,6 @@
 // Invariant checked: a document that opened saves to a stream that opens again without
 // dropping anything and saves to the same bytes.
 
-#include "chart/RecordingDC.h"
 #include "document/AirPoint.h"
 #include "document/PsycharDoc.h"
 #include "document/Report.h"
@@ -14,6 +13,7 @@
 #include "file/DocumentStream.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringTable.h"
+#include "support/RecordingDC.h"
 
 #include <cstdint>
 #include <cstdio>

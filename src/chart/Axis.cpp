@@ -2,6 +2,7 @@
 
 #include "chart/Angles.h"
 #include "chart/ChartArea.h"
+#include "chart/DCSelection.h"
 #include "resources/NumberFormat.h"
 
 #include <algorithm>
@@ -168,13 +169,14 @@ int CAxis::Draw(CDC* dc, const PageRect& update) {
     if (!IntersectsRect(update) || !visible)
         return 0;
 
+    DCSelection selection(*dc);
     SetPen(0, PenStyle::Solid, 1, color);
-    const Pen previousPen = dc->SelectPen(pens[0]);
+    selection.Select(pens[0]);
     dc->MoveTo(lineStart.x, lineStart.y);
     dc->LineTo(lineEnd.x, lineEnd.y);
 
     SetPen(0, PenStyle::Solid, 0, color);
-    dc->SelectPen(pens[0]);
+    selection.Select(pens[0]);
     for (const std::vector<PagePoint>* ticks : {&mainTicks, &subTicks}) {
         for (std::size_t i = 0; i + 1 < ticks->size(); i += 2) {
             dc->MoveTo((*ticks)[i].x, (*ticks)[i].y);
@@ -184,7 +186,7 @@ int CAxis::Draw(CDC* dc, const PageRect& update) {
 
     SetFont("Arial CE", labelHeight,
             dc->IsVectorExport() ? exportLabelEscapement : labelEscapement);
-    const Font previousFont = dc->SelectFont(*font);
+    selection.Select(*font);
     const TextAlign previousAlign =
         dc->SetTextAlign(IsVertical() ? TextAlign{HorzAlign::Right, VertAlign::Baseline}
                                       : TextAlign{HorzAlign::Center, VertAlign::Top});
@@ -204,7 +206,5 @@ int CAxis::Draw(CDC* dc, const PageRect& update) {
 
     dc->SetTextAlign(previousAlign);
     dc->SetBkMode(previousMode);
-    dc->SelectFont(previousFont);
-    dc->SelectPen(previousPen);
     return 1;
 }

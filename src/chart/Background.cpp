@@ -1,5 +1,7 @@
 #include "chart/Background.h"
 
+#include "chart/DCSelection.h"
+
 #include <algorithm>
 
 int CBackground::SetParams(const PageSettings& s) {
@@ -27,13 +29,13 @@ int CBackground::Draw(CDC* dc, const PageRect& update) {
     if (!IntersectsRect(update) || !visible)
         return 0;
     SelectPen(0);
-    const Pen previousPen = dc->SelectPen(pens[0]);
-    const Brush previousBrush = dc->GetState().brush;
+    DCSelection selection(*dc);
+    selection.Select(pens[0]);
 
     if (dc->IsPrinting() || dc->IsVectorExport()) {
         dc->FillSolidRect(pageRect, RGB(255, 255, 255));
     } else {
-        dc->SelectBrush(*brush);
+        selection.Select(*brush);
         dc->Rectangle(pageRect);
         // A band of shadow lines below and to the right, set in by its width at the ends.
         for (int i = 1; i <= shadow; ++i) {
@@ -42,8 +44,5 @@ int CBackground::Draw(CDC* dc, const PageRect& update) {
             dc->LineTo(pageWidth + i, pageHeight - shadow);
         }
     }
-
-    dc->SelectPen(previousPen);
-    dc->SelectBrush(previousBrush);
     return 1;
 }

@@ -1,5 +1,7 @@
 #include "chart/ChartArea.h"
 
+#include "chart/DCSelection.h"
+
 int CChartArea::SetParams(const ChartAreaSettings& s) {
     color = s.diagramColor;
     visible = s.visible;
@@ -19,15 +21,14 @@ int CChartArea::Draw(CDC* dc, const PageRect& update) {
     if (!IntersectsRect(update) || !visible)
         return 0;
     SelectPen(0);
-    const Pen previousPen = dc->SelectPen(pens[0]);
-    // On paper and in exported pictures the chart area is white.
-    const bool onScreen = !dc->IsPrinting() && !dc->IsVectorExport();
-    const Brush previousBrush = dc->SelectBrush(onScreen ? *brush : Brush{RGB(255, 255, 255)});
-
-    dc->Rectangle(rect);
-
-    dc->SelectPen(previousPen);
-    dc->SelectBrush(previousBrush);
+    {
+        DCSelection selection(*dc);
+        selection.Select(pens[0]);
+        // On paper and in exported pictures the chart area is white.
+        const bool onScreen = !dc->IsPrinting() && !dc->IsVectorExport();
+        selection.Select(onScreen ? *brush : Brush{RGB(255, 255, 255)});
+        dc->Rectangle(rect);
+    }
     dc->SetBkColor(color);
     return 1;
 }

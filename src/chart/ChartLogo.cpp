@@ -1,6 +1,7 @@
 #include "chart/ChartLogo.h"
 
 #include "chart/ChartArea.h"
+#include "chart/DCSelection.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
@@ -22,16 +23,15 @@ void CChartLogo::SetParams(const CChartArea& chartArea, double pressure) {
 
 void CChartLogo::Draw(CDC* dc) const {
     const bool onScreen = !dc->IsPrinting() && !dc->IsVectorExport();
-    const Brush previousBrush = dc->SelectBrush(Brush{onScreen ? fillColor : RGB(255, 255, 255)});
+    DCSelection selection(*dc);
+    selection.Select(Brush{onScreen ? fillColor : RGB(255, 255, 255)});
     dc->Rectangle(box); // outlined with the pen the device has selected
-    dc->SelectBrush(previousBrush);
 
-    const Font previousFont = dc->SelectFont(font);
+    selection.Select(font);
     const BackgroundMode previousMode = dc->SetBkMode(BackgroundMode::Transparent);
     const TextAlign previousAlign = dc->SetTextAlign({HorzAlign::Center, VertAlign::Top});
     for (std::size_t i = 0; i < texts.size(); ++i)
         dc->TextOut(textPoints[i].x, textPoints[i].y, texts[i]);
     dc->SetTextAlign(previousAlign);
     dc->SetBkMode(previousMode);
-    dc->SelectFont(previousFont);
 }

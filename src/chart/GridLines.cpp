@@ -3,6 +3,7 @@
 #include "chart/Angles.h"
 #include "chart/Axis.h"
 #include "chart/ChartArea.h"
+#include "chart/DCSelection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,11 +71,11 @@ int CGridLines::Draw(CDC* dc, const PageRect& update) {
     if (!IntersectsRect(update) || !visible)
         return 0;
     SetPen(0, PenStyle::Solid, 0, color);
-    const Pen previousPen = dc->SelectPen(pens[0]);
+    DCSelection selection(*dc);
+    selection.Select(pens[0]);
     for (std::size_t i = 0; i + 1 < segments.size(); i += 2) {
         dc->MoveTo(segments[i].x, segments[i].y);
         dc->LineTo(segments[i + 1].x, segments[i + 1].y);
     }
-    dc->SelectPen(previousPen);
     return 1;
 }

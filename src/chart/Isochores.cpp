@@ -4,6 +4,7 @@
 #include "chart/Axis.h"
 #include "chart/AxisCrdSys.h"
 #include "chart/ChartArea.h"
+#include "chart/DCSelection.h"
 #include "chart/IsolineLabels.h"
 #include "resources/NumberFormat.h"
 #include "thermo/Air.h"
@@ -107,19 +108,19 @@ int CIsochores::SetParams(const IsochoreSettings& s) {
 int CIsochores::Draw(CDC* dc, const PageRect& /*update*/) {
     if (!visible)
         return 0;
+    DCSelection selection(*dc);
     SelectPen(0);
-    const Pen previousPen = dc->SelectPen(pens[0]);
+    selection.Select(pens[0]);
     for (std::size_t i = 0; i < startPoints.size(); ++i) {
         dc->MoveTo(startPoints[i].x, startPoints[i].y);
         dc->LineTo(saturationPoints[i].x, saturationPoints[i].y);
     }
     SelectPen(1);
-    dc->SelectPen(pens[1]);
+    selection.Select(pens[1]);
     for (std::size_t i = 0; i < saturationPoints.size(); ++i) {
         dc->MoveTo(saturationPoints[i].x, saturationPoints[i].y);
         dc->LineTo(fogEndPoints[i].x, fogEndPoints[i].y);
     }
-    dc->SelectPen(previousPen);
     return 1;
 }
 
@@ -127,8 +128,8 @@ int CIsochores::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     if (!visible)
         return 0;
     SetFont(labelFace, labelHeight, LabelEscapement(*dc, labelAngle));
-    const Font previousFont = dc->SelectFont(*font);
+    DCSelection selection(*dc);
+    selection.Select(*font);
     DrawLabelTexts(*dc, labelPoints, labels);
-    dc->SelectFont(previousFont);
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "chart/Axis.h"
 #include "chart/AxisCrdSys.h"
 #include "chart/ChartArea.h"
+#include "chart/DCSelection.h"
 #include "chart/IsolineLabels.h"
 #include "resources/NumberFormat.h"
 #include "thermo/Air.h"
@@ -112,16 +113,16 @@ int CIsohumes::Draw(CDC* dc, const PageRect& /*update*/) {
         return 0;
     if (pointsPerCurve == 0)
         return 1;
+    DCSelection selection(*dc);
     SelectPen(1);
-    const Pen previousPen = dc->SelectPen(pens[1]);
+    selection.Select(pens[1]);
     for (int D = 0; D < curveCount; ++D) {
         if (D == 1) {
             SelectPen(0);
-            dc->SelectPen(pens[0]);
+            selection.Select(pens[0]);
         }
         dc->Polyline(GetCurve(D));
     }
-    dc->SelectPen(previousPen);
     return 1;
 }
 
@@ -129,8 +130,8 @@ int CIsohumes::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     if (!visible)
         return 0;
     SetFont(labelFace, labelHeight, LabelEscapement(*dc, labelAngle));
-    const Font previousFont = dc->SelectFont(*font);
+    DCSelection selection(*dc);
+    selection.Select(*font);
     DrawLabelTexts(*dc, labelPoints, labels);
-    dc->SelectFont(previousFont);
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "chart/Axis.h"
 #include "chart/AxisCrdSys.h"
 #include "chart/ChartArea.h"
+#include "chart/DCSelection.h"
 #include "chart/IsolineLabels.h"
 #include "resources/NumberFormat.h"
 #include "thermo/Air.h"
@@ -199,15 +200,16 @@ int CIsotherms::Draw(CDC* dc, const PageRect& /*update*/) {
     if (!visible)
         return 0;
 
+    DCSelection selection(*dc);
     SelectPen(1);
-    const Pen previousPen = dc->SelectPen(pens[1]);
+    selection.Select(pens[1]);
     for (std::size_t i = 0; i < saturationPoints.size(); ++i) {
         dc->MoveTo(saturationPoints[i].x, saturationPoints[i].y);
         dc->LineTo(fogEndPoints[i].x, fogEndPoints[i].y);
     }
 
     SelectPen(0);
-    dc->SelectPen(pens[0]);
+    selection.Select(pens[0]);
     for (std::size_t i = 0; i < startPoints.size(); ++i) {
         dc->MoveTo(startPoints[i].x, startPoints[i].y);
         dc->LineTo(saturationPoints[i].x, saturationPoints[i].y);
@@ -225,23 +227,21 @@ int CIsotherms::Draw(CDC* dc, const PageRect& /*update*/) {
     }
 
     SelectPen(2);
-    dc->SelectPen(pens[2]);
+    selection.Select(pens[2]);
     dc->MoveTo(boilStart.x, boilStart.y);
     dc->LineTo(boilEnd.x, boilEnd.y);
-
-    dc->SelectPen(previousPen);
     return 1;
 }
 
 int CIsotherms::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     if (!visible)
         return 0;
+    DCSelection selection(*dc);
     SetFont("Arial CE", labelFontHeight, LabelEscapement(*dc, leftLabelAngle));
-    const Font previousFont = dc->SelectFont(*font);
+    selection.Select(*font);
     DrawLabelTexts(*dc, leftLabelPoints, leftLabels);
     SetFont("Arial CE", labelFontHeight, LabelEscapement(*dc, fogLabelAngle));
-    dc->SelectFont(*font);
+    selection.Select(*font);
     DrawLabelTexts(*dc, fogLabelPoints, fogLabels);
-    dc->SelectFont(previousFont);
     return 1;
 }

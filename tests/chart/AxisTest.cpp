@@ -1,5 +1,5 @@
 #include "chart/Axis.h"
-#include "chart/RecordingDC.h"
+#include "support/RecordingDC.h"
 
 #include "support/ChartFixture.h"
 

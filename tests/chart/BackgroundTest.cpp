@@ -1,7 +1,7 @@
 #include "chart/Background.h"
 #include "chart/ChartArea.h"
 #include "chart/ChartLogo.h"
-#include "chart/RecordingDC.h"
+#include "support/RecordingDC.h"
 
 #include "support/ChartFixture.h"
 

@@ -1,5 +1,5 @@
 #include "chart/GridLines.h"
-#include "chart/RecordingDC.h"
+#include "support/RecordingDC.h"
 
 #include "chart/DefaultChartFixture.h"
 

@@ -2,10 +2,11 @@
 
 #include "archive/ArchiveReader.h"
 #include "archive/ArchiveWriter.h"
-#include "chart/RecordingDC.h"
+#include "support/RecordingDC.h"
 
 #include "chart/DefaultChartFixture.h"
 #include "resources/NumberFormat.h"
+#include "support/ScopedLanguage.h"
 #include "thermo/Air.h"
 
 #include <gtest/gtest.h>
@@ -45,11 +46,6 @@ int AngleOfDrawnSegments(const RecordingDC& dc) {
     }
     return count == 0 ? 0 : sum / count;
 }
-
-// Restores the decimal point whatever the test did.
-struct DecimalSeparatorGuard {
-    ~DecimalSeparatorGuard() { SetDecimalSeparator('.'); }
-};
 
 } // namespace
 
@@ -115,8 +111,7 @@ TEST(IsochoresTest, VolumeLabelsWithTheirUnit) {
 }
 
 TEST(IsochoresTest, LabelsUseTheUsersDecimalSeparator) {
-    DecimalSeparatorGuard guard;
-    SetDecimalSeparator(',');
+    const ScopedLanguage comma(Language::English, ',');
     IsochoreChart chart;
     const CIsochores& isochores = chart.Build();
     EXPECT_EQ(isochores.GetLabels().front(), "1,25");

@@ -2,7 +2,7 @@
 
 #include "archive/ArchiveReader.h"
 #include "archive/ArchiveWriter.h"
-#include "chart/RecordingDC.h"
+#include "support/RecordingDC.h"
 
 #include "chart/DefaultChartFixture.h"
 #include "thermo/Air.h"

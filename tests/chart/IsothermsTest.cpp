@@ -1,8 +1,9 @@
 #include "chart/Isotherms.h"
-#include "chart/RecordingDC.h"
 #include "resources/NumberFormat.h"
+#include "support/RecordingDC.h"
 
 #include "chart/DefaultChartFixture.h"
+#include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -193,11 +194,10 @@ TEST(IsothermsTest, LabelRulesTruncateTheTemperature) {
 }
 
 TEST(IsothermsTest, LabelsFollowTheDecimalSeparator) {
-    SetDecimalSeparator(',');
+    const ScopedLanguage comma(Language::English, ',');
     IsothermChart c;
     c.Settings().step = 1.5;
     c.isotherms.SetParams(c.Settings());
-    SetDecimalSeparator('.');
     EXPECT_EQ(c.isotherms.GetFogLabels().front(), "-48,5");
     const std::vector<std::string>& left = c.isotherms.GetLeftLabels();
     EXPECT_NE(std::find(left.begin(), left.end(), "-0,5"), left.end());

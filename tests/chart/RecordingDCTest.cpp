@@ -1,4 +1,4 @@
-#include "chart/RecordingDC.h"
+#include "support/RecordingDC.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "file/DocumentFile.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringTable.h"
+#include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -60,17 +61,16 @@ protected:
             (std::filesystem::temp_directory_path() / "psychar-cli-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr)
             folder_ = pattern;
-        SetLanguage(Language::English);
-        SetDecimalSeparator('.');
     }
     ~CliFileTest() override {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
-        SetLanguage(Language::English);
-        SetDecimalSeparator('.');
     }
 
     std::string File(const std::string& name) const { return (folder_ / name).string(); }
+
+    // The commands choose a language of their own; the test's comes back after it.
+    const ScopedLanguage language;
 
     // A new document as the editor makes it, saved under the name.
     std::string NewChartFile(const std::string& name) {

@@ -4,6 +4,7 @@
 #include "file/DocumentFile.h"
 #include "file/DocumentFileFixture.h"
 #include "resources/StringTable.h"
+#include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +178,6 @@ protected:
     ~DocumentCommandsTest() override {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
-        SetLanguage(Language::English);
     }
 
     std::string File(const std::string& name) const { return (folder / name).string(); }
@@ -189,6 +189,8 @@ protected:
         return JsonReader(result.out).ReadDocument();
     }
 
+    // The commands choose a language of their own; English comes back after the test.
+    const ScopedLanguage language;
     std::filesystem::path folder;
 };
 

@@ -6,9 +6,9 @@
 #include "archive/ArchiveWriter.h"
 #include "chart/AxisCrdSys.h"
 #include "chart/ChartArea.h"
-#include "chart/RecordingDC.h"
 #include "document/Hints.h"
 #include "document/Layer.h"
+#include "support/RecordingDC.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "resources/StringTable.h"
 #include "support/FakeUiServices.h"
 #include "support/RecordingView.h"
+#include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -66,17 +67,13 @@ private:
 class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetLanguage(Language::English);
-        SetDecimalSeparator('.');
         document = std::make_unique<CPsycharDoc>();
         document->NewDocument();
         document->AddView(&view);
     }
-    void TearDown() override {
-        document.reset();
-        SetDecimalSeparator('.');
-    }
+    void TearDown() override { document.reset(); }
 
+    const ScopedLanguage language;
     FakeUiServices services;
     RecordingView view;
     std::unique_ptr<CPsycharDoc> document;

@@ -3,7 +3,7 @@
 #include "archive/ArchiveError.h"
 #include "archive/ArchiveReader.h"
 #include "archive/ArchiveWriter.h"
-#include "chart/RecordingDC.h"
+#include "support/RecordingDC.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "resources/NumberFormat.h"
 #include "resources/StringTable.h"
+#include "support/ScopedLanguage.h"
 #include "thermo/Air.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,7 @@ namespace {
 
 class PointTextsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetLanguage(Language::English);
-        SetDecimalSeparator('.');
-    }
-    void TearDown() override { SetDecimalSeparator('.'); }
+    const ScopedLanguage language;
 };
 
 TEST_F(PointTextsTest, FluxesPerHourAndPerSecond) {
@@ -51,7 +48,7 @@ TEST_F(PointTextsTest, ValuesOfAStateWithTheirUnits) {
     EXPECT_EQ(texts.fog, "= 0.0000 kg/kg");
     EXPECT_EQ(texts.pressure, "= 1000 hPa");
 
-    SetDecimalSeparator(',');
+    const ScopedLanguage comma(Language::English, ',');
     EXPECT_EQ(FormatPointTexts(air, 1.0, false).t, "= 20,1 st.C");
 }
 

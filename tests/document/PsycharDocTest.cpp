@@ -11,11 +11,11 @@
 #include "chart/Isochores.h"
 #include "chart/Isohumes.h"
 #include "chart/Isotherms.h"
-#include "chart/RecordingDC.h"
 #include "document/ActiveDocument.h"
 #include "document/AirPoint.h"
 #include "document/Hints.h"
 #include "process/AirProcess.h"
+#include "support/RecordingDC.h"
 
 #include <gtest/gtest.h>
 

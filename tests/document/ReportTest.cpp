@@ -3,6 +3,7 @@
 #include "DocumentFixture.h"
 #include "document/AirPoint.h"
 #include "process/AirProcess.h"
+#include "support/ScopedLanguage.h"
 #include "thermo/Air.h"
 
 #include <memory>
@@ -152,10 +153,8 @@ TEST_F(ReportTest, HiddenLayersAreReportedSystemLayersNever) {
 
 TEST_F(ReportTest, LabelsFollowTheLanguageAndNumbersItsSeparator) {
     AddPowerProcess("A", "B", 1.5);
-    SetLanguage(Language::Polish);
-    SetDecimalSeparator(',');
+    const ScopedLanguage polish(Language::Polish, ',');
     const std::vector<std::string> report = Report();
-    SetLanguage(Language::English);
     EXPECT_EQ(report[1], "Nazwa pliku wykresu: Chart1");
     EXPECT_EQ(report[2], "Ciśnienie atmosferyczne = 1000 hPa");
     EXPECT_EQ(report[report.size() - 3], "        Całkowite zapotrzebowanie ciepła = 1,5 kW");

@@ -2,6 +2,7 @@
 
 #include "chart/Isotherms.h"
 #include "document/SettingsLimits.h"
+#include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -340,7 +341,7 @@ TEST_F(DocumentFileTest, DamagedFileOnDiskIsAnUnexpectedFormat) {
     WriteBytes(path, std::vector<std::uint8_t>(100, 'x'));
     ExpectFailure(OpenDocumentFile(path), Kind::UnexpectedFormat, "Unexpected file format.",
                   "text");
-    SetLanguage(Language::Polish);
+    const ScopedLanguage polish(Language::Polish);
     ExpectFailure(OpenDocumentFile(path), Kind::UnexpectedFormat, "Nieoczekiwany format pliku.",
                   "Polish");
 }

@@ -4,7 +4,6 @@
 #include "archive/Serializable.h"
 #include "chart/AxisCrdSys.h"
 #include "chart/ChartSettings.h"
-#include "chart/RecordingDC.h"
 #include "document/AirPoint.h"
 #include "document/ChartSettingsRecord.h"
 #include "document/PsycharDoc.h"
@@ -15,6 +14,8 @@
 #include "resources/NumberFormat.h"
 #include "resources/StringTable.h"
 #include "support/FakeUiServices.h"
+#include "support/RecordingDC.h"
+#include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -195,11 +196,7 @@ struct CraftedStream {
 // English texts, a point as decimal separator, a white window colour.
 class DocumentFileTest : public ::testing::Test {
 protected:
-    DocumentFileTest() {
-        SetLanguage(Language::English);
-        SetDecimalSeparator('.');
-    }
-    ~DocumentFileTest() override { SetLanguage(Language::English); }
+    const ScopedLanguage language;
 
     static std::unique_ptr<CPsycharDoc> NewDocument() {
         auto document = std::make_unique<CPsycharDoc>();

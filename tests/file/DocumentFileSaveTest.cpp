@@ -1,4 +1,5 @@
 #include "DocumentFileFixture.h"
+#include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,7 @@ TEST_F(DocumentFileTest, ReadOnlyFileIsNotReplaced) {
 }
 
 TEST_F(DocumentFileTest, SaveErrorsFollowTheLanguage) {
-    SetLanguage(Language::Polish);
+    const ScopedLanguage polish(Language::Polish);
     TemporaryFolder folder;
     const std::filesystem::path missing = folder / "x" / "a.hxc";
     const std::optional<DocumentFileError> error =

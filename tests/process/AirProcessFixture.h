@@ -10,6 +10,7 @@
 #include "resources/NumberFormat.h"
 #include "resources/StringTable.h"
 #include "support/FakeUiServices.h"
+#include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -54,14 +55,8 @@ inline std::vector<std::uint8_t> ProcessBody(const ProcessRecord& record) {
 class AirProcessTest : public ::testing::Test {
 protected:
     AirProcessTest() {
-        SetLanguage(Language::English);
-        SetDecimalSeparator('.');
         document.NewDocument();
         layer = document.GetActiveLayer();
-    }
-    ~AirProcessTest() override {
-        SetLanguage(Language::English);
-        SetDecimalSeparator('.');
     }
 
     // A point at humidity ratio x (kg/kg) and temperature t (°C, unsaturated) with the
@@ -116,6 +111,7 @@ protected:
         return process;
     }
 
+    const ScopedLanguage language;
     FakeUiServices services; // before the document, which asks for the window colour
     CPsycharDoc document;
     CLayer* layer = nullptr;

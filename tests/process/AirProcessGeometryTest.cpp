@@ -1,8 +1,8 @@
 #include "process/AirProcess.h"
 
 #include "AirProcessFixture.h"
-#include "chart/RecordingDC.h"
 #include "resources/StringIds.h"
+#include "support/RecordingDC.h"
 
 #include <gtest/gtest.h>
 

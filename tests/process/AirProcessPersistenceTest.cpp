@@ -1,7 +1,8 @@
 #include "process/AirProcess.h"
 
 #include "AirProcessFixture.h"
-#include "chart/RecordingDC.h"
+#include "support/RecordingDC.h"
+#include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +53,10 @@ TEST_F(AirProcessTest, SavedAndReadBackRestoresTypeParametersOptionAndLinks) {
     CAirPoint* s1 = AddPoint("S1", 0.012, 30.0);
     CAirPoint* s2 = AddPoint("S2", 0.005, 10.0);
     CAirPoint* m = AddPoint("M", 0.0092, 22.0);
-    SetLanguage(Language::Polish);
-    auto created = std::make_unique<CAirProcess>(ProcessType::Mixing, 1);
-    SetLanguage(Language::English);
+    const auto created = [] {
+        const ScopedLanguage polish(Language::Polish);
+        return std::make_unique<CAirProcess>(ProcessType::Mixing, 1);
+    }();
     ProcessRecord record{created->GetName(), ProcessType::Mixing, "S1", "S2", "M", 0.6, 0.0, 1};
     CAirProcess* original = AddLoadedProcess(record);
     ASSERT_TRUE(original->IsLinked());

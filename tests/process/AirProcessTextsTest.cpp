@@ -3,6 +3,7 @@
 #include "AirProcessFixture.h"
 #include "document/ProcessListView.h"
 #include "resources/StringIds.h"
+#include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +57,8 @@ TEST(AirProcessTypeTest, TypeNamesComeFromTheStringTableOfTheLanguage) {
         {ProcessType::Polytropic, 0, "Polytropic process", "Przemiana politropowa"},
     };
     for (const Case& c : cases) {
-        SetLanguage(Language::English);
         const CAirProcess english(c.type, c.option);
-        SetLanguage(Language::Polish);
+        const ScopedLanguage polishNames(Language::Polish);
         const CAirProcess polish(c.type, c.option);
         EXPECT_EQ(english.GetName(), c.english);
         EXPECT_EQ(polish.GetName(), c.polish);
@@ -67,7 +67,6 @@ TEST(AirProcessTypeTest, TypeNamesComeFromTheStringTableOfTheLanguage) {
         EXPECT_EQ(polish.GetType(), c.type);
         EXPECT_EQ(polish.GetOption(), c.option);
     }
-    SetLanguage(Language::English);
     EXPECT_EQ(CAirProcess::TypeName(static_cast<ProcessType>(8), 0), "");
 }
 
@@ -127,7 +126,7 @@ TEST_F(AirProcessTest, HeatingTextsPerHourAndPerSecond) {
     EXPECT_EQ(heating->GetInitialFluxText(), "1.7097 m3/s");
     EXPECT_EQ(heating->GetFinalFluxText(), "1.7681 m3/s");
 
-    SetDecimalSeparator(',');
+    const ScopedLanguage comma(Language::English, ',');
     heating->BuildTexts(true);
     EXPECT_EQ(heating->GetInitialFluxText(), "1,7097 m3/s");
     EXPECT_EQ(heating->GetTempDifferenceText(), "10,0 st.C");
@@ -297,7 +296,7 @@ TEST_F(AirProcessTest, ReportLabelsFollowTheLanguage) {
     CAirPoint* p2 = AddPoint("P2", 0.01, 30.0);
     CAirProcess* heating = AddProcess(ProcessType::Heating, p1, p2);
     heating->BuildTexts(false);
-    SetLanguage(Language::Polish);
+    const ScopedLanguage polish(Language::Polish);
     const std::vector<std::string> lines = heating->ReportLines();
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[1], "        Nazwa przemiany: P1->P2");

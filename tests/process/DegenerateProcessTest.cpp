@@ -1,10 +1,10 @@
 #include "ProcessCalculationFixture.h"
 
-#include "chart/RecordingDC.h"
 #include "process/DragParameters.h"
 #include "process/FluxPropagation.h"
 #include "process/ProcessCompletion.h"
 #include "process/RoomProcess.h"
+#include "support/RecordingDC.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "ProcessCalculationFixture.h"
 
-#include "chart/RecordingDC.h"
 #include "process/DragParameters.h"
+#include "support/RecordingDC.h"
 
 // The end state a new process takes while its end is dragged, the rubber band, and the
 // parameters and status texts the drag fixes.

@@ -11,6 +11,7 @@
 #include "resources/StringTable.h"
 #include "support/FakeUiServices.h"
 #include "support/RecordingView.h"
+#include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +29,11 @@
 class ProcessCalculationTest : public ::testing::Test {
 protected:
     ProcessCalculationTest() {
-        SetLanguage(Language::English);
-        SetDecimalSeparator('.');
         document.NewDocument();
         layer = document.GetActiveLayer();
         document.AddView(&view);
     }
-    ~ProcessCalculationTest() override {
-        document.RemoveView(&view);
-        SetLanguage(Language::English);
-        SetDecimalSeparator('.');
-    }
+    ~ProcessCalculationTest() override { document.RemoveView(&view); }
 
     // A point at humidity ratio x (kg/kg) and temperature t (°C) with the dry-air flux m
     // (kg/s); t at or above the dew point of x gives an unsaturated state.
@@ -95,6 +90,7 @@ protected:
     // The chart state of a page position.
     ChartState StateAtPage(PagePoint page) const { return FromPage(Coords(), page); }
 
+    const ScopedLanguage language;
     FakeUiServices services; // before the document, which asks for the window colour
     CPsycharDoc document;
     RecordingView view;

@@ -3,6 +3,7 @@
 #include "document/Hints.h"
 #include "process/RoomProcess.h"
 #include "resources/StringIds.h"
+#include "support/ScopedLanguage.h"
 
 #include <limits>
 
@@ -70,7 +71,7 @@ TEST_F(RoomProcessTest, RequestHandsOverTheRoundedInletHumidityAndFlux) {
     EXPECT_EQ(request.inletFlux, 0.6092);
 
     // Read back with the user's decimal separator as well.
-    SetDecimalSeparator(',');
+    const ScopedLanguage comma(Language::English, ',');
     room.SetInputs(Example());
     EXPECT_EQ(room.GetTexts().dryAirFlux, "0,6092");
     EXPECT_EQ(room.GetRequest().inletFlux, 0.6092);

@@ -5,6 +5,7 @@
 #include "document/Report.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringTable.h"
+#include "support/ScopedLanguage.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -42,11 +43,10 @@ bool InkInRows(const QImage& image, int top, int bottom) {
 class DocumentPrintTest : public ::testing::Test {
 protected:
     DocumentPrintTest() {
-        SetLanguage(Language::English);
-        SetDecimalSeparator('.');
         document.NewDocument();
         document.SetTitle("Chart1");
     }
+    const ScopedLanguage language;
     CPsycharDoc document;
 };
 

@@ -1,4 +1,5 @@
 #include "resources/NumberFormat.h"
+#include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,7 @@ namespace {
 // The separator is program-wide; every test starts and ends with the default point.
 class NumberFormatTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetDecimalSeparator('.'); }
-    void TearDown() override { SetDecimalSeparator('.'); }
+    const ScopedLanguage language;
 };
 
 struct FormatCase {

@@ -1,6 +1,7 @@
 #include "resources/StringTable.h"
 #include "resources/StringData.h"
 #include "resources/StringIds.h"
+#include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -140,8 +141,7 @@ const Row fixedPolishRows[] = {
 // Every test starts and ends in English, the program's initial language.
 class StringTableTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetLanguage(Language::English); }
-    void TearDown() override { SetLanguage(Language::English); }
+    const ScopedLanguage language;
 };
 
 std::set<int> IdsOf(std::span<const StringEntry> table) {
@@ -370,4 +370,15 @@ TEST_F(StringTableTest, FormatMessageWithoutEnoughArguments) {
     EXPECT_EQ(FormatMessage(IDS_ENTER_NUMBER_RANGE, {"0"}), "Enter a number between 0 and %2.");
     EXPECT_EQ(FormatMessage(IDS_PAGE, {"x", "y"}), "Page");
     EXPECT_EQ(FormatMessage(IDS_PAGE, {}), "Page");
+}
+
+TEST(ScopedLanguageTest, PutsBackWhatWasInForceBeforeItNestedGuardsInTurn) {
+    const ScopedLanguage outer(Language::Polish, ',');
+    {
+        const ScopedLanguage inner(Language::English, '.');
+        SetLanguage(Language::Polish); // changed again inside: still put back
+        EXPECT_EQ(GetDecimalSeparator(), '.');
+    }
+    EXPECT_EQ(GetLanguage(), Language::Polish);
+    EXPECT_EQ(GetDecimalSeparator(), ',');
 }

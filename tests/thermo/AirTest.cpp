@@ -2,6 +2,7 @@
 
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
+#include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -379,7 +380,7 @@ TEST_F(AirTest, CopiesAreIndependent) {
 
 class AirStateTextTest : public AirTest {
 protected:
-    void TearDown() override { SetLanguage(Language::English); }
+    const ScopedLanguage language;
 };
 
 TEST_F(AirStateTextTest, StateTextsInBothLanguages) {

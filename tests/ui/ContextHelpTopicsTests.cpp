@@ -1,4 +1,5 @@
 #include "resources/StringTable.h"
+#include "support/ScopedLanguage.h"
 #include "ui/ContextHelpTopics.h"
 #include "ui/logic/ContextHelp.h"
 
@@ -8,7 +9,6 @@
 class ContextHelpTopicsTests : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { SetLanguage(Language::English); }
     void ParsesTopicsAndJoinsTheirLines();
     void ProgramFileHasThePanelsTopicsInBothLanguages();
 };
@@ -41,7 +41,7 @@ void ContextHelpTopicsTests::ProgramFileHasThePanelsTopicsInBothLanguages() {
     const std::uint32_t ids[] = {1056, 1057, 1001, 1005, 1008, 1011, 1018, 1055, 1013,
                                  1014, 1015, 1016, 1017, 1019, 1058, 106,  108,  32826};
     for (const Language language : {Language::English, Language::Polish}) {
-        SetLanguage(language);
+        const ScopedLanguage chosen(language);
         const CContextHelpTopics topics = CContextHelpTopics::Load();
         for (const std::uint32_t id : ids) {
             const std::uint32_t context = GetContextHelpId(id);
@@ -54,9 +54,8 @@ void ContextHelpTopicsTests::ProgramFileHasThePanelsTopicsInBothLanguages() {
                 ++known;
         QCOMPARE(known, topics.GetCount());
     }
-    SetLanguage(Language::English);
     QVERIFY(CContextHelpTopics::Load().GetText(GetContextHelpId(1001)).startsWith("Dry-bulb"));
-    SetLanguage(Language::Polish);
+    const ScopedLanguage polish(Language::Polish);
     QVERIFY(CContextHelpTopics::Load().GetText(GetContextHelpId(1001)).startsWith("Temperatura"));
 }
 

@@ -1,16 +1,16 @@
 #include "ui/controls/EditEx.h"
 #include "resources/NumberFormat.h"
+#include "support/ScopedLanguage.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
 
-// The edit takes the program-wide decimal separator when it is made; each case sets it
-// first and the fixture puts the point back.
+// The edit takes the program-wide decimal separator when it is made; each case chooses it
+// for its own scope.
 class EditExTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { SetDecimalSeparator('.'); }
     void TypedCharacters_data();
     void TypedCharacters();
     void PasteIsNotFiltered();
@@ -44,7 +44,7 @@ void EditExTest::TypedCharacters() {
     QFETCH(bool, numericOnly);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    SetDecimalSeparator(separator);
+    const ScopedLanguage language(Language::English, separator);
     CEditEx edit;
     QCOMPARE(edit.GetDecimalSeparator(), QChar(separator));
     QVERIFY(edit.IsNumericOnly());
@@ -54,7 +54,7 @@ void EditExTest::TypedCharacters() {
 }
 
 void EditExTest::PasteIsNotFiltered() {
-    SetDecimalSeparator(',');
+    const ScopedLanguage comma(Language::English, ',');
     CEditEx edit;
     QApplication::clipboard()->setText(QStringLiteral("abc 1.5"));
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);

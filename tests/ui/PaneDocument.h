@@ -9,6 +9,7 @@
 #include "resources/StringTable.h"
 #include "support/FakeUiServices.h"
 #include "support/RecordingView.h"
+#include "support/ScopedLanguage.h"
 #include "thermo/Air.h"
 
 #include <memory>
@@ -20,8 +21,6 @@
 class PaneDocument {
 public:
     PaneDocument() {
-        SetLanguage(Language::English);
-        SetDecimalSeparator('.');
         document.NewDocument();
         document.AddView(&view);
     }
@@ -58,7 +57,8 @@ public:
         return added;
     }
 
-    FakeUiServices services; // first: the document takes its window colour from it
+    const ScopedLanguage language;
+    FakeUiServices services; // before the document, which takes its window colour from it
     CPsycharDoc document;
     RecordingView view;
 };

@@ -1,4 +1,5 @@
 #include "ui/panes/PointFormView.h"
+#include "support/ScopedLanguage.h"
 
 #include "PaneDocument.h"
 #include "ui/controls/EditEx.h"
@@ -67,12 +68,11 @@ void PointFormViewTest::InitialUpdateShowsThePressureAndZeroValues() {
     // A pressure that is not whole shows all its digits; the spin takes its whole part.
     PaneDocument standard;
     standard.document.settings.pointSettings.pressure = 101325.0;
-    SetDecimalSeparator(',');
+    const ScopedLanguage comma(Language::English, ',');
     CPointFormView standardPanel(standard.document);
     QCOMPARE(standardPanel.GetValueEdit(1)->text(), QString("1013,25"));
     QCOMPARE(standardPanel.GetValueEdit(4)->text(), QString("0,0000"));
     QCOMPARE(standardPanel.GetPressureSpin()->GetPos(), 1013);
-    SetDecimalSeparator('.');
 }
 
 void PointFormViewTest::EditsAreReadOnlyRightAlignedWithTipsAndHelpIds() {

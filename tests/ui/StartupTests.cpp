@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "support/ScopedLanguage.h"
 
 #include "document/PsycharDoc.h"
 #include "resources/StringIds.h"
@@ -125,12 +126,11 @@ void StartupTests::HelpContentsOpensTheGuide() {
     QCOMPARE(browser->source().fragment(), QString("zoom"));
     help->close();
 
-    SetLanguage(Language::Polish);
+    const ScopedLanguage polishTexts(Language::Polish);
     QCOMPARE(CHelpWindow::GuideUrl(), QUrl("qrc:/help/guide_pl.html"));
     CHelpWindow polish;
     polish.ShowContents();
     QVERIFY(polish.GetBrowser()->toPlainText().contains("Powiększanie i przewijanie"));
-    SetLanguage(Language::English);
 }
 
 void StartupTests::ControlsShowTheirHelpPopups() {

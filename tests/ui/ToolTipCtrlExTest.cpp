@@ -1,6 +1,7 @@
 #include "ui/controls/ToolTipCtrlEx.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
+#include "support/ScopedLanguage.h"
 
 #include <QHelpEvent>
 #include <QTest>
@@ -12,7 +13,6 @@
 class ToolTipCtrlExTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { SetLanguage(Language::English); }
     void ControlTipTakesItsTextFromTheStringTable();
     void MissingStringAddsNoTool();
     void TipByIdFollowsTheLanguage();
@@ -27,7 +27,7 @@ void ToolTipCtrlExTest::ControlTipTakesItsTextFromTheStringTable() {
     QVERIFY(tips.AddControlTip(&edit, IDS_REPORT_ATMOSPHERIC_PRESSURE));
     QCOMPARE(tips.TipText(&edit, QPoint(1, 1)), QStringLiteral("Atmospheric pressure"));
     // Loaded once: a later language change leaves this tip as it was.
-    SetLanguage(Language::Polish);
+    const ScopedLanguage polish(Language::Polish);
     QCOMPARE(tips.TipText(&edit, QPoint(1, 1)), QStringLiteral("Atmospheric pressure"));
 }
 
@@ -43,7 +43,7 @@ void ToolTipCtrlExTest::TipByIdFollowsTheLanguage() {
     CToolTipCtrlEx tips;
     tips.AddControlTipId(&edit, IDS_REPORT_FOG_CONTENTS);
     QCOMPARE(tips.TipText(&edit, QPoint(0, 0)), QStringLiteral("Fog contents"));
-    SetLanguage(Language::Polish);
+    const ScopedLanguage polishTexts(Language::Polish);
     const QString polish = QString::fromStdString(LoadString(IDS_REPORT_FOG_CONTENTS));
     QVERIFY(!polish.isEmpty());
     QCOMPARE(tips.TipText(&edit, QPoint(0, 0)), polish);
