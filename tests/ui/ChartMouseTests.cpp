@@ -14,6 +14,7 @@
 
 #include "EditorTestSupport.h"
 #include "ShownMainFrame.h"
+#include "support/ScopedLanguage.h"
 #include "ui/controls/EditEx.h"
 
 #include <QMouseEvent>
@@ -42,6 +43,7 @@ private:
     }
     void Trigger(int commandId) { shown->frame.GetCommands().Get(commandId)->trigger(); }
 
+    const ScopedLanguage language;
     std::unique_ptr<ShownMainFrame> shown;
     CChildFrame* child = nullptr;
     CPsycharView* view = nullptr;
@@ -49,8 +51,6 @@ private:
 
 void ChartMouseTests::init() {
     UseTestProfile();
-    SetLanguage(Language::English);
-    SetDecimalSeparator('.');
     shown = std::make_unique<ShownMainFrame>(QSize(1280, 860));
     child = shown->frame.NewDocument();
     view = child->GetChartView();

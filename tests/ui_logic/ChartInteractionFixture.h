@@ -8,6 +8,7 @@
 #include "resources/StringTable.h"
 #include "support/FakeUiServices.h"
 #include "support/RecordingView.h"
+#include "support/ScopedLanguage.h"
 #include "ui/logic/ChartInteraction.h"
 #include "ui/logic/EditHistory.h"
 
@@ -61,7 +62,6 @@ public:
 class ChartInteractionTest : public ::testing::Test {
 protected:
     ChartInteractionTest() {
-        SetLanguage(Language::English);
         pointCounter = 0;
         document.NewDocument();
         document.AddView(&view);
@@ -104,6 +104,7 @@ protected:
         return point;
     }
 
+    const ScopedLanguage language;
     FakeUiServices services;
     CPsycharDoc document;
     RecordingView view;

@@ -1,8 +1,8 @@
 #include "ChartInteractionFixture.h"
 
-#include "chart/RecordingDC.h"
 #include "process/AirProcess.h"
 #include "process/ProcessCompletion.h"
+#include "support/RecordingDC.h"
 
 #include <cmath>
 #include <memory>
