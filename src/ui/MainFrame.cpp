@@ -240,6 +240,8 @@ void CMainFrame::ConnectCommands() {
     Connect(ID_DELETE, &CMainFrame::OnDelete);
     Connect(ID_SELECT_OBJECT, &CMainFrame::OnSelectObject);
     Connect(ID_SHOW_NEW_POINT, &CMainFrame::OnShowNewPoint);
+    Connect(ID_NEW_POINT, &CMainFrame::OnNewPoint);
+    Connect(ID_EDIT_POINT, &CMainFrame::OnEditPoint);
     Connect(ID_EDIT_CLEAR_ALL, &CMainFrame::OnEraseAll);
     Connect(ID_TOGGLE_UNITS, &CMainFrame::OnToggleUnits);
     Connect(ID_CHART_STYLE, &CMainFrame::OnChartStyle);
@@ -302,8 +304,9 @@ void CMainFrame::UpdateCommandStates() {
         commands->Get(id)->setEnabled(false);
     const ChartInteraction* interaction =
         frame ? &frame->GetChartView()->GetInteraction() : nullptr;
-    for (const int id : {ID_SELECT_OBJECT, ID_SHOW_NEW_POINT})
+    for (const int id : {ID_SELECT_OBJECT, ID_SHOW_NEW_POINT, ID_NEW_POINT})
         commands->Get(id)->setEnabled(hasDocument);
+    commands->Get(ID_EDIT_POINT)->setEnabled(interaction && interaction->CanEditPoint());
     commands->Get(ID_SELECT_OBJECT)->setChecked(interaction && interaction->IsSelectChecked());
     commands->Get(ID_SHOW_NEW_POINT)
         ->setChecked(interaction && interaction->IsShowNewPointChecked());
@@ -499,6 +502,16 @@ void CMainFrame::OnSelectObject() {
 void CMainFrame::OnShowNewPoint() {
     if (CChildFrame* frame = GetActiveChildFrame())
         frame->GetChartView()->GetInteraction().OnShowNewPoint();
+}
+
+void CMainFrame::OnNewPoint() {
+    if (CChildFrame* frame = GetActiveChildFrame())
+        frame->GetChartView()->GetInteraction().OnNewPoint();
+}
+
+void CMainFrame::OnEditPoint() {
+    if (CChildFrame* frame = GetActiveChildFrame())
+        frame->GetChartView()->GetInteraction().OnEditPoint();
 }
 
 void CMainFrame::ShowChartContextMenu(QPoint globalPosition) {

@@ -111,6 +111,8 @@ private:
     void OnDelete();
     void OnSelectObject();
     void OnShowNewPoint();
+    void OnNewPoint();
+    void OnEditPoint();
     // The chart's context menu, whose commands reach the active view and document.
     void ShowChartContextMenu(QPoint globalPosition);
     void OnToggleUnits();

@@ -7,6 +7,8 @@
 #include "ui/DocumentHistory.h"
 #include "ui/ViewCursors.h"
 #include "ui/ZoomCursors.h"
+#include "ui/dialogs/AirPointDlg.h"
+#include "ui/dialogs/AirPointEditDlg.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -25,7 +27,8 @@ bool IsPointerHint(int hint) {
 CPsycharView::CPsycharView(CPsycharDoc& doc, QWidget* parent)
     : CZoomView(parent), document(doc),
       interaction(std::make_unique<ChartInteraction>(doc, this, DocumentHistory::Of(doc),
-                                                     static_cast<IChartViewHost&>(*this))) {
+                                                     static_cast<IChartViewHost&>(*this),
+                                                     static_cast<IPointDialogs&>(*this))) {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     setFrameShape(QFrame::NoFrame);
@@ -257,4 +260,21 @@ void CPsycharView::FillSurround(QPainter& painter) const {
         painter.fillRect(0, 0, marginX, height, surround);
         painter.fillRect(width - marginX, 0, marginX, height, surround);
     }
+}
+
+IPointDialogs::NewPointAnswer CPsycharView::RunNewPointDialog(AirPointDlgModel& model) {
+    CAirPointDlg dialog(model, document.GetActiveLayer(), window());
+    switch (dialog.exec()) {
+    case QDialog::Accepted:
+        return NewPointAnswer::Ok;
+    case CAirPointDlg::showResult:
+        return NewPointAnswer::ShowOnChart;
+    default:
+        return NewPointAnswer::Cancel;
+    }
+}
+
+bool CPsycharView::RunEditPointDialog(AirPointEditDlgModel& model) {
+    CAirPointEditDlg dialog(model, window());
+    return dialog.exec() == QDialog::Accepted;
 }

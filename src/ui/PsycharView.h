@@ -5,6 +5,7 @@
 #include "ui/logic/ChartInteraction.h"
 #include "ui/logic/ChartViewHost.h"
 #include "ui/logic/EditHistory.h"
+#include "ui/logic/PointDialogs.h"
 
 #include <QImage>
 
@@ -30,7 +31,10 @@ class CPsycharDoc;
 //
 // The view registers with its document for the hints and unregisters when destroyed; the
 // document must outlive the view.
-class CPsycharView : public CZoomView, public CDocumentView, private IChartViewHost {
+class CPsycharView : public CZoomView,
+                     public CDocumentView,
+                     private IChartViewHost,
+                     private IPointDialogs {
     Q_OBJECT
 public:
     // The fill outside the page.
@@ -98,6 +102,9 @@ private:
     void InvalidatePicture() override;
     void SetCursor(ViewCursor cursor) override;
     std::string EditLabel(EditAction action, const std::string& objectName) const override;
+    // IPointDialogs
+    NewPointAnswer RunNewPointDialog(AirPointDlgModel& model) override;
+    bool RunEditPointDialog(AirPointEditDlgModel& model) override;
 
     CPsycharDoc& document;
     std::unique_ptr<ChartInteraction> interaction;

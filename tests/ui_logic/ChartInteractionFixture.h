@@ -9,11 +9,15 @@
 #include "support/FakeUiServices.h"
 #include "support/RecordingView.h"
 #include "support/ScopedLanguage.h"
+#include "ui/logic/AirPointDlgModel.h"
+#include "ui/logic/AirPointEditDlgModel.h"
 #include "ui/logic/ChartInteraction.h"
 #include "ui/logic/EditHistory.h"
+#include "ui/logic/PointDialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +58,26 @@ public:
     int overlayRepaints = 0;
     int pictureRepaints = 0;
     std::optional<ViewCursor> cursor;
+};
+
+// The dialogs as the user answers them: each runs the script the test gives it on the
+// dialog's model (typing, choosing, pressing), then closes with the script's answer.
+// Without a script a dialog is cancelled. Counts how often each was shown.
+class FakePointDialogs : public IPointDialogs {
+public:
+    NewPointAnswer RunNewPointDialog(AirPointDlgModel& model) override {
+        ++newPointRuns;
+        return newPoint ? newPoint(model) : NewPointAnswer::Cancel;
+    }
+    bool RunEditPointDialog(AirPointEditDlgModel& model) override {
+        ++editPointRuns;
+        return editPoint ? editPoint(model) : false;
+    }
+
+    std::function<NewPointAnswer(AirPointDlgModel&)> newPoint;
+    std::function<bool(AirPointEditDlgModel&)> editPoint;
+    int newPointRuns = 0;
+    int editPointRuns = 0;
 };
 
 // A new document with its chart view's machine. The view is `view` (the sender of the
@@ -111,5 +135,6 @@ protected:
     RecordingView observer;
     RecordingHistory history;
     FakeViewHost host;
-    ChartInteraction machine{document, &view, history, host};
+    FakePointDialogs dialogs;
+    ChartInteraction machine{document, &view, history, host, dialogs};
 };

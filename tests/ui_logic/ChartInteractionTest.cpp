@@ -49,7 +49,7 @@ TEST_F(ChartInteractionTest, CursorByModeAndPlace) {
         {Start::Zoom, false, std::nullopt, false},
     };
     for (const Case& c : cases) {
-        ChartInteraction fresh(document, &view, history, host);
+        ChartInteraction fresh(document, &view, history, host, dialogs);
         Enter(fresh, c.setup);
         const PagePoint point = c.inside ? InsideChart() : OutsideChart();
         EXPECT_EQ(fresh.OnSetCursor(point), c.cursor) << static_cast<int>(c.setup);
@@ -353,7 +353,7 @@ TEST_F(ChartInteractionTest, SelectCommandTransitions) {
         {Start::Select, ViewMode::IdleMode},
     };
     for (const Case& c : cases) {
-        ChartInteraction fresh(document, &view, history, host);
+        ChartInteraction fresh(document, &view, history, host, dialogs);
         Enter(fresh, c.setup);
         const int drops = host.zoomToolDrops;
         fresh.OnSelectObject();
@@ -436,4 +436,97 @@ TEST_F(ChartInteractionTest, RebuildAndLayerChangesForgetTheHighlightedObject) {
     Move(point->GetPagePosition());
     machine.OnUpdate(HINT_REBUILD, nullptr);
     EXPECT_EQ(machine.GetHovered(), nullptr);
+}
+
+TEST_F(ChartInteractionTest, NewPointByParametersCreatesThePointWithItsFlux) {
+    AddPointAt(0.005, 30.0, "P5");
+    pointCounter = 4;
+    dialogs.newPoint = [](AirPointDlgModel& model) {
+        EXPECT_EQ(model.GetActiveLayerName(), "Layer1");
+        EXPECT_EQ(model.name, "P6");
+        EXPECT_TRUE(model.isolines);
+        model.Boxes().SetText(PointParameterBoxes::Temperature, "24");
+        model.Boxes().SetText(PointParameterBoxes::RelativeHumidity, "50");
+        return IPointDialogs::NewPointAnswer::Ok;
+    };
+    machine.OnShowNewPoint();
+    machine.OnNewPoint();
+    EXPECT_EQ(machine.GetMode(), ViewMode::IdleMode);
+    auto* point = dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("P6"));
+    ASSERT_NE(point, nullptr);
+    const CAir& air = document.GetDiagramPoint()->air;
+    EXPECT_DOUBLE_EQ(point->air.x, air.HumidityRatio(24.0, 0.5));
+    EXPECT_DOUBLE_EQ(point->air.h, air.EnthalpyAtPhi(24.0, 0.5));
+    EXPECT_DOUBLE_EQ(point->dryAirFlux, 1000.0 / 3600.0 / (point->air.x + 1.0) / point->air.v);
+    EXPECT_EQ(point->GetIsolineFlags(), document.settings.pointSettings.isolineFlags);
+    // This view draws it itself; the others hear of it.
+    EXPECT_EQ(host.pictureRepaints, 1);
+    EXPECT_EQ(view.CountOf(HINT_OBJECT_ADDED), 0u);
+    EXPECT_EQ(observer.GetUpdates().back().hint, HINT_OBJECT_ADDED);
+    EXPECT_EQ(observer.GetUpdates().back().object, point);
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin New point P6", "end"}));
+}
+
+TEST_F(ChartInteractionTest, NewPointDialogShowAndCancel) {
+    dialogs.newPoint = [](AirPointDlgModel& model) {
+        model.name = "Outdoor";
+        model.isolines = false;
+        return IPointDialogs::NewPointAnswer::ShowOnChart;
+    };
+    machine.OnNewPoint();
+    EXPECT_EQ(machine.GetMode(), ViewMode::PlacePointMode);
+    EXPECT_EQ(machine.GetPendingName(), "Outdoor");
+    EXPECT_EQ(machine.GetPendingFlags(), 0);
+    EXPECT_TRUE(document.GetActiveLayer()->IsEmpty());
+    Move(InsideChart());
+    Press(InsideChart());
+    EXPECT_NE(document.GetActiveLayer()->FindObject("Outdoor"), nullptr);
+
+    dialogs.newPoint = nullptr;
+    machine.OnNewPoint();
+    EXPECT_EQ(machine.GetMode(), ViewMode::IdleMode);
+    EXPECT_EQ(document.GetActiveLayer()->GetObjects().size(), 1u);
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin New point Outdoor", "end"}));
+}
+
+TEST_F(ChartDragTest, EditPointAppliesTheDialogAndItsProcessesFollow) {
+    EXPECT_FALSE(machine.CanEditPoint());
+    const PagePoint on = start->GetPagePosition();
+    Move(on);
+    machine.OnRightButtonDown(on, false);
+    ASSERT_TRUE(machine.CanEditPoint());
+
+    // Cancel changes nothing.
+    machine.OnEditPoint();
+    EXPECT_EQ(dialogs.editPointRuns, 1);
+    EXPECT_EQ(document.GetSelection(), start);
+    EXPECT_TRUE(history.calls.empty());
+
+    const double endT = end->air.t;
+    dialogs.editPoint = [](AirPointEditDlgModel& model) {
+        EXPECT_EQ(model.name, "P1");
+        model.name = "Outdoor";
+        model.chosenColor = RGB(255, 0, 0);
+        model.Boxes().SetText(PointParameterBoxes::Temperature, "15");
+        model.Boxes().SetFluxMode(PointParameterBoxes::ByDryMass);
+        model.Boxes().SetText(PointParameterBoxes::DryFlux, "2");
+        return true;
+    };
+    machine.OnEditPoint();
+    EXPECT_EQ(start->GetName(), "Outdoor");
+    EXPECT_NEAR(start->air.t, 15.0, 0.05);
+    EXPECT_EQ(start->GetColor(), RGB(255, 0, 0));
+    EXPECT_EQ(start->GetDrawState(), CGrphObj::Normal);
+    EXPECT_EQ(start->dryAirFlux, 2.0);
+    // The heating follows: its end at the new x, keeping its temperature, with the flux.
+    EXPECT_DOUBLE_EQ(end->air.x, start->air.x);
+    EXPECT_NEAR(end->air.t, endT, 1e-6);
+    EXPECT_EQ(end->dryAirFlux, 2.0);
+    EXPECT_EQ(document.GetSelection(), nullptr);
+    EXPECT_EQ(machine.GetMode(), ViewMode::SelectMode);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(view.CountOf(HINT_REBUILD), 1u);
+    EXPECT_EQ(observer.CountOf(HINT_POINT_EDITED), 1u);
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Edit point P1", "end"}));
+    EXPECT_FALSE(machine.CanEditPoint());
 }

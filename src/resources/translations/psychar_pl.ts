@@ -381,6 +381,111 @@
     </message>
 </context>
 <context>
+    <name>CAirPointDlg</name>
+    <message>
+        <source>New Air Point</source>
+        <translation>Nowy punkt powietrza</translation>
+    </message>
+    <message>
+        <source>Active layer:</source>
+        <translation>Aktywna warstwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>Air Flux</source>
+        <translation>Strumień powietrza</translation>
+    </message>
+    <message>
+        <source>&amp;Volume flux</source>
+        <translation>Strumień &amp;objętości</translation>
+    </message>
+    <message>
+        <source>&amp;Moist air mass flux</source>
+        <translation>Strumień masy powietrza wil&amp;gotnego</translation>
+    </message>
+    <message>
+        <source>&amp;Dry air mass flux</source>
+        <translation>Strumień masy powietrza &amp;suchego</translation>
+    </message>
+    <message>
+        <source>&amp;Isolines (as mouse pointer isolines)</source>
+        <translation>&amp;Izolinie (jak izolinie kursora)</translation>
+    </message>
+    <message>
+        <source>If you would like to show the point on the chart click the button next to this text.</source>
+        <translation>Aby pokazać punkt na wykresie, kliknij przycisk obok tego tekstu.</translation>
+    </message>
+    <message>
+        <source>&amp;Show &gt;</source>
+        <translation>&amp;Pokaż &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CAirPointEditDlg</name>
+    <message>
+        <source>Edit Air Point</source>
+        <translation>Edycja punktu powietrza</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Kolor:</translation>
+    </message>
+    <message>
+        <source>Flux</source>
+        <translation>Strumień</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Objętości</translation>
+    </message>
+    <message>
+        <source>&amp;Wet air mass</source>
+        <translation>&amp;Masy powietrza wilgotnego</translation>
+    </message>
+    <message>
+        <source>&amp;Dry air mass</source>
+        <translation>Masy powietrza &amp;suchego</translation>
+    </message>
+</context>
+<context>
+    <name>CPointParameterEdits</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature</source>
+        <translation>&amp;Temperatura</translation>
+    </message>
+    <message>
+        <source>&amp;Humidity</source>
+        <translation>&amp;Wilgotność</translation>
+    </message>
+    <message>
+        <source>H&amp;umidity ratio</source>
+        <translation>&amp;Zawartość wilgoci</translation>
+    </message>
+    <message>
+        <source>st. C</source>
+        <translation>st. C</translation>
+    </message>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Wprowadź liczbę.</translation>
+    </message>
+    <message>
+        <source>Enter a number between %1 and %2.</source>
+        <translation>Wprowadź liczbę z zakresu od %1 do %2.</translation>
+    </message>
+</context>
+<context>
     <name>CPrintCommands</name>
     <message>
         <source>Failed to start print job.</source>

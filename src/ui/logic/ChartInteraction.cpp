@@ -9,7 +9,11 @@
 #include "document/PsycharDoc.h"
 #include "document/UiServices.h"
 #include "process/AirProcess.h"
+#include "process/FluxPropagation.h"
+#include "ui/logic/AirPointDlgModel.h"
+#include "ui/logic/AirPointEditDlgModel.h"
 #include "ui/logic/EditHistory.h"
+#include "ui/logic/PointDialogs.h"
 
 #include <algorithm>
 
@@ -23,8 +27,9 @@ void ClearStatusMessage() {
 } // namespace
 
 ChartInteraction::ChartInteraction(CPsycharDoc& doc, CDocumentView* chartView,
-                                   IEditHistory& editHistory, IChartViewHost& viewHost)
-    : document(doc), view(chartView), history(editHistory), host(viewHost) {}
+                                   IEditHistory& editHistory, IChartViewHost& viewHost,
+                                   IPointDialogs& pointDialogs)
+    : document(doc), view(chartView), history(editHistory), host(viewHost), dialogs(pointDialogs) {}
 
 ChartInteraction::~ChartInteraction() = default;
 
@@ -428,6 +433,78 @@ std::string ChartInteraction::ProposePointName() const {
         if (layer == nullptr || layer->FindObject(name) == nullptr)
             return name;
     }
+}
+
+void ChartInteraction::OnNewPoint() {
+    LeaveMode();
+    DropZoomTool();
+    RemoveCursorIsolines();
+    mode = ViewMode::IdleMode;
+    const CLayer* layer = document.GetActiveLayer();
+    CAirPoint* diagramPoint = document.GetDiagramPoint();
+    if (layer == nullptr || diagramPoint == nullptr)
+        return;
+    const PointSettings& settings = document.settings.pointSettings;
+    AirPointDlgModel model(settings, layer->GetName(), ProposePointName());
+    switch (dialogs.RunNewPointDialog(model)) {
+    case IPointDialogs::NewPointAnswer::Cancel:
+        return;
+    case IPointDialogs::NewPointAnswer::ShowOnChart:
+        pendingName = model.name;
+        pendingFlags = model.IsolineFlags(settings.isolineFlags);
+        mode = ViewMode::PlacePointMode;
+        return;
+    case IPointDialogs::NewPointAnswer::Ok:
+        break;
+    }
+    const ChartState state = model.PointState(diagramPoint->air);
+    history.BeginEdit(host.EditLabel(EditAction::NewPoint, model.name));
+    CAirPoint* point =
+        document.AddPoint(state.x, state.h, model.name, model.IsolineFlags(settings.isolineFlags));
+    if (point == nullptr) {
+        history.AbandonEdit();
+        return;
+    }
+    point->dryAirFlux = model.DryAirFlux(point->air.x, point->air.v);
+    host.InvalidatePicture();
+    SendAsView(HINT_OBJECT_ADDED, point);
+    history.EndEdit();
+}
+
+bool ChartInteraction::CanEditPoint() const {
+    return mode == ViewMode::SelectMode &&
+           dynamic_cast<CAirPoint*>(document.GetSelection()) != nullptr;
+}
+
+void ChartInteraction::OnEditPoint() {
+    if (!CanEditPoint())
+        return;
+    auto* point = dynamic_cast<CAirPoint*>(document.GetSelection());
+    DropZoomTool();
+    const CLayer* activeLayer = document.GetActiveLayer();
+    AirPointEditDlgModel model(document.settings.pointSettings, *point,
+                               activeLayer ? activeLayer->GetColor() : RGB(0, 0, 0));
+    if (!dialogs.RunEditPointDialog(model))
+        return;
+    history.BeginEdit(host.EditLabel(EditAction::EditPoint, model.GetOriginalName()));
+    point->SetName(model.name);
+    point->dryAirFlux = model.ResultDryAirFlux();
+    const ChartState state = model.ResultState();
+    point->SetValuePosition(state.x, state.h);
+    point->UpdateLinked();
+    PropagateUserFlux(*point);
+    const CObjectLayer* layer = point->GetLayer();
+    point->SetColor(model.ResultColor(layer ? layer->GetColor() : RGB(0, 0, 0)));
+    if (point == hovered)
+        ForgetHovered();
+    point->SetDrawState(CGrphObj::Normal);
+    document.ClearSelection();
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    SendAsView(HINT_CLEAR_PANEL);
+    SendAsView(HINT_POINT_EDITED, point);
+    mode = ViewMode::SelectMode;
+    document.SetModifiedFlag();
+    history.EndEdit();
 }
 
 bool ChartInteraction::CanDelete() const {

@@ -16,6 +16,7 @@ class CGrphObj;
 class CPsycharDoc;
 class CSerializable;
 class IEditHistory;
+class IPointDialogs;
 
 // The process a creation command prepared, with the fields a new process takes.
 struct PendingProcess {
@@ -48,11 +49,11 @@ struct ChartState {
 //
 // Messages and the status bar's message pane go through the user-interface services
 // (GetUiServices), as the document's own do. The document, the view, the history and the
-// host must outlive the machine.
+// host and the dialogs must outlive the machine.
 class ChartInteraction {
 public:
     ChartInteraction(CPsycharDoc& document, CDocumentView* view, IEditHistory& history,
-                     IChartViewHost& host);
+                     IChartViewHost& host, IPointDialogs& dialogs);
     ~ChartInteraction();
     ChartInteraction(const ChartInteraction&) = delete;
     ChartInteraction& operator=(const ChartInteraction&) = delete;
@@ -92,6 +93,13 @@ public:
     void OnSelectObject();
     // Insert > Air Point > Show: the next press places a point of the proposed name.
     void OnShowNewPoint();
+    // Insert > Air Point > Parameters: the New Air Point dialog; OK creates the point,
+    // "Show >" lets the next press place it.
+    void OnNewPoint();
+    // Edit > Air Point: the Edit Air Point dialog for the selected point.
+    void OnEditPoint();
+    // Edit point: when the selection is an air point in select mode.
+    bool CanEditPoint() const;
     // Delete: the document's selected object, as one step of the history.
     void OnDelete();
     bool CanDelete() const;
@@ -147,6 +155,7 @@ private:
     CDocumentView* view;
     IEditHistory& history;
     IChartViewHost& host;
+    IPointDialogs& dialogs;
 
     ViewMode mode = ViewMode::IdleMode;
     bool insideChart = false;

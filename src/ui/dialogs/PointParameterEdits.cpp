@@ -1,0 +1,137 @@
+#include "ui/dialogs/PointParameterEdits.h"
+
+#include "resources/NumberFormat.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+#include "ui/controls/EditEx.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+
+namespace {
+
+using Box = PointParameterBoxes::Box;
+
+CEditEx* NumberEdit(const char* objectName, QWidget* parent) {
+    auto* edit = new CEditEx(parent);
+    edit->setObjectName(QString::fromLatin1(objectName));
+    edit->setAlignment(Qt::AlignRight);
+    edit->setMinimumWidth(90);
+    return edit;
+}
+
+QLabel* Unit(const QString& text, QWidget* parent) {
+    return new QLabel(text, parent);
+}
+
+QString Number(double value) {
+    return QString::fromStdString(FormatNumber("%g", value));
+}
+
+} // namespace
+
+CPointParameterEdits::CPointParameterEdits(PointParameterBoxes& parameterBoxes,
+                                           const FluxLabels& fluxLabels, QWidget* parent)
+    : QObject(parent), boxes(parameterBoxes),
+      parameterGroup(new QGroupBox(tr("Parameters"), parent)),
+      fluxGroup(new QGroupBox(fluxLabels.title, parent)) {
+    edits[Box::Temperature] = NumberEdit("temperatureEdit", parameterGroup);
+    edits[Box::RelativeHumidity] = NumberEdit("relativeHumidityEdit", parameterGroup);
+    edits[Box::HumidityRatio] = NumberEdit("humidityRatioEdit", parameterGroup);
+    edits[Box::VolumeFlux] = NumberEdit("volumeFluxEdit", fluxGroup);
+    edits[Box::MoistFlux] = NumberEdit("moistFluxEdit", fluxGroup);
+    edits[Box::DryFlux] = NumberEdit("dryFluxEdit", fluxGroup);
+
+    auto* temperatureLabel = new QLabel(tr("&Temperature"), parameterGroup);
+    temperatureLabel->setBuddy(edits[Box::Temperature]);
+    humidityButtons[0] = new QRadioButton(tr("&Humidity"), parameterGroup);
+    humidityButtons[1] = new QRadioButton(tr("H&umidity ratio"), parameterGroup);
+    auto* parameters = new QGridLayout(parameterGroup);
+    parameters->addWidget(temperatureLabel, 0, 0);
+    parameters->addWidget(edits[Box::Temperature], 0, 1);
+    parameters->addWidget(Unit(tr("st. C"), parameterGroup), 0, 2);
+    parameters->addWidget(humidityButtons[0], 1, 0);
+    parameters->addWidget(edits[Box::RelativeHumidity], 1, 1);
+    parameters->addWidget(Unit(QStringLiteral("%"), parameterGroup), 1, 2);
+    parameters->addWidget(humidityButtons[1], 2, 0);
+    parameters->addWidget(edits[Box::HumidityRatio], 2, 1);
+    parameters->addWidget(Unit(QStringLiteral("kg/kg"), parameterGroup), 2, 2);
+
+    fluxButtons[0] = new QRadioButton(fluxLabels.volume, fluxGroup);
+    fluxButtons[1] = new QRadioButton(fluxLabels.moist, fluxGroup);
+    fluxButtons[2] = new QRadioButton(fluxLabels.dry, fluxGroup);
+    auto* fluxes = new QGridLayout(fluxGroup);
+    const QString units[3] = {QStringLiteral("m3/h"), QStringLiteral("kg/s"),
+                              QStringLiteral("kg/s")};
+    for (int mode = 0; mode < 3; ++mode) {
+        fluxes->addWidget(fluxButtons[mode], mode, 0);
+        fluxes->addWidget(edits[Box::VolumeFlux + mode], mode, 1);
+        fluxes->addWidget(Unit(units[mode], fluxGroup), mode, 2);
+    }
+
+    for (int i = 0; i < PointParameterBoxes::boxCount; ++i) {
+        const Box box = static_cast<Box>(i);
+        connect(edits[box], &QLineEdit::textEdited, this,
+                [this, box](const QString& text) { OnEdited(box, text); });
+    }
+    for (int mode = 0; mode < 2; ++mode)
+        connect(humidityButtons[mode], &QRadioButton::clicked, this, [this, mode] {
+            boxes.SetHumidityMode(static_cast<PointParameterBoxes::HumidityMode>(mode));
+            RefreshEnabled();
+        });
+    for (int mode = 0; mode < 3; ++mode)
+        connect(fluxButtons[mode], &QRadioButton::clicked, this, [this, mode] {
+            boxes.SetFluxMode(static_cast<PointParameterBoxes::FluxMode>(mode));
+            RefreshEnabled();
+        });
+    humidityButtons[boxes.GetHumidityMode()]->setChecked(true);
+    fluxButtons[boxes.GetFluxMode()]->setChecked(true);
+    Refresh(std::nullopt);
+    RefreshEnabled();
+}
+
+void CPointParameterEdits::OnEdited(Box box, const QString& text) {
+    boxes.SetText(box, text.toStdString(), edits[box]->hasFocus());
+    Refresh(box);
+}
+
+void CPointParameterEdits::Refresh(std::optional<Box> typed) {
+    for (int i = 0; i < PointParameterBoxes::boxCount; ++i) {
+        const Box box = static_cast<Box>(i);
+        const QString text = QString::fromStdString(boxes.GetText(box));
+        if (box != typed && edits[box]->text() != text)
+            edits[box]->setText(text);
+    }
+}
+
+void CPointParameterEdits::RefreshEnabled() {
+    for (int i = 0; i < PointParameterBoxes::boxCount; ++i) {
+        const Box box = static_cast<Box>(i);
+        edits[box]->setEnabled(boxes.IsEnabled(box));
+    }
+}
+
+QString CPointParameterEdits::Message(const DialogInputError& error) {
+    switch (error.kind) {
+    case DialogInputError::Kind::NotANumber:
+        return tr("Enter a number.");
+    case DialogInputError::Kind::OutOfRange:
+        return tr("Enter a number between %1 and %2.")
+            .arg(Number(error.minimum), Number(error.maximum));
+    case DialogInputError::Kind::NameRefused:
+        break;
+    }
+    return QString::fromStdString(error.message);
+}
+
+void CPointParameterEdits::ShowError(const DialogInputError& error, QWidget* parent) const {
+    QMessageBox::warning(parent, QString::fromStdString(LoadString(IDS_APP_TITLE)), Message(error));
+    if (error.box) {
+        CEditEx* edit = edits[*error.box];
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+}

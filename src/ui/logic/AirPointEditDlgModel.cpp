@@ -1,0 +1,77 @@
+#include "ui/logic/AirPointEditDlgModel.h"
+
+#include "chart/GrphObj.h"
+#include "document/AirPoint.h"
+#include "document/Layer.h"
+
+AirPointEditDlgModel::AirPointEditDlgModel(const PointSettings& settings,
+                                           const CAirPoint& editedPoint, COLORREF activeLayerColor)
+    : name(editedPoint.GetName()), chosenColor(editedPoint.GetColor()), boxes(settings),
+      point(editedPoint), originalName(editedPoint.GetName()), byLayerColor(activeLayerColor) {
+    using Box = PointParameterBoxes::Box;
+    const CAir& state = point.air;
+    CAir& air = boxes.GetState();
+    air.SetXH(state.x, state.h);
+    const double t = state.t;
+    const double phi = state.phi;
+    const double m = point.dryAirFlux;
+    boxes.Open(Box::Temperature, t, 2);
+    boxes.Open(Box::RelativeHumidity, phi * 100.0, 2);
+    boxes.Open(Box::HumidityRatio, air.HumidityRatio(t, phi), 3);
+    boxes.Open(Box::VolumeFlux, (state.x + 1.0) * m * state.v * 3600.0, 2);
+    boxes.Open(Box::MoistFlux, (state.x + 1.0) * m, 2);
+    boxes.Open(Box::DryFlux, m, 2);
+    boxes.FixFluxState(state.x, state.v);
+}
+
+bool AirPointEditDlgModel::IsStateChanged() const {
+    using Box = PointParameterBoxes::Box;
+    return boxes.IsChanged(Box::Temperature) || boxes.IsChanged(Box::RelativeHumidity) ||
+           boxes.IsChanged(Box::HumidityRatio);
+}
+
+std::optional<DialogInputError> AirPointEditDlgModel::CheckOk() const {
+    using Box = PointParameterBoxes::Box;
+    const bool fluxChanged = boxes.IsChanged(Box::VolumeFlux) || boxes.IsChanged(Box::MoistFlux) ||
+                             boxes.IsChanged(Box::DryFlux);
+    if (IsStateChanged() || fluxChanged) {
+        if (auto error = CheckParameterBoxes(boxes))
+            return error;
+    }
+    const auto* layer = dynamic_cast<const CLayer*>(point.GetLayer());
+    return CheckPointName(name, layer, originalName);
+}
+
+ChartState AirPointEditDlgModel::ResultState() const {
+    using Box = PointParameterBoxes::Box;
+    if (!IsStateChanged())
+        return {point.air.x, point.air.h};
+    const double t = boxes.Read(Box::Temperature).value_or(0.0);
+    const double phi = boxes.Read(Box::RelativeHumidity).value_or(0.0) / 100.0;
+    const double x = boxes.Read(Box::HumidityRatio).value_or(0.0);
+    return {x, boxes.GetState().EnthalpyAtPhi(t, phi)};
+}
+
+double AirPointEditDlgModel::ResultDryAirFlux() const {
+    using Box = PointParameterBoxes::Box;
+    const CAir& state = point.air;
+    switch (boxes.GetFluxMode()) {
+    case PointParameterBoxes::ByVolume:
+        if (!boxes.IsChanged(Box::VolumeFlux))
+            break;
+        return boxes.Read(Box::VolumeFlux).value_or(0.0) / 3600.0 / (state.x + 1.0) / state.v;
+    case PointParameterBoxes::ByMoistMass:
+        if (!boxes.IsChanged(Box::MoistFlux))
+            break;
+        return boxes.Read(Box::MoistFlux).value_or(0.0) / (state.x + 1.0);
+    case PointParameterBoxes::ByDryMass:
+        return boxes.Read(Box::DryFlux).value_or(point.dryAirFlux);
+    }
+    return point.dryAirFlux;
+}
+
+COLORREF AirPointEditDlgModel::ResultColor(COLORREF pointLayerColor) const {
+    if (chosenColor == layerColor || chosenColor == pointLayerColor)
+        return layerColor;
+    return chosenColor;
+}

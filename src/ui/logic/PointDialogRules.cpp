@@ -1,0 +1,66 @@
+#include "ui/logic/PointDialogRules.h"
+
+#include "document/Layer.h"
+#include "resources/NumberFormat.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+DialogInputError OutOfRange(PointParameterBoxes::Box box, double minimum, double maximum) {
+    return {DialogInputError::Kind::OutOfRange, box, minimum, maximum, {}};
+}
+
+// The largest relative humidity (percent, 2 decimals down) at which air of t (°C) keeps
+// its humidity ratio within xMax: 100 unless the saturation pressure at t comes near the
+// total pressure.
+double LargestRelativeHumidity(const PointParameterBoxes& boxes, double t) {
+    const CAir& air = boxes.GetState();
+    const double xMax = boxes.GetSettings().xMax;
+    if (air.HumidityRatio(t, 1.0) <= xMax)
+        return 100.0;
+    CAir probe = air;
+    probe.SetXH(xMax, CAir::Enthalpy(xMax, t));
+    const double largest = std::floor(100.0 * probe.phi * 100.0) / 100.0;
+    return std::clamp(largest, 0.0, 100.0);
+}
+
+} // namespace
+
+std::optional<DialogInputError> CheckParameterBoxes(const PointParameterBoxes& boxes) {
+    using Box = PointParameterBoxes::Box;
+    for (int i = 0; i < PointParameterBoxes::boxCount; ++i) {
+        const Box box = static_cast<Box>(i);
+        if (!boxes.Read(box))
+            return DialogInputError{DialogInputError::Kind::NotANumber, box, 0.0, 0.0, {}};
+    }
+    const PointSettings& settings = boxes.GetSettings();
+    const double t = *boxes.Read(Box::Temperature);
+    if (t < settings.tMin || t > settings.tMax)
+        return OutOfRange(Box::Temperature, settings.tMin, settings.tMax);
+    if (boxes.GetHumidityMode() == PointParameterBoxes::ByRelativeHumidity) {
+        const double phi = *boxes.Read(Box::RelativeHumidity);
+        const double largest = LargestRelativeHumidity(boxes, t);
+        if (phi < 0.0 || phi > largest)
+            return OutOfRange(Box::RelativeHumidity, 0.0, largest);
+    } else {
+        const double x = *boxes.Read(Box::HumidityRatio);
+        if (x < settings.xMin || x > settings.xMax)
+            return OutOfRange(Box::HumidityRatio, settings.xMin, settings.xMax);
+    }
+    return std::nullopt;
+}
+
+std::optional<DialogInputError> CheckPointName(const std::string& name, const CLayer* layer,
+                                               const std::string& unchangedName) {
+    if (name.empty())
+        return DialogInputError{DialogInputError::Kind::NameRefused, std::nullopt, 0.0, 0.0,
+                                LoadString(IDS_ZERO_CHARACTERS)};
+    if (name != unchangedName && layer != nullptr && layer->FindObject(name) != nullptr)
+        return DialogInputError{DialogInputError::Kind::NameRefused, std::nullopt, 0.0, 0.0,
+                                FormatMessage(IDS_OBJECT_NAME_EXISTS, {name})};
+    return std::nullopt;
+}

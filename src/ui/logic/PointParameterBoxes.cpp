@@ -1,0 +1,168 @@
+#include "ui/logic/PointParameterBoxes.h"
+
+#include "resources/NumberFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::string Fixed(int decimals, double value) {
+    const std::string format = "%." + std::to_string(decimals) + "f";
+    return FormatNumber(format.c_str(), value);
+}
+
+} // namespace
+
+PointParameterBoxes::PointParameterBoxes(const PointSettings& pointSettings)
+    : settings(pointSettings) {
+    air.SetRanges(settings.pressure, settings.xMin, settings.xMax, settings.tMin, settings.tMax);
+}
+
+std::string PointParameterBoxes::RoundedDown(double value, int decimals) {
+    if (!std::isfinite(value))
+        return Fixed(decimals, value);
+    const double scale = std::pow(10.0, decimals);
+    // The largest multiple of the step that does not exceed the value. A value a few ulps
+    // below a multiple (60 % read back from a state as 59.99999999) counts as that
+    // multiple, so that a number the user typed is shown as typed.
+    const double tolerance = 1e-9 * std::max(1.0, std::abs(value));
+    double steps = std::floor(value * scale);
+    while ((steps + 1.0) / scale <= value + tolerance)
+        steps += 1.0;
+    while (steps / scale > value + tolerance)
+        steps -= 1.0;
+    return Fixed(decimals, steps / scale + 0.0);
+}
+
+void PointParameterBoxes::Open(Box box, double value, int decimals) {
+    Entry& entry = boxes[box];
+    entry.text = RoundedDown(value, decimals);
+    entry.openingText = entry.text;
+    entry.openingValue = value;
+}
+
+std::optional<double> PointParameterBoxes::Read(Box box) const {
+    const Entry& entry = boxes[box];
+    if (!IsChanged(box) && entry.openingValue)
+        return entry.openingValue;
+    return ParseNumber(entry.text);
+}
+
+bool PointParameterBoxes::IsEnabled(Box box) const {
+    switch (box) {
+    case Temperature:
+        return true;
+    case RelativeHumidity:
+        return humidityMode == ByRelativeHumidity;
+    case HumidityRatio:
+        return humidityMode == ByHumidityRatio;
+    case VolumeFlux:
+        return fluxMode == ByVolume;
+    case MoistFlux:
+        return fluxMode == ByMoistMass;
+    case DryFlux:
+        return fluxMode == ByDryMass;
+    }
+    return false;
+}
+
+void PointParameterBoxes::SetText(Box box, const std::string& text, bool focused) {
+    boxes[box].text = text;
+    Recalculate(box, focused);
+}
+
+void PointParameterBoxes::Rewrite(Box box, const std::string& text) {
+    SetText(box, text, false);
+}
+
+bool PointParameterBoxes::FluxesFrom(Box flux, double x, double v,
+                                     std::array<double, 3>& fluxes) const {
+    const std::optional<double> value = Read(flux);
+    if (!value)
+        return false;
+    double& volume = fluxes[0];
+    double& moist = fluxes[1];
+    double& dry = fluxes[2];
+    switch (flux) {
+    case VolumeFlux:
+        volume = *value;
+        moist = volume / v / 3600.0;
+        dry = volume / (x + 1.0) / v / 3600.0;
+        return true;
+    case MoistFlux:
+        moist = *value;
+        dry = moist / (x + 1.0);
+        volume = moist * v * 3600.0;
+        return true;
+    case DryFlux:
+        dry = *value;
+        moist = (x + 1.0) * dry;
+        volume = moist * v * 3600.0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PointParameterBoxes::Recalculate(Box box, bool rewrite) {
+    const std::optional<double> t = Read(Temperature);
+    switch (box) {
+    case Temperature:
+    case RelativeHumidity:
+    case HumidityRatio: {
+        if (!t)
+            return;
+        const bool fromPhi =
+            box == RelativeHumidity || (box == Temperature && humidityMode == ByRelativeHumidity);
+        double x = 0.0;
+        double phi = 0.0;
+        if (fromPhi) {
+            const std::optional<double> given = Read(RelativeHumidity);
+            if (!given)
+                return;
+            phi = *given;
+            x = air.HumidityRatio(*t, phi / 100.0);
+            air.SetXH(x, air.EnthalpyAt(x, *t));
+        } else {
+            const std::optional<double> given = Read(HumidityRatio);
+            if (!given)
+                return;
+            x = *given;
+            air.SetXH(x, air.EnthalpyAt(x, *t));
+            phi = 100.0 * air.phi;
+        }
+        std::array<double, 3> fluxes{};
+        const bool fluxesKnown =
+            FluxesFrom(static_cast<Box>(VolumeFlux + fluxMode), air.x, air.v, fluxes);
+        if (!rewrite)
+            return;
+        // The texts are those of this step's values; the rewritten humidity box runs its
+        // own step (the state then holds the value read back), the flux boxes change no
+        // other text.
+        if (box != RelativeHumidity)
+            Rewrite(RelativeHumidity, Fixed(0, phi));
+        if (box != HumidityRatio)
+            Rewrite(HumidityRatio, Fixed(4, x));
+        if (fluxesKnown)
+            for (int i = 0; i < 3; ++i)
+                Rewrite(static_cast<Box>(VolumeFlux + i), Fixed(2, fluxes[i]));
+        return;
+    }
+    case VolumeFlux:
+    case MoistFlux:
+    case DryFlux: {
+        const double x = fixedFluxState ? fixedFluxState->x : air.x;
+        const double v = fixedFluxState ? fixedFluxState->v : air.v;
+        std::array<double, 3> fluxes{};
+        if (!FluxesFrom(box, x, v, fluxes) || !rewrite)
+            return;
+        for (int i = 0; i < 3; ++i) {
+            const Box other = static_cast<Box>(VolumeFlux + i);
+            if (other != box)
+                Rewrite(other, Fixed(2, fluxes[i]));
+        }
+        return;
+    }
+    }
+}

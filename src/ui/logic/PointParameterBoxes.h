@@ -1,0 +1,88 @@
+#pragma once
+
+#include "chart/ChartSettings.h"
+#include "thermo/Air.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+// The parameter boxes both air point dialogs share: temperature, relative humidity and
+// humidity ratio, and the volume, moist-air and dry-air fluxes, kept consistent while the
+// user types by a moist-air state of the dialog's own.
+//
+// Each box holds the text the user sees. A box read for a calculation gives the number of
+// its text, except that a box still showing the text the dialog opened with gives the
+// exact value behind it (the text is rounded down). Texts are shown with the user's decimal
+// separator and read with either.
+//
+// Units: t in °C, relative humidity in percent, x in kg/kg, volume flux in m3/h, mass
+// fluxes in kg/s (whatever the document's units).
+class PointParameterBoxes {
+public:
+    enum Box { Temperature, RelativeHumidity, HumidityRatio, VolumeFlux, MoistFlux, DryFlux };
+    static constexpr int boxCount = 6;
+    enum HumidityMode { ByRelativeHumidity = 0, ByHumidityRatio = 1 };
+    enum FluxMode { ByVolume = 0, ByMoistMass = 1, ByDryMass = 2 };
+
+    // The state computes at the pressure and within the ranges of the settings (the
+    // document's point settings).
+    explicit PointParameterBoxes(const PointSettings& settings);
+
+    // The user changed the box's text. The rules of the box run; when the box has the
+    // focus, the boxes they change are rewritten, and each rewritten box runs its own rules
+    // without the focus (so without rewriting further).
+    void SetText(Box box, const std::string& text, bool focused = true);
+    const std::string& GetText(Box box) const { return boxes[box].text; }
+    // The number the box holds now; none when its text is not a number.
+    std::optional<double> Read(Box box) const;
+    // Whether the user has changed the box since the dialog opened.
+    bool IsChanged(Box box) const { return boxes[box].text != boxes[box].openingText; }
+
+    void SetHumidityMode(HumidityMode mode) { humidityMode = mode; }
+    HumidityMode GetHumidityMode() const { return humidityMode; }
+    void SetFluxMode(FluxMode mode) { fluxMode = mode; }
+    FluxMode GetFluxMode() const { return fluxMode; }
+    // The box a mode selects is editable, the others of its group are not.
+    bool IsEnabled(Box box) const;
+
+    // The flux relations of a flux change use this state's x and v (kg/kg, m3/kg) instead
+    // of the dialog's (the edit dialog: the edited point's, fixed while it is open).
+    void FixFluxState(double x, double v) { fixedFluxState = FluxState{x, v}; }
+
+    // Opening: the box shows the value rounded down to the decimals, the exact value is
+    // kept behind the text.
+    void Open(Box box, double value, int decimals);
+    // The dialog's state: (x, h) at the settings' pressure.
+    const CAir& GetState() const { return air; }
+    CAir& GetState() { return air; }
+    const PointSettings& GetSettings() const { return settings; }
+
+    // value rounded down (towards minus infinity) to the decimals, as a text with the
+    // user's separator.
+    static std::string RoundedDown(double value, int decimals);
+
+private:
+    struct Entry {
+        std::string text;
+        std::string openingText;
+        std::optional<double> openingValue;
+    };
+    struct FluxState {
+        double x;
+        double v;
+    };
+
+    // The rules of a changed box; rewrite tells whether it had the focus.
+    void Recalculate(Box box, bool rewrite);
+    // The three fluxes from one of them with the state (x, v). False when it is no number.
+    bool FluxesFrom(Box flux, double x, double v, std::array<double, 3>& fluxes) const;
+    void Rewrite(Box box, const std::string& text);
+
+    PointSettings settings;
+    CAir air;
+    std::array<Entry, boxCount> boxes;
+    HumidityMode humidityMode = ByRelativeHumidity;
+    FluxMode fluxMode = ByVolume;
+    std::optional<FluxState> fixedFluxState;
+};
