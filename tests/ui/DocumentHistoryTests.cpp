@@ -1,6 +1,9 @@
 #include "EditorTestSupport.h"
+#include "ModalDialogAnswer.h"
 #include "ShownMainFrame.h"
 
+#include "chart/AxisCrdSys.h"
+#include "document/AirPoint.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
@@ -15,7 +18,11 @@
 #include "ui/MainFrame.h"
 #include "ui/PsycharView.h"
 #include "ui/ToolBarEx.h"
+#include "ui/controls/EditEx.h"
 #include "ui/controls/SpinButtonCtrlEx.h"
+#include "ui/dialogs/AirPointDlg.h"
+#include "ui/dialogs/AirPointEditDlg.h"
+#include "ui/dialogs/PointParameterEdits.h"
 #include "ui/panes/PointFormView.h"
 #include "ui/panes/PointsTreeWidget.h"
 #include "ui/panes/ProcessListWidget.h"
@@ -146,6 +153,39 @@ const EditKind editKinds[] = {
      [](OpenChain& open) {
          MessageBoxAnswer answer(QMessageBox::Yes);
          open.Command(ID_EDIT_CLEAR_ALL)->trigger();
+         QVERIFY(answer.shown);
+     }},
+    {"place a point with Show and a click", "New point P100",
+     [](OpenChain& open) {
+         pointCounter = 99;
+         open.Command(ID_SHOW_NEW_POINT)->trigger();
+         ChartInteraction& chart = open.window->GetChartView()->GetInteraction();
+         const PagePoint at = open.Document().GetCoordSystem()->ChartToPage(0.004, 30.0);
+         chart.OnSetCursor(at);
+         chart.OnLeftButtonDown(at);
+         QVERIFY(open.Point("P100"));
+     }},
+    {"new point by parameters", "New point P100",
+     [](OpenChain& open) {
+         pointCounter = 99;
+         ModalDialogAnswer<CAirPointDlg> answer(true);
+         open.Command(ID_NEW_POINT)->trigger();
+         QVERIFY(answer.shown);
+         QVERIFY(open.Point("P100"));
+     }},
+    {"edit a point of the chain", "Edit point O",
+     [](OpenChain& open) {
+         open.window->GetChartView()->GetInteraction().OnSelectObject();
+         open.Document().ToggleSelection(open.Point("O"));
+         open.editor.frame.UpdateCommandStates();
+         ModalDialogAnswer<CAirPointEditDlg> answer(true, [](CAirPointEditDlg& dialog) {
+             CEditEx* temperature =
+                 dialog.GetParameterEdits().GetEdit(PointParameterBoxes::Temperature);
+             temperature->setFocus();
+             temperature->selectAll();
+             QTest::keyClicks(temperature, QStringLiteral("21"));
+         });
+         open.Command(ID_EDIT_POINT)->trigger();
          QVERIFY(answer.shown);
      }},
     {"chart style", "Chart style",
