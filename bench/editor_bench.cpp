@@ -19,6 +19,11 @@
 //   place (the kept picture and the overlay). Goal: at most 4 ms median.
 // - BM_PointerMoveDrag: one pointer move while the first point of a chain of 100 heating
 //   processes is dragged in select mode, repainted. Goal: at most 4 ms per move.
+// - BM_UndoPointMove, BM_RedoPointMove: Edit > Undo (and Redo) of a point move in the
+//   document of 10,000 points and 5,000 processes on 10 layers, until the window is
+//   repainted: the document restored, the tree, the list and the chart rebuilt. Goal: at
+//   most 50 ms median each.
+// - BM_HundredUndoStepsMemory: what 100 point moves of that document keep in its history.
 //
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 #include "chart/AxisCrdSys.h"
@@ -26,6 +31,7 @@
 #include "document/PsycharDoc.h"
 #include "thermo/Air.h"
 #include "ui/ChildFrame.h"
+#include "ui/DocumentHistory.h"
 #include "ui/MainFrame.h"
 #include "ui/PsycharView.h"
 #include "ui/QtUiServices.h"
@@ -218,6 +224,102 @@ void BM_PointerMoveDrag(benchmark::State& state) {
     SendMouse(*editor.view, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
 }
 BENCHMARK(BM_PointerMoveDrag)->Unit(benchmark::kMillisecond);
+
+// The editor with the benchmark document of 10,000 points and 5,000 processes on 10 layers
+// opened from its file, and the moves of its points as the chart view makes them: one step
+// of the document's history from the press to the release.
+struct OpenLargeDocument {
+    OpenLargeDocument() {
+        if (SaveDocumentFile(*BuildDocument(10000), file.path))
+            return;
+        editor.child->close();
+        QApplication::processEvents();
+        window = editor.frame.OpenDocumentFile(QString::fromStdString(file.path));
+        QApplication::processEvents();
+        if (window)
+            window->GetChartView()->viewport()->repaint();
+    }
+    CPsycharDoc& Document() const { return window->GetDocument(); }
+    DocumentHistory& History() const { return DocumentHistory::Of(Document()); }
+    // Moves the end of process n of the active layer by a few page units; its chain follows.
+    void MovePoint(int n) {
+        const auto& objects = Document().GetActiveLayer()->GetObjects();
+        auto* point = dynamic_cast<CAirPoint*>(std::next(objects.begin(), 2 * n + 1)->get());
+        History().BeginEdit("Move " + point->GetName());
+        const PagePoint page = point->GetPagePosition();
+        point->MoveTo(page.x + 20, page.y + 10);
+        point->UpdateLinked();
+        History().EndEdit();
+    }
+    void Repaint() const { window->GetChartView()->viewport()->repaint(); }
+
+    const BenchFile file;
+    ShownEditor editor{QSize(1920, 1080)};
+    CChildFrame* window = nullptr;
+};
+
+void BM_UndoPointMove(benchmark::State& state) {
+    OpenLargeDocument open;
+    if (!open.window) {
+        state.SkipWithError("the document did not open");
+        return;
+    }
+    open.MovePoint(250);
+    for (auto _ : state) {
+        open.History().Undo();
+        open.Repaint();
+        state.PauseTiming();
+        open.History().Redo();
+        state.ResumeTiming();
+    }
+    if (open.History().GetStepCount() != 1 || !open.History().CanUndo())
+        state.SkipWithError("the move was not undone and redone");
+}
+BENCHMARK(BM_UndoPointMove)->Unit(benchmark::kMillisecond);
+
+void BM_RedoPointMove(benchmark::State& state) {
+    OpenLargeDocument open;
+    if (!open.window) {
+        state.SkipWithError("the document did not open");
+        return;
+    }
+    open.MovePoint(250);
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.History().Undo();
+        state.ResumeTiming();
+        open.History().Redo();
+        open.Repaint();
+    }
+    if (open.History().GetStepCount() != 1 || !open.History().CanUndo())
+        state.SkipWithError("the move was not undone and redone");
+}
+BENCHMARK(BM_RedoPointMove)->Unit(benchmark::kMillisecond);
+
+// 100 moves of points of the large document, each a step of its history: the counters give
+// what the history holds (the steps and the stream of the present) and what the process
+// added to its resident memory. Run it alone, as BM_OpenDocumentMemory.
+void BM_HundredUndoStepsMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        OpenLargeDocument open;
+        if (!open.window) {
+            state.SkipWithError("the document did not open");
+            return;
+        }
+        const double before = StatusMegabytes("VmRSS");
+        state.ResumeTiming();
+        for (int step = 0; step < 100; ++step)
+            open.MovePoint(step * 4);
+        state.PauseTiming();
+        state.counters["steps"] = open.History().GetStepCount();
+        state.counters["history_MB"] =
+            static_cast<double>(open.History().GetMemorySize()) / (1024.0 * 1024.0);
+        state.counters["added_MB"] = StatusMegabytes("VmRSS") - before;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HundredUndoStepsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

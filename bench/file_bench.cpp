@@ -9,6 +9,10 @@
 //   BM_ReadStream   reading the stream and the open step, in memory
 //   BM_ParseStream  reading the stream into layers and objects alone, without the open step
 //   BM_OpenFileOneLayer  BM_ReadStream with every point and process on one layer
+//   BM_RestoreMovedPoint  bringing the document back to its snapshot before a point move
+//                         (a chain's values differ only: restored in place)
+//   BM_RestoreDeletedPoint  the same before a point was deleted (the layers differ: the
+//                           document is rebuilt from the snapshot)
 //
 // Opening is dominated by the open step: every point computes its moist-air state (with
 // the wet-bulb search) and its isolines when it is attached.
@@ -16,7 +20,9 @@
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 #include "BenchDocument.h"
 
+#include "document/UiServices.h"
 #include "file/DocumentFile.h"
+#include "file/DocumentSnapshot.h"
 #include "file/DocumentStream.h"
 
 #include <benchmark/benchmark.h>
@@ -104,5 +110,70 @@ void BM_OpenFileOneLayer(benchmark::State& state) {
 
 BENCHMARK(BM_ParseStream)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFileOneLayer)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Answers the question whether a point is to be deleted with its processes.
+class AnsweringOk : public CUiServices {
+public:
+    AnsweringOk() : previous(GetUiServices()) { SetUiServices(this); }
+    ~AnsweringOk() { SetUiServices(previous); }
+    MessageAnswer ShowMessage(std::string_view, MessageButtons, MessageIcon) override {
+        return MessageAnswer::Ok;
+    }
+    void SetStatusMessage(std::string_view) override {}
+    COLORREF GetWindowColor() const override { return RGB(255, 255, 255); }
+
+private:
+    CUiServices* previous;
+};
+
+// The end of process 250 of the first layer, and the snapshots before and after it moved (or,
+// with deleted, after it was deleted with its processes).
+struct EditedDocument {
+    EditedDocument(int pointCount, bool deleted) : document(BuildDocument(pointCount)) {
+        const auto& objects = document->GetActiveLayer()->GetObjects();
+        auto* point = dynamic_cast<CAirPoint*>(std::next(objects.begin(), 501)->get());
+        before = TakeDocumentSnapshot(*document);
+        if (deleted) {
+            const AnsweringOk services;
+            document->ToggleSelection(point);
+            document->DeleteSelected();
+        } else {
+            const PagePoint page = point->GetPagePosition();
+            point->MoveTo(page.x + 20, page.y + 10);
+            point->UpdateLinked();
+        }
+        after = TakeDocumentSnapshot(*document);
+    }
+    std::unique_ptr<CPsycharDoc> document;
+    std::vector<std::uint8_t> before;
+    std::vector<std::uint8_t> after;
+};
+
+void RestoreBackAndForth(benchmark::State& state, bool deleted) {
+    EditedDocument edited(static_cast<int>(state.range(0)), deleted);
+    if (edited.before == edited.after) {
+        state.SkipWithError("the edit changed nothing");
+        return;
+    }
+    for (auto _ : state) {
+        RestoreDocumentSnapshot(*edited.document, edited.before);
+        state.PauseTiming();
+        RestoreDocumentSnapshot(*edited.document, edited.after);
+        state.ResumeTiming();
+    }
+    if (TakeDocumentSnapshot(*edited.document) != edited.after)
+        state.SkipWithError("the restore was not exact");
+}
+
+void BM_RestoreMovedPoint(benchmark::State& state) {
+    RestoreBackAndForth(state, false);
+}
+
+void BM_RestoreDeletedPoint(benchmark::State& state) {
+    RestoreBackAndForth(state, true);
+}
+
+BENCHMARK(BM_RestoreMovedPoint)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestoreDeletedPoint)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

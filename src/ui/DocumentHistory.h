@@ -62,7 +62,6 @@ public:
     void SetMemoryLimit(std::size_t bytes) { limit = bytes; }
     // The bytes the steps and the snapshot of the present take.
     std::size_t GetMemorySize() const;
-    const QUndoStack& GetStack() const { return stack; }
 
 signals:
     // What undo and redo offer, or the modified flag, changed.

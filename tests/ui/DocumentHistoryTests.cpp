@@ -4,6 +4,7 @@
 
 #include "chart/AxisCrdSys.h"
 #include "document/AirPoint.h"
+
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
@@ -27,6 +28,7 @@
 #include "ui/panes/PointsTreeWidget.h"
 #include "ui/panes/ProcessListWidget.h"
 
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +64,7 @@ struct OpenChain {
         return nullptr;
     }
     QAction* Command(int id) const { return editor.frame.GetCommands().Get(id); }
+    CFileCommands& GetFileCommands() { return editor.frame.GetFileCommands(); }
     // What a save would write now.
     Bytes Saved() const {
         const std::filesystem::path copy = path.toStdString() + ".saved";
@@ -97,13 +100,33 @@ void DragPoint(OpenChain& open, const char* name, double x, double h) {
     open.History().EndEdit();
 }
 
-// One kind of edit through the entry point the user interface gives it, and the label its
-// undo step shows. New kinds of edits add a row here.
+// One kind of edit through the entry point the user interface gives it: what comes before
+// it (the pointer brought to the point to be pressed, say), then the edit itself, which
+// returns the label its undo step shows. New kinds of edits add a row here.
 struct EditKind {
     const char* what;
-    const char* label;
-    std::function<void(OpenChain&)> perform;
+    std::function<void(OpenChain&)> prepare;
+    std::function<QString(OpenChain&)> perform;
 };
+
+// The mouse on the chart view, as the user moves and presses it.
+void SendMouse(OpenChain& open, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QWidget* target = open.window->GetChartView()->viewport();
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+QPoint ScreenAt(OpenChain& open, double x, double h) {
+    const PagePoint page = open.Document().GetCoordSystem()->ChartToPage(x, h);
+    return open.window->GetChartView()->PageToScreen({page.x, page.y});
+}
+
+QPoint ScreenOf(OpenChain& open, const char* name) {
+    const PagePoint page = open.Point(name)->GetPagePosition();
+    return open.window->GetChartView()->PageToScreen({page.x, page.y});
+}
 
 const EditKind& EditKindAt(int index);
 
@@ -125,6 +148,7 @@ private slots:
     void OrdinaryDocumentsKeepAHundredSteps();
     void MemoryPastTheLimitDropsTheOldestSteps();
     void EditsThatChangeNothingLeaveNoStep();
+    void PointerMovesBetweenEditsAreNoSteps();
     void HistoryBelongsToTheDocument();
     void PolishTextsNameTheStep();
 
@@ -135,27 +159,29 @@ private:
 namespace {
 
 const EditKind editKinds[] = {
-    {"drag in the middle of the chain", "Move O",
-     [](OpenChain& open) { DragPoint(open, "O", 0.0072, 41.0); }},
-    {"delete a point with its processes", "Delete N",
+    {"drag in the middle of the chain",
+     {},
      [](OpenChain& open) {
-         open.Document().ToggleSelection(open.Point("N"));
-         MessageBoxAnswer answer(QMessageBox::Ok);
-         open.Command(ID_DELETE)->trigger();
-         QVERIFY(answer.shown);
+         DragPoint(open, "O", 0.0072, 41.0);
+         return QString("Move O");
      }},
-    {"delete a process", "Delete Mixing",
+    {"drag with the mouse",
      [](OpenChain& open) {
-         open.Document().ToggleSelection(open.Point("P")->inProcess);
-         open.Command(ID_DELETE)->trigger();
-     }},
-    {"delete all", "Delete All",
+         open.Command(ID_SELECT_OBJECT)->trigger();
+         SendMouse(open, QEvent::MouseMove, ScreenOf(open, "N"), Qt::NoButton, Qt::NoButton);
+     },
      [](OpenChain& open) {
-         MessageBoxAnswer answer(QMessageBox::Yes);
-         open.Command(ID_EDIT_CLEAR_ALL)->trigger();
-         QVERIFY(answer.shown);
+         const QPoint from = ScreenOf(open, "N");
+         const QPoint to = ScreenAt(open, 0.0052, 27.0);
+         SendMouse(open, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+         for (int step = 0; step <= 10; ++step)
+             SendMouse(open, QEvent::MouseMove, from + (to - from) * step / 10, Qt::NoButton,
+                       Qt::LeftButton);
+         SendMouse(open, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+         return QString("Move N");
      }},
-    {"place a point with Show and a click", "New point P100",
+    {"place a point with Show and a click",
+     {},
      [](OpenChain& open) {
          pointCounter = 99;
          open.Command(ID_SHOW_NEW_POINT)->trigger();
@@ -163,17 +189,18 @@ const EditKind editKinds[] = {
          const PagePoint at = open.Document().GetCoordSystem()->ChartToPage(0.004, 30.0);
          chart.OnSetCursor(at);
          chart.OnLeftButtonDown(at);
-         QVERIFY(open.Point("P100"));
+         return QString(open.Point("P100") ? "New point P100" : "no point placed");
      }},
-    {"new point by parameters", "New point P100",
+    {"new point by parameters",
+     {},
      [](OpenChain& open) {
          pointCounter = 99;
          ModalDialogAnswer<CAirPointDlg> answer(true);
          open.Command(ID_NEW_POINT)->trigger();
-         QVERIFY(answer.shown);
-         QVERIFY(open.Point("P100"));
+         return QString(answer.shown && open.Point("P100") ? "New point P100" : "no point made");
      }},
-    {"edit a point of the chain", "Edit point O",
+    {"edit a point of the chain",
+     {},
      [](OpenChain& open) {
          open.window->GetChartView()->GetInteraction().OnSelectObject();
          open.Document().ToggleSelection(open.Point("O"));
@@ -186,19 +213,49 @@ const EditKind editKinds[] = {
              QTest::keyClicks(temperature, QStringLiteral("21"));
          });
          open.Command(ID_EDIT_POINT)->trigger();
-         QVERIFY(answer.shown);
+         return QString(answer.shown ? "Edit point O" : "the dialog was not shown");
      }},
-    {"chart style", "Chart style",
-     [](OpenChain& open) { open.Command(ID_CHART_STYLE)->trigger(); }},
-    {"layer chosen in the layer box", "Activate Layer2",
+    {"delete a point with its processes",
+     {},
+     [](OpenChain& open) {
+         open.Document().ToggleSelection(open.Point("N"));
+         MessageBoxAnswer answer(QMessageBox::Ok);
+         open.Command(ID_DELETE)->trigger();
+         return QString(answer.shown ? "Delete N" : "the question was not asked");
+     }},
+    {"delete a process",
+     {},
+     [](OpenChain& open) {
+         open.Document().ToggleSelection(open.Point("P")->inProcess);
+         open.Command(ID_DELETE)->trigger();
+         return QString("Delete Mixing");
+     }},
+    {"delete all",
+     {},
+     [](OpenChain& open) {
+         MessageBoxAnswer answer(QMessageBox::Yes);
+         open.Command(ID_EDIT_CLEAR_ALL)->trigger();
+         return QString(answer.shown ? "Delete All" : "the question was not asked");
+     }},
+    {"chart style",
+     {},
+     [](OpenChain& open) {
+         open.Command(ID_CHART_STYLE)->trigger();
+         return QString("Chart style");
+     }},
+    {"layer chosen in the layer box",
+     {},
      [](OpenChain& open) {
          QComboBox* box = open.editor.frame.GetToolBar()->GetLayerBox();
          box->setCurrentIndex(box->findText("Layer2"));
+         return QString("Activate Layer2");
      }},
-    {"pressure step of the point panel", "Pressure 1001 hPa",
+    {"pressure step of the point panel",
+     {},
      [](OpenChain& open) {
          auto* panel = static_cast<CPointFormView*>(open.window->GetPointPanelPane());
          QTest::keyClick(panel->GetPressureSpin(), Qt::Key_Up);
+         return QString("Pressure 1001 hPa");
      }},
 };
 
@@ -221,11 +278,11 @@ void DocumentHistoryTests::EveryEditUndoesAndRedoesToItsSavedBytes() {
     QVERIFY(open.window);
     QCOMPARE(open.History().GetStepCount(), 0);
     QVERIFY(!open.Command(ID_EDIT_UNDO)->isEnabled());
+    if (edit.prepare)
+        edit.prepare(open);
     const Bytes before = open.Saved();
 
-    edit.perform(open);
-    if (QTest::currentTestFailed())
-        return;
+    const QString label = edit.perform(open);
     const Bytes after = open.Saved();
     QVERIFY(FirstDifference(before, after) != -1);
     QVERIFY(open.Document().IsModified());
@@ -234,7 +291,7 @@ void DocumentHistoryTests::EveryEditUndoesAndRedoesToItsSavedBytes() {
     QAction* redo = open.Command(ID_EDIT_REDO);
     QVERIFY(undo->isEnabled());
     QVERIFY(!redo->isEnabled());
-    QCOMPARE(undo->text(), QStringLiteral("&Undo %1\tCtrl+Z").arg(edit.label));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo %1\tCtrl+Z").arg(label));
 
     undo->trigger();
     QCOMPARE(FirstDifference(open.Saved(), before), -1L);
@@ -242,7 +299,7 @@ void DocumentHistoryTests::EveryEditUndoesAndRedoesToItsSavedBytes() {
     QVERIFY(!open.window->isWindowModified());
     QVERIFY(!undo->isEnabled());
     QVERIFY(redo->isEnabled());
-    QCOMPARE(redo->text(), QStringLiteral("&Redo %1\tCtrl+Y").arg(edit.label));
+    QCOMPARE(redo->text(), QStringLiteral("&Redo %1\tCtrl+Y").arg(label));
     QCOMPARE(open.Document().GetPathName(), open.path.toStdString());
     // The layer box shows the layers and the active one of the state undone to.
     QComboBox* box = open.editor.frame.GetToolBar()->GetLayerBox();
@@ -404,6 +461,37 @@ void DocumentHistoryTests::EditsThatChangeNothingLeaveNoStep() {
     history.EndEdit();
     QCOMPARE(history.GetStepCount(), 1);
     QCOMPARE(history.GetUndoLabel(), QString("Move O"));
+}
+
+void DocumentHistoryTests::PointerMovesBetweenEditsAreNoSteps() {
+    OpenChain open(folder.path());
+    CPsycharDoc& document = open.Document();
+    DocumentHistory& history = open.History();
+    const Bytes start = TakeDocumentSnapshot(document);
+    DragPoint(open, "O", 0.0072, 41.0);
+    const Bytes afterFirst = TakeDocumentSnapshot(document);
+    QVERIFY(open.GetFileCommands().SaveDocument(document));
+
+    // The pointer crosses the chart: the diagram point, which the file holds, follows it.
+    for (int step = 0; step < 5; ++step)
+        SendMouse(open, QEvent::MouseMove, ScreenAt(open, 0.010 + 0.001 * step, 45.0), Qt::NoButton,
+                  Qt::NoButton);
+    const Bytes beforeSecond = TakeDocumentSnapshot(document);
+    QVERIFY(FirstDifference(beforeSecond, afterFirst) != -1);
+    QVERIFY(!document.IsModified());
+    DragPoint(open, "A", 0.0125, 64.0);
+    const Bytes afterSecond = TakeDocumentSnapshot(document);
+    QCOMPARE(history.GetStepCount(), 2);
+
+    history.Undo();
+    QCOMPARE(FirstDifference(TakeDocumentSnapshot(document), beforeSecond), -1L);
+    QVERIFY(!document.IsModified()); // the saved state, the pointer aside
+    history.Undo();
+    QCOMPARE(FirstDifference(TakeDocumentSnapshot(document), start), -1L);
+    history.Redo();
+    QCOMPARE(FirstDifference(TakeDocumentSnapshot(document), beforeSecond), -1L);
+    history.Redo();
+    QCOMPARE(FirstDifference(TakeDocumentSnapshot(document), afterSecond), -1L);
 }
 
 void DocumentHistoryTests::HistoryBelongsToTheDocument() {
