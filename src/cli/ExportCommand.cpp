@@ -6,6 +6,7 @@
 #include "cli/CommandFiles.h"
 #include "document/AirPoint.h"
 #include "document/Layer.h"
+#include "document/PointTexts.h"
 #include "document/PsycharDoc.h"
 #include "process/AirProcess.h"
 #include "resources/StringIds.h"
@@ -89,7 +90,7 @@ void AppendPointRows(std::string& csv, const CPsycharDoc& document) {
                 CsvNumber(air.t),
                 CsvNumber(air.phi),
                 CsvNumber(air.v),
-                CsvNumber(1.0 / air.v),
+                CsvNumber(StatePropertyValue(air, StateProperty::Density)),
                 CsvNumber(air.pv),
                 CsvNumber(air.tDewPoint()),
                 CsvNumber(air.tWetBulb()),

@@ -82,7 +82,7 @@ std::string AirStateJson(const CAir& air) {
         {"t", air.t},
         {"phi", air.phi},
         {"v", air.v},
-        {"density", 1.0 / air.v},
+        {"density", StatePropertyValue(air, StateProperty::Density)},
         {"pv", air.pv},
         {"tDewPoint", air.tDewPoint()},
         {"tWetBulb", air.tWetBulb()},
