@@ -329,8 +329,16 @@ int CAirPoint::UpdateLinked() {
 }
 
 void CAirPoint::AttachToLayer(CObjectLayer* owner) {
+    JoinLayer(owner);
+    TakeLoadedState();
+}
+
+void CAirPoint::JoinLayer(CObjectLayer* owner) {
     SetLayer(owner);
     ++pointCounter;
+}
+
+void CAirPoint::TakeLoadedState() {
     const CPsycharDoc* document = GetDocument();
     PointSettings s = document ? document->settings.pointSettings : PointSettings{};
     s.color = color;

@@ -89,7 +89,14 @@ public:
     // The document of the point's layer, or the active chart document outside a layer.
     CPsycharDoc* GetDocument() const;
 
+    // JoinLayer, then TakeLoadedState.
     void AttachToLayer(CObjectLayer* owner) override;
+    // The first half of attaching: the point joins the layer and counts in pointCounter.
+    void JoinLayer(CObjectLayer* owner);
+    // The second half: the loaded state with the document's point settings, its isolines
+    // and bounds. It changes nothing but the point, so the points of a document may take
+    // their states on several threads.
+    void TakeLoadedState();
     // A point of this layer takes what a stream held for the same point (read, not yet
     // attached): colour, visible flag, the two texts and the values attaching takes, and is
     // attached again with them. Nothing is done when they equal the point's own; returns

@@ -12,6 +12,7 @@
 #include "document/AirPoint.h"
 #include "document/DocumentView.h"
 #include "document/Hints.h"
+#include "document/ParallelFor.h"
 #include "document/PointNameIndex.h"
 #include "document/UiServices.h"
 #include "process/AirProcess.h"
@@ -423,6 +424,9 @@ int CPsycharDoc::OpenDocument(const ChartSettings& fileSettings, std::string fil
     RepairSystemObjects();
     UpdateChartObjects();
     std::vector<std::pair<CAirProcess*, AttachRefusal>> refused;
+    // Linking processes needs the points' names and links, not their states: the points
+    // take their states afterwards, on several threads.
+    std::vector<CAirPoint*> points;
     for (const auto& layer : layers) {
         // The objects of a system layer are never attached; a process there finds no point.
         const bool system = layer->IsSystem();
@@ -435,11 +439,20 @@ int CPsycharDoc::OpenDocument(const ChartSettings& fileSettings, std::string fil
                 if (const std::optional<AttachRefusal> refusal =
                         process->AttachToLayer(&owner, findPoint))
                     refused.emplace_back(process, *refusal);
-            } else if (!system) {
+            } else if (system) {
+                return;
+            } else if (auto* point = dynamic_cast<CAirPoint*>(&object)) {
+                point->JoinLayer(&owner);
+                points.push_back(point);
+            } else {
                 object.AttachToLayer(&owner);
             }
         });
     }
+    ParallelFor(points.size(), [&points](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            points[i]->TakeLoadedState();
+    });
     for (const auto& [process, refusal] : refused) {
         if (reportDropped)
             reportDropped(*process, refusal);

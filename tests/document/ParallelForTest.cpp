@@ -1,0 +1,144 @@
+#include "document/ParallelFor.h"
+
+#include "thermo/Air.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(ParallelForTest, EveryIndexRunsExactlyOnce) {
+    struct Case {
+        std::size_t count;
+        unsigned threads;
+    };
+    const Case cases[] = {{0, 8},    {1, 8},    {31, 8},    {32, 8},    {33, 8},
+                          {1000, 1}, {1000, 3}, {1000, 64}, {10007, 15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " on " << c.threads << " threads");
+        std::vector<std::atomic<int>> runs(c.count);
+        ParallelFor(
+            c.count,
+            [&runs](std::size_t begin, std::size_t end) {
+                ASSERT_LT(begin, end);
+                for (std::size_t i = begin; i < end; ++i)
+                    ++runs[i];
+            },
+            c.threads);
+        for (std::size_t i = 0; i < c.count; ++i)
+            ASSERT_EQ(runs[i].load(), 1) << "index " << i;
+    }
+}
+
+TEST(ParallelForTest, SlicesRunOnSeveralThreads) {
+    if (std::thread::hardware_concurrency() < 2)
+        GTEST_SKIP() << "one processor";
+    std::mutex mutex;
+    std::vector<std::thread::id> seen;
+    ParallelFor(
+        10000,
+        [&](std::size_t, std::size_t) {
+            // Long enough that one thread cannot take every slice before the others start.
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (std::find(seen.begin(), seen.end(), std::this_thread::get_id()) == seen.end())
+                seen.push_back(std::this_thread::get_id());
+        },
+        4);
+    EXPECT_GT(seen.size(), 1u);
+    EXPECT_LE(seen.size(), 4u);
+}
+
+TEST(ParallelForTest, AnErrorStopsThePassAndIsRethrown) {
+    constexpr std::size_t count = 100000;
+    std::atomic<int> unfinished{0};
+    std::atomic<std::size_t> done{0};
+    EXPECT_THROW(ParallelFor(
+                     count,
+                     [&](std::size_t begin, std::size_t end) {
+                         ++unfinished;
+                         if (begin == 64 * 32)
+                             throw std::runtime_error("state failed");
+                         done += end - begin;
+                         --unfinished;
+                     },
+                     8),
+                 std::runtime_error);
+    // Every other slice finished before ParallelFor returned, and no new one started.
+    EXPECT_EQ(unfinished.load(), 1);
+    EXPECT_LT(done.load(), count - 32);
+}
+
+// Every value of a state, read as the point texts, the report and JSON read them.
+std::array<double, 14> AllValues(const CAir& air) {
+    return {air.x,           air.h,           air.t,      air.phi,       air.v,
+            air.pv,          air.xSat,        air.fog,    air.tBoil,     air.hSat0,
+            air.tDewPoint(), air.hDewPoint(), air.hSat(), air.tWetBulb()};
+}
+
+// A pass of 10,000 random states on several threads gives each state's values bit for bit
+// as one thread does, fog and unsaturated alike, at several pressures.
+TEST(ParallelForTest, ParallelStatesEqualSequentialStatesBitForBit) {
+    constexpr std::size_t count = 10000;
+    std::mt19937_64 random(22);
+    std::uniform_real_distribution<double> xs(0, 0.05);
+    std::uniform_real_distribution<double> hs(-30, 150);
+    const double pressures[] = {60000, 100000, 101325, 180000};
+    struct Input {
+        double pressure, x, h;
+    };
+    std::vector<Input> inputs(count);
+    for (std::size_t i = 0; i < count; ++i)
+        inputs[i] = {pressures[i % std::size(pressures)], xs(random), hs(random)};
+
+    const auto compute = [&inputs](std::vector<std::array<double, 14>>& values,
+                                   std::vector<int>& states, std::vector<std::string>& texts,
+                                   std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            CAir air;
+            air.SetRanges(inputs[i].pressure, 0, 2.0, -50, 800);
+            states[i] = air.SetXH(inputs[i].x, inputs[i].h);
+            values[i] = AllValues(air);
+            texts[i] = air.stateText;
+        }
+    };
+    std::vector<std::array<double, 14>> sequential(count), parallel(count);
+    std::vector<int> sequentialStates(count), parallelStates(count);
+    std::vector<std::string> sequentialTexts(count), parallelTexts(count);
+    compute(sequential, sequentialStates, sequentialTexts, 0, count);
+    ParallelFor(
+        count,
+        [&](std::size_t begin, std::size_t end) {
+            compute(parallel, parallelStates, parallelTexts, begin, end);
+        },
+        8);
+
+    int fogStates = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        SCOPED_TRACE(testing::Message() << "state " << i);
+        ASSERT_EQ(parallelStates[i], sequentialStates[i]);
+        ASSERT_EQ(parallelTexts[i], sequentialTexts[i]);
+        for (std::size_t k = 0; k < sequential[i].size(); ++k)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(parallel[i][k]),
+                      std::bit_cast<std::uint64_t>(sequential[i][k]))
+                << "value " << k;
+        fogStates += sequentialStates[i] != 0;
+    }
+    // Both regions are well represented.
+    EXPECT_GT(fogStates, 1000);
+    EXPECT_LT(fogStates, 9000);
+}
+
+} // namespace
