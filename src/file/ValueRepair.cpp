@@ -51,14 +51,14 @@ void RepairProcess(const CLayer& layer, CAirProcess& process,
     const double read1 = process.GetParameter1();
     if (const std::optional<double> value = Replacement(process.GetType(), 1, read1)) {
         process.SetParameter1(*value);
-        repaired.push_back(
-            {layer.GetName(), process.GetName(), PointsOf(process), "parameter1", read1, *value});
+        repaired.push_back({layer.GetName(), process.GetName(), PointsOf(process),
+                            process.GetType(), "parameter1", read1, *value});
     }
     const double read2 = process.GetParameter2();
     if (const std::optional<double> value = Replacement(process.GetType(), 2, read2)) {
         process.SetParameter2(*value);
-        repaired.push_back(
-            {layer.GetName(), process.GetName(), PointsOf(process), "parameter2", read2, *value});
+        repaired.push_back({layer.GetName(), process.GetName(), PointsOf(process),
+                            process.GetType(), "parameter2", read2, *value});
     }
 }
 
@@ -67,7 +67,8 @@ void RepairPoint(const CLayer& layer, CAirPoint& point, std::vector<RepairedValu
     if (read >= 0.0 && std::isfinite(read))
         return;
     point.dryAirFlux = 0.0;
-    repaired.push_back({layer.GetName(), point.GetName(), std::string(), "dryAirFlux", read, 0.0});
+    repaired.push_back(
+        {layer.GetName(), point.GetName(), std::string(), ProcessType{}, "dryAirFlux", read, 0.0});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "process/ProcessType.h"
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ struct RepairedValue {
     std::string name;   // object name: the point's name, or the process's type name
     std::string points; // a process's points, "start->end" or "start->end<-second"; empty
                         // for a point
+    ProcessType type{}; // the process's kind; 0 for a point
     std::string field;  // "parameter1", "parameter2" or "dryAirFlux"
     double read;        // what the file held
     double repaired;    // what the document holds now

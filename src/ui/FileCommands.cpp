@@ -48,6 +48,35 @@ QString RepairedNumber(double value) {
     return QString::fromStdString(FormatNumber("%g", value));
 }
 
+// The name of a repaired value as the user knows it.
+QString FieldName(const RepairedValue& value) {
+    if (value.field == "dryAirFlux")
+        return CFileCommands::tr("dry air mass flux");
+    const bool first = value.field == "parameter1";
+    switch (value.type) {
+    case ProcessType::Cooling:
+        return first ? CFileCommands::tr("by-pass factor")
+                     : CFileCommands::tr("cooler surface temperature");
+    case ProcessType::Spraying:
+        return first ? CFileCommands::tr("spray chamber efficiency")
+                     : CFileCommands::tr("water temperature");
+    case ProcessType::SteamInjection:
+        return first ? CFileCommands::tr("steam enthalpy") : CFileCommands::tr("moisture increase");
+    case ProcessType::Mixing:
+    case ProcessType::FogRemoving:
+        if (first)
+            return CFileCommands::tr("mix factor");
+        break;
+    case ProcessType::Polytropic:
+        if (first)
+            return CFileCommands::tr("process direction");
+        return CFileCommands::tr("temperature difference");
+    case ProcessType::Heating:
+        return CFileCommands::tr("temperature difference");
+    }
+    return CFileCommands::tr("unused parameter");
+}
+
 // What opening left out or replaced, for the message after opening; empty when nothing.
 QString OpenRepairs(const OpenedDocument& opened) {
     QStringList paragraphs;
@@ -73,9 +102,8 @@ QString OpenRepairs(const OpenedDocument& opened) {
                     : QStringLiteral("%1 (%2)").arg(QString::fromStdString(value.name),
                                                     QString::fromStdString(value.points));
             lines.append(QStringLiteral("%1: %2, %3: %4 -> %5")
-                             .arg(QString::fromStdString(value.layer), object,
-                                  QString::fromStdString(value.field), RepairedNumber(value.read),
-                                  RepairedNumber(value.repaired)));
+                             .arg(QString::fromStdString(value.layer), object, FieldName(value),
+                                  RepairedNumber(value.read), RepairedNumber(value.repaired)));
         }
         paragraphs.append(
             CFileCommands::tr("These values cannot be computed with and were replaced:\n\n%1")

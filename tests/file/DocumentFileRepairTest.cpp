@@ -362,16 +362,16 @@ TEST_F(DocumentFileTest, ValuesNothingCanComputeWithAreRepairedAndListed) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const std::string n = std::to_string(i);
         if (cases[i].field != nullptr)
-            expected.push_back({"L", "Heating", "S" + n + "->E" + n, cases[i].field, cases[i].read,
-                                cases[i].repaired});
+            expected.push_back({"L", "Heating", "S" + n + "->E" + n, cases[i].type, cases[i].field,
+                                cases[i].read, cases[i].repaired});
     }
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
-        expected.push_back(
-            {"L", "Heating", "A" + n + "->M" + n + "<-B" + n, "parameter1", factors[i], 0.5});
+        expected.push_back({"L", "Heating", "A" + n + "->M" + n + "<-B" + n, ProcessType::Mixing,
+                            "parameter1", factors[i], 0.5});
     }
-    expected.push_back({"L", "F0", "", "dryAirFlux", -1.0, 0.0});
-    expected.push_back({"L", "F1", "", "dryAirFlux", nan, 0.0});
+    expected.push_back({"L", "F0", "", ProcessType{}, "dryAirFlux", -1.0, 0.0});
+    expected.push_back({"L", "F1", "", ProcessType{}, "dryAirFlux", nan, 0.0});
     ASSERT_EQ(opened.repaired.size(), expected.size());
     const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -380,6 +380,7 @@ TEST_F(DocumentFileTest, ValuesNothingCanComputeWithAreRepairedAndListed) {
         EXPECT_EQ(got.layer, expected[i].layer) << what;
         EXPECT_EQ(got.name, expected[i].name) << what;
         EXPECT_EQ(got.points, expected[i].points) << what;
+        EXPECT_EQ(got.type, expected[i].type) << what;
         EXPECT_EQ(got.field, expected[i].field) << what;
         EXPECT_TRUE(same(got.read, expected[i].read)) << what << " read " << got.read;
         EXPECT_EQ(got.repaired, expected[i].repaired) << what;

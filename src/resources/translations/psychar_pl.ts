@@ -291,6 +291,50 @@
 %1</translation>
     </message>
     <message>
+        <source>dry air mass flux</source>
+        <translation>strumień masy powietrza suchego</translation>
+    </message>
+    <message>
+        <source>temperature difference</source>
+        <translation>różnica temperatur</translation>
+    </message>
+    <message>
+        <source>by-pass factor</source>
+        <translation>współczynnik obejścia</translation>
+    </message>
+    <message>
+        <source>cooler surface temperature</source>
+        <translation>temperatura powierzchni chłodnicy</translation>
+    </message>
+    <message>
+        <source>spray chamber efficiency</source>
+        <translation>sprawność komory zraszania</translation>
+    </message>
+    <message>
+        <source>water temperature</source>
+        <translation>temperatura wody</translation>
+    </message>
+    <message>
+        <source>steam enthalpy</source>
+        <translation>entalpia pary</translation>
+    </message>
+    <message>
+        <source>moisture increase</source>
+        <translation>przyrost zawartości wilgoci</translation>
+    </message>
+    <message>
+        <source>mix factor</source>
+        <translation>współczynnik mieszania</translation>
+    </message>
+    <message>
+        <source>process direction</source>
+        <translation>kierunek przemiany</translation>
+    </message>
+    <message>
+        <source>unused parameter</source>
+        <translation>nieużywany parametr</translation>
+    </message>
+    <message>
         <source>These values cannot be computed with and were replaced:
 
 %1</source>
