@@ -63,12 +63,26 @@ void RepairProcess(const CLayer& layer, CAirProcess& process,
 }
 
 void RepairPoint(const CLayer& layer, CAirPoint& point, std::vector<RepairedValue>& repaired) {
-    const double read = point.dryAirFlux;
-    if (read >= 0.0 && std::isfinite(read))
-        return;
-    point.dryAirFlux = 0.0;
-    repaired.push_back(
-        {layer.GetName(), point.GetName(), std::string(), ProcessType{}, "dryAirFlux", read, 0.0});
+    const auto note = [&](const char* field, double read) {
+        repaired.push_back(
+            {layer.GetName(), point.GetName(), std::string(), ProcessType{}, field, read, 0.0});
+    };
+    // A state without a finite number has no place on the chart: it goes to its origin,
+    // where the user can see it and move it.
+    const double x = point.air.x;
+    const double h = point.air.h;
+    if (!std::isfinite(x) || !std::isfinite(h)) {
+        if (!std::isfinite(x))
+            note("x", x);
+        if (!std::isfinite(h))
+            note("h", h);
+        point.SetValuePosition(std::isfinite(x) ? x : 0.0, std::isfinite(h) ? h : 0.0);
+    }
+    const double flux = point.dryAirFlux;
+    if (!(flux >= 0.0 && std::isfinite(flux))) {
+        point.dryAirFlux = 0.0;
+        note("dryAirFlux", flux);
+    }
 }
 
 } // namespace

@@ -18,7 +18,7 @@ struct RepairedValue {
     std::string points; // a process's points, "start->end" or "start->end<-second"; empty
                         // for a point
     ProcessType type{}; // the process's kind; 0 for a point
-    std::string field;  // "parameter1", "parameter2" or "dryAirFlux"
+    std::string field;  // "parameter1", "parameter2", "x", "h" or "dryAirFlux"
     double read;        // what the file held
     double repaired;    // what the document holds now
 };
@@ -29,5 +29,6 @@ struct RepairedValue {
 //   a mixing's factor outside [0, 1]                 by 0.5
 //   any other parameter without a finite value       by 0
 //   a dry-air flux below 0 or without a finite value by 0
+//   a point's x or h without a finite value          by 0
 // and lists what it replaced in layer and object order.
 std::vector<RepairedValue> RepairUnusableValues(CPsycharDoc& document);

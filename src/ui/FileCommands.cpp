@@ -52,6 +52,10 @@ QString RepairedNumber(double value) {
 QString FieldName(const RepairedValue& value) {
     if (value.field == "dryAirFlux")
         return CFileCommands::tr("dry air mass flux");
+    if (value.field == "x")
+        return CFileCommands::tr("humidity ratio");
+    if (value.field == "h")
+        return CFileCommands::tr("enthalpy");
     const bool first = value.field == "parameter1";
     switch (value.type) {
     case ProcessType::Cooling:

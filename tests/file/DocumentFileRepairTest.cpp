@@ -351,6 +351,9 @@ TEST_F(DocumentFileTest, ValuesNothingCanComputeWithAreRepairedAndListed) {
     layer.Add<CraftedPoint>("F0", 0.01, 40.0).flux = -1.0;
     layer.Add<CraftedPoint>("F1", 0.01, 40.0).flux = nan;
     layer.Add<CraftedPoint>("F2", 0.01, 40.0).flux = 0.0;
+    // A state without a finite number goes to the chart's origin.
+    layer.Add<CraftedPoint>("X0", nan, 40.0);
+    layer.Add<CraftedPoint>("X1", 0.01, -inf);
 
     OpenedDocument opened = ReadDocumentBytes(crafted.Bytes());
     ASSERT_TRUE(opened.document) << opened.error->message;
@@ -372,6 +375,8 @@ TEST_F(DocumentFileTest, ValuesNothingCanComputeWithAreRepairedAndListed) {
     }
     expected.push_back({"L", "F0", "", ProcessType{}, "dryAirFlux", -1.0, 0.0});
     expected.push_back({"L", "F1", "", ProcessType{}, "dryAirFlux", nan, 0.0});
+    expected.push_back({"L", "X0", "", ProcessType{}, "x", nan, 0.0});
+    expected.push_back({"L", "X1", "", ProcessType{}, "h", -inf, 0.0});
     ASSERT_EQ(opened.repaired.size(), expected.size());
     const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -391,6 +396,11 @@ TEST_F(DocumentFileTest, ValuesNothingCanComputeWithAreRepairedAndListed) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetParameter1(), 0.1);
     EXPECT_EQ(dynamic_cast<const CAirPoint*>(read.FindObject("F1"))->dryAirFlux, 0.0);
+    const CAir& x0 = dynamic_cast<const CAirPoint*>(read.FindObject("X0"))->air;
+    EXPECT_EQ(x0.x, 0.0);
+    EXPECT_EQ(x0.h, 40.0);
+    EXPECT_TRUE(std::isfinite(x0.t));
+    EXPECT_EQ(dynamic_cast<const CAirPoint*>(read.FindObject("X1"))->air.h, 0.0);
 
     // Every end moved by the user, then every start: no state becomes NaN.
     for (const char* prefix : {"E", "M", "S", "A"}) {

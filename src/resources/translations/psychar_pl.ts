@@ -291,6 +291,14 @@
 %1</translation>
     </message>
     <message>
+        <source>humidity ratio</source>
+        <translation>zawartość wilgoci</translation>
+    </message>
+    <message>
+        <source>enthalpy</source>
+        <translation>entalpia</translation>
+    </message>
+    <message>
         <source>dry air mass flux</source>
         <translation>strumień masy powietrza suchego</translation>
     </message>
