@@ -1,16 +1,11 @@
 #include "cli/CommandFiles.h"
 
 #include "document/PsycharDoc.h"
+#include "file/InputFile.h"
+#include "file/OutputFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <system_error>
-
-#include <unistd.h>
-
-namespace fs = std::filesystem;
+#include <cstdint>
+#include <span>
 
 OpenedDocument OpenChartFile(const std::string& path) {
     OpenedDocument opened = OpenDocumentFile(path);
@@ -24,51 +19,22 @@ std::string FileMessage(const std::string& path, const std::string& message) {
 }
 
 std::string ReadInputFile(const std::string& path, std::size_t maxSize) {
-    std::error_code error;
-    if (fs::is_directory(path, error))
-        throw FileError{path + ": is a folder, not a file"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw FileError{path + ": cannot be read (" + std::strerror(errno) + ")"};
-    std::string bytes;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > maxSize)
+    std::vector<std::uint8_t> bytes;
+    if (const std::optional<FileFailure> failure = ReadRegularFile(path, maxSize, bytes)) {
+        if (failure->kind == FileFailure::Kind::TooLarge)
             throw FileError{path + ": is larger than " + std::to_string(maxSize) + " bytes"};
+        if (failure->kind == FileFailure::Kind::NotRegularFile)
+            throw FileError{path + ": is not a regular file"};
+        throw FileError{FileMessage(path, ReadFailureError(*failure, path).message)};
     }
-    if (in.bad())
-        throw FileError{path + ": cannot be read"};
-    return bytes;
+    return std::string(bytes.begin(), bytes.end());
 }
 
 void WriteOutputFile(const std::string& path, std::string_view bytes) {
-    const fs::path target(path);
-    std::error_code error;
-    if (fs::is_directory(target, error))
-        throw FileError{path + ": is a folder, not a file"};
-    // Beside the target, so that the rename stays on one file system; named after the
-    // process, so that two commands writing the same file do not share it.
-    fs::path temporary = target;
-    temporary += ".psychar-" + std::to_string(::getpid()) + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw FileError{path + ": cannot be written (" + std::strerror(errno) + ")"};
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temporary, error);
-            throw FileError{path + ": cannot be written"};
-        }
-    }
-    fs::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw FileError{path + ": cannot be written (" + error.message() + ")"};
-    }
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (const std::optional<FileFailure> failure =
+            WriteFileAtomically(path, std::span<const std::uint8_t>(data, bytes.size())))
+        throw FileError{FileMessage(path, WriteFailureError(*failure, path).message)};
 }
 
 std::vector<std::string> WithLongOptions(const std::vector<std::string>& args) {

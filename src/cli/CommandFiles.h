@@ -22,11 +22,12 @@ OpenedDocument OpenChartFile(const std::string& path);
 // The message of a file error, led by the path unless the message names the file itself.
 std::string FileMessage(const std::string& path, const std::string& message);
 
-// The whole file as bytes; larger files than maxSize are refused. Throws FileError.
+// The whole file as bytes. Only a regular file is read (a pipe never blocks); larger files
+// than maxSize are refused. Throws FileError.
 std::string ReadInputFile(const std::string& path, std::size_t maxSize);
 
-// Writes the bytes to a temporary file beside the target and renames it over the target,
-// so that a failed write leaves an existing file as it was. Throws FileError.
+// Writes the bytes to the file through an OutputFile (whole or not at all; a link written
+// through, a target that is no regular file refused). Throws FileError.
 void WriteOutputFile(const std::string& path, std::string_view bytes);
 
 // Turns the short option "-o" into its long form "--output", so that every command reads

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file/DocumentStream.h"
+#include "file/FileFailure.h"
 #include "file/ValueRepair.h"
 #include "process/AttachRefusal.h"
 
@@ -20,9 +21,9 @@ class CPsycharDoc;
 // makes it whole (system layers and objects rebuilt when missing, a user layer made active,
 // processes that cannot be linked dropped, values the calculations cannot use replaced by
 // the defaults of RepairUnusableValues); the document is handed over only then, so a
-// failed open leaves nothing behind. Saving writes the stream to a temporary file beside
-// the target, flushes it to the disk and renames it over the target, so a failed save
-// leaves the previous file as it was.
+// failed open leaves nothing behind. Saving writes the stream through an OutputFile (a
+// temporary file beside the target, flushed to the disk and renamed over the target), so
+// a failed save leaves the previous file as it was.
 
 // Larger files are refused before they are read.
 constexpr std::uintmax_t maxDocumentFileSize = 256u * 1024u * 1024u;
@@ -44,10 +45,17 @@ struct DocumentFileError {
         SaveFailed,       // "Failed to save document.": the stream could not be built
         WriteError,       // the temporary file could not be written, flushed or renamed
         DiskFull,         // no space left (or over the quota)
+        NotRegularFile,   // saving: the path names a folder, a device, a pipe, a socket or a
+                          // link to nothing, which is left as it is
     };
     Kind kind;
     std::string message;
 };
+
+// The error an open (ReadFailureError) or a save (WriteFailureError) reports for a file
+// that could not be read or written, naming the path.
+DocumentFileError ReadFailureError(const FileFailure& failure, const std::filesystem::path& path);
+DocumentFileError WriteFailureError(const FileFailure& failure, const std::filesystem::path& path);
 
 // A process dropped while making an opened document whole.
 struct DroppedObject {
@@ -84,9 +92,10 @@ OpenedDocument ReadDocumentBytes(std::span<const std::uint8_t> bytes);
 // file's name without the extension. It is not marked modified.
 OpenedDocument OpenDocumentFile(const std::filesystem::path& path);
 
-// Saves the document's stream to the file atomically (temporary file, flush, rename). An
-// existing file keeps its permissions; a symbolic link is followed and its target
-// replaced. The document is not changed: the caller takes the new path and clears the
-// modified flag on success. Returns the error, or nothing when the file was written.
+// Saves the document's stream to the file through an OutputFile: atomically, an existing
+// file keeping its permissions, a symbolic link written through to the file it names, and
+// a target that is no regular file refused. The document is not changed: the caller takes
+// the new path and clears the modified flag on success. Returns the error, or nothing when
+// the file was written.
 std::optional<DocumentFileError> SaveDocumentFile(const CPsycharDoc& document,
                                                   const std::filesystem::path& path);

@@ -148,6 +148,8 @@ constexpr StringEntry entries[] = {
     {IDS_FILE_WRITE_ERROR, "The file %1 could not be written."},
     {IDS_FILE_DISK_FULL, "The disk is full; the file %1 could not be written."},
     {IDS_FILE_TOO_LARGE, "The file %1 is too large for a chart document (more than 256 MB)."},
+    {IDS_FILE_NOT_REGULAR, "%1 is not a regular file (a folder, a device or a pipe); it is left as it is."},
+    {IDS_FILE_DANGLING_LINK, "%1 is a symbolic link to a file that does not exist; it is left as it is."},
     {IDS_ENTER_NUMBER, "Enter a number."},
     {IDS_ENTER_NUMBER_RANGE, "Enter a number between %1 and %2."},
 };

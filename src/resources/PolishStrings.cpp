@@ -148,6 +148,8 @@ constexpr StringEntry entries[] = {
     {IDS_FILE_WRITE_ERROR, "Nie można zapisać pliku %1."},
     {IDS_FILE_DISK_FULL, "Dysk jest pełny; nie można zapisać pliku %1."},
     {IDS_FILE_TOO_LARGE, "Plik %1 jest za duży jak na dokument wykresu (ponad 256 MB)."},
+    {IDS_FILE_NOT_REGULAR, "%1 nie jest zwykłym plikiem (to folder, urządzenie lub potok); pozostawiono go bez zmian."},
+    {IDS_FILE_DANGLING_LINK, "%1 jest dowiązaniem symbolicznym do nieistniejącego pliku; pozostawiono je bez zmian."},
     {IDS_ENTER_NUMBER, "Wprowadź liczbę."},
     {IDS_ENTER_NUMBER_RANGE, "Wprowadź liczbę z zakresu od %1 do %2."},
 };

@@ -97,7 +97,10 @@ TEST_F(DocumentFileTest, SaveThatCannotCreateItsFileNamesThePath) {
     std::filesystem::create_directory(folderTarget);
     const std::optional<DocumentFileError> overFolder = SaveDocumentFile(*document, folderTarget);
     ASSERT_TRUE(overFolder);
-    EXPECT_EQ(overFolder->kind, Kind::WriteError);
+    EXPECT_EQ(overFolder->kind, Kind::NotRegularFile);
+    EXPECT_EQ(overFolder->message, folderTarget.string() +
+                                       " is not a regular file (a folder, a device or a pipe); it "
+                                       "is left as it is.");
     EXPECT_TRUE(std::filesystem::is_directory(folderTarget));
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"taken.hxc"}));
 }
