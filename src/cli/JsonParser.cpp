@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <system_error>
+#include <unordered_set>
 
 namespace {
 
@@ -93,6 +94,7 @@ private:
         CheckDepth(depth);
         Expect('{');
         JsonValue::Object members;
+        std::unordered_set<std::string> keys;
         SkipSpace();
         if (Peek() == '}') {
             ++pos_;
@@ -104,11 +106,10 @@ private:
                 Fail("expected a key in double quotes");
             const std::size_t keyPos = pos_;
             std::string key = ParseString();
-            for (const JsonValue::Member& member : members) {
-                if (member.first == key) {
-                    pos_ = keyPos;
-                    Fail("the key \"" + key + "\" is repeated");
-                }
+            // A set of the keys read, so that a large object is checked in linear time.
+            if (!keys.insert(key).second) {
+                pos_ = keyPos;
+                Fail("the key \"" + key + "\" is repeated");
             }
             SkipSpace();
             Expect(':');

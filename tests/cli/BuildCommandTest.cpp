@@ -397,4 +397,23 @@ TEST_F(BuildCommandTest, BadCommandLinesAndFiles) {
     EXPECT_TRUE(std::filesystem::exists(File("a.hxc")));
 }
 
+// A description of 1 MiB whose settings hold 131,000 distinct keys is read and refused for
+// its first unknown setting.
+TEST_F(BuildCommandTest, ADescriptionOfManyKeysIsRefused) {
+    const std::string alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_-";
+    std::string settings;
+    for (int i = 0; i < 131000; ++i) {
+        settings += i > 0 ? ",\"" : "\"";
+        settings += {alphabet[i % 64], alphabet[i / 64 % 64], alphabet[i / 4096]};
+        settings += "\":0";
+    }
+    WriteFileText(File("keys.json"), "{\"settings\": {" + settings + "}}");
+    ASSERT_LE(std::filesystem::file_size(File("keys.json")), 1024u * 1024u);
+    const CliRun run = RunPsycharCli({"build", File("keys.json"), "-o", File("keys.hxc")});
+    EXPECT_EQ(run.exitCode, kExitFile);
+    ExpectOneErrorLine(run, "build");
+    EXPECT_NE(run.err.find("unknown setting \"000\""), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(File("keys.hxc")));
+}
+
 } // namespace

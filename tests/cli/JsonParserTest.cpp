@@ -106,4 +106,23 @@ TEST(JsonParserTest, LimitsBoundDepthAndSize) {
     EXPECT_THROW(ParseJson(deep, roomy), JsonParseError);
 }
 
+// A large object is read with its keys in order, and a key repeated at its end is found.
+TEST(JsonParserTest, ObjectWithManyKeys) {
+    std::string text = "{";
+    for (int i = 0; i < 131000; ++i)
+        text += (i > 0 ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+    JsonLimits limits;
+    limits.maxSize = 2u * 1024u * 1024u;
+    const JsonValue value = ParseJson(text + "}", limits);
+    ASSERT_EQ(value.AsObject().size(), 131000u);
+    EXPECT_EQ(value.AsObject()[130999].first, "k130999");
+    try {
+        ParseJson(text + ",\"k65000\":1}", limits);
+        ADD_FAILURE() << "the repeated key was not found";
+    } catch (const JsonParseError& error) {
+        EXPECT_NE(error.message.find("the key \"k65000\" is repeated"), std::string::npos)
+            << error.message;
+    }
+}
+
 } // namespace

@@ -1,0 +1,169 @@
+// Cost of psychar-cli on large inputs.
+//
+//   BM_ParseManyKeys         ParseJson of a 1 MiB object of 131,000 distinct keys (the
+//                            check for repeated keys must stay linear)
+//   BM_BuildRefusesManyKeys  psychar-cli build of a description whose settings hold those
+//                            131,000 keys: read, parsed and refused
+//   BM_PeakMemory/<command>  the peak resident memory of psychar-cli dump, report, export
+//                            and render to SVG of a chart file of about 1,000,000 objects,
+//                            each in a process of its own, against the peak of a process
+//                            that only opens the file ("openedMB"): "overMB" is what the
+//                            output costs beyond the opened document
+//
+// The large chart file is made once in the temporary folder (psychar-bench-1m.hxc) and
+// kept for later runs; making it takes a few minutes.
+#include "BenchDocument.h"
+
+#include "cli/Cli.h"
+#include "cli/JsonParser.h"
+#include "file/DocumentFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// 131,000 distinct keys of three characters, "xyz":0, in 1 MiB.
+std::string ManyKeys() {
+    const std::string alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_-";
+    std::string text = "{";
+    for (int i = 0; i < 131000; ++i) {
+        if (i > 0)
+            text += ',';
+        text += '"';
+        text += alphabet[i % 64];
+        text += alphabet[i / 64 % 64];
+        text += alphabet[i / 4096];
+        text += "\":0";
+    }
+    return text + "}";
+}
+
+void BM_ParseManyKeys(benchmark::State& state) {
+    const std::string text = ManyKeys();
+    JsonLimits limits;
+    limits.maxSize = 1024u * 1024u;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseJson(text, limits));
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ParseManyKeys)->Unit(benchmark::kMillisecond);
+
+void BM_BuildRefusesManyKeys(benchmark::State& state) {
+    const BenchFile description;
+    std::ofstream(description.path) << "{\"settings\": " << ManyKeys() << "}";
+    const fs::path output = description.path.string() + ".hxc";
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        if (RunCli({"build", description.path.string(), "-o", output.string()}, out, err) !=
+            kExitFile)
+            state.SkipWithError("the description was not refused");
+    }
+    state.counters["bytes"] = static_cast<double>(fs::file_size(description.path));
+}
+BENCHMARK(BM_BuildRefusesManyKeys)->Unit(benchmark::kMillisecond);
+
+const fs::path& LargeChartFile() {
+    static const fs::path path = fs::temp_directory_path() / "psychar-bench-1m.hxc";
+    if (!fs::exists(path)) {
+        // 666,000 points and 333,000 processes on 10 layers, with the system objects
+        // about 1,000,000 objects.
+        const auto document = BuildDocument(666000);
+        const fs::path partial = path.string() + ".partial";
+        if (!SaveDocumentFile(*document, partial))
+            fs::rename(partial, path);
+    }
+    return path;
+}
+
+double Megabytes(long kilobytes) {
+    return static_cast<double>(kilobytes) / 1024.0;
+}
+
+// The peak resident memory of a child process that runs the function, in kilobytes.
+template <typename Child> long PeakOfChild(Child child) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        child();
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
+}
+
+long PeakOfOpen(const fs::path& file) {
+    return PeakOfChild([&file] { ::_exit(OpenDocumentFile(file).error ? 1 : 0); });
+}
+
+long PeakOfCommand(std::vector<std::string> args) {
+    return PeakOfChild([&args] {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+    });
+}
+
+std::string CliPath() {
+    return (fs::canonical("/proc/self/exe").parent_path() / "psychar-cli").string();
+}
+
+void PeakMemory(benchmark::State& state, const std::vector<std::string>& command) {
+    const fs::path& file = LargeChartFile();
+    const BenchFile output;
+    std::vector<std::string> args = {CliPath()};
+    fs::path written;
+    for (const std::string& arg : command) {
+        if (arg.rfind("OUT", 0) == 0)
+            written = output.path.string() + arg.substr(3);
+        args.push_back(arg == "FILE"              ? file.string()
+                       : arg.rfind("OUT", 0) == 0 ? written.string()
+                                                  : arg);
+    }
+    long opened = 0;
+    long peak = 0;
+    for (auto _ : state) {
+        opened = PeakOfOpen(file);
+        peak = PeakOfCommand(args);
+        if (opened < 0 || peak < 0)
+            state.SkipWithError("the command failed");
+    }
+    std::error_code ignored;
+    fs::remove(written, ignored);
+    state.counters["openedMB"] = Megabytes(opened);
+    state.counters["peakMB"] = Megabytes(peak);
+    state.counters["overMB"] = Megabytes(peak - opened);
+}
+
+void BM_PeakMemoryDump(benchmark::State& state) {
+    PeakMemory(state, {"dump", "FILE"});
+}
+void BM_PeakMemoryReport(benchmark::State& state) {
+    PeakMemory(state, {"report", "FILE"});
+}
+void BM_PeakMemoryExport(benchmark::State& state) {
+    PeakMemory(state, {"export", "FILE", "--csv", "-"});
+}
+void BM_PeakMemoryRenderSvg(benchmark::State& state) {
+    PeakMemory(state, {"render", "FILE", "-o", "OUT.svg"});
+}
+BENCHMARK(BM_PeakMemoryDump)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PeakMemoryReport)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PeakMemoryExport)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PeakMemoryRenderSvg)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
