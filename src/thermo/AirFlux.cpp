@@ -5,7 +5,11 @@ double MoistAirFlux(double dryAirFlux, double x) {
 }
 
 double VolumeFlux(double dryAirFlux, double x, double v) {
-    return MoistAirFlux(dryAirFlux, x) * v;
+    return VolumeFluxOfMoistAir(MoistAirFlux(dryAirFlux, x), v);
+}
+
+double VolumeFluxOfMoistAir(double moistAirFlux, double v) {
+    return moistAirFlux * v;
 }
 
 double DryAirFluxOfMoistAir(double moistAirFlux, double x) {
@@ -14,4 +18,8 @@ double DryAirFluxOfMoistAir(double moistAirFlux, double x) {
 
 double DryAirFluxOfVolume(double volumeFlux, double x, double v) {
     return volumeFlux / (1.0 + x) / v;
+}
+
+double MoistAirFluxOfVolume(double volumeFlux, double v) {
+    return volumeFlux / v;
 }

@@ -10,7 +10,11 @@
 double MoistAirFlux(double dryAirFlux, double x);
 // Volume flux of the moist air that carries dryAirFlux of dry air.
 double VolumeFlux(double dryAirFlux, double x, double v);
+// Volume flux of moistAirFlux of moist air.
+double VolumeFluxOfMoistAir(double moistAirFlux, double v);
 // Dry-air mass flux carried by moistAirFlux of moist air.
 double DryAirFluxOfMoistAir(double moistAirFlux, double x);
 // Dry-air mass flux carried by volumeFlux of moist air.
 double DryAirFluxOfVolume(double volumeFlux, double x, double v);
+// Moist-air mass flux of volumeFlux of moist air.
+double MoistAirFluxOfVolume(double volumeFlux, double v);

@@ -10,6 +10,8 @@ TEST(AirFluxTest, FluxesOfOneState) {
     EXPECT_DOUBLE_EQ(VolumeFlux(2.0, 0.01, 0.85), 1.717);
     EXPECT_DOUBLE_EQ(DryAirFluxOfMoistAir(2.02, 0.01), 2.0);
     EXPECT_DOUBLE_EQ(DryAirFluxOfVolume(1.717, 0.01, 0.85), 2.0);
+    EXPECT_DOUBLE_EQ(VolumeFluxOfMoistAir(2.02, 0.85), 1.717);
+    EXPECT_DOUBLE_EQ(MoistAirFluxOfVolume(1.717, 0.85), 2.02);
     // Dry air: every mass flux is the same.
     EXPECT_EQ(MoistAirFlux(1.5, 0.0), 1.5);
 }
@@ -25,6 +27,10 @@ TEST(AirFluxTest, InversesReturnTheDryAirFluxOverTheChart) {
                     << x << " " << h;
                 EXPECT_DOUBLE_EQ(DryAirFluxOfVolume(VolumeFlux(dry, air.x, air.v), air.x, air.v),
                                  dry)
+                    << x << " " << h;
+                const double moist = MoistAirFlux(dry, air.x);
+                EXPECT_DOUBLE_EQ(MoistAirFluxOfVolume(VolumeFluxOfMoistAir(moist, air.v), air.v),
+                                 moist)
                     << x << " " << h;
             }
         }

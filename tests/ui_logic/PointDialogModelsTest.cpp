@@ -3,6 +3,7 @@
 #include "document/PsycharDoc.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringTable.h"
+#include "support/ScopedLanguage.h"
 #include "ui/logic/AirPointDlgModel.h"
 #include "ui/logic/AirPointEditDlgModel.h"
 #include "ui/logic/PointParameterBoxes.h"
@@ -21,12 +22,7 @@ std::string Fixed(const char* format, double value) {
 
 class PointDialogModelsTest : public ::testing::Test {
 protected:
-    PointDialogModelsTest() {
-        SetLanguage(Language::English);
-        SetDecimalSeparator('.');
-        document.NewDocument();
-    }
-    ~PointDialogModelsTest() override { SetDecimalSeparator('.'); }
+    PointDialogModelsTest() { document.NewDocument(); }
 
     CLayer* Layer() const { return document.GetActiveLayer(); }
     AirPointDlgModel NewModel() const {
@@ -40,6 +36,7 @@ protected:
         return air;
     }
 
+    const ScopedLanguage language;
     CPsycharDoc document;
 };
 
@@ -66,9 +63,8 @@ TEST(PointParameterBoxesTest, RoundedDownToTheDecimals) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(PointParameterBoxes::RoundedDown(c.value, c.decimals), c.text) << c.value;
-    SetDecimalSeparator(',');
+    const ScopedLanguage comma(Language::English, ',');
     EXPECT_EQ(PointParameterBoxes::RoundedDown(0.32999, 2), "0,32");
-    SetDecimalSeparator('.');
 }
 
 TEST_F(PointDialogModelsTest, NewPointOpensAt20Degrees60PercentAnd1000CubicMetres) {
@@ -285,7 +281,7 @@ TEST_F(PointDialogModelsTest, TheDialogComputesAtTheDocumentsPressure) {
 }
 
 TEST_F(PointDialogModelsTest, DecimalCommaIsShownAndRead) {
-    SetDecimalSeparator(',');
+    const ScopedLanguage comma(Language::English, ',');
     AirPointDlgModel model = NewModel();
     PointParameterBoxes& boxes = model.Boxes();
     EXPECT_EQ(boxes.GetText(Box::HumidityRatio),

@@ -1,5 +1,8 @@
 #include "ui/logic/AirPointDlgModel.h"
 
+#include "document/StateInput.h"
+#include "thermo/AirFlux.h"
+
 namespace {
 
 constexpr double openingTemperature = 20.0;     // °C
@@ -20,8 +23,8 @@ AirPointDlgModel::AirPointDlgModel(const PointSettings& settings, std::string la
     boxes.Open(Box::RelativeHumidity, openingRelativeHumidity * 100.0, 0);
     boxes.Open(Box::HumidityRatio, x, 4);
     boxes.Open(Box::VolumeFlux, openingVolumeFlux, 0);
-    boxes.Open(Box::MoistFlux, openingVolumeFlux / v / 3600.0, 2);
-    boxes.Open(Box::DryFlux, openingVolumeFlux / (x + 1.0) / v / 3600.0, 2);
+    boxes.Open(Box::MoistFlux, MoistAirFluxOfVolume(openingVolumeFlux / 3600.0, v), 2);
+    boxes.Open(Box::DryFlux, DryAirFluxOfVolume(openingVolumeFlux / 3600.0, x, v), 2);
 }
 
 std::optional<DialogInputError> AirPointDlgModel::CheckOk(const CLayer* activeLayer) const {
@@ -37,21 +40,20 @@ std::optional<DialogInputError> AirPointDlgModel::CheckShow(const CLayer* active
 ChartState AirPointDlgModel::PointState(const CAir& air) const {
     using Box = PointParameterBoxes::Box;
     const double t = boxes.Read(Box::Temperature).value_or(0.0);
-    if (boxes.GetHumidityMode() == PointParameterBoxes::ByRelativeHumidity) {
-        const double phi = boxes.Read(Box::RelativeHumidity).value_or(0.0) / 100.0;
-        return {air.HumidityRatio(t, phi), air.EnthalpyAtPhi(t, phi)};
-    }
-    const double x = boxes.Read(Box::HumidityRatio).value_or(0.0);
-    return {x, air.EnthalpyAt(x, t)};
+    if (boxes.GetHumidityMode() == PointParameterBoxes::ByRelativeHumidity)
+        return StateFromInput(air, {StateInput::Given::TemperatureAndHumidity, 0.0, 0.0, t,
+                                    boxes.Read(Box::RelativeHumidity).value_or(0.0)});
+    return StateFromInput(air, {StateInput::Given::TemperatureAndHumidityRatio,
+                                boxes.Read(Box::HumidityRatio).value_or(0.0), 0.0, t});
 }
 
 double AirPointDlgModel::DryAirFlux(double x, double v) const {
     using Box = PointParameterBoxes::Box;
     switch (boxes.GetFluxMode()) {
     case PointParameterBoxes::ByVolume:
-        return boxes.Read(Box::VolumeFlux).value_or(0.0) / 3600.0 / (x + 1.0) / v;
+        return DryAirFluxOfVolume(boxes.Read(Box::VolumeFlux).value_or(0.0) / 3600.0, x, v);
     case PointParameterBoxes::ByMoistMass:
-        return boxes.Read(Box::MoistFlux).value_or(0.0) / (x + 1.0);
+        return DryAirFluxOfMoistAir(boxes.Read(Box::MoistFlux).value_or(0.0), x);
     case PointParameterBoxes::ByDryMass:
         break;
     }

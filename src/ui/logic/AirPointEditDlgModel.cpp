@@ -3,6 +3,7 @@
 #include "chart/GrphObj.h"
 #include "document/AirPoint.h"
 #include "document/Layer.h"
+#include "thermo/AirFlux.h"
 
 AirPointEditDlgModel::AirPointEditDlgModel(const PointSettings& settings,
                                            const CAirPoint& editedPoint, COLORREF activeLayerColor)
@@ -18,8 +19,8 @@ AirPointEditDlgModel::AirPointEditDlgModel(const PointSettings& settings,
     boxes.Open(Box::Temperature, t, 2);
     boxes.Open(Box::RelativeHumidity, phi * 100.0, 2);
     boxes.Open(Box::HumidityRatio, air.HumidityRatio(t, phi), 3);
-    boxes.Open(Box::VolumeFlux, (state.x + 1.0) * m * state.v * 3600.0, 2);
-    boxes.Open(Box::MoistFlux, (state.x + 1.0) * m, 2);
+    boxes.Open(Box::VolumeFlux, VolumeFlux(m, state.x, state.v) * 3600.0, 2);
+    boxes.Open(Box::MoistFlux, MoistAirFlux(m, state.x), 2);
     boxes.Open(Box::DryFlux, m, 2);
     boxes.FixFluxState(state.x, state.v);
 }
@@ -59,11 +60,12 @@ double AirPointEditDlgModel::ResultDryAirFlux() const {
     case PointParameterBoxes::ByVolume:
         if (!boxes.IsChanged(Box::VolumeFlux))
             break;
-        return boxes.Read(Box::VolumeFlux).value_or(0.0) / 3600.0 / (state.x + 1.0) / state.v;
+        return DryAirFluxOfVolume(boxes.Read(Box::VolumeFlux).value_or(0.0) / 3600.0, state.x,
+                                  state.v);
     case PointParameterBoxes::ByMoistMass:
         if (!boxes.IsChanged(Box::MoistFlux))
             break;
-        return boxes.Read(Box::MoistFlux).value_or(0.0) / (state.x + 1.0);
+        return DryAirFluxOfMoistAir(boxes.Read(Box::MoistFlux).value_or(0.0), state.x);
     case PointParameterBoxes::ByDryMass:
         return boxes.Read(Box::DryFlux).value_or(point.dryAirFlux);
     }

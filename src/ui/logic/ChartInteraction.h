@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/ChartState.h"
 #include "chart/DC.h"
 #include "ui/logic/ChartViewHost.h"
 #include "ui/logic/ViewMode.h"
@@ -26,12 +27,6 @@ struct PendingProcess {
     double parameter2 = 0.0;
     int option = 0;
     std::string fogFreeName;
-};
-
-// A state of the chart, (x in kg/kg, h in kJ/kg).
-struct ChartState {
-    double x = 0.0;
-    double h = 0.0;
 };
 
 // The mouse side of a chart view: its mode, the cursor isolines that follow the pointer,

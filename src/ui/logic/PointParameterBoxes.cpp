@@ -1,6 +1,7 @@
 #include "ui/logic/PointParameterBoxes.h"
 
 #include "resources/NumberFormat.h"
+#include "thermo/AirFlux.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,20 +86,21 @@ bool PointParameterBoxes::FluxesFrom(Box flux, double x, double v,
     double& moist = fluxes[1];
     double& dry = fluxes[2];
     switch (flux) {
+    // The volume flux is shown per hour, the mass fluxes per second.
     case VolumeFlux:
         volume = *value;
-        moist = volume / v / 3600.0;
-        dry = volume / (x + 1.0) / v / 3600.0;
+        moist = MoistAirFluxOfVolume(volume / 3600.0, v);
+        dry = DryAirFluxOfVolume(volume / 3600.0, x, v);
         return true;
     case MoistFlux:
         moist = *value;
-        dry = moist / (x + 1.0);
-        volume = moist * v * 3600.0;
+        dry = DryAirFluxOfMoistAir(moist, x);
+        volume = VolumeFluxOfMoistAir(moist, v) * 3600.0;
         return true;
     case DryFlux:
         dry = *value;
-        moist = (x + 1.0) * dry;
-        volume = moist * v * 3600.0;
+        moist = MoistAirFlux(dry, x);
+        volume = ::VolumeFlux(dry, x, v) * 3600.0;
         return true;
     default:
         return false;
