@@ -10,6 +10,8 @@
 #include "document/PsycharDoc.h"
 #include "process/ProcessStates.h"
 
+#include <vector>
+
 namespace {
 
 // The end state the type allows for the state under the pointer.
@@ -62,6 +64,28 @@ ChartState DraggedEnd(const CAirProcess& process, const CAir& pointer,
     return S;
 }
 
+// The points before a point, reached backward through the incoming processes (both inlets
+// of a mixing), in the order the walk meets them. The chains hold no loops.
+std::vector<CAirPoint*> PointsUpstream(const CAirPoint& point) {
+    std::vector<CAirPoint*> found;
+    std::vector<const CAirProcess*> pending{point.inProcess};
+    while (!pending.empty()) {
+        const CAirProcess* process = pending.back();
+        pending.pop_back();
+        if (process == nullptr)
+            continue;
+        CAirPoint* second =
+            process->GetType() == ProcessType::Mixing ? process->GetSecondPoint() : nullptr;
+        for (CAirPoint* inlet : {process->GetStartPoint(), second}) {
+            if (inlet == nullptr)
+                continue;
+            found.push_back(inlet);
+            pending.push_back(inlet->inProcess);
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 PagePoint CAirProcess::TrackEnd(CDC* dc, PagePoint pointer) {
@@ -98,6 +122,7 @@ void CAirProcess::AttachEndPoint(CAirPoint* point) {
     if (mixing && secondPoint == nullptr)
         return;
     endPoint = point;
+    std::vector<CAirPoint*> refluxed; // points upstream whose flux the mixing set
     if (!mixing) {
         secondPoint = startPoint;
         endPoint->dryAirFlux = startPoint->dryAirFlux;
@@ -107,8 +132,10 @@ void CAirProcess::AttachEndPoint(CAirPoint* point) {
         const double factor = parameter1;
         secondPoint->dryAirFlux = startPoint->dryAirFlux / factor * (1.0 - factor);
         endPoint->dryAirFlux = startPoint->dryAirFlux / factor;
-        if (secondPoint->inProcess != nullptr)
+        if (secondPoint->inProcess != nullptr) {
             secondPoint->inProcess->PropagateFluxBackward();
+            refluxed = PointsUpstream(*secondPoint);
+        }
     } else {
         parameter1 = FluxShare(startPoint->dryAirFlux, secondPoint->dryAirFlux);
         endPoint->dryAirFlux = startPoint->dryAirFlux + secondPoint->dryAirFlux;
@@ -117,5 +144,7 @@ void CAirProcess::AttachEndPoint(CAirPoint* point) {
     if (CPsycharDoc* document = startPoint->GetDocument()) {
         for (CAirPoint* linked : {startPoint, secondPoint, endPoint})
             document->UpdateAllViews(nullptr, HINT_POINT_UPDATED, linked);
+        for (CAirPoint* upstream : refluxed)
+            document->UpdateAllViews(nullptr, HINT_POINT_UPDATED, upstream);
     }
 }

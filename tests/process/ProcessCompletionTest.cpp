@@ -3,6 +3,7 @@
 #include "document/Hints.h"
 #include "process/ProcessCompletion.h"
 
+#include <algorithm>
 #include <vector>
 
 // Completing a process as the chart view's release does: the second inlet of a mixing, the
@@ -193,4 +194,30 @@ TEST_F(ProcessCompletionTest, RefusedCompletionChangesNothing) {
     }
     EXPECT_FALSE(document.IsModified());
     EXPECT_TRUE(view.GetUpdates().empty());
+}
+
+TEST_F(ProcessCompletionTest, SetMixFactorTellsTheViewsOfEveryPointUpstreamOfTheSecondInlet) {
+    // P1 + P2 --mixing--> Q --heating--> B; then A and B mix at a set factor of 0.25.
+    CAirPoint* P1 = AddPoint("P1", 0.004, 10.0);
+    CAirPoint* P2 = AddPoint("P2", 0.010, 25.0);
+    CAirPoint* Q = AddPoint("Q", 0.0076, 20.0);
+    CAirPoint* B = AddPoint("B", 0.0076, 30.0);
+    CAirPoint* A = AddPoint("A", 0.012, 30.0);
+    Connect(ProcessType::Mixing, P1, Q, 0.5, 0.0, 0, P2);
+    Connect(ProcessType::Heating, Q, B);
+    auto mixing = NewProcess(ProcessType::Mixing, A, 0.25);
+    mixing->TrackEnd(nullptr, B->GetPagePosition());
+    mixing->SetSecondPoint(B);
+    view.Clear();
+
+    const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0);
+    ASSERT_EQ(completed.error, CompletionError::None);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
+    EXPECT_DOUBLE_EQ(P1->dryAirFlux, 1.5);
+    std::vector<const CSerializable*> updated;
+    for (const auto& update : view.GetUpdates())
+        if (update.hint == HINT_POINT_UPDATED)
+            updated.push_back(update.object);
+    for (const CAirPoint* point : {A, B, completed.endPoint, Q, P1, P2})
+        EXPECT_EQ(std::count(updated.begin(), updated.end(), point), 1) << point->GetName();
 }
