@@ -70,12 +70,16 @@ bool SameStructure(const CPsycharDoc& document, const DocumentStreamContents& co
 }
 
 // Every point and process takes the values the contents hold for it. The diagram point too:
-// its stored state is the pointer's, which opening does not take.
+// its stored state is the pointer's, which opening does not take. Every object is drawn in
+// its normal state again, as after opening: a highlight of the pointer or a selection would
+// otherwise outlive the views' memory of it.
 void TakeStoredValues(CPsycharDoc& document, const DocumentStreamContents& contents) {
     auto readLayer = contents.layers.begin();
     for (const auto& layer : document.GetLayers()) {
         auto readObject = (*readLayer)->GetObjects().begin();
         for (const auto& object : layer->GetObjects()) {
+            if (object->GetDrawState() != CGrphObj::Normal)
+                object->SetDrawState(CGrphObj::Normal);
             if (auto* point = dynamic_cast<CAirPoint*>(object.get()))
                 point->TakeStoredValues(static_cast<const CAirPoint&>(**readObject));
             else if (auto* process = dynamic_cast<CAirProcess*>(object.get()))

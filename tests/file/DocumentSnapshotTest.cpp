@@ -80,6 +80,9 @@ TEST(DocumentSnapshotTest, RestoringTheSnapshotBeforeAndAfterAnEditGivesTheirByt
         document.SetPathName("/tmp/chain.hxc"); // Erase All forgets it
         document.SetModifiedFlag(true);
         Select(document, FirstObject(document, document.GetActiveLayer()->GetName()));
+        // The pointer over the last object highlights it.
+        if (!document.GetActiveLayer()->IsEmpty())
+            document.GetActiveLayer()->GetObjects().back()->SetDrawState(CGrphObj::Inverse);
         const CGrphObj* kept = FirstObject(document, "Layer1");
         const int counter = pointCounter;
         view.Clear();
@@ -88,6 +91,11 @@ TEST(DocumentSnapshotTest, RestoringTheSnapshotBeforeAndAfterAnEditGivesTheirByt
         EXPECT_EQ(FirstDifference(TakeDocumentSnapshot(document), before), -1) << c.what;
         EXPECT_EQ(FirstObject(document, "Layer1") == kept, c.inPlace) << c.what;
         EXPECT_EQ(document.GetSelection(), nullptr) << c.what;
+        document.ForEachLayer([&c](CLayer& layer) {
+            for (const auto& object : layer.GetObjects())
+                EXPECT_EQ(object->GetDrawState(), CGrphObj::Normal)
+                    << c.what << " " << object->GetName();
+        });
         EXPECT_EQ(document.GetPathName(), "/tmp/chain.hxc") << c.what;
         EXPECT_EQ(document.GetTitle(), "Chain") << c.what;
         EXPECT_EQ(document.perSecondUnits, 1) << c.what;
