@@ -149,6 +149,7 @@ private slots:
     void MemoryPastTheLimitDropsTheOldestSteps();
     void EditsThatChangeNothingLeaveNoStep();
     void PointerMovesBetweenEditsAreNoSteps();
+    void ChangesOutsideTheHistoryKeepTheFlagTrue();
     void HistoryBelongsToTheDocument();
     void PolishTextsNameTheStep();
 
@@ -428,6 +429,15 @@ void DocumentHistoryTests::MemoryPastTheLimitDropsTheOldestSteps() {
     for (int step = 0; step < kept; ++step)
         history.Redo();
     QCOMPARE(FirstDifference(TakeDocumentSnapshot(open.Document()), states.back()), -1L);
+
+    // Saved among the steps kept: dropping older ones keeps the saved state where it is.
+    QVERIFY(open.GetFileCommands().SaveDocument(open.Document()));
+    for (int step = 0; step < 3; ++step)
+        DragPoint(open, "B", 0.0070 - 0.0001 * step, 30.0 - 0.5 * step);
+    for (int step = 0; step < 3; ++step)
+        history.Undo();
+    QVERIFY(!open.Document().IsModified());
+    QCOMPARE(FirstDifference(TakeDocumentSnapshot(open.Document()), states.back()), -1L);
 }
 
 void DocumentHistoryTests::EditsThatChangeNothingLeaveNoStep() {
@@ -492,6 +502,34 @@ void DocumentHistoryTests::PointerMovesBetweenEditsAreNoSteps() {
     QCOMPARE(FirstDifference(TakeDocumentSnapshot(document), beforeSecond), -1L);
     history.Redo();
     QCOMPARE(FirstDifference(TakeDocumentSnapshot(document), afterSecond), -1L);
+}
+
+void DocumentHistoryTests::ChangesOutsideTheHistoryKeepTheFlagTrue() {
+    OpenChain open(folder.path());
+    CPsycharDoc& document = open.Document();
+    DocumentHistory& history = open.History();
+    const auto fileBytes = [&open] {
+        std::ifstream file(open.path.toStdString(), std::ios::binary);
+        return Bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    };
+
+    // Saved with the pointer's state of the moment: redo comes back to exactly that file.
+    DragPoint(open, "O", 0.0072, 41.0);
+    SendMouse(open, QEvent::MouseMove, ScreenAt(open, 0.011, 45.0), Qt::NoButton, Qt::NoButton);
+    QVERIFY(open.GetFileCommands().SaveDocument(document));
+    history.Undo();
+    history.Redo();
+    QVERIFY(!document.IsModified());
+    QCOMPARE(FirstDifference(open.Saved(), fileBytes()), -1L);
+
+    // A change that bypasses the history, then a recorded edit: undoing that edit does not
+    // bring back the saved file, so the document stays modified.
+    document.SetPressure(99000.0);
+    QVERIFY(document.IsModified());
+    DragPoint(open, "A", 0.0125, 64.0);
+    history.Undo();
+    QVERIFY(FirstDifference(open.Saved(), fileBytes()) != -1);
+    QVERIFY(document.IsModified());
 }
 
 void DocumentHistoryTests::HistoryBelongsToTheDocument() {
