@@ -18,7 +18,8 @@
 //   synthetic mouse event to the repainted window with the cursor isolines at their new
 //   place (the kept picture and the overlay). Goal: at most 4 ms median.
 // - BM_PointerMoveDrag: one pointer move while the first point of a chain of 100 heating
-//   processes is dragged in select mode, repainted. Goal: at most 4 ms per move.
+//   processes (every point with the cursor's isolines) is dragged in select mode,
+//   repainted. Goal: at most 4 ms per move.
 // - BM_UndoPointMove, BM_RedoPointMove: Edit > Undo (and Redo) of a point move in the
 //   document of 10,000 points and 5,000 processes on 10 layers, until the window is
 //   repainted: the document restored, the tree, the list and the chart rebuilt. Goal: at
@@ -211,6 +212,15 @@ void BM_PointerMoveDrag(benchmark::State& state) {
     SendMouse(*editor.view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     SendMouse(*editor.view, QEvent::MouseMove, from, Qt::NoButton, Qt::LeftButton);
     editor.view->viewport()->repaint();
+    // The points of the chain lie closer than the hit distance: the press takes the last
+    // one drawn there.
+    const auto* dragged =
+        dynamic_cast<const CAirPoint*>(editor.view->GetInteraction().GetHovered());
+    if (dragged == nullptr) {
+        state.SkipWithError("no point under the press");
+        return;
+    }
+    const PagePoint draggedFrom = dragged->GetPagePosition();
     int step = 0;
     for (auto _ : state) {
         const int offset = 1 + (step % 200 < 100 ? step % 100 : 100 - step % 100);
@@ -219,7 +229,8 @@ void BM_PointerMoveDrag(benchmark::State& state) {
                   Qt::LeftButton);
         editor.view->viewport()->repaint();
     }
-    if (editor.view->GetInteraction().GetMode() != ViewMode::MoveMode)
+    if (editor.view->GetInteraction().GetMode() != ViewMode::MoveMode ||
+        dragged->GetPagePosition() == draggedFrom)
         state.SkipWithError("the point was not dragged");
     SendMouse(*editor.view, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
 }
