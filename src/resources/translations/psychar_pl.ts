@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>&amp;Show &gt;</source>
-        <translation>&amp;Pokaż &gt;</translation>
+        <translation>Ws&amp;każ &gt;</translation>
     </message>
 </context>
 <context>
