@@ -17,8 +17,8 @@
 // - BM_PointerMove: one pointer move over the chart of a 1920 x 1080 window, from the
 //   synthetic mouse event to the repainted window with the cursor isolines at their new
 //   place (the kept picture and the overlay). Goal: at most 4 ms median.
-// - BM_PointerMoveDrag: one pointer move while the first point of a chain of 100 heating
-//   processes (every point with the cursor's isolines) is dragged in select mode,
+// - BM_PointerMoveDrag: one pointer move while a point at the foot of a chain of 100
+//   heating processes (every point with the cursor's isolines) is dragged in select mode,
 //   repainted. Goal: at most 4 ms per move.
 // - BM_UndoPointMove, BM_RedoPointMove: Edit > Undo (and Redo) of a point move in the
 //   document of 10,000 points and 5,000 processes on 10 layers, until the window is
