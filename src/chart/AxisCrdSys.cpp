@@ -8,24 +8,6 @@
 #include <climits>
 #include <cmath>
 
-int CAxisCrdSys::RoundToPage(double value) {
-    // A value far beyond the page (a state infinitely far off the chart) saturates, so that
-    // it stays off the page instead of wrapping; the limit leaves room for the sum or the
-    // difference of two page coordinates, and for offsets around one, within an int.
-    constexpr int limit = pageCoordinateLimit;
-    if (!(value > -limit))
-        return std::isnan(value) ? 0 : -limit;
-    if (value > limit)
-        return limit;
-    double whole = std::trunc(value);
-    const double fraction = value - whole;
-    if (fraction > 0.5)
-        whole += 1.0;
-    else if (fraction < -0.5)
-        whole -= 1.0;
-    return static_cast<int>(whole);
-}
-
 int CAxisCrdSys::Build(CAxis& horz, CAxis& vert) {
     horzAxis = &horz;
     vertAxis = &vert;
@@ -74,19 +56,6 @@ int CAxisCrdSys::Build(CAxis& horz, CAxis& vert) {
     secondMin = *secondLow;
     secondMax = *secondHigh;
     return 1;
-}
-
-void CAxisCrdSys::ChartToPage(double x, double h, int& X, int& Y) const {
-    const double q1 = IsUSA() ? h : x;
-    const double q2 = IsUSA() ? x : h;
-    X = RoundToPage(q1 * dir1X + q2 * dir2X + originX);
-    Y = RoundToPage(q1 * dir1Y + q2 * dir2Y + originY);
-}
-
-PagePoint CAxisCrdSys::ChartToPage(double x, double h) const {
-    PagePoint point;
-    ChartToPage(x, h, point.x, point.y);
-    return point;
 }
 
 void CAxisCrdSys::PageToChart(int X, int Y, double& x, double& h) const {

@@ -3,6 +3,7 @@
 #include "chart/DC.h"
 
 #include <array>
+#include <cmath>
 
 class CAxis;
 
@@ -60,3 +61,34 @@ private:
     double dir1X = 0.0, dir2X = 0.0, originX = 0.0;
     double dir1Y = 0.0, dir2Y = 0.0, originY = 0.0;
 };
+
+// Inline: every isoline vertex and every point goes through these.
+inline int CAxisCrdSys::RoundToPage(double value) {
+    // A value far beyond the page (a state infinitely far off the chart) saturates, so that
+    // it stays off the page instead of wrapping; the limit leaves room for the sum or the
+    // difference of two page coordinates, and for offsets around one, within an int.
+    constexpr int limit = pageCoordinateLimit;
+    if (!(value > -limit))
+        return std::isnan(value) ? 0 : -limit;
+    if (value > limit)
+        return limit;
+    // Both tests as values, not branches: the fraction of a page coordinate is anything.
+    const double whole = std::trunc(value);
+    const double fraction = value - whole;
+    const int up = fraction > 0.5;
+    const int down = fraction < -0.5;
+    return static_cast<int>(whole) + up - down;
+}
+
+inline void CAxisCrdSys::ChartToPage(double x, double h, int& X, int& Y) const {
+    const double q1 = IsUSA() ? h : x;
+    const double q2 = IsUSA() ? x : h;
+    X = RoundToPage(q1 * dir1X + q2 * dir2X + originX);
+    Y = RoundToPage(q1 * dir1Y + q2 * dir2Y + originY);
+}
+
+inline PagePoint CAxisCrdSys::ChartToPage(double x, double h) const {
+    PagePoint point;
+    ChartToPage(x, h, point.x, point.y);
+    return point;
+}

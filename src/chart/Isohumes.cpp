@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -65,17 +66,28 @@ int CIsohumes::SetParams(const IsohumeSettings& s) {
     double x = 0.0;
     double h = 0.0;
 
+    // Every curve is traced at the same temperatures: their saturated vapour pressures
+    // are computed once.
+    std::vector<double> traceTemperatures(static_cast<std::size_t>(m));
+    std::vector<double> saturatedPressures(static_cast<std::size_t>(m));
+    for (int i = 0; i < m; ++i) {
+        double t = air.tMin + i * s.traceStep;
+        if (tb > t && tb < t + s.traceStep)
+            t = tb;
+        traceTemperatures[static_cast<std::size_t>(i)] = t;
+        saturatedPressures[static_cast<std::size_t>(i)] = air.SaturatedVapourPressure(t);
+    }
+
     for (int D = 0; D < curveCount; ++D) {
         const double phi = 1.0 - D * s.step;
         double previousDifference = DBL_MAX;
         for (int i = 0; i < m; ++i) {
-            double t = air.tMin + i * s.traceStep;
-            if (tb > t && tb < t + s.traceStep)
-                t = tb;
+            const double t = traceTemperatures[static_cast<std::size_t>(i)];
             // On the saturation curve at the boiling point the humidity ratio is infinite:
             // the point repeats the previous one, and so does every later point.
             if (phi != 1.0 || tb > t) {
-                x = air.HumidityRatio(t, phi);
+                x = air.HumidityRatioAtVapourPressure(
+                    phi * saturatedPressures[static_cast<std::size_t>(i)]);
                 h = CAir::Enthalpy(x, t);
             }
             const PagePoint point = coordSystem.ChartToPage(x, h);

@@ -244,7 +244,14 @@ double CAir::Temperature(double x, double h) {
 }
 
 double CAir::HumidityRatio(double t, double phi) const {
-    const double pw = phi * std::min(pressure, SaturationPressure(t));
+    return HumidityRatioAtVapourPressure(phi * SaturatedVapourPressure(t));
+}
+
+double CAir::SaturatedVapourPressure(double t) const {
+    return std::min(pressure, SaturationPressure(t));
+}
+
+double CAir::HumidityRatioAtVapourPressure(double pw) const {
     if (pressure - pw == 0)
         return unboundedHumidityRatio;
     return epsilon * pw / (pressure - pw);

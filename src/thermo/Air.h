@@ -102,6 +102,16 @@ public:
     // where it reaches the total pressure the result is the largest double.
     double HumidityRatio(double t, double phi) const;
 
+    // The vapour pressure of saturated air at t (°C), Pa: the saturation pressure capped at
+    // the total pressure. HumidityRatio(t, phi) is
+    // HumidityRatioAtVapourPressure(phi * SaturatedVapourPressure(t)), so callers tracing
+    // several humidities at one temperature compute it once.
+    double SaturatedVapourPressure(double t) const;
+
+    // Humidity ratio, kg/kg, of air whose vapour pressure is pw (Pa); the largest double
+    // where pw is the total pressure.
+    double HumidityRatioAtVapourPressure(double pw) const;
+
     // Enthalpy, kJ/kg, of air at t (°C) with relative humidity phi (fraction).
     double EnthalpyAtPhi(double t, double phi) const;
 
