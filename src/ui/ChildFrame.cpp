@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -46,6 +47,10 @@ CChildFrame::CChildFrame(CPsycharDoc& doc, QWidget* parent)
             [this] { leftPanesWidth_ = upperSplitter->sizes().at(0); });
     connect(leftSplitter, &QSplitter::splitterMoved, this,
             [this] { pointPanelHeight_ = leftSplitter->sizes().at(0); });
+    // The tree's column follows its longest entry; the left column widens to show it.
+    auto* tree = static_cast<CPointsTreeWidget*>(pointsTreePane);
+    connect(tree, &CPointsTreeWidget::ContentWidthChanged, this,
+            &CChildFrame::WidenLeftPanesToTree);
 
     static_cast<CPointFormView*>(pointPanelPane)->SetEditHistory(&DocumentHistory::Of(doc));
     setWidget(outerSplitter);
@@ -64,6 +69,19 @@ void CChildFrame::UpdateTitle(int windowNumber, int windowCount) {
         title += QStringLiteral(":%1").arg(windowNumber);
     setWindowTitle(title + QStringLiteral("[*]"));
     setWindowModified(document.IsModified());
+}
+
+void CChildFrame::WidenLeftPanesToTree() {
+    auto* tree = static_cast<CPointsTreeWidget*>(pointsTreePane);
+    // The frame and the scroll bar around the tree's viewport come on top of its column.
+    const int wanted = tree->header()->sectionSize(0) + tree->width() - tree->viewport()->width();
+    const int widest = upperSplitter->width() * maxLeftPanesPercent / 100;
+    const int width = std::min(wanted, widest);
+    if (width <= upperSplitter->sizes().at(0))
+        return;
+    leftPanesWidth_ = width;
+    const int chartWidth = upperSplitter->width() - width - upperSplitter->handleWidth();
+    upperSplitter->setSizes({width, std::max(chartWidth, 0)});
 }
 
 void CChildFrame::FocusNextPane(bool forward) {

@@ -12,7 +12,9 @@ class CPsycharView;
 // it into the point information panel and the points tree (left), the chart view (right)
 // and the process list (bottom). Resizing the window gives the upper panes 4/5 and the
 // process list 1/5 of its height again and fits the chart to its pane; the left column
-// and the point panel keep their sizes (at first 150 and 305 pixels).
+// and the point panel keep their sizes (at first 150 and 305 pixels). The left column
+// widens, up to maxLeftPanesPercent of the window's width, when the points tree's entries
+// grow wider than it, so that an opened point's parameters are not cut off.
 //
 // The document is not owned: the main frame keeps it while any of its windows is open.
 class CChildFrame : public QMdiSubWindow {
@@ -24,6 +26,7 @@ public:
     static constexpr int pointPanelHeight = 305;
     static constexpr int minUpperPanesHeight = 50;
     static constexpr int minProcessListHeight = 25;
+    static constexpr int maxLeftPanesPercent = 40;
 
     explicit CChildFrame(CPsycharDoc& document, QWidget* parent = nullptr);
     ~CChildFrame() override;
@@ -56,6 +59,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void WidenLeftPanesToTree();
+
     CPsycharDoc& document;
     QSplitter* outerSplitter;
     QSplitter* upperSplitter;

@@ -2,7 +2,12 @@
 
 #include "PaneDocument.h"
 
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +56,7 @@ private slots:
     void TwoTreesOfOneDocumentKeepTheirOwnEntries();
     void SelectingAnEntrySelectsItsPointOnTheChart();
     void FilledAndSelectedPointsAreScrolledIntoView();
+    void WiderEntriesReportTheirWidthAndShowCutTextInATooltip();
 };
 
 void PointsTreeWidgetTest::FillsTheShownLayersWithPointsAndParameters() {
@@ -316,6 +322,37 @@ void PointsTreeWidgetTest::FilledAndSelectedPointsAreScrolledIntoView() {
     QCOMPARE(tree.visualItemRect(tree.FindEntry(p30)).top(), 0);
     // Selection on the chart does not select the entry.
     QVERIFY(tree.selectedItems().isEmpty());
+}
+
+void PointsTreeWidgetTest::WiderEntriesReportTheirWidthAndShowCutTextInATooltip() {
+    PaneDocument fixture;
+    CAirPoint* point = fixture.AddPoint("P1", 0.008, 25.0);
+    CPointsTreeWidget tree(fixture.document);
+    tree.resize(120, 400);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    int reports = 0;
+    connect(&tree, &CPointsTreeWidget::ContentWidthChanged, this, [&] { ++reports; });
+    QTreeWidgetItem* entry = tree.FindEntry(point);
+    const int closedWidth = tree.header()->sectionSize(0);
+    entry->setExpanded(true);
+    // The window that holds the tree learns of the wider column once it is laid out.
+    QTRY_VERIFY(tree.header()->sectionSize(0) > closedWidth);
+    QVERIFY(reports > 0);
+
+    const auto tipAt = [&tree](QTreeWidgetItem* item) {
+        const QRect rect = tree.visualItemRect(item);
+        const QPoint at(std::min(rect.center().x(), tree.viewport()->width() - 2),
+                        rect.center().y());
+        QHelpEvent help(QEvent::ToolTip, at, tree.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // "= 25.0 st.C" does not fit into 120 pixels beside its icon; the layer's name does.
+    QTreeWidgetItem* temperature = entry->child(1);
+    QCOMPARE(temperature->text(0), QString::fromStdString(point->GetTexts().t));
+    QCOMPARE(tipAt(temperature), temperature->text(0));
+    QTRY_VERIFY(tipAt(tree.topLevelItem(0)).isEmpty());
 }
 
 QTEST_MAIN(PointsTreeWidgetTest)

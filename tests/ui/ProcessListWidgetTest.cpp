@@ -3,7 +3,12 @@
 #include "PaneDocument.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
+
+#include <vector>
 
 namespace {
 
@@ -46,7 +51,8 @@ private slots:
     void UnitsToggledRebuildTheFluxTexts();
     void SelectingARowSelectsItsProcessOnTheChart();
     void SelectedProcessIsScrolledIntoView();
-    void ColumnsShareTheWidth();
+    void ColumnsFitTheirTextsAndShareWhatIsLeft();
+    void CutOffCellShowsItsTextInATooltip();
 };
 
 void ProcessListWidgetTest::ColumnsHaveTheirHeadingsAndAlignment() {
@@ -228,24 +234,79 @@ void ProcessListWidgetTest::SelectedProcessIsScrolledIntoView() {
 
     auto* last = dynamic_cast<CAirProcess*>(
         CProcessListWidget::RowObject(list.topLevelItem(list.GetItemCount() - 1)));
-    QVERIFY(!list.viewport()->rect().contains(list.visualItemRect(list.FindRow(last))));
+    // Shown between the viewport's top and bottom; the row may be wider than the list.
+    const auto shown = [&list](QTreeWidgetItem* row) {
+        const QRect rect = list.visualItemRect(row);
+        return rect.top() >= 0 && rect.bottom() <= list.viewport()->rect().bottom();
+    };
+    QVERIFY(!shown(list.FindRow(last)));
     fixture.document.ToggleSelection(last);
-    QVERIFY(list.viewport()->rect().contains(list.visualItemRect(list.FindRow(last))));
+    QVERIFY(shown(list.FindRow(last)));
     QVERIFY(list.selectedItems().isEmpty());
 }
 
-void ProcessListWidgetTest::ColumnsShareTheWidth() {
+void ProcessListWidgetTest::ColumnsFitTheirTextsAndShareWhatIsLeft() {
     ListDocument fixture;
     CProcessListWidget list(fixture.document);
-    for (const int width : {900, 451}) {
-        list.resize(width, 150);
-        list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
-        const int share = list.viewport()->width() / 9;
-        QVERIFY(share > 0);
-        for (int column = 0; column < list.columnCount(); ++column)
-            QCOMPARE(list.columnWidth(column), share);
-    }
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    // Wide enough: no text is cut off, and the columns fill the list's width.
+    const auto fits = [&list] {
+        for (int column = 0; column < list.columnCount(); ++column) {
+            if (list.header()->sectionSizeHint(column) > list.columnWidth(column))
+                return false;
+            for (int index = 0; index < list.topLevelItemCount(); ++index)
+                if (list.IsCellElided(list.topLevelItem(index), column))
+                    return false;
+        }
+        return true;
+    };
+    list.resize(1500, 150);
+    QTRY_COMPARE(list.header()->length(), list.viewport()->width());
+    QVERIFY(fits());
+    QVERIFY(list.horizontalScrollBar()->maximum() == 0);
+    // A row with a longer text widens its column at once.
+    fixture.AddHeating(std::string(20, 'W'));
+    QVERIFY(fits());
+    QCOMPARE(list.header()->length(), list.viewport()->width());
+
+    // Too narrow: the columns keep their widths and the list scrolls sideways.
+    std::vector<int> widths;
+    for (int column = 0; column < list.columnCount(); ++column)
+        widths.push_back(list.ContentWidth(column));
+    list.resize(400, 150);
+    QTRY_VERIFY(list.horizontalScrollBar()->maximum() > 0);
+    QVERIFY(fits());
+    for (int column = 0; column < list.columnCount(); ++column)
+        QCOMPARE(list.columnWidth(column), widths[static_cast<std::size_t>(column)]);
+}
+
+void ProcessListWidgetTest::CutOffCellShowsItsTextInATooltip() {
+    ListDocument fixture;
+    const std::string longName(40, 'N');
+    CAirProcess* process = fixture.AddHeating(longName);
+    CProcessListWidget list(fixture.document);
+    list.resize(600, 150);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QTreeWidgetItem* row = list.FindRow(process);
+    QVERIFY(row);
+    const QString name = row->text(0);
+    QVERIFY(name.startsWith(QString::fromStdString(longName)));
+    // The user narrows the name column by dragging its header.
+    list.setColumnWidth(0, 40);
+    QVERIFY(list.IsCellElided(row, 0));
+    QVERIFY(!list.IsCellElided(row, 1));
+
+    const auto tipAt = [&list](QTreeWidgetItem* item, int column) {
+        const QRect cell = list.visualRect(list.indexFromItem(item, column));
+        QHelpEvent help(QEvent::ToolTip, cell.center(),
+                        list.viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(list.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tipAt(row, 0), name);
+    QTRY_VERIFY(tipAt(row, 1).isEmpty());
 }
 
 QTEST_MAIN(ProcessListWidgetTest)

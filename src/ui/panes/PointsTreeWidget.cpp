@@ -7,7 +7,10 @@
 #include "ui/controls/Icons.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScopedValueRollback>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -214,6 +217,32 @@ QTreeWidgetItem* CPointsTreeWidget::FindEntry(const CSerializable* object) const
         return nullptr;
     const auto entry = entries.find(found->second);
     return entry == entries.end() ? nullptr : entry->second;
+}
+
+void CPointsTreeWidget::updateGeometries() {
+    QTreeWidget::updateGeometries();
+    // The viewport narrows when the vertical scroll bar comes: that counts as well.
+    const QSize widths(header()->sectionSize(0), viewport()->width());
+    if (widths != shownWidths) {
+        shownWidths = widths;
+        emit ContentWidthChanged();
+    }
+}
+
+bool CPointsTreeWidget::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QTreeWidget::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int right = visualRect(index).left() + itemDelegate()->sizeHint(option, index).width();
+    if (index.isValid() && right > viewport()->width())
+        QToolTip::showText(help->globalPos(), index.data().toString(), viewport(),
+                           visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void CPointsTreeWidget::focusInEvent(QFocusEvent* event) {

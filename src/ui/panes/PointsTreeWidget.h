@@ -55,8 +55,16 @@ public:
     // when the tree does not show it.
     QTreeWidgetItem* FindEntry(const CSerializable* object) const;
 
+signals:
+    // The column took a new width from the entries shown, or the viewport a new width
+    // beside it, after a layout.
+    void ContentWidthChanged();
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void updateGeometries() override;
+    // An entry cut off at the viewport's right edge shows its whole text in a tooltip.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void Rebuild();
@@ -102,4 +110,6 @@ private:
     // While a layer fills: the last entry its points asked to be scrolled into view.
     bool fillingLayer = false;
     TreeItem lastVisibleRequest = noTreeItem;
+    // The column's and the viewport's width at the last layout.
+    QSize shownWidths;
 };

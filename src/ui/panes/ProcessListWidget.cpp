@@ -9,8 +9,11 @@
 #include "ui/controls/Icons.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
 
 #include <algorithm>
 #include <vector>
@@ -51,13 +54,13 @@ CProcessListWidget::CProcessListWidget(CPsycharDoc& doc, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setIconSize(QSize(16, 16));
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!filling)
             SelectOnChart();
     });
 
     Rebuild();
-    FitColumns();
     document.AddView(this);
 }
 
@@ -83,13 +86,18 @@ void CProcessListWidget::InsertRow(int index, const RowTexts& texts, int image,
         index = GetItemCount();
     const QScopedValueRollback<bool> scope(filling, true);
     insertTopLevelItem(index, row);
+    contentWidths.clear();
 }
 
 void CProcessListWidget::DeleteRow(int index) {
     if (index < 0 || index >= GetItemCount())
         return;
-    const QScopedValueRollback<bool> scope(filling, true);
-    delete takeTopLevelItem(index);
+    {
+        const QScopedValueRollback<bool> scope(filling, true);
+        delete takeTopLevelItem(index);
+    }
+    contentWidths.clear();
+    FitColumns();
 }
 
 void CProcessListWidget::OnUpdate(CDocumentView*, int hint, CSerializable* object) {
@@ -141,12 +149,16 @@ void CProcessListWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void CProcessListWidget::Rebuild() {
-    const QScopedValueRollback<bool> scope(filling, true);
-    clear();
-    document.ForEachLayer([this](CLayer& layer) {
-        if (document.ShowsUserLayer(layer))
-            layer.ForEachObject([this](CLayer&, CGrphObj& object) { object.FillList(this); });
-    });
+    {
+        const QScopedValueRollback<bool> scope(filling, true);
+        clear();
+        contentWidths.clear();
+        document.ForEachLayer([this](CLayer& layer) {
+            if (document.ShowsUserLayer(layer))
+                layer.ForEachObject([this](CLayer&, CGrphObj& object) { object.FillList(this); });
+        });
+    }
+    FitColumns();
 }
 
 void CProcessListWidget::OnObjectAdded(CSerializable* object) {
@@ -158,8 +170,10 @@ void CProcessListWidget::OnObjectAdded(CSerializable* object) {
         return;
     const int count = GetItemCount();
     added->FillList(this);
-    if (GetItemCount() != count)
+    if (GetItemCount() != count) {
         SortByLayer();
+        FitColumns();
+    }
 }
 
 void CProcessListWidget::SortByLayer() {
@@ -194,7 +208,47 @@ void CProcessListWidget::SelectOnChart() {
 }
 
 void CProcessListWidget::FitColumns() {
-    const int width = viewport()->width();
-    for (int column = 0; column < CProcessListView::columnCount; ++column)
-        setColumnWidth(column, width / CProcessListView::columnCount);
+    const int count = CProcessListView::columnCount;
+    if (contentWidths.empty())
+        for (int column = 0; column < count; ++column)
+            contentWidths.push_back(ContentWidth(column));
+    int total = 0;
+    for (const int width : contentWidths)
+        total += width;
+    // What the width leaves over is shared; the first columns take the odd pixels.
+    const int spare = std::max(0, viewport()->width() - total);
+    for (int column = 0; column < count; ++column)
+        setColumnWidth(column, contentWidths[static_cast<std::size_t>(column)] + spare / count +
+                                   (column < spare % count ? 1 : 0));
+}
+
+int CProcessListWidget::ContentWidth(int column) const {
+    int width = header()->sectionSizeHint(column);
+    for (int index = 0; index < topLevelItemCount(); ++index)
+        width = std::max(width, CellWidth(topLevelItem(index), column));
+    return width;
+}
+
+int CProcessListWidget::CellWidth(QTreeWidgetItem* row, int column) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return itemDelegate()->sizeHint(option, indexFromItem(row, column)).width();
+}
+
+bool CProcessListWidget::IsCellElided(QTreeWidgetItem* row, int column) const {
+    return row && CellWidth(row, column) > columnWidth(column);
+}
+
+bool CProcessListWidget::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QTreeWidget::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    QTreeWidgetItem* row = itemFromIndex(index);
+    if (row && IsCellElided(row, index.column()))
+        QToolTip::showText(help->globalPos(), row->text(index.column()), viewport(),
+                           visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
 }

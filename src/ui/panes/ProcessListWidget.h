@@ -5,6 +5,8 @@
 
 #include <QTreeWidget>
 
+#include <vector>
+
 class CPsycharDoc;
 
 // The process list of a chart window: a report list with one row per air process of the
@@ -12,8 +14,10 @@ class CPsycharDoc;
 // volume flux, temperature difference, moisture flux, notes), the row's image chosen by
 // the colour of the process's layer. The processes insert their own rows; the list is
 // rebuilt on hint 2 in layer order and sorted by layer text after a new row. Selecting a
-// row selects its process on the chart. The columns share the list's width equally
-// whenever that width changes.
+// row selects its process on the chart. Each column is as wide as its heading and its
+// widest cell, and what the list's width leaves over is shared equally; a list too narrow
+// for the columns scrolls sideways, and a cell that is still cut off shows its whole text
+// in a tooltip.
 //
 // The list registers with its document for the hints and unregisters when destroyed; the
 // document must outlive it.
@@ -41,9 +45,15 @@ public:
     // The row of the process; none when the list does not show it.
     QTreeWidgetItem* FindRow(const CSerializable* object) const;
 
+    // The width the column's heading and cells take without being cut off, pixels.
+    int ContentWidth(int column) const;
+    // Whether the row's text in the column is cut off at the column's width.
+    bool IsCellElided(QTreeWidgetItem* row, int column) const;
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void Rebuild();
@@ -54,8 +64,13 @@ private:
     // The process of the first selected row is selected on the chart.
     void SelectOnChart();
     void FitColumns();
+    // The width of the row's text in the column as the list draws it, icon and margins
+    // included.
+    int CellWidth(QTreeWidgetItem* row, int column) const;
 
     CPsycharDoc& document;
     // While the list fills or orders itself, its selection changes are not the user's.
     bool filling = false;
+    // The columns' content widths while the rows stay as they are; empty once they change.
+    std::vector<int> contentWidths;
 };
