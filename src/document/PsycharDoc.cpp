@@ -550,6 +550,75 @@ bool CPsycharDoc::ActivateLayer(std::string_view name) {
     return true;
 }
 
+CLayer* CPsycharDoc::AddUserLayer(const std::string& name, COLORREF color, bool visible,
+                                  bool activate) {
+    if (name.empty())
+        return nullptr;
+    CLayer* layer = AddLayer(name, color, visible ? 1 : 0);
+    if (layer == nullptr)
+        return nullptr;
+    if (activate)
+        SetActiveLayer(name);
+    SetModifiedFlag();
+    UpdateAllViews(nullptr, HINT_LAYER_ADDED, layer);
+    if (activate)
+        UpdateAllViews(nullptr, HINT_REBUILD);
+    return layer;
+}
+
+bool CPsycharDoc::EditLayer(CLayer& layer, const std::string& name, COLORREF color, bool visible,
+                            bool activate) {
+    if (layer.IsSystem() || layer.GetDocument() != this || name.empty())
+        return false;
+    const CLayer* named = FindLayer(name);
+    if (named != nullptr && named != &layer)
+        return false;
+    const bool shown = visible || activate || &layer == activeLayer;
+    if (name == layer.GetName() && color == layer.GetColor() && shown == layer.IsVisible() &&
+        (!activate || &layer == activeLayer))
+        return false;
+    layer.SetName(name);
+    layer.SetColor(color);
+    layer.SetVisible(shown ? 1 : 0);
+    if (activate)
+        SetActiveLayer(name);
+    SetModifiedFlag();
+    UpdateAllViews(nullptr, HINT_REBUILD);
+    return true;
+}
+
+bool CPsycharDoc::SetLayerVisible(CLayer& layer, bool visible) {
+    if (layer.IsSystem() || &layer == activeLayer || layer.GetDocument() != this ||
+        layer.IsVisible() == visible)
+        return false;
+    layer.SetVisible(visible ? 1 : 0);
+    SetModifiedFlag();
+    UpdateAllViews(nullptr, HINT_REBUILD);
+    return true;
+}
+
+bool CPsycharDoc::DeleteLayer(CLayer& layer) {
+    if (layer.IsSystem() || &layer == activeLayer || layer.GetDocument() != this ||
+        !layer.GetPosition())
+        return false;
+    if (selection != nullptr && selection->GetLayer() == static_cast<CObjectLayer*>(&layer))
+        selection = nullptr;
+    const LayerPosition position = *layer.GetPosition();
+    layer.DeleteObjects();
+    layers.erase(position);
+    SetModifiedFlag();
+    UpdateAllViews(nullptr, HINT_REBUILD);
+    return true;
+}
+
+void CPsycharDoc::SetShowOnlyActiveLayer(bool showOnlyActive) {
+    const int flag = showOnlyActive ? 1 : 0;
+    if (settings.area.showOnlyActiveLayer == flag)
+        return;
+    settings.area.showOnlyActiveLayer = flag;
+    UpdateAllViews(nullptr, HINT_REBUILD);
+}
+
 void CPsycharDoc::SelectFromPane(CDocumentView* pane, CSerializable* object) {
     ClearSelection();
     if (auto* graphic = dynamic_cast<CGrphObj*>(object))

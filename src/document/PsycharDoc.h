@@ -139,6 +139,29 @@ public:
     // the document modified and sends hint 6. Returns false and changes nothing for a name
     // that no user layer has.
     bool ActivateLayer(std::string_view name);
+    // The New layer command: a user layer with the name, colour and visible flag appended
+    // to the list, made active (and so visible) when activate is set; marks the document
+    // modified and sends hint 5 with the layer, then hint 2 when it became active (the
+    // shown layers may change). None, and nothing changed, for an empty name or one that a
+    // layer has already (system layers included).
+    CLayer* AddUserLayer(const std::string& name, COLORREF color, bool visible, bool activate);
+    // The Edit Layer dialog's OK: renames, recolours and shows or hides the user layer, and
+    // activates it when activate is set; the active layer stays visible. Marks the
+    // document modified and sends hint 2. False, and nothing changed, for a system layer,
+    // an empty name, the name of another layer, or values the layer has already.
+    bool EditLayer(CLayer& layer, const std::string& name, COLORREF color, bool visible,
+                   bool activate);
+    // Shows or hides a user layer other than the active one; marks the document modified
+    // and sends hint 2. False, and nothing changed, for the active layer, a system layer or
+    // a layer that is so already.
+    bool SetLayerVisible(CLayer& layer, bool visible);
+    // Deletes a user layer other than the active one with all its objects (the selection
+    // too, when it lay there); marks the document modified and sends hint 2. False, and
+    // nothing changed, for the active layer, a system layer or a layer of another document.
+    bool DeleteLayer(CLayer& layer);
+    // Whether the chart, the tree and the list show only the active user layer. The file
+    // does not hold it, so the document is not marked modified; hint 2 when it changed.
+    void SetShowOnlyActiveLayer(bool showOnlyActive);
     // A pane (the points tree, the process list) selects on the chart what its entry
     // stands for: the selection is cleared, a graphic object is selected (ToggleSelection,
     // hints 12 and 8), and every view but the pane receives hint 8 with the object. A layer

@@ -101,6 +101,15 @@ constexpr int IDS_REPORT_TOTAL_COOL_DEMAND = 20128;
 constexpr int IDS_DEFAULT_LAYER_NAME = 20129;
 constexpr int IDS_DEFAULT_BUTTON = 20130;
 
+// Names of the layer and options edits in the undo history; %1 is the layer's name.
+constexpr int IDS_EDIT_NEW_LAYER = 20300;
+constexpr int IDS_EDIT_LAYER = 20301;
+constexpr int IDS_EDIT_DELETE_LAYER = 20302;
+constexpr int IDS_EDIT_ACTIVATE_LAYER = 20303;
+constexpr int IDS_EDIT_SHOW_LAYER = 20304;
+constexpr int IDS_EDIT_HIDE_LAYER = 20305;
+constexpr int IDS_EDIT_OPTIONS = 20306;
+
 // Commands of the program; their string entries are the prompt and the tooltip.
 constexpr int ID_ZOOM_IN = 32772;
 constexpr int ID_ZOOM_OUT = 32774;

@@ -11,6 +11,7 @@
 #include "ui/DocumentHistory.h"
 #include "ui/FileCommands.h"
 #include "ui/HelpWindow.h"
+#include "ui/LayerCommands.h"
 #include "ui/PrintCommands.h"
 #include "ui/PsycharView.h"
 #include "ui/SplashWnd.h"
@@ -38,9 +39,8 @@ namespace {
 // options dialogs and the chart view's own modes. They are shown, and stay disabled until
 // then.
 constexpr int commandsToCome[] = {
-    ID_LAYERS,    ID_EDIT_POINT, ID_INFORMATION,  ID_OPTIONS,  ID_NEW_LAYER,
-    ID_NEW_POINT, ID_HEATING,    ID_COOLING,      ID_SPRAYING, ID_STEAM_INJECTION,
-    ID_MIXING,    ID_POLYTROPIC, ID_ROOM_PROCESS,
+    ID_EDIT_POINT, ID_OPTIONS,         ID_NEW_POINT, ID_HEATING,    ID_COOLING,
+    ID_SPRAYING,   ID_STEAM_INJECTION, ID_MIXING,    ID_POLYTROPIC, ID_ROOM_PROCESS,
 };
 
 // X11 key-state bits of the lock keys as the key events carry them.
@@ -61,7 +61,7 @@ QString EditLabel(const char* text) {
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent), commands(new CCommandSet(this)), mdiArea(new QMdiArea(this)),
       toolBar(new CToolBarEx(*commands, this)), files(new CFileCommands(*this)),
-      printing(new CPrintCommands(this)) {
+      printing(new CPrintCommands(this)), layerCommands(std::make_unique<CLayerCommands>(*this)) {
     setObjectName(QStringLiteral("mainFrame"));
     // A maximised document window adds " - [title]" to it, its modified mark included.
     setWindowTitle(Text(IDS_MAIN_FRAME_TITLE));
@@ -243,6 +243,18 @@ void CMainFrame::ConnectCommands() {
     Connect(ID_NEW_POINT, &CMainFrame::OnNewPoint);
     Connect(ID_EDIT_POINT, &CMainFrame::OnEditPoint);
     Connect(ID_EDIT_CLEAR_ALL, &CMainFrame::OnEraseAll);
+    Connect(ID_LAYERS, [this] {
+        if (CPsycharDoc* document = GetActiveDocument())
+            layerCommands->ShowLayers(*document);
+    });
+    Connect(ID_NEW_LAYER, [this] {
+        if (CPsycharDoc* document = GetActiveDocument())
+            layerCommands->NewLayer(*document);
+    });
+    Connect(ID_INFORMATION, [this] {
+        if (CPsycharDoc* document = GetActiveDocument())
+            layerCommands->ShowInformation(*document);
+    });
     Connect(ID_TOGGLE_UNITS, &CMainFrame::OnToggleUnits);
     Connect(ID_CHART_STYLE, &CMainFrame::OnChartStyle);
     Connect(ID_ZOOM_IN, &CMainFrame::OnZoomIn);
@@ -291,12 +303,29 @@ void CMainFrame::UpdateCommandStates() {
     for (const int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT, ID_APP_ABOUT, ID_HELP_FINDER,
                          ID_HELP, ID_CONTEXT_HELP, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})
         commands->Get(id)->setEnabled(true);
-    for (const int id :
-         {ID_FILE_CLOSE,         ID_FILE_SAVE,        ID_FILE_SAVE_AS,   ID_FILE_PRINT,
-          ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_EDIT_COPY,      ID_EDIT_CLEAR_ALL,
-          ID_TOGGLE_UNITS,       ID_CHART_STYLE,      ID_ZOOM_IN,        ID_ZOOM_OUT,
-          ID_FIT_PAGE,           ID_WINDOW_NEW,       ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ,
-          ID_WINDOW_TILE_VERT,   ID_WINDOW_ARRANGE,   ID_NEXT_PANE,      ID_PREV_PANE})
+    for (const int id : {ID_FILE_CLOSE,
+                         ID_FILE_SAVE,
+                         ID_FILE_SAVE_AS,
+                         ID_FILE_PRINT,
+                         ID_FILE_PRINT_PREVIEW,
+                         ID_FILE_PRINT_SETUP,
+                         ID_EDIT_COPY,
+                         ID_EDIT_CLEAR_ALL,
+                         ID_TOGGLE_UNITS,
+                         ID_CHART_STYLE,
+                         ID_ZOOM_IN,
+                         ID_ZOOM_OUT,
+                         ID_LAYERS,
+                         ID_NEW_LAYER,
+                         ID_INFORMATION,
+                         ID_FIT_PAGE,
+                         ID_WINDOW_NEW,
+                         ID_WINDOW_CASCADE,
+                         ID_WINDOW_TILE_HORZ,
+                         ID_WINDOW_TILE_VERT,
+                         ID_WINDOW_ARRANGE,
+                         ID_NEXT_PANE,
+                         ID_PREV_PANE})
         commands->Get(id)->setEnabled(hasDocument);
     commands->Get(ID_DELETE)->setEnabled(hasDocument && document->CanDeleteSelected());
     UpdateUndoCommands(document);

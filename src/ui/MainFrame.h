@@ -17,6 +17,7 @@
 
 class CChildFrame;
 class CFileCommands;
+class CLayerCommands;
 class CPrintCommands;
 class CPsycharDoc;
 class CToolBarEx;
@@ -139,6 +140,7 @@ private:
     CToolBarEx* toolBar;
     CFileCommands* files;
     CPrintCommands* printing;
+    std::unique_ptr<CLayerCommands> layerCommands;
     QLabel* idleMessage = nullptr;
     QLabel* capsIndicator = nullptr;
     QLabel* numIndicator = nullptr;

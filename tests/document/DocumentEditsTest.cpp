@@ -44,6 +44,56 @@ TEST_F(DocumentEditsTest, AnEditMarksTheDocumentModifiedAndNothingElseDoes) {
          {HINT_ACTIVE_LAYER}},
         {"unknown layer chosen", [](CPsycharDoc& d) { d.ActivateLayer("Nowhere"); }, false, {}},
         {"system layer chosen", [](CPsycharDoc& d) { d.ActivateLayer("__Chart"); }, false, {}},
+        {"new layer",
+         [](CPsycharDoc& d) { d.AddUserLayer("Third", RGB(0, 0, 255), true, false); },
+         true,
+         {HINT_LAYER_ADDED}},
+        {"new layer of a taken name",
+         [](CPsycharDoc& d) { d.AddUserLayer("__Paper", RGB(0, 0, 255), true, true); },
+         false,
+         {}},
+        {"layer edited",
+         [](CPsycharDoc& d) {
+             d.EditLayer(*d.FindLayer("Second"), "Renamed", RGB(0, 128, 0), true, false);
+         },
+         true,
+         {HINT_REBUILD}},
+        {"layer edited to the values it has",
+         [](CPsycharDoc& d) {
+             d.EditLayer(*d.FindLayer("Second"), "Second", RGB(0, 128, 0), true, false);
+         },
+         false,
+         {}},
+        {"layer renamed to another layer's name",
+         [](CPsycharDoc& d) {
+             d.EditLayer(*d.FindLayer("Second"), "Layer1", RGB(0, 128, 0), true, false);
+         },
+         false,
+         {}},
+        {"layer hidden",
+         [](CPsycharDoc& d) { d.SetLayerVisible(*d.FindLayer("Second"), false); },
+         true,
+         {HINT_REBUILD}},
+        {"active layer hidden",
+         [](CPsycharDoc& d) { d.SetLayerVisible(*d.GetActiveLayer(), false); },
+         false,
+         {}},
+        {"layer deleted",
+         [](CPsycharDoc& d) { d.DeleteLayer(*d.FindLayer("Second")); },
+         true,
+         {HINT_REBUILD}},
+        {"active layer deleted",
+         [](CPsycharDoc& d) { d.DeleteLayer(*d.GetActiveLayer()); },
+         false,
+         {}},
+        {"system layer deleted",
+         [](CPsycharDoc& d) { d.DeleteLayer(*d.GetChartLayer()); },
+         false,
+         {}},
+        {"only the active layer shown, or all",
+         [](CPsycharDoc& d) { d.SetShowOnlyActiveLayer(!d.settings.area.showOnlyActiveLayer); },
+         false,
+         {HINT_REBUILD}},
         {"point added", [](CPsycharDoc& d) { d.AddPoint(0.012, 50.0, "P2", 0); }, true, {}},
         {"selected point deleted",
          [point](CPsycharDoc& d) {
@@ -147,6 +197,28 @@ TEST_F(DocumentEditsTest, AUserLayerIsShownWhenVisibleAndWhenActiveWhileOnlyTheA
             << c.visible << c.showOnlyActive << c.active;
     }
     EXPECT_FALSE(document->ShowsUserLayer(*document->GetChartLayer()));
+}
+
+TEST_F(DocumentEditsTest, ADeletedLayerTakesItsObjectsAndTheSelectionOnThemWithIt) {
+    CLayer* other = document->AddUserLayer("Other", RGB(0, 128, 0), true, true);
+    ASSERT_NE(other, nullptr);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+    document->ToggleSelection(point);
+    document->SetActiveLayer("Layer1");
+
+    ASSERT_TRUE(document->DeleteLayer(*other));
+    EXPECT_EQ(document->FindLayer("Other"), nullptr);
+    EXPECT_EQ(document->GetSelection(), nullptr);
+    EXPECT_EQ(document->GetLayers().size(), 3u);
+}
+
+TEST_F(DocumentEditsTest, AnEditedActiveLayerStaysActiveAndVisible) {
+    CLayer* active = document->GetActiveLayer();
+    ASSERT_TRUE(document->EditLayer(*active, "Supply", RGB(255, 0, 0), false, false));
+    EXPECT_EQ(document->GetActiveLayer(), active);
+    EXPECT_TRUE(active->IsVisible());
+    EXPECT_EQ(active->GetName(), "Supply");
+    EXPECT_EQ(document->FindLayer("Layer1"), nullptr);
 }
 
 } // namespace

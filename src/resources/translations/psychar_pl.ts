@@ -567,4 +567,105 @@
         <translation>ciśnienie %1 hPa</translation>
     </message>
 </context>
+<context>
+    <name>CLayerEditDlg</name>
+    <message>
+        <source>Edit Layer</source>
+        <translation>Edycja procesu</translation>
+    </message>
+    <message>
+        <source>&amp;Visible on the diagram</source>
+        <translation>&amp;Widoczny na wykresie</translation>
+    </message>
+    <message>
+        <source>&amp;Activate layer</source>
+        <translation>&amp;Aktywuj proces</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Kolor:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>CLayersDlg</name>
+    <message>
+        <source>Layers</source>
+        <translation>Procesy</translation>
+    </message>
+    <message>
+        <source>&amp;Show only active layer</source>
+        <translation>&amp;Pokaż tylko aktywny proces</translation>
+    </message>
+    <message>
+        <source>&amp;Activate</source>
+        <translation>&amp;Aktywuj</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nowy...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Edytuj...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Widoczny</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+</context>
+<context>
+    <name>CInfoDlg</name>
+    <message>
+        <source>Layer Information</source>
+        <translation>Informacje o procesie</translation>
+    </message>
+    <message>
+        <source>Layer name:</source>
+        <translation>Nazwa procesu:</translation>
+    </message>
+    <message>
+        <source>Number of points:</source>
+        <translation>Liczba punktów:</translation>
+    </message>
+    <message>
+        <source>Number of processes:</source>
+        <translation>Liczba przemian:</translation>
+    </message>
+    <message>
+        <source>Total heat demand:</source>
+        <translation>Całkowite zapotrzebowanie ciepła:</translation>
+    </message>
+    <message>
+        <source>Total cool demand:</source>
+        <translation>Całkowite zapotrzebowanie chłodu:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,51 @@
+#include "ui/LayerCommands.h"
+
+#include "document/Hints.h"
+#include "document/PsycharDoc.h"
+#include "ui/DocumentHistory.h"
+#include "ui/MainFrame.h"
+#include "ui/ToolBarEx.h"
+#include "ui/dialogs/InfoDlg.h"
+#include "ui/dialogs/LayerEditDlg.h"
+#include "ui/dialogs/LayersDlg.h"
+
+#include <QApplication>
+
+CLayerCommands::CLayerCommands(CMainFrame& frame) : frame(frame) {}
+
+IEditHistory* CLayerCommands::HistoryOf(CPsycharDoc& document) {
+    return &DocumentHistory::Of(document);
+}
+
+void CLayerCommands::RefreshLayerBox(CPsycharDoc& document) {
+    if (frame.GetActiveDocument() != &document)
+        return;
+    frame.GetToolBar()->FillLayerBox(&document);
+    frame.GetToolBar()->SelectActiveLayer(&document);
+}
+
+void CLayerCommands::ShowLayers(CPsycharDoc& document) {
+    CLayersDlg dialog(
+        document, HistoryOf(document), [this, &document] { return NewLayer(document); }, &frame);
+    dialog.exec();
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    RefreshLayerBox(document);
+}
+
+bool CLayerCommands::NewLayer(CPsycharDoc& document) {
+    QWidget* parent = QApplication::activeModalWidget();
+    CLayerEditDlg dialog(document, CLayerEditModel(), parent ? parent : &frame);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const bool added = dialog.GetModel().Commit(document, HistoryOf(document));
+    RefreshLayerBox(document);
+    return added;
+}
+
+void CLayerCommands::ShowInformation(CPsycharDoc& document) {
+    const CLayer* layer = document.GetActiveLayer();
+    if (layer == nullptr)
+        return;
+    CInfoDlg dialog(GetLayerInformation(*layer), &frame);
+    dialog.exec();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+class CMainFrame;
+class CPsycharDoc;
+class IEditHistory;
+
+// The layer commands of a document: Layers (the Layers dialog), New layer (the Edit Layer
+// dialog for a new layer) and Information (the Layer Information dialog of the active
+// layer). Every change they make is one step of the document's undo history; afterwards the
+// main frame's layer box lists the layers again with the active one selected.
+class CLayerCommands {
+public:
+    explicit CLayerCommands(CMainFrame& frame);
+
+    // Runs the Layers dialog, then tells the views to redraw (hint 2).
+    void ShowLayers(CPsycharDoc& document);
+    // Runs the Edit Layer dialog for a new layer; true when a layer was added.
+    bool NewLayer(CPsycharDoc& document);
+    void ShowInformation(CPsycharDoc& document);
+
+private:
+    IEditHistory* HistoryOf(CPsycharDoc& document);
+    void RefreshLayerBox(CPsycharDoc& document);
+
+    CMainFrame& frame;
+};

@@ -1,0 +1,61 @@
+#include "ui/dialogs/InfoDlg.h"
+
+#include "ui/controls/ButtonEx.h"
+#include "ui/controls/HelpRequest.h"
+#include "ui/controls/StaticEx.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace {
+
+// The value statics 1132 to 1136.
+constexpr int firstValueId = 1132;
+
+} // namespace
+
+CInfoDlg::CInfoDlg(const LayerInformation& information, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("layerInformationDialog"));
+    setWindowTitle(tr("Layer Information"));
+    const QString labels[] = {tr("Layer name:"), tr("Number of points:"),
+                              tr("Number of processes:"), tr("Total heat demand:"),
+                              tr("Total cool demand:")};
+    const std::string texts[] = {information.name, information.PointsText(),
+                                 information.ProcessesText(), information.HeatTotalText(),
+                                 information.CoolTotalText()};
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    for (int row = 0; row < 5; ++row) {
+        auto* label = new CStaticEx(labels[row], this);
+        SetControlId(label, firstValueId + row);
+        auto* value = new CStaticEx(QString::fromStdString(texts[row]), this);
+        value->setObjectName(QStringLiteral("value%1").arg(row));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        SetControlId(value, firstValueId + row);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(value, row, 1);
+        values.push_back(value);
+    }
+    grid->setColumnMinimumWidth(1, 120);
+
+    auto* ok = new CButtonEx(tr("OK"), this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setDefault(true);
+    SetControlId(ok, 1);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString CInfoDlg::GetValueText(int row) const {
+    return row >= 0 && row < static_cast<int>(values.size()) ? values[row]->text() : QString();
+}

@@ -1,0 +1,44 @@
+#include "ui/logic/LayerInformation.h"
+
+#include "document/AirPoint.h"
+#include "document/Layer.h"
+#include "process/AirProcess.h"
+#include "resources/NumberFormat.h"
+
+#include <cmath>
+
+LayerInformation GetLayerInformation(const CLayer& layer) {
+    LayerInformation information;
+    information.name = layer.GetName();
+    for (const auto& object : layer.GetObjects()) {
+        if (dynamic_cast<const CAirPoint*>(object.get())) {
+            ++information.points;
+        } else if (const auto* process = dynamic_cast<const CAirProcess*>(object.get())) {
+            ++information.processes;
+            const double power = process->GetPower();
+            if (!std::isfinite(power))
+                continue;
+            if (power > 0.0)
+                information.heatTotal += power;
+            else
+                information.coolTotal += std::abs(power);
+        }
+    }
+    return information;
+}
+
+std::string LayerInformation::PointsText() const {
+    return std::to_string(points);
+}
+
+std::string LayerInformation::ProcessesText() const {
+    return std::to_string(processes);
+}
+
+std::string LayerInformation::HeatTotalText() const {
+    return FormatNumber("%.1f kW", heatTotal);
+}
+
+std::string LayerInformation::CoolTotalText() const {
+    return FormatNumber("%.1f kW", coolTotal);
+}

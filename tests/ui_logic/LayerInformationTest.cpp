@@ -1,0 +1,57 @@
+#include "ui/logic/LayerInformation.h"
+
+#include "process/AirProcessFixture.h"
+
+namespace {
+
+using LayerInformationTest = AirProcessTest;
+
+TEST_F(LayerInformationTest, AnEmptyLayerHasNothing) {
+    const LayerInformation information = GetLayerInformation(*layer);
+    EXPECT_EQ(information.name, "Layer1");
+    EXPECT_EQ(information.PointsText(), "0");
+    EXPECT_EQ(information.ProcessesText(), "0");
+    EXPECT_EQ(information.HeatTotalText(), "0.0 kW");
+    EXPECT_EQ(information.CoolTotalText(), "0.0 kW");
+}
+
+// Heating 20 -> 30 degC and cooling 30 -> 25 degC at x = 0.008 with 2 kg/s of dry air, a
+// mixing, and a heating without an enthalpy difference.
+TEST_F(LayerInformationTest, PowersAddToTheHeatOrTheCoolTotalAndAMixingAddsNothing) {
+    CAirPoint* cold = AddPoint("A", 0.008, 20.0, 2.0);
+    CAirPoint* warm = AddPoint("B", 0.008, 30.0, 2.0);
+    CAirPoint* cooled = AddPoint("C", 0.008, 25.0, 2.0);
+    AddProcess(ProcessType::Heating, cold, warm);
+    AddProcess(ProcessType::Cooling, warm, cooled, 0.0);
+    const double heat = (warm->air.h - cold->air.h) * warm->dryAirFlux;
+    const double cool = (warm->air.h - cooled->air.h) * cooled->dryAirFlux;
+    ASSERT_GT(heat, 0.0);
+    ASSERT_GT(cool, 0.0);
+
+    CAirPoint* other = AddPoint("D", 0.012, 40.0, 1.0);
+    CAirPoint* mixed = AddPoint("M", 0.010, 30.0, 3.0);
+    AddProcess(ProcessType::Mixing, cooled, mixed, 0.5, 0.0, 0, other);
+    ASSERT_NE(mixed->air.h, cooled->air.h);
+    CAirPoint* start = AddPoint("E", 0.012, 40.0, 1.0);
+    CAirPoint* same = AddPoint("F", 0.012, 40.0, 1.0);
+    CAirProcess* flat = AddProcess(ProcessType::Heating, start, same);
+    ASSERT_EQ(flat->GetPower(), 0.0);
+
+    const LayerInformation information = GetLayerInformation(*layer);
+    EXPECT_EQ(information.points, 7);
+    EXPECT_EQ(information.processes, 4);
+    EXPECT_DOUBLE_EQ(information.heatTotal, heat);
+    EXPECT_DOUBLE_EQ(information.coolTotal, cool);
+    EXPECT_EQ(information.HeatTotalText(), FormatNumber("%.1f kW", heat));
+}
+
+TEST_F(LayerInformationTest, TotalsUseTheProgramsDecimalSeparator) {
+    LayerInformation information;
+    information.heatTotal = 12.34;
+    information.coolTotal = 0.0;
+    SetDecimalSeparator(',');
+    EXPECT_EQ(information.HeatTotalText(), "12,3 kW");
+    EXPECT_EQ(information.CoolTotalText(), "0,0 kW");
+}
+
+} // namespace
