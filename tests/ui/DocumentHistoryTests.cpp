@@ -19,15 +19,20 @@
 #include "ui/MainFrame.h"
 #include "ui/PsycharView.h"
 #include "ui/ToolBarEx.h"
+#include "ui/controls/ButtonEx.h"
+#include "ui/controls/CheckListBoxEx.h"
 #include "ui/controls/EditEx.h"
 #include "ui/controls/SpinButtonCtrlEx.h"
 #include "ui/dialogs/AirPointDlg.h"
 #include "ui/dialogs/AirPointEditDlg.h"
+#include "ui/dialogs/LayerEditDlg.h"
+#include "ui/dialogs/LayersDlg.h"
 #include "ui/dialogs/PointParameterEdits.h"
 #include "ui/panes/PointFormView.h"
 #include "ui/panes/PointsTreeWidget.h"
 #include "ui/panes/ProcessListWidget.h"
 
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -126,6 +131,20 @@ QPoint ScreenAt(OpenChain& open, double x, double h) {
 QPoint ScreenOf(OpenChain& open, const char* name) {
     const PagePoint page = open.Point(name)->GetPagePosition();
     return open.window->GetChartView()->PageToScreen({page.x, page.y});
+}
+
+// Runs the Layers dialog with every layer listed (the document opens showing only its
+// active layer, which the dialog's box switches off without a step), lets the action work in
+// it and closes it; returns the action's label.
+QString InLayersDialog(OpenChain& open, const std::function<QString(CLayersDlg&)>& action) {
+    QString label = QStringLiteral("the dialog was not shown");
+    ModalDialogAnswer<CLayersDlg> answer(true, [&](CLayersDlg& dialog) {
+        if (dialog.GetShowOnlyActiveBox()->isChecked())
+            dialog.GetShowOnlyActiveBox()->click();
+        label = action(dialog);
+    });
+    open.Command(ID_LAYERS)->trigger();
+    return label;
 }
 
 const EditKind& EditKindAt(int index);
@@ -250,6 +269,52 @@ const EditKind editKinds[] = {
          QComboBox* box = open.editor.frame.GetToolBar()->GetLayerBox();
          box->setCurrentIndex(box->findText("Layer2"));
          return QString("Activate Layer2");
+     }},
+    {"new layer",
+     {},
+     [](OpenChain& open) {
+         ModalDialogAnswer<CLayerEditDlg> answer(
+             true, [](CLayerEditDlg& dialog) { dialog.GetNameEdit()->setText("Supply"); });
+         open.Command(ID_NEW_LAYER)->trigger();
+         return QString(answer.shown ? "New layer Supply" : "the dialog was not shown");
+     }},
+    {"layer renamed in the layers dialog",
+     {},
+     [](OpenChain& open) {
+         return InLayersDialog(open, [](CLayersDlg& dialog) {
+             dialog.GetList()->setCurrentRow(1);
+             ModalDialogAnswer<CLayerEditDlg> answer(
+                 true, [](CLayerEditDlg& edit) { edit.GetNameEdit()->setText("Return"); });
+             dialog.GetEditButton()->click();
+             return QString(answer.shown ? "Edit layer Layer2" : "the dialog was not shown");
+         });
+     }},
+    {"layer hidden in the layers dialog",
+     {},
+     [](OpenChain& open) {
+         return InLayersDialog(open, [](CLayersDlg& dialog) {
+             dialog.GetList()->SetCheck(1, false);
+             return QString("Hide layer Layer2");
+         });
+     }},
+    {"layer activated in the layers dialog",
+     {},
+     [](OpenChain& open) {
+         return InLayersDialog(open, [](CLayersDlg& dialog) {
+             dialog.GetList()->setCurrentRow(1);
+             dialog.GetActivateButton()->click();
+             return QString("Activate layer Layer2");
+         });
+     }},
+    {"layer deleted in the layers dialog",
+     {},
+     [](OpenChain& open) {
+         return InLayersDialog(open, [](CLayersDlg& dialog) {
+             dialog.GetList()->setCurrentRow(1);
+             MessageBoxAnswer answer(QMessageBox::Yes);
+             dialog.GetDeleteButton()->click();
+             return QString(answer.shown ? "Delete layer Layer2" : "the question was not asked");
+         });
      }},
     {"pressure step of the point panel",
      {},
