@@ -17,6 +17,8 @@
 #include "support/ScopedLanguage.h"
 #include "ui/controls/EditEx.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,6 +36,8 @@ private slots:
     void PointerMovesRepaintOnlyTheOverlay();
     void ShowAndAClickPlaceAPoint();
     void DragCarriesTheHeatingsEndAlong();
+    void RightClickSelectsAndOpensTheChartMenu();
+    void AnotherWindowsCursorGoesWhenThisOneShowsItsOwn();
 
 private:
     QPoint ScreenAt(double x, double h) const;
@@ -171,6 +175,74 @@ void ChartMouseTests::DragCarriesTheHeatingsEndAlong() {
     QVERIFY(document.IsModified());
     QCOMPARE(document.GetSelection(), nullptr);
     QCOMPARE(view->GetInteraction().GetMode(), ViewMode::SelectMode);
+}
+
+void ChartMouseTests::RightClickSelectsAndOpensTheChartMenu() {
+    CPsycharDoc& document = child->GetDocument();
+    CAirPoint* point = document.AddPoint(0.008, 40.0, "A", 0);
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    // Outside select mode no menu opens.
+    const QPoint at = view->PageToScreen({point->GetPagePosition().x, point->GetPagePosition().y});
+    MoveTo(at);
+    QContextMenuEvent outside(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &outside);
+    QVERIFY(!QApplication::activePopupWidget());
+
+    Trigger(ID_SELECT_OBJECT);
+    MoveTo(at);
+    QStringList items;
+    QStringList enabled;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            items.append(action->text());
+            if (action->isEnabled())
+                enabled.append(action->text());
+        }
+        menu->close();
+    });
+    Send(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    QCOMPARE(document.GetSelection(), point);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &request);
+    Send(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+
+    // The menu's own entries; undo and redo may precede them.
+    for (const char* item : {"&Copy", "&Delete", "Zoom &in", "Zoom &out", "&Fit page",
+                             "Edit &layers...", "Edit &point...", "Diagram &style", "O&ptions..."})
+        QVERIFY2(items.contains(QString::fromLatin1(item)), item);
+    QVERIFY(enabled.contains(QStringLiteral("Edit &point...")));
+    QVERIFY(enabled.contains(QStringLiteral("&Delete")));
+    QVERIFY(!enabled.contains(QStringLiteral("Edit &layers...")));
+    // The selection stays after the menu.
+    QCOMPARE(document.GetSelection(), point);
+
+    // Delete removes the point, as one step to undo.
+    MessageBoxAnswer noQuestion(QMessageBox::Ok);
+    Trigger(ID_DELETE);
+    QVERIFY(!document.GetActiveLayer()->FindObject("A"));
+    QVERIFY(!noQuestion.shown);
+}
+
+void ChartMouseTests::AnotherWindowsCursorGoesWhenThisOneShowsItsOwn() {
+    CChildFrame* second = shown->frame.NewWindow(child->GetDocument());
+    CPsycharView* other = second->GetChartView();
+    QVERIFY(QTest::qWaitForWindowExposed(other));
+    QWidget* target = other->viewport();
+    const PagePoint page = child->GetDocument().GetCoordSystem()->ChartToPage(0.01, 50.0);
+    const QPoint inOther = other->PageToScreen({page.x, page.y});
+    QMouseEvent move(QEvent::MouseMove, QPointF(inOther), target->mapToGlobal(QPointF(inOther)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QVERIFY(other->GetInteraction().IsCursorShown());
+
+    MoveTo(ScreenAt(0.012, 45.0));
+    QVERIFY(view->GetInteraction().IsCursorShown());
+    QVERIFY(!other->GetInteraction().IsCursorShown());
 }
 
 QTEST_MAIN(ChartMouseTests)

@@ -43,8 +43,8 @@ struct PendingProcess {
 // as sender, so the view does not receive them itself.
 //
 // Messages and the status bar's message pane go through the user-interface services
-// (GetUiServices), as the document's own do. The document, the view, the history and the
-// host and the dialogs must outlive the machine.
+// (GetUiServices), as the document's own do. The document, the view, the history, the host
+// and the dialogs must outlive the machine.
 class ChartInteraction {
 public:
     ChartInteraction(CPsycharDoc& document, CDocumentView* view, IEditHistory& history,
