@@ -20,6 +20,8 @@
 // - BM_PointerMoveDrag: one pointer move while a point at the foot of a chain of 100
 //   heating processes (every point with the cursor's isolines) is dragged in select mode,
 //   repainted. Goal: at most 4 ms per move.
+// - BM_PointerMoveSelect: one pointer move in select mode over the active layer of the
+//   document below (1,000 points and 500 processes hit-tested, none hit), repainted.
 // - BM_UndoPointMove, BM_RedoPointMove: Edit > Undo (and Redo) of a point move in the
 //   document of 10,000 points and 5,000 processes on 10 layers, until the window is
 //   repainted: the document restored, the tree, the list and the chart rebuilt. Goal: at
@@ -287,6 +289,26 @@ void BM_UndoPointMove(benchmark::State& state) {
         state.SkipWithError("the move was not undone and redone");
 }
 BENCHMARK(BM_UndoPointMove)->Unit(benchmark::kMillisecond);
+
+void BM_PointerMoveSelect(benchmark::State& state) {
+    OpenLargeDocument open;
+    if (!open.window) {
+        state.SkipWithError("the document did not open");
+        return;
+    }
+    CPsycharView& view = *open.window->GetChartView();
+    view.GetInteraction().OnSelectObject();
+    const PagePoint a = open.Document().GetCoordSystem()->ChartToPage(0.05, 60.0);
+    const QPoint from = view.PageToScreen({a.x, a.y});
+    int step = 0;
+    for (auto _ : state) {
+        const int offset = step % 200 < 100 ? step % 100 : 100 - step % 100;
+        ++step;
+        SendMouse(view, QEvent::MouseMove, from + QPoint(offset, 0), Qt::NoButton, Qt::NoButton);
+        view.viewport()->repaint();
+    }
+}
+BENCHMARK(BM_PointerMoveSelect)->Unit(benchmark::kMillisecond);
 
 void BM_RedoPointMove(benchmark::State& state) {
     OpenLargeDocument open;
