@@ -413,15 +413,13 @@ TEST_F(ChartDragTest, DeleteIsOneStepAndCancelledQuestionsAbandonIt) {
 }
 
 TEST_F(ChartInteractionTest, ChartStyleTogglesThroughTheSettingsChange) {
-    EXPECT_FALSE(machine.IsChartStyleChecked());
     machine.OnChartStyle();
     EXPECT_EQ(document.settings.area.chartStyle, 1);
     EXPECT_EQ(document.settings.page.orientation, 1);
-    EXPECT_TRUE(machine.IsChartStyleChecked());
     EXPECT_EQ(view.CountOf(HINT_CHART_REFIT), 1u);
     EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Chart style", "end"}));
     machine.OnChartStyle();
-    EXPECT_FALSE(machine.IsChartStyleChecked());
+    EXPECT_EQ(document.settings.area.chartStyle, 0);
 }
 
 TEST_F(ChartInteractionTest, RebuildAndLayerChangesForgetTheHighlightedObject) {

@@ -537,7 +537,3 @@ bool ChartInteraction::IsSelectChecked() const {
     return mode == ViewMode::SelectMode || mode == ViewMode::MoveStartMode ||
            mode == ViewMode::MoveMode;
 }
-
-bool ChartInteraction::IsChartStyleChecked() const {
-    return document.settings.area.chartStyle == 1;
-}

@@ -103,7 +103,6 @@ public:
 
     bool IsSelectChecked() const;
     bool IsShowNewPointChecked() const { return mode == ViewMode::PlacePointMode; }
-    bool IsChartStyleChecked() const;
 
     // "P%d" of pointCounter + k for the smallest k from 1 whose name no object of the
     // active layer has.
