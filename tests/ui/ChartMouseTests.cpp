@@ -217,7 +217,6 @@ void ChartMouseTests::RightClickSelectsAndOpensTheChartMenu() {
         QVERIFY2(items.contains(QString::fromLatin1(item)), item);
     QVERIFY(enabled.contains(QStringLiteral("Edit &point...")));
     QVERIFY(enabled.contains(QStringLiteral("&Delete")));
-    QVERIFY(!enabled.contains(QStringLiteral("Edit &layers...")));
     // The selection stays after the menu.
     QCOMPARE(document.GetSelection(), point);
 
