@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <array>
@@ -55,6 +56,11 @@ CChildFrame::CChildFrame(CPsycharDoc& doc, QWidget* parent)
     static_cast<CPointFormView*>(pointPanelPane)->SetEditHistory(&DocumentHistory::Of(doc));
     setWidget(outerSplitter);
     chartView->setFocus();
+    // The left column starts wide enough for the point panel's form, whose texts are not
+    // to be cut off.
+    auto* panel = static_cast<QScrollArea*>(pointPanelPane);
+    leftPanesWidth_ = std::max(leftPanesWidth_, panel->widget()->minimumSizeHint().width() +
+                                                    2 * panel->frameWidth());
 }
 
 CChildFrame::~CChildFrame() {

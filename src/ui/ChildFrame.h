@@ -12,7 +12,8 @@ class CPsycharView;
 // it into the point information panel and the points tree (left), the chart view (right)
 // and the process list (bottom). Resizing the window gives the upper panes 4/5 and the
 // process list 1/5 of its height again and fits the chart to its pane; the left column
-// and the point panel keep their sizes (at first 150 and 305 pixels). The left column
+// and the point panel keep their sizes (at first 150 and 305 pixels, the column wider
+// where the point panel's texts need it). The left column
 // widens, up to maxLeftPanesPercent of the window's width, when the points tree's entries
 // grow wider than it, so that an opened point's parameters are not cut off.
 //
@@ -33,6 +34,8 @@ public:
 
     CPsycharDoc& GetDocument() const { return document; }
     CPsycharView* GetChartView() const { return chartView; }
+    // The width the left column takes when the window is laid out.
+    int GetLeftPanesWidth() const { return leftPanesWidth_; }
 
     QSplitter* GetOuterSplitter() const { return outerSplitter; }
     QSplitter* GetUpperSplitter() const { return upperSplitter; }

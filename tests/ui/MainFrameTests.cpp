@@ -108,7 +108,9 @@ void MainFrameTests::NewWindowHasItsLayersTitleAndPanes() {
     QCOMPARE(left->orientation(), Qt::Vertical);
     QCOMPARE(left->widget(0), child->GetPointPanelPane());
     QCOMPARE(left->widget(1), child->GetPointsTreePane());
-    QCOMPARE(upper->sizes().at(0), CChildFrame::leftPanesWidth);
+    // The left column is 150 pixels wide, or as wide as the point panel needs.
+    QVERIFY(child->GetLeftPanesWidth() >= CChildFrame::leftPanesWidth);
+    QCOMPARE(upper->sizes().at(0), child->GetLeftPanesWidth());
     QCOMPARE(left->sizes().at(0), CChildFrame::pointPanelHeight);
     QVERIFY(child->GetChartView()->hasFocus() || !QApplication::focusWidget());
 

@@ -5,14 +5,20 @@
 #include "cli/JsonParser.h"
 #include "cli/JsonValue.h"
 #include "document/PsycharDoc.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
 #include "ui/ChildFrame.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/MainFrame.h"
+#include "ui/controls/EditEx.h"
+#include "ui/panes/PointFormView.h"
 #include "ui/panes/PointsTreeWidget.h"
 #include "ui/panes/ProcessListWidget.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -101,6 +107,17 @@ void NothingCutOffTests::ListAndTreeShowTheirTextsWhole() {
         QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
     else
         QVERIFY(list->horizontalScrollBar()->maximum() > 0);
+
+    // The point panel's form fits its pane, and its state field takes each state whole.
+    auto* panel = static_cast<CPointFormView*>(child->GetPointPanelPane());
+    QCOMPARE(panel->horizontalScrollBar()->maximum(), 0);
+    QLineEdit* state = panel->GetStateEdit();
+    const int frame = 2 * state->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    for (const int id : {IDS_NOT_SATURATED, IDS_FOG_WATER, IDS_FOG_RIME}) {
+        const QString text = QString::fromStdString(LoadString(id));
+        QVERIFY2(state->fontMetrics().horizontalAdvance(text) + 4 + frame <= state->width(),
+                 qPrintable(text));
+    }
 
     // Every point opened: the left column widens so that no parameter is cut off.
     auto* tree = static_cast<CPointsTreeWidget*>(child->GetPointsTreePane());

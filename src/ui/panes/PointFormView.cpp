@@ -5,6 +5,7 @@
 #include "document/PsycharDoc.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
+#include "resources/StringTable.h"
 #include "ui/controls/EditEx.h"
 #include "ui/controls/HelpRequest.h"
 #include "ui/controls/Icons.h"
@@ -16,6 +17,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +73,20 @@ CStaticEx* IconLabel(int controlId, const QIcon& icon, QWidget* parent) {
 
 int ValueWidth(const QWidget& edit) {
     return edit.fontMetrics().horizontalAdvance(QStringLiteral("0000.00")) + 8;
+}
+
+// The width an edit takes to show the text whole: its frame and margins around the text.
+int FittingWidth(const QLineEdit& edit, const QString& text) {
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+    const QMargins margins = edit.textMargins();
+    // QLineEdit keeps two pixels on either side of its text.
+    const int textWidth =
+        edit.fontMetrics().horizontalAdvance(text) + 4 + margins.left() + margins.right();
+    return edit.style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, edit.height()), &edit)
+        .width();
 }
 
 CEditEx* ValueEdit(int controlId, QWidget* parent) {
@@ -159,6 +178,12 @@ void CPointFormView::BuildForm() {
     stateEdit->SetNumericOnly(false);
     stateEdit->setReadOnly(true);
     SetControlId(stateEdit, stateEditId);
+    // As wide as the longest of the three states, so that none is cut off.
+    int stateWidth = 0;
+    for (const int state : {IDS_NOT_SATURATED, IDS_FOG_WATER, IDS_FOG_RIME})
+        stateWidth = std::max(stateWidth,
+                              FittingWidth(*stateEdit, QString::fromStdString(LoadString(state))));
+    stateEdit->setMinimumWidth(stateWidth);
     stateLine->addWidget(stateEdit, 1);
     stateIcon = IconLabel(stateIconControlId, QIcon(), form);
     stateLine->addWidget(stateIcon);
