@@ -41,7 +41,7 @@ public:
     void BeginEdit(const std::string& label) override;
     void EndEdit() override;
     void AbandonEdit() override;
-    // One step around the edit; an exception from it abandons the step and goes on.
+    // One step around the edit; an exception from it abandons the step and is passed on.
     void Record(const QString& label, const std::function<void()>& edit);
     bool IsEditing() const { return editDepth > 0; }
 

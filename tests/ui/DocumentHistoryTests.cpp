@@ -155,6 +155,10 @@ class DocumentHistoryTests : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
+        // The files opened and saved here go into a recent-file list of this program's own,
+        // not into the one that the other editor tests, run at the same time, look at.
+        QVERIFY(folder.isValid());
+        qputenv("HOME", QFile::encodeName(folder.path() + QStringLiteral("/home")));
         UseTestProfile();
         SetLanguage(Language::English);
     }
