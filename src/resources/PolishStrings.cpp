@@ -87,6 +87,8 @@ constexpr StringEntry entries[] = {
     {IDS_REPORT_TOTAL_COOL_DEMAND, "Całkowite zapotrzebowanie chłodu"},
     {IDS_DEFAULT_LAYER_NAME, "Proces1"},
     {IDS_DEFAULT_BUTTON, "Domyślne"},
+    {IDS_SAME_MIXING_NAMES, "Punkt mieszania i punkt bez mgły nie mogą mieć tej samej nazwy %1.\nPodaj inną nazwę punktu bez mgły."},
+    {IDS_END_POINT_RENAMED, "Nazwa %1 została w międzyczasie zajęta; nowy punkt nazwano %2."},
     {IDS_EDIT_NEW_LAYER, "Nowy proces %1"},
     {IDS_EDIT_LAYER, "Edycja procesu %1"},
     {IDS_EDIT_DELETE_LAYER, "Usunięcie procesu %1"},

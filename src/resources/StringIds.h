@@ -101,6 +101,10 @@ constexpr int IDS_REPORT_TOTAL_COOL_DEMAND = 20128;
 constexpr int IDS_DEFAULT_LAYER_NAME = 20129;
 constexpr int IDS_DEFAULT_BUTTON = 20130;
 
+// Creating processes in the chart view.
+constexpr int IDS_SAME_MIXING_NAMES = 20150; // the fog-free point needs its own name
+constexpr int IDS_END_POINT_RENAMED = 20151; // the proposed name was taken meanwhile
+
 // Names of the layer and options edits in the undo history; %1 is the layer's name.
 constexpr int IDS_EDIT_NEW_LAYER = 20300;
 constexpr int IDS_EDIT_LAYER = 20301;

@@ -3,6 +3,7 @@
 #include "chart/ChartState.h"
 #include "chart/DC.h"
 #include "ui/logic/ChartViewHost.h"
+#include "ui/logic/PendingProcess.h"
 #include "ui/logic/ViewMode.h"
 
 #include <cstdint>
@@ -18,16 +19,6 @@ class CPsycharDoc;
 class CSerializable;
 class IEditHistory;
 class IPointDialogs;
-
-// The process a creation command prepared, with the fields a new process takes.
-struct PendingProcess {
-    int type = 0;
-    std::string typeName;
-    double parameter1 = 0.0;
-    double parameter2 = 0.0;
-    int option = 0;
-    std::string fogFreeName;
-};
 
 // The mouse side of a chart view: its mode, the cursor isolines that follow the pointer,
 // the highlight of the object under the pointer, selecting and dragging points, placing

@@ -1,0 +1,25 @@
+#include "ui/logic/CoolingDlgModel.h"
+
+#include "process/AirProcess.h"
+#include "process/ProcessParameters.h"
+#include "resources/NumberFormat.h"
+
+CoolingDlgModel::CoolingDlgModel(std::string proposedName)
+    : name(std::move(proposedName)), slider(bypassFactorRule.range.low, bypassFactorRule.range.high,
+                                            bypassFactorRule.defaultValue) {}
+
+std::string CoolingDlgModel::GetLabel() const {
+    return FormatNumber("BF = %g", GetBypassFactor());
+}
+
+std::optional<ProcessDlgRefusal> CoolingDlgModel::CheckOk(const CLayer* activeLayer) const {
+    return CheckNewPointName(name, activeLayer, nameControl);
+}
+
+PendingProcess CoolingDlgModel::Result() const {
+    PendingProcess pending;
+    pending.type = static_cast<int>(ProcessType::Cooling);
+    pending.typeName = CAirProcess::TypeName(ProcessType::Cooling, 0);
+    pending.parameter1 = GetBypassFactor();
+    return pending;
+}

@@ -1,0 +1,21 @@
+#include "ui/logic/EndPointDlgModel.h"
+
+#include "process/AirProcess.h"
+
+EndPointDlgModel::EndPointDlgModel(ProcessType processType, std::string proposedName)
+    : name(std::move(proposedName)), type(processType) {}
+
+int EndPointDlgModel::GetNameControl() const {
+    return type == ProcessType::Polytropic ? polytropicNameControl : heatingNameControl;
+}
+
+std::optional<ProcessDlgRefusal> EndPointDlgModel::CheckOk(const CLayer* activeLayer) const {
+    return CheckNewPointName(name, activeLayer, GetNameControl());
+}
+
+PendingProcess EndPointDlgModel::Result() const {
+    PendingProcess pending;
+    pending.type = static_cast<int>(type);
+    pending.typeName = CAirProcess::TypeName(type, 0);
+    return pending;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "process/ProcessType.h"
+#include "ui/logic/PendingProcess.h"
+#include "ui/logic/ProcessDlgRules.h"
+
+#include <optional>
+#include <string>
+
+class CLayer;
+
+// The rules of the dialogs that ask for the end point's name alone: Heating (name edit
+// 1089) and Polytropic (1147). The drag fixes every parameter of these processes.
+class EndPointDlgModel {
+public:
+    static constexpr int heatingNameControl = 1089;
+    static constexpr int polytropicNameControl = 1147;
+
+    // type: Heating or Polytropic.
+    EndPointDlgModel(ProcessType type, std::string proposedName);
+
+    ProcessType GetType() const { return type; }
+    int GetNameControl() const;
+
+    std::string name;
+
+    // OK: the name must be free on the active layer.
+    std::optional<ProcessDlgRefusal> CheckOk(const CLayer* activeLayer) const;
+    // The process the view prepares: the type and its name in the interface language.
+    PendingProcess Result() const;
+
+private:
+    ProcessType type;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "thermo/Steam.h"
+#include "ui/logic/PendingProcess.h"
+#include "ui/logic/ProcessDlgRules.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+class CLayer;
+
+// The rules of the Steam injection dialog: the end point's name (edit 1097) and the
+// steam's enthalpy h'' (kJ/kg, edit 1163), the direction of the process. h'' may be typed,
+// or follow from the saturation state of the steam: typing its pressure (bar, 1165) writes
+// the saturation temperature and h'', typing its temperature (°C, 1164) writes the
+// saturation pressure and h''; a value outside the steam's range writes "n/a" in both.
+// Only the edit that has the focus rewrites the others, so the rewritten edits do not
+// rewrite in turn. All three open at 0.
+class MoisteningDlgModel {
+public:
+    static constexpr int nameControl = 1097;
+    static constexpr int enthalpyControl = 1163;
+    static constexpr int temperatureControl = 1164;
+    static constexpr int pressureControl = 1165;
+
+    enum Field { Enthalpy, Temperature, Pressure };
+    static constexpr int fieldCount = 3;
+
+    explicit MoisteningDlgModel(std::string proposedName);
+
+    std::string name;
+
+    // The user changed the field's text; with the focus the coupled fields are rewritten.
+    void SetText(Field field, const std::string& text, bool focused = true);
+    const std::string& GetText(Field field) const { return texts[field]; }
+    static int ControlOf(Field field);
+
+    // OK: h'' must be a number, the pressure and the temperature numbers or the "n/a" the
+    // dialog wrote (they only help to find h''); then the name must be free.
+    std::optional<ProcessDlgRefusal> CheckOk(const CLayer* activeLayer) const;
+    // A steam injection with parameter1 = h'' as the enthalpy edit shows it.
+    PendingProcess Result() const;
+
+private:
+    void FromPressure(const std::string& text);
+    void FromTemperature(const std::string& text);
+
+    CSteam steam;
+    std::array<std::string, fieldCount> texts;
+};

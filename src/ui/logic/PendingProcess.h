@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// The process a creation command prepared, with the fields a new process takes.
+struct PendingProcess {
+    int type = 0;
+    std::string typeName;
+    double parameter1 = 0.0;
+    double parameter2 = 0.0;
+    int option = 0;
+    std::string fogFreeName;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "process/RoomProcess.h"
+#include "ui/logic/ProcessDlgRules.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+class CLayer;
+
+// The rules of the Room process dialog: the room point's name (edit 1150), the five inputs
+// (the room's relative humidity and temperature, its sensible heat gains and moisture
+// gains, the supply temperature), and the outputs CRoomProcess computes from them each
+// time an input changes. Inputs open at 0; a text that is no number counts as 0 in the
+// computation.
+class RoomProcessDlgModel {
+public:
+    static constexpr int nameControl = 1150;
+
+    enum Input { RoomHumidity, RoomTemperature, HeatGains, InletTemperature, WetGains };
+    static constexpr int inputCount = 5;
+    // The outputs' read-only edits, in the order of RoomOutputTexts.
+    enum Output {
+        TotalHeatGains,
+        Direction,
+        InletHumidity,
+        InletX,
+        DryAirFlux,
+        WetAirFlux,
+        VolumeFlux
+    };
+    static constexpr int outputCount = 7;
+
+    // pressure: the document's, Pa.
+    RoomProcessDlgModel(double pressure, std::string proposedName);
+
+    std::string name;
+
+    void SetInputText(Input input, const std::string& text);
+    const std::string& GetInputText(Input input) const { return inputTexts[input]; }
+    const std::string& GetOutputText(Output output) const;
+    static int ControlOf(Input input);
+    static int ControlOf(Output output);
+    const CRoomProcess& GetComputation() const { return room; }
+
+    // OK, in this order: the room humidity within 0 to 100 %, the room temperature within
+    // -50 to 800 °C, the heat gains a number, the supply temperature within -50 to 800 °C,
+    // the moisture gains a number; then the name free on the active layer; then a supply
+    // state the computation found ("Wrong parameters set for inlet air flux calculation.",
+    // focus on the supply temperature).
+    std::optional<ProcessDlgRefusal> CheckOk(const CLayer* activeLayer) const;
+    // The room point's name and state, the inlet state and the dry-air flux.
+    RoomProcessRequest Result() const;
+
+private:
+    void Compute();
+
+    CRoomProcess room;
+    std::array<std::string, inputCount> inputTexts;
+};

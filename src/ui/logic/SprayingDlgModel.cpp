@@ -1,0 +1,27 @@
+#include "ui/logic/SprayingDlgModel.h"
+
+#include "process/AirProcess.h"
+#include "process/ProcessParameters.h"
+#include "resources/NumberFormat.h"
+
+SprayingDlgModel::SprayingDlgModel(std::string proposedName)
+    : name(std::move(proposedName)),
+      slider(sprayEfficiencyRule.range.low, sprayEfficiencyRule.range.high,
+             sprayEfficiencyRule.defaultValue) {}
+
+std::string SprayingDlgModel::GetLabel() const {
+    return FormatNumber("Eo = %g", GetEfficiency());
+}
+
+std::optional<ProcessDlgRefusal> SprayingDlgModel::CheckOk(const CLayer* activeLayer) const {
+    return CheckNewPointName(name, activeLayer, nameControl);
+}
+
+PendingProcess SprayingDlgModel::Result() const {
+    PendingProcess pending;
+    pending.type = static_cast<int>(ProcessType::Spraying);
+    pending.option = adiabatic ? 1 : 0;
+    pending.typeName = CAirProcess::TypeName(ProcessType::Spraying, pending.option);
+    pending.parameter1 = GetEfficiency();
+    return pending;
+}

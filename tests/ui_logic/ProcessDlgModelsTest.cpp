@@ -1,0 +1,424 @@
+#include "document/Layer.h"
+#include "document/PsycharDoc.h"
+#include "process/ProcessType.h"
+#include "resources/NumberFormat.h"
+#include "support/ScopedLanguage.h"
+#include "ui/logic/CoolingDlgModel.h"
+#include "ui/logic/EndPointDlgModel.h"
+#include "ui/logic/MixingDlgModel.h"
+#include "ui/logic/MoisteningDlgModel.h"
+#include "ui/logic/RoomProcessDlgModel.h"
+#include "ui/logic/SprayingDlgModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <functional>
+
+namespace {
+
+std::string TakenMessage(const std::string& name) {
+    return "Object with name " + name +
+           " already exist on active layer .\nGive another name for this object.";
+}
+
+class ProcessDlgModelsTest : public ::testing::Test {
+protected:
+    ProcessDlgModelsTest() {
+        document.NewDocument();
+        document.AddPoint(0.008, 40.0, "P1", 0);
+    }
+    CLayer* Layer() const { return document.GetActiveLayer(); }
+
+    const ScopedLanguage language;
+    CPsycharDoc document;
+};
+
+// A refusal of the name with the message naming it, on the control given.
+void ExpectNameTaken(const std::optional<ProcessDlgRefusal>& refusal, int control,
+                     const std::string& name) {
+    ASSERT_TRUE(refusal) << name;
+    EXPECT_EQ(refusal->controlId, control) << name;
+    EXPECT_EQ(refusal->error.kind, DialogInputError::Kind::NameRefused) << name;
+    EXPECT_EQ(refusal->error.message, TakenMessage(name));
+}
+
+} // namespace
+
+TEST_F(ProcessDlgModelsTest, EveryDialogRefusesANameOfTheLayerOnItsNameEdit) {
+    // Each dialog opened on a taken name: the refusal, then a free name passes.
+    struct Case {
+        const char* what;
+        int control;
+        std::function<std::optional<ProcessDlgRefusal>(const std::string&, const CLayer*)> ok;
+    };
+    const double pressure = document.settings.pointSettings.pressure;
+    const Case cases[] = {
+        {"heating", 1089,
+         [](const std::string& name, const CLayer* layer) {
+             return EndPointDlgModel(ProcessType::Heating, name).CheckOk(layer);
+         }},
+        {"polytropic", 1147,
+         [](const std::string& name, const CLayer* layer) {
+             return EndPointDlgModel(ProcessType::Polytropic, name).CheckOk(layer);
+         }},
+        {"cooling", 1095,
+         [](const std::string& name, const CLayer* layer) {
+             return CoolingDlgModel(name).CheckOk(layer);
+         }},
+        {"spraying", 1092,
+         [](const std::string& name, const CLayer* layer) {
+             return SprayingDlgModel(name).CheckOk(layer);
+         }},
+        {"steam", 1097,
+         [](const std::string& name, const CLayer* layer) {
+             return MoisteningDlgModel(name).CheckOk(layer);
+         }},
+        {"mixing", 1098,
+         [](const std::string& name, const CLayer* layer) {
+             return MixingDlgModel(name, "F9").CheckOk(layer);
+         }},
+        {"room", 1150,
+         [pressure](const std::string& name, const CLayer* layer) {
+             RoomProcessDlgModel model(pressure, name);
+             model.SetInputText(RoomProcessDlgModel::RoomHumidity, "50");
+             model.SetInputText(RoomProcessDlgModel::RoomTemperature, "24");
+             return model.CheckOk(layer);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectNameTaken(c.ok("P1", Layer()), c.control, "P1");
+        if (std::string(c.what) != "room")
+            EXPECT_FALSE(c.ok("P2", Layer()));
+        const auto empty = c.ok("", Layer());
+        ASSERT_TRUE(empty);
+        EXPECT_EQ(empty->controlId, c.control);
+        EXPECT_EQ(empty->error.message, "The number of characters can not be zero.");
+    }
+}
+
+TEST_F(ProcessDlgModelsTest, HeatingAndPolytropicHandOverTheirTypeAlone) {
+    const PendingProcess heating = EndPointDlgModel(ProcessType::Heating, "P2").Result();
+    EXPECT_EQ(heating.type, static_cast<int>(ProcessType::Heating));
+    EXPECT_EQ(heating.typeName, "Heating");
+    EXPECT_EQ(heating.parameter1, 0.0);
+    EXPECT_EQ(heating.option, 0);
+    const PendingProcess polytropic = EndPointDlgModel(ProcessType::Polytropic, "P2").Result();
+    EXPECT_EQ(polytropic.type, static_cast<int>(ProcessType::Polytropic));
+    EXPECT_EQ(polytropic.typeName, "Polytropic process");
+}
+
+TEST_F(ProcessDlgModelsTest, SlidersStepInHundredthsWithinTheirRanges) {
+    struct Case {
+        int position;
+        int shown; // the position the slider takes
+        double bypass;
+        const char* label;
+    };
+    const Case cooling[] = {
+        {10, 10, 0.1, "BF = 0.1"}, {0, 0, 0.0, "BF = 0"},       {25, 25, 0.25, "BF = 0.25"},
+        {-3, 0, 0.0, "BF = 0"},    {40, 25, 0.25, "BF = 0.25"}, {7, 7, 0.07, "BF = 0.07"},
+    };
+    CoolingDlgModel model("P2");
+    EXPECT_EQ(model.Slider().GetMinimum(), 0);
+    EXPECT_EQ(model.Slider().GetMaximum(), 25);
+    EXPECT_EQ(model.Slider().GetPosition(), 10);
+    EXPECT_EQ(model.GetLabel(), "BF = 0.1");
+    for (const Case& c : cooling) {
+        model.Slider().SetPosition(c.position);
+        EXPECT_EQ(model.Slider().GetPosition(), c.shown) << c.position;
+        EXPECT_DOUBLE_EQ(model.GetBypassFactor(), c.bypass) << c.position;
+        EXPECT_EQ(model.GetLabel(), c.label) << c.position;
+        EXPECT_DOUBLE_EQ(model.Result().parameter1, c.bypass) << c.position;
+    }
+    EXPECT_EQ(model.Result().typeName, "Cooling");
+
+    SprayingDlgModel spraying("P2");
+    EXPECT_EQ(spraying.Slider().GetMinimum(), 75);
+    EXPECT_EQ(spraying.Slider().GetMaximum(), 100);
+    EXPECT_EQ(spraying.GetLabel(), "Eo = 0.95");
+    spraying.Slider().SetPosition(75);
+    EXPECT_EQ(spraying.GetLabel(), "Eo = 0.75");
+    spraying.Slider().SetPosition(100);
+    EXPECT_EQ(spraying.GetLabel(), "Eo = 1");
+    spraying.Slider().SetPosition(10);
+    EXPECT_EQ(spraying.Slider().GetPosition(), 75);
+}
+
+TEST_F(ProcessDlgModelsTest, LabelsUseTheDecimalSeparatorOfTheLanguage) {
+    const ScopedLanguage polish(Language::Polish, ',');
+    EXPECT_EQ(CoolingDlgModel("P2").GetLabel(), "BF = 0,1");
+    EXPECT_EQ(SprayingDlgModel("P2").GetLabel(), "Eo = 0,95");
+}
+
+TEST_F(ProcessDlgModelsTest, SprayingUntouchedIsPlainAtEo95AndTheBoxMakesItAdiabatic) {
+    SprayingDlgModel model("P2");
+    PendingProcess pending = model.Result();
+    EXPECT_EQ(pending.type, static_cast<int>(ProcessType::Spraying));
+    EXPECT_DOUBLE_EQ(pending.parameter1, 0.95);
+    EXPECT_EQ(pending.option, 0);
+    EXPECT_EQ(pending.typeName, "Spraying");
+    model.adiabatic = true;
+    pending = model.Result();
+    EXPECT_EQ(pending.option, 1);
+    EXPECT_EQ(pending.typeName, "Spraying - adiabatic");
+}
+
+TEST_F(ProcessDlgModelsTest, SteamFromPressureOrTemperatureOnlyWithTheFocus) {
+    using Field = MoisteningDlgModel::Field;
+    MoisteningDlgModel model("P2");
+    for (const Field field : {Field::Enthalpy, Field::Temperature, Field::Pressure})
+        EXPECT_EQ(model.GetText(field), "0");
+
+    model.SetText(Field::Pressure, "1");
+    EXPECT_EQ(model.GetText(Field::Temperature), "99.6");
+    EXPECT_EQ(model.GetText(Field::Enthalpy), "2675.3");
+
+    model.SetText(Field::Temperature, "100");
+    const double bar = ParseNumber(model.GetText(Field::Pressure)).value();
+    EXPECT_NEAR(bar, 1.01, 0.005);
+    // Five decimals, as the pressure edit shows it.
+    EXPECT_EQ(model.GetText(Field::Pressure).size(), std::string("1.01325").size());
+    const double enthalpy = ParseNumber(model.GetText(Field::Enthalpy)).value();
+    EXPECT_NEAR(enthalpy, 2676.0, 1.0);
+    EXPECT_EQ(model.GetText(Field::Temperature), "100");
+
+    // Below 611 Pa, and above the critical point, there is no saturated steam.
+    for (const char* pressure : {"0.001", "0", "300", "abc"}) {
+        model.SetText(Field::Pressure, pressure);
+        EXPECT_EQ(model.GetText(Field::Temperature), "n/a") << pressure;
+        EXPECT_EQ(model.GetText(Field::Enthalpy), "n/a") << pressure;
+    }
+    for (const char* temperature : {"0", "-5", "374.2"}) {
+        model.SetText(Field::Temperature, temperature);
+        EXPECT_EQ(model.GetText(Field::Pressure), "n/a") << temperature;
+        EXPECT_EQ(model.GetText(Field::Enthalpy), "n/a") << temperature;
+    }
+
+    // An edit rewritten without the focus (the others' change notifications) rewrites
+    // nothing in turn.
+    model.SetText(Field::Pressure, "1");
+    model.SetText(Field::Temperature, "120", false);
+    EXPECT_EQ(model.GetText(Field::Enthalpy), "2675.3");
+    model.SetText(Field::Pressure, "2", false);
+    EXPECT_EQ(model.GetText(Field::Temperature), "120");
+}
+
+TEST_F(ProcessDlgModelsTest, SteamOkNeedsANumberOfEnthalpy) {
+    using Field = MoisteningDlgModel::Field;
+    MoisteningDlgModel model("P2");
+    model.SetText(Field::Pressure, "0.001");
+    auto refusal = model.CheckOk(Layer());
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->controlId, 1163);
+    EXPECT_EQ(refusal->error.kind, DialogInputError::Kind::NotANumber);
+
+    // h'' typed after an out-of-range temperature: the helpers' "n/a" does not block.
+    model.SetText(Field::Enthalpy, "2675.25");
+    EXPECT_FALSE(model.CheckOk(Layer()));
+    EXPECT_DOUBLE_EQ(model.Result().parameter1, 2675.25);
+    EXPECT_EQ(model.Result().typeName, "Steam injection");
+
+    // Pasted text that is no number in a helper edit is refused there.
+    model.SetText(Field::Temperature, "1x", false);
+    refusal = model.CheckOk(Layer());
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->controlId, 1164);
+
+    // The numbers come first, then the name.
+    MoisteningDlgModel taken("P1");
+    taken.SetText(Field::Enthalpy, "");
+    EXPECT_EQ(taken.CheckOk(Layer())->controlId, 1163);
+    taken.SetText(Field::Enthalpy, "2600");
+    ExpectNameTaken(taken.CheckOk(Layer()), 1097, "P1");
+}
+
+TEST_F(ProcessDlgModelsTest, SteamTextsUseTheDecimalComma) {
+    const ScopedLanguage polish(Language::Polish, ',');
+    MoisteningDlgModel model("P2");
+    model.SetText(MoisteningDlgModel::Pressure, "1");
+    EXPECT_EQ(model.GetText(MoisteningDlgModel::Temperature), "99,6");
+    model.SetText(MoisteningDlgModel::Enthalpy, "2675,25");
+    EXPECT_DOUBLE_EQ(model.Result().parameter1, 2675.25);
+}
+
+TEST_F(ProcessDlgModelsTest, MixingFactorModesAndTheSlider) {
+    MixingDlgModel model("P2", "P3");
+    EXPECT_EQ(model.Slider().GetMinimum(), 1);
+    EXPECT_EQ(model.Slider().GetMaximum(), 99);
+    EXPECT_EQ(model.GetLabel(), "A = 50 %  B = 50 %");
+    EXPECT_TRUE(model.IsSliderEnabled());
+    EXPECT_DOUBLE_EQ(model.GetFactor(), 0.5);
+
+    model.Slider().SetPosition(29);
+    EXPECT_EQ(model.GetLabel(), "A = 29 %  B = 71 %");
+    EXPECT_DOUBLE_EQ(model.GetFactor(), 0.29);
+
+    model.SetFactorMode(MixingDlgModel::CalculateFromFluxes);
+    EXPECT_FALSE(model.IsSliderEnabled());
+    EXPECT_EQ(model.GetFactor(), -1.0);
+    EXPECT_EQ(model.Result().parameter1, -1.0);
+    // Back to the set factor: the slider's position, not the default.
+    model.SetFactorMode(MixingDlgModel::SetFactor);
+    EXPECT_DOUBLE_EQ(model.GetFactor(), 0.29);
+
+    model.Slider().SetPosition(1);
+    EXPECT_EQ(model.GetLabel(), "A = 1 %  B = 99 %");
+    model.Slider().SetPosition(99);
+    EXPECT_EQ(model.GetLabel(), "A = 99 %  B = 1 %");
+}
+
+TEST_F(ProcessDlgModelsTest, MixingHandsOverTheFogFreeNameOnlyWhenRemovingFog) {
+    MixingDlgModel model("P2", "P3");
+    PendingProcess pending = model.Result();
+    EXPECT_EQ(pending.type, static_cast<int>(ProcessType::Mixing));
+    EXPECT_EQ(pending.typeName, "Mixing");
+    EXPECT_EQ(pending.option, 1);
+    EXPECT_EQ(pending.fogFreeName, "P3");
+    EXPECT_TRUE(model.IsFogFreeNameEnabled());
+    model.removeFog = false;
+    pending = model.Result();
+    EXPECT_EQ(pending.option, 0);
+    EXPECT_EQ(pending.fogFreeName, "");
+    EXPECT_FALSE(model.IsFogFreeNameEnabled());
+}
+
+TEST_F(ProcessDlgModelsTest, MixingChecksBothNames) {
+    struct Case {
+        const char* mixing;
+        const char* fogFree;
+        bool removeFog;
+        int refusedOn; // 0: accepted
+        std::string message;
+    };
+    const Case cases[] = {
+        {"P2", "P3", true, 0, ""},
+        {"P1", "P3", true, 1098, TakenMessage("P1")},
+        // The mixing point's name is checked first.
+        {"P1", "P1", true, 1098, TakenMessage("P1")},
+        {"P2", "P1", true, 1102, TakenMessage("P1")},
+        {"P2", "P2", true, 1102,
+         "The mixing point and the fog-free point can not both be named P2.\n"
+         "Give another name for the fog-free point."},
+        {"P2", "", true, 1102, "The number of characters can not be zero."},
+        // Without fog removal the fog-free name, disabled, is not used.
+        {"P2", "P1", false, 0, ""},
+        {"P2", "P2", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        MixingDlgModel model(c.mixing, c.fogFree);
+        model.removeFog = c.removeFog;
+        const auto refusal = model.CheckOk(Layer());
+        SCOPED_TRACE(std::string(c.mixing) + " " + c.fogFree);
+        if (c.refusedOn == 0) {
+            EXPECT_FALSE(refusal);
+            continue;
+        }
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->controlId, c.refusedOn);
+        EXPECT_EQ(refusal->error.message, c.message);
+    }
+}
+
+class RoomProcessDlgModelTest : public ProcessDlgModelsTest {
+protected:
+    using Model = RoomProcessDlgModel;
+    // The room of the worked figures at 100000 Pa: 24 °C, 50 %, 5000 W, 1000 g/h, 16 °C.
+    Model Room(const char* wetGains = "1000", const char* inlet = "16") const {
+        Model model(100000.0, "P2");
+        model.SetInputText(Model::RoomHumidity, "50");
+        model.SetInputText(Model::RoomTemperature, "24");
+        model.SetInputText(Model::HeatGains, "5000");
+        model.SetInputText(Model::WetGains, wetGains);
+        model.SetInputText(Model::InletTemperature, inlet);
+        return model;
+    }
+};
+
+TEST_F(RoomProcessDlgModelTest, ComputesAsTheUserTypes) {
+    const Model model = Room();
+    EXPECT_EQ(model.GetOutputText(Model::TotalHeatGains), "5694.4");
+    EXPECT_EQ(model.GetOutputText(Model::Direction), "       20500");
+    EXPECT_EQ(model.GetOutputText(Model::InletX), "0.0090");
+    EXPECT_EQ(model.GetOutputText(Model::InletHumidity), "78.2");
+    EXPECT_EQ(model.GetOutputText(Model::DryAirFlux), "0.6092");
+    EXPECT_EQ(model.GetOutputText(Model::WetAirFlux), "0.6147");
+    EXPECT_EQ(model.GetOutputText(Model::VolumeFlux), "1846.2");
+    EXPECT_FALSE(model.CheckOk(Layer()));
+
+    const RoomProcessRequest request = model.Result();
+    EXPECT_EQ(request.roomPointName, "P2");
+    EXPECT_NEAR(request.roomState.x, 0.009422, 5e-7);
+    EXPECT_NEAR(request.roomState.h, 48.14, 0.005);
+    // The humidity ratio and the flux as their edits show them; the enthalpy unrounded.
+    EXPECT_DOUBLE_EQ(request.inletState.x, 0.0090);
+    EXPECT_NEAR(request.inletState.h, 38.79, 0.005);
+    EXPECT_DOUBLE_EQ(request.inletFlux, 0.6092);
+}
+
+TEST_F(RoomProcessDlgModelTest, WithoutMoistureGainsTheInletLiesStraightBelow) {
+    const Model model = Room("0");
+    EXPECT_EQ(model.GetOutputText(Model::Direction), "1.79769e+308");
+    EXPECT_NEAR(model.GetComputation().GetInletState().x, 0.009422, 5e-7);
+    EXPECT_FALSE(model.CheckOk(Layer()));
+}
+
+TEST_F(RoomProcessDlgModelTest, OkRefusesWhereTheUserMustMendSomething) {
+    struct Case {
+        const char* what;
+        Model::Input input;
+        const char* text;
+        int control;
+        DialogInputError::Kind kind;
+        double minimum, maximum;
+    };
+    using Kind = DialogInputError::Kind;
+    const Case cases[] = {
+        {"humidity above 100", Model::RoomHumidity, "101", 1155, Kind::OutOfRange, 0, 100},
+        {"humidity below 0", Model::RoomHumidity, "-1", 1155, Kind::OutOfRange, 0, 100},
+        {"humidity no number", Model::RoomHumidity, "", 1155, Kind::NotANumber, 0, 0},
+        {"room too cold", Model::RoomTemperature, "-51", 1154, Kind::OutOfRange, -50, 800},
+        {"heat gains no number", Model::HeatGains, "1e", 1151, Kind::NotANumber, 0, 0},
+        {"inlet too hot", Model::InletTemperature, "801", 1156, Kind::OutOfRange, -50, 800},
+        {"wet gains no number", Model::WetGains, "-", 1152, Kind::NotANumber, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Model model = Room();
+        model.SetInputText(c.input, c.text);
+        const auto refusal = model.CheckOk(Layer());
+        ASSERT_TRUE(refusal) << c.what;
+        EXPECT_EQ(refusal->controlId, c.control) << c.what;
+        EXPECT_EQ(refusal->error.kind, c.kind) << c.what;
+        EXPECT_EQ(refusal->error.minimum, c.minimum) << c.what;
+        EXPECT_EQ(refusal->error.maximum, c.maximum) << c.what;
+    }
+}
+
+TEST_F(RoomProcessDlgModelTest, NoSupplyStateIsRefusedOnTheInletTemperature) {
+    // Supply as warm as the room; supply warmer than the room while it adds moisture.
+    for (const char* inlet : {"24", "30"}) {
+        const Model model = Room("1000", inlet);
+        const auto refusal = model.CheckOk(Layer());
+        ASSERT_TRUE(refusal) << inlet;
+        EXPECT_EQ(refusal->controlId, 1156) << inlet;
+        EXPECT_EQ(refusal->error.message, "Wrong parameters set for inlet air flux calculation.");
+    }
+    const Model same = Room("1000", "24");
+    for (const auto output : {Model::InletX, Model::DryAirFlux, Model::VolumeFlux})
+        EXPECT_EQ(same.GetOutputText(output).find_first_not_of("0."), std::string::npos);
+    // The name comes before the computation.
+    Model taken = Room("1000", "24");
+    taken.name = "P1";
+    ExpectNameTaken(taken.CheckOk(Layer()), 1150, "P1");
+}
+
+TEST_F(RoomProcessDlgModelTest, OpensAtZeroWithOutputsToMatch) {
+    const Model model(100000.0, "P2");
+    for (const auto input : {Model::RoomHumidity, Model::RoomTemperature, Model::HeatGains,
+                             Model::InletTemperature, Model::WetGains})
+        EXPECT_EQ(model.GetInputText(input), "0");
+    EXPECT_EQ(model.GetOutputText(Model::TotalHeatGains), "0.0");
+    EXPECT_EQ(model.GetOutputText(Model::DryAirFlux), "0.0000");
+    EXPECT_FALSE(model.GetComputation().IsValid());
+}
