@@ -668,4 +668,200 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>CEndPointDlg</name>
+    <message>
+        <source>End point &amp;name:</source>
+        <translation>&amp;Nazwa punktu końcowego:</translation>
+    </message>
+</context>
+<context>
+    <name>CHeatingDlg</name>
+    <message>
+        <source>Heating</source>
+        <translation>Ogrzewanie</translation>
+    </message>
+</context>
+<context>
+    <name>CPolytropicDlg</name>
+    <message>
+        <source>Polytropic</source>
+        <translation>Przemiana politropowa</translation>
+    </message>
+</context>
+<context>
+    <name>CCoolingDlg</name>
+    <message>
+        <source>Cooling</source>
+        <translation>Chłodzenie</translation>
+    </message>
+    <message>
+        <source>End point &amp;name:</source>
+        <translation>&amp;Nazwa punktu końcowego:</translation>
+    </message>
+    <message>
+        <source>Cooler by-pass factor</source>
+        <translation>Współczynnik obejścia chłodnicy</translation>
+    </message>
+</context>
+<context>
+    <name>CSprayingDlg</name>
+    <message>
+        <source>Spraying</source>
+        <translation>Zraszanie</translation>
+    </message>
+    <message>
+        <source>&amp;Adiabatic spraying</source>
+        <translation>Zraszanie &amp;adiabatyczne</translation>
+    </message>
+    <message>
+        <source>End point &amp;name:</source>
+        <translation>&amp;Nazwa punktu końcowego:</translation>
+    </message>
+    <message>
+        <source>Spray chamber efficiency</source>
+        <translation>Sprawność komory zraszania</translation>
+    </message>
+</context>
+<context>
+    <name>CMoisteningDlg</name>
+    <message>
+        <source>Steam injection</source>
+        <translation>Nawilżanie parą</translation>
+    </message>
+    <message>
+        <source>End point &amp;name:</source>
+        <translation>&amp;Nazwa punktu końcowego:</translation>
+    </message>
+    <message>
+        <source>Steam &amp;enthalpy h&apos;&apos;</source>
+        <translation>&amp;Entalpia pary h&apos;&apos;</translation>
+    </message>
+    <message>
+        <source>Saturated steam</source>
+        <translation>Para nasycona</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature</source>
+        <translation>&amp;Temperatura</translation>
+    </message>
+    <message>
+        <source>st. C</source>
+        <translation>st. C</translation>
+    </message>
+    <message>
+        <source>&amp;Pressure</source>
+        <translation>&amp;Ciśnienie</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+</context>
+<context>
+    <name>CMixingDlg</name>
+    <message>
+        <source>Mixing</source>
+        <translation>Mieszanie</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate mix factor from points&apos; fluxes</source>
+        <translation>&amp;Oblicz udział z przepływów w punktach</translation>
+    </message>
+    <message>
+        <source>&amp;Set mix factor</source>
+        <translation>&amp;Ustaw udział</translation>
+    </message>
+    <message>
+        <source>&amp;Remove fog from mix chamber</source>
+        <translation>Usuń &amp;mgłę z komory mieszania</translation>
+    </message>
+    <message>
+        <source>&amp;Fog-free point name:</source>
+        <translation>Nazwa punktu &amp;bez mgły:</translation>
+    </message>
+    <message>
+        <source>&amp;Mixing point name:</source>
+        <translation>&amp;Nazwa punktu mieszania:</translation>
+    </message>
+    <message>
+        <source>Mix factor</source>
+        <translation>Udział strumieni</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>Mgła</translation>
+    </message>
+</context>
+<context>
+    <name>CRoomProcessDlg</name>
+    <message>
+        <source>Room process</source>
+        <translation>Przemiana w pomieszczeniu</translation>
+    </message>
+    <message>
+        <source>&amp;Room point name:</source>
+        <translation>&amp;Nazwa punktu pomieszczenia:</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pomieszczenie</translation>
+    </message>
+    <message>
+        <source>st. C</source>
+        <translation>st. C</translation>
+    </message>
+    <message>
+        <source>Room &amp;temperature</source>
+        <translation>&amp;Temperatura w pomieszczeniu</translation>
+    </message>
+    <message>
+        <source>Room relative &amp;humidity</source>
+        <translation>&amp;Wilgotność względna w pomieszczeniu</translation>
+    </message>
+    <message>
+        <source>Sensible heat &amp;gains</source>
+        <translation>&amp;Zyski ciepła jawnego</translation>
+    </message>
+    <message>
+        <source>&amp;Moisture gains</source>
+        <translation>Zyski wil&amp;goci</translation>
+    </message>
+    <message>
+        <source>Total heat gains</source>
+        <translation>Całkowite zyski ciepła</translation>
+    </message>
+    <message>
+        <source>Process direction di/dx</source>
+        <translation>Kierunek przemiany di/dx</translation>
+    </message>
+    <message>
+        <source>Inlet air</source>
+        <translation>Powietrze nawiewane</translation>
+    </message>
+    <message>
+        <source>&amp;Inlet air temperature</source>
+        <translation>Temperatura &amp;powietrza nawiewanego</translation>
+    </message>
+    <message>
+        <source>Inlet relative humidity</source>
+        <translation>Wilgotność względna nawiewu</translation>
+    </message>
+    <message>
+        <source>Inlet humidity ratio</source>
+        <translation>Zawartość wilgoci nawiewu</translation>
+    </message>
+    <message>
+        <source>Dry air mass flux</source>
+        <translation>Strumień masy powietrza suchego</translation>
+    </message>
+    <message>
+        <source>Wet air mass flux</source>
+        <translation>Strumień masy powietrza wilgotnego</translation>
+    </message>
+    <message>
+        <source>Volume flux</source>
+        <translation>Strumień objętości</translation>
+    </message>
+</context>
 </TS>

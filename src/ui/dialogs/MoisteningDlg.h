@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/dialogs/ProcessDlg.h"
+#include "ui/logic/MoisteningDlgModel.h"
+
+#include <array>
+
+class CEditEx;
+
+// Steam injection: the end point's name and the steam's enthalpy, typed or found from the
+// saturation pressure or temperature of the steam, bound to MoisteningDlgModel.
+class CMoisteningDlg : public CProcessDlg {
+    Q_OBJECT
+public:
+    CMoisteningDlg(MoisteningDlgModel& model, const CLayer* activeLayer, QWidget* parent = nullptr);
+
+    CEditEx* GetNameEdit() const { return nameEdit; }
+    CEditEx* GetEdit(MoisteningDlgModel::Field field) const { return edits[field]; }
+
+protected:
+    std::optional<ProcessDlgRefusal> CheckModel(const CLayer* activeLayer) override;
+
+private:
+    void OnEdited(MoisteningDlgModel::Field field, const QString& text);
+
+    MoisteningDlgModel& model;
+    CEditEx* nameEdit;
+    std::array<CEditEx*, MoisteningDlgModel::fieldCount> edits{};
+};
