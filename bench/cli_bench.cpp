@@ -75,9 +75,10 @@ BENCHMARK(BM_BuildRefusesManyKeys)->Unit(benchmark::kMillisecond);
 const fs::path& LargeChartFile() {
     static const fs::path path = fs::temp_directory_path() / "psychar-bench-1m.hxc";
     if (!fs::exists(path)) {
-        // 666,000 points and 333,000 processes on 10 layers, with the system objects
-        // about 1,000,000 objects.
-        const auto document = BuildDocument(666000);
+        // 666,000 points and 333,000 processes on 1000 layers (adding a point looks through
+        // its layer, so small layers build quickly), with the system objects about
+        // 1,000,000 objects.
+        const auto document = BuildDocument(666000, 1000);
         const fs::path partial = path.string() + ".partial";
         if (!SaveDocumentFile(*document, partial))
             fs::rename(partial, path);

@@ -1,10 +1,13 @@
 #include "cli/CommandFiles.h"
 
 #include "document/PsycharDoc.h"
+#include "file/DescriptorBuffer.h"
 #include "file/InputFile.h"
 #include "file/OutputFile.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <ostream>
 #include <span>
 
 OpenedDocument OpenChartFile(const std::string& path) {
@@ -30,11 +33,32 @@ std::string ReadInputFile(const std::string& path, std::size_t maxSize) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+namespace {
+
+[[noreturn]] void ThrowWriteFailure(const std::string& path, const FileFailure& failure) {
+    throw FileError{FileMessage(path, WriteFailureError(failure, path).message)};
+}
+
+} // namespace
+
 void WriteOutputFile(const std::string& path, std::string_view bytes) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     if (const std::optional<FileFailure> failure =
             WriteFileAtomically(path, std::span<const std::uint8_t>(data, bytes.size())))
-        throw FileError{FileMessage(path, WriteFailureError(*failure, path).message)};
+        ThrowWriteFailure(path, *failure);
+}
+
+void WriteOutputFile(const std::string& path, const std::function<void(std::ostream&)>& write) {
+    OutputFile file(path);
+    if (!file.Failure()) {
+        DescriptorBuffer buffer(file.Descriptor());
+        std::ostream stream(&buffer);
+        write(stream);
+        if (!stream.flush())
+            file.Fail(buffer.Error() != 0 ? buffer.Error() : EIO);
+    }
+    if (!file.Commit())
+        ThrowWriteFailure(path, *file.Failure());
 }
 
 std::vector<std::string> WithLongOptions(const std::vector<std::string>& args) {

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,11 @@ std::string ReadInputFile(const std::string& path, std::size_t maxSize);
 // Writes the bytes to the file through an OutputFile (whole or not at all; a link written
 // through, a target that is no regular file refused). Throws FileError.
 void WriteOutputFile(const std::string& path, std::string_view bytes);
+
+// Writes the file as above, the text streamed into it by write as it is made, so that a
+// large output is never held whole. A write that fails or throws leaves the target as it
+// was. Throws FileError (or what write throws).
+void WriteOutputFile(const std::string& path, const std::function<void(std::ostream&)>& write);
 
 // Turns the short option "-o" into its long form "--output", so that every command reads
 // both.

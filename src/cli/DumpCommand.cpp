@@ -102,18 +102,19 @@ std::string ObjectJson(const CGrphObj& object) {
     return json + "}";
 }
 
-std::string LayerJson(const CLayer& layer) {
-    std::string json =
-        "{\"name\": " + JsonString(layer.GetName()) + ", \"color\": " + Color(layer.GetColor()) +
-        ", \"visible\": " + Flag(layer.GetVisible()) + ", \"system\": " + Flag(layer.GetSystem()) +
-        ", \"active\": " + Flag(layer.GetActive()) + ", \"objects\": [";
+// The layer's objects go out one by one, so that a large layer is never held as text.
+void WriteLayerJson(std::ostream& out, const CLayer& layer) {
+    out << "{\"name\": " << JsonString(layer.GetName())
+        << ", \"color\": " << Color(layer.GetColor())
+        << ", \"visible\": " << Flag(layer.GetVisible())
+        << ", \"system\": " << Flag(layer.GetSystem())
+        << ", \"active\": " << Flag(layer.GetActive()) << ", \"objects\": [";
     bool first = true;
     for (const auto& object : layer.GetObjects()) {
-        json += first ? "\n      " : ",\n      ";
+        out << (first ? "\n      " : ",\n      ") << ObjectJson(*object);
         first = false;
-        json += ObjectJson(*object);
     }
-    return json + (first ? "]}" : "\n    ]}");
+    out << (first ? "]}" : "\n    ]}");
 }
 
 std::string DroppedJson(const DroppedObject& dropped) {
@@ -131,35 +132,34 @@ std::string RepairedJson(const RepairedValue& value) {
 
 } // namespace
 
-std::string DocumentJson(const CPsycharDoc& document, const std::vector<DroppedObject>& dropped,
-                         const std::vector<RepairedValue>& repaired) {
-    std::string json = "{\n  \"settings\": {";
-    ForEachSavedField(document.settings, SettingsJson{json});
+void WriteDocumentJson(std::ostream& out, const CPsycharDoc& document,
+                       const std::vector<DroppedObject>& dropped,
+                       const std::vector<RepairedValue>& repaired) {
+    std::string settings = "{\n  \"settings\": {";
+    ForEachSavedField(document.settings, SettingsJson{settings});
     const CLayer* active = document.GetActiveLayer();
-    json += "\n  },\n  \"activeLayer\": " +
-            (active != nullptr ? JsonString(active->GetName()) : std::string("null")) +
-            ",\n  \"layers\": [";
+    out << settings << "\n  },\n  \"activeLayer\": "
+        << (active != nullptr ? JsonString(active->GetName()) : std::string("null"))
+        << ",\n  \"layers\": [";
     bool first = true;
     for (const auto& layer : document.GetLayers()) {
-        json += first ? "\n    " : ",\n    ";
+        out << (first ? "\n    " : ",\n    ");
         first = false;
-        json += LayerJson(*layer);
+        WriteLayerJson(out, *layer);
     }
-    json += first ? "],\n  \"dropped\": [" : "\n  ],\n  \"dropped\": [";
+    out << (first ? "],\n  \"dropped\": [" : "\n  ],\n  \"dropped\": [");
     first = true;
     for (const DroppedObject& object : dropped) {
-        json += first ? "\n    " : ",\n    ";
+        out << (first ? "\n    " : ",\n    ") << DroppedJson(object);
         first = false;
-        json += DroppedJson(object);
     }
-    json += first ? "],\n  \"repaired\": [" : "\n  ],\n  \"repaired\": [";
+    out << (first ? "],\n  \"repaired\": [" : "\n  ],\n  \"repaired\": [");
     first = true;
     for (const RepairedValue& value : repaired) {
-        json += first ? "\n    " : ",\n    ";
+        out << (first ? "\n    " : ",\n    ") << RepairedJson(value);
         first = false;
-        json += RepairedJson(value);
     }
-    return json + (first ? "]\n}" : "\n  ]\n}");
+    out << (first ? "]\n}" : "\n  ]\n}");
 }
 
 namespace {
@@ -167,7 +167,8 @@ namespace {
 void Run(const Arguments& arguments, std::ostream& out) {
     ChooseCliLanguage(arguments.Get("--lang"));
     const OpenedDocument opened = OpenChartFile(arguments.GetPositional().front());
-    out << DocumentJson(*opened.document, opened.dropped, opened.repaired) << '\n';
+    WriteDocumentJson(out, *opened.document, opened.dropped, opened.repaired);
+    out << '\n';
 }
 
 } // namespace

@@ -30,7 +30,7 @@ const char* const kHelp =
     "processes (the nine columns of the process list). Both sections start with a header\n"
     "row; numbers have a decimal point.\n"
     "\n"
-    "  --csv OUT       the CSV file to write\n"
+    "  --csv OUT       the CSV file to write; - writes to standard output\n"
     "  --per-second    flux texts of the processes per second instead of per hour\n";
 
 const char* const kLineEnd = "\r\n";
@@ -57,20 +57,20 @@ std::string CsvNumber(double value) {
     return buffer;
 }
 
-void AppendRow(std::string& csv, const std::vector<std::string>& fields) {
+void WriteRow(std::ostream& csv, const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            csv += ',';
-        csv += CsvField(fields[i]);
+            csv << ',';
+        csv << CsvField(fields[i]);
     }
-    csv += kLineEnd;
+    csv << kLineEnd;
 }
 
-void AppendPointRows(std::string& csv, const CPsycharDoc& document) {
-    AppendRow(csv, {"layer",     "name",       "state",        "stateText", "pressure", "x",
-                    "h",         "t",          "phi",          "v",         "density",  "pv",
-                    "tDewPoint", "tWetBulb",   "xSat",         "hSat",      "fog",      "tBoil",
-                    "hDewPoint", "dryAirFlux", "moistAirFlux", "volumeFlux"});
+void WritePointRows(std::ostream& csv, const CPsycharDoc& document) {
+    WriteRow(csv, {"layer",     "name",       "state",        "stateText", "pressure", "x",
+                   "h",         "t",          "phi",          "v",         "density",  "pv",
+                   "tDewPoint", "tWetBulb",   "xSat",         "hSat",      "fog",      "tBoil",
+                   "hDewPoint", "dryAirFlux", "moistAirFlux", "volumeFlux"});
     for (const auto& layer : document.GetLayers()) {
         if (layer->IsSystem())
             continue;
@@ -102,16 +102,16 @@ void AppendPointRows(std::string& csv, const CPsycharDoc& document) {
                 CsvNumber(point->dryAirFlux),
                 CsvNumber(MoistAirFlux(point->dryAirFlux, air.x)),
                 CsvNumber(VolumeFlux(point->dryAirFlux, air.x, air.v))};
-            AppendRow(csv, row);
+            WriteRow(csv, row);
         }
     }
 }
 
-void AppendProcessRows(std::string& csv, const CPsycharDoc& document) {
+void WriteProcessRows(std::ostream& csv, const CPsycharDoc& document) {
     std::vector<std::string> header;
     for (int id = IDS_COLUMN_NAME; id <= IDS_COLUMN_NOTES; ++id)
         header.push_back(LoadString(id));
-    AppendRow(csv, header);
+    WriteRow(csv, header);
     const bool perSecond = document.perSecondUnits != 0;
     for (const auto& layer : document.GetLayers()) {
         if (layer->IsSystem())
@@ -121,27 +121,25 @@ void AppendProcessRows(std::string& csv, const CPsycharDoc& document) {
             if (process == nullptr)
                 continue;
             process->BuildTexts(perSecond);
-            AppendRow(csv, {process->GetNameText(), process->GetLayerText(), process->GetTypeText(),
-                            process->GetPowerText(), process->GetInitialFluxText(),
-                            process->GetFinalFluxText(), process->GetTempDifferenceText(),
-                            process->GetMoistureFluxText(), process->GetNotesText()});
+            WriteRow(csv, {process->GetNameText(), process->GetLayerText(), process->GetTypeText(),
+                           process->GetPowerText(), process->GetInitialFluxText(),
+                           process->GetFinalFluxText(), process->GetTempDifferenceText(),
+                           process->GetMoistureFluxText(), process->GetNotesText()});
         }
     }
 }
 
 } // namespace
 
-std::string DocumentCsv(CPsycharDoc& document) {
-    std::string csv;
-    AppendPointRows(csv, document);
-    csv += kLineEnd;
-    AppendProcessRows(csv, document);
-    return csv;
+void WriteDocumentCsv(std::ostream& csv, CPsycharDoc& document) {
+    WritePointRows(csv, document);
+    csv << kLineEnd;
+    WriteProcessRows(csv, document);
 }
 
 namespace {
 
-void Run(const Arguments& arguments, std::ostream&) {
+void Run(const Arguments& arguments, std::ostream& out) {
     const std::optional<std::string> csvPath = arguments.Get("--csv");
     if (!csvPath)
         throw UsageError{"give the CSV file to write with --csv"};
@@ -150,7 +148,11 @@ void Run(const Arguments& arguments, std::ostream&) {
     const std::unique_ptr<CPsycharDoc> document =
         OpenChartFile(arguments.GetPositional().front()).document;
     document->perSecondUnits = arguments.HasFlag("--per-second") ? 1 : 0;
-    WriteOutputFile(*csvPath, DocumentCsv(*document));
+    const auto write = [&document](std::ostream& csv) { WriteDocumentCsv(csv, *document); };
+    if (*csvPath == "-")
+        write(out);
+    else
+        WriteOutputFile(*csvPath, write);
 }
 
 } // namespace

@@ -31,8 +31,7 @@ void Run(const Arguments& arguments, std::ostream& out) {
         OpenChartFile(arguments.GetPositional().front()).document;
     document->perSecondUnits = arguments.HasFlag("--per-second") ? 1 : 0;
     const char* const lineEnd = arguments.HasFlag("--crlf") ? "\r\n" : "\n";
-    for (const std::string& line : TakeReport(*document))
-        out << line << lineEnd;
+    WriteReport(*document, [&out, lineEnd](const std::string& line) { out << line << lineEnd; });
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -16,49 +15,66 @@ namespace {
 constexpr std::size_t separatorWidth = 81;
 const std::string eightSpaces(8, ' ');
 
-void MoveLines(std::vector<std::string>& from, std::vector<std::string>& to) {
-    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
-    from.clear();
+// Hands the lines on and empties the buffer.
+void PassLines(std::vector<std::string>& lines, const ReportLineSink& sink) {
+    for (const std::string& line : lines)
+        sink(line);
+    lines.clear();
 }
 
-void AppendLayerSection(CPsycharDoc& document, CLayer& layer) {
-    std::vector<std::string>& lines = document.reportLines;
-    lines.emplace_back();
-    lines.push_back(LoadString(IDS_REPORT_LAYER_NAME) + ": " + layer.GetName());
+// Every point's block, then every process's block, in the order of the layer: two passes
+// over the objects, each block handed on as soon as it is made, so that the report of a
+// large layer is never held whole. The totals are summed in the order of the processes.
+void WriteLayerSection(CPsycharDoc& document, CLayer& layer, const ReportLineSink& sink) {
+    sink("");
+    sink(LoadString(IDS_REPORT_LAYER_NAME) + ": " + layer.GetName());
     document.pointLines.clear();
     document.processLines.clear();
     document.heatTotal = 0.0;
     document.coolTotal = 0.0;
     // Points add to pointLines, processes to processLines and the totals.
-    layer.ForEachObject([](CLayer&, CGrphObj& object) { object.AppendReport(); });
-    MoveLines(document.pointLines, lines);
-    MoveLines(document.processLines, lines);
-    lines.emplace_back();
-    lines.push_back(eightSpaces + LoadString(IDS_REPORT_TOTAL_HEAT_DEMAND) + " = " +
-                    FormatNumber("%.1f kW", document.heatTotal));
-    lines.push_back(eightSpaces + LoadString(IDS_REPORT_TOTAL_COOL_DEMAND) + " = " +
-                    FormatNumber("%.1f kW", document.coolTotal));
+    layer.ForEachObject([&document, &sink](CLayer&, CGrphObj& object) {
+        if (dynamic_cast<CAirPoint*>(&object) != nullptr) {
+            object.AppendReport();
+            PassLines(document.pointLines, sink);
+        }
+    });
+    layer.ForEachObject([&document, &sink](CLayer&, CGrphObj& object) {
+        if (dynamic_cast<CAirPoint*>(&object) == nullptr) {
+            object.AppendReport();
+            PassLines(document.processLines, sink);
+        }
+    });
+    sink("");
+    sink(eightSpaces + LoadString(IDS_REPORT_TOTAL_HEAT_DEMAND) + " = " +
+         FormatNumber("%.1f kW", document.heatTotal));
+    sink(eightSpaces + LoadString(IDS_REPORT_TOTAL_COOL_DEMAND) + " = " +
+         FormatNumber("%.1f kW", document.coolTotal));
     document.heatTotal = 0.0;
     document.coolTotal = 0.0;
-    lines.emplace_back(separatorWidth, '-');
+    sink(std::string(separatorWidth, '-'));
 }
 
 } // namespace
 
-void BuildReport(CPsycharDoc& document) {
-    std::vector<std::string>& lines = document.reportLines;
+void WriteReport(CPsycharDoc& document, const ReportLineSink& sink) {
     const CAirPoint* diagramPoint = document.GetDiagramPoint();
     const double pressure =
         diagramPoint ? diagramPoint->air.pressure : document.settings.pointSettings.pressure;
-    lines.emplace_back(separatorWidth, '=');
-    lines.push_back(LoadString(IDS_REPORT_CHART_FILE_NAME) + ": " + document.GetTitle());
-    lines.push_back(LoadString(IDS_REPORT_ATMOSPHERIC_PRESSURE) + " = " +
-                    FormatNumber("%.0f hPa", pressure / 100.0));
-    lines.emplace_back(separatorWidth, '=');
+    sink(std::string(separatorWidth, '='));
+    sink(LoadString(IDS_REPORT_CHART_FILE_NAME) + ": " + document.GetTitle());
+    sink(LoadString(IDS_REPORT_ATMOSPHERIC_PRESSURE) + " = " +
+         FormatNumber("%.0f hPa", pressure / 100.0));
+    sink(std::string(separatorWidth, '='));
     for (const auto& layer : document.GetLayers()) {
         if (!layer->IsSystem())
-            AppendLayerSection(document, *layer);
+            WriteLayerSection(document, *layer, sink);
     }
+}
+
+void BuildReport(CPsycharDoc& document) {
+    WriteReport(document,
+                [&document](const std::string& line) { document.reportLines.push_back(line); });
 }
 
 std::vector<std::string> TakeReport(CPsycharDoc& document) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,14 @@ class CPsycharDoc;
 // all its points, then those of all its processes, and the layer's total heat and cool
 // demand. The labels come from the string table in the current language and the values
 // are the objects' texts formatted now, with the document's units toggle.
+
+// Receives the report's lines one by one, as they are made.
+using ReportLineSink = std::function<void(const std::string& line)>;
+
+// Hands the report's lines to the sink as they are made, using the document's pointLines,
+// processLines, heatTotal and coolTotal for each layer and leaving them empty and 0. At
+// most one object's block is held at a time.
+void WriteReport(CPsycharDoc& document, const ReportLineSink& sink);
 
 // Appends the report to document.reportLines (which the caller has emptied), using the
 // document's pointLines, processLines, heatTotal and coolTotal for each layer and leaving

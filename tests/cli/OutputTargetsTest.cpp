@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -224,6 +226,43 @@ TEST_F(OutputTargetsTest, APipeIsNoInput) {
         EXPECT_NE(run.err.find(pipe), std::string::npos) << run.err;
     }
     EXPECT_EQ(Snapshot(folder_).size(), 1u) << "nothing was written";
+}
+
+// A write cut short (here by the limit on a file's size, as a full disk would) leaves the
+// target as it was and no temporary file behind.
+TEST_F(OutputTargetsTest, AWriteCutShortChangesNothing) {
+    std::string points;
+    for (int i = 0; i < 20; ++i)
+        points += (i > 0 ? ", " : "") + std::string("{\"name\": \"P") + std::to_string(i) +
+                  "\", \"t\": " + std::to_string(10 + i) + ", \"phi\": 50}";
+    const std::string chart = BuiltChartFile(
+        "chart.hxc", "{\"layers\": [{\"name\": \"L\", \"points\": [" + points + "]}]}");
+    const fs::path folder = folder_ / "targets";
+    fs::create_directory(folder);
+    const std::vector<std::vector<std::string>> commands = {
+        {"export", chart, "--csv", (folder / "out.csv").string()},
+        {"render", chart, "-o", (folder / "out.svg").string()},
+        {"render", chart, "-o", (folder / "out.png").string()},
+        {"new", (folder / "out.hxc").string(), "--force"},
+    };
+    for (const std::vector<std::string>& args : commands) {
+        const fs::path target = args[0] == "new" ? args[1] : args[3];
+        WriteFileText(target, kOldBytes);
+        const std::map<std::string, Entry> before = Snapshot(folder);
+        rlimit previous{};
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = 600;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        const CliRun run = RunPsycharCli(args);
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, handler);
+        EXPECT_EQ(run.exitCode, kExitFile) << target;
+        ExpectOneErrorLine(run, args[0]);
+        EXPECT_NE(run.err.find("could not be written"), std::string::npos) << run.err;
+        EXPECT_TRUE(Snapshot(folder) == before) << target;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/ScopedLanguage.h"
 #include "thermo/Air.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,6 +159,35 @@ TEST_F(ReportTest, LabelsFollowTheLanguageAndNumbersItsSeparator) {
     EXPECT_EQ(report[1], "Nazwa pliku wykresu: Chart1");
     EXPECT_EQ(report[2], "Ciśnienie atmosferyczne = 1000 hPa");
     EXPECT_EQ(report[report.size() - 3], "        Całkowite zapotrzebowanie ciepła = 1,5 kW");
+}
+
+// The lines handed on one by one are those of the whole report, points before processes
+// however the layer orders them, and nothing is left in the document's buffers.
+TEST_F(ReportTest, WrittenLineByLineItIsTheWholeReport) {
+    CAirPoint* first = AddPoint("A", 0.008, 40.0);
+    CAirPoint* second = AddPoint("B", 0.008, 50.0);
+    AddProcess(ProcessType::Heating, first, second);
+    CAirPoint* third = AddPoint("C", 0.008, 60.0);
+    AddProcess(ProcessType::Heating, second, third);
+    AddPowerProcess("D", "E", -5.0);
+
+    std::vector<std::string> written;
+    WriteReport(*document, [&written](const std::string& line) { written.push_back(line); });
+    EXPECT_TRUE(document->pointLines.empty());
+    EXPECT_TRUE(document->processLines.empty());
+    EXPECT_EQ(written, Report());
+
+    std::size_t lastPoint = 0;
+    std::size_t firstProcess = written.size();
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (written[i].find("Point name:") != std::string::npos)
+            lastPoint = i;
+        if (written[i].find("Process name") != std::string::npos)
+            firstProcess = std::min(firstProcess, i);
+    }
+    EXPECT_LT(lastPoint, firstProcess);
+    EXPECT_NE(std::find(written.begin(), written.end(), "        Total heat demand = 20.0 kW"),
+              written.end());
 }
 
 } // namespace
