@@ -5,7 +5,7 @@
 //   BM_BuildRefusesManyKeys  psychar-cli build of a description whose settings hold those
 //                            131,000 keys: read, parsed and refused
 //   BM_PeakMemory/<command>  the peak resident memory of psychar-cli dump, report, export
-//                            and render to SVG of a chart file of about 1,000,000 objects,
+//                            and render to SVG of a chart file of about 1,000,000 objects
 //                            each in a process of its own, against the peak of a process
 //                            that only opens the file ("openedMB"): "overMB" is what the
 //                            output costs beyond the opened document
@@ -75,10 +75,12 @@ BENCHMARK(BM_BuildRefusesManyKeys)->Unit(benchmark::kMillisecond);
 const fs::path& LargeChartFile() {
     static const fs::path path = fs::temp_directory_path() / "psychar-bench-1m.hxc";
     if (!fs::exists(path)) {
-        // 666,000 points and 333,000 processes on 1000 layers (adding a point looks through
+        // 660,000 points and 330,000 processes on 1000 layers (adding a point looks through
         // its layer, so small layers build quickly), with the system objects about
-        // 1,000,000 objects.
-        const auto document = BuildDocument(666000, 1000);
+        // 991,000 objects, within the 1,000,000 a file may hold.
+        const auto document = BuildDocument(660000, 1000);
+        // Every layer drawn, not the active one alone, so that a picture holds them all.
+        document->settings.area.showOnlyActiveLayer = 0;
         const fs::path partial = path.string() + ".partial";
         if (!SaveDocumentFile(*document, partial))
             fs::rename(partial, path);

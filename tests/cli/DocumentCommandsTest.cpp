@@ -40,12 +40,15 @@ struct Json {
     double number = 0.0;
     std::string text;
     std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> members; // in the order of the text
+    // The members of an object in the order of the text: their keys, and their values at
+    // the same index (a vector of pairs would need Json complete).
+    std::vector<std::string> keys;
+    std::vector<Json> values;
 
     const Json& operator[](const std::string& key) const {
-        for (const auto& [name, value] : members)
-            if (name == key)
-                return value;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] == key)
+                return values[i];
         throw std::out_of_range("no member " + key);
     }
     const Json& operator[](std::size_t index) const { return items.at(index); }
@@ -133,7 +136,8 @@ private:
                     Skip();
                     std::string key = ReadString();
                     Expect(':');
-                    value.members.emplace_back(std::move(key), ReadValue());
+                    value.keys.push_back(std::move(key));
+                    value.values.push_back(ReadValue());
                 } while (Take(','));
                 Expect('}');
             }
@@ -278,23 +282,23 @@ TEST_F(DocumentCommandsTest, DumpOfANewDocument) {
     const std::string path = File("new.hxc");
     ASSERT_EQ(RunCommand({"new", path}).exitCode, kExitOk);
     const Json dump = Dump(path);
-    ASSERT_EQ(dump.members.size(), 5u);
-    EXPECT_EQ(dump.members[0].first, "settings");
-    EXPECT_EQ(dump.members[1].first, "activeLayer");
-    EXPECT_EQ(dump.members[2].first, "layers");
-    EXPECT_EQ(dump.members[3].first, "dropped");
-    EXPECT_EQ(dump.members[4].first, "repaired");
+    ASSERT_EQ(dump.keys.size(), 5u);
+    EXPECT_EQ(dump.keys[0], "settings");
+    EXPECT_EQ(dump.keys[1], "activeLayer");
+    EXPECT_EQ(dump.keys[2], "layers");
+    EXPECT_EQ(dump.keys[3], "dropped");
+    EXPECT_EQ(dump.keys[4], "repaired");
 
     const Json& settings = dump["settings"];
-    ASSERT_EQ(settings.members.size(), 46u);
-    EXPECT_EQ(settings.members.front().first, "page.width");
+    ASSERT_EQ(settings.keys.size(), 46u);
+    EXPECT_EQ(settings.keys.front(), "page.width");
     EXPECT_EQ(settings["page.width"].number, 2970);
     EXPECT_EQ(settings["page.backgroundColor"].number, 16777215);
     EXPECT_EQ(settings["horzAxisSettings.minimum"].number, 0.0);
     EXPECT_EQ(settings["horzAxisSettings.maximum"].number, 0.09);
     EXPECT_EQ(settings["isohumeSettings.step"].number, 0.1);
     EXPECT_EQ(settings["pointSettings.color"].number, 255);
-    EXPECT_EQ(settings.members.back().first, "pointSettings.isolineFlags");
+    EXPECT_EQ(settings.keys.back(), "pointSettings.isolineFlags");
     EXPECT_EQ(settings["pointSettings.isolineFlags"].number, 0xA7);
 
     EXPECT_EQ(dump["activeLayer"].text, "Layer1");
