@@ -11,9 +11,10 @@
 //                            output costs beyond the opened document
 //
 // The large chart file is made once in the temporary folder (psychar-bench-1m.hxc) and
-// kept for later runs; making it takes a few minutes.
+// kept for later runs.
 #include "BenchDocument.h"
 
+#include "chart/AxisCrdSys.h"
 #include "cli/Cli.h"
 #include "cli/JsonParser.h"
 #include "file/DocumentFile.h"
@@ -72,15 +73,50 @@ void BM_BuildRefusesManyKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildRefusesManyKeys)->Unit(benchmark::kMillisecond);
 
+// A document whose one user layer holds the points and half as many processes (every kind
+// in turn, from each even point to the next one), all of them drawn. The points are made
+// as AddPoint makes them but without its search for a name already taken (the names are
+// unique by construction), so that a million objects build in seconds.
+std::unique_ptr<CPsycharDoc> LargeDocument(int pointCount) {
+    auto document = std::make_unique<CPsycharDoc>();
+    document->NewDocument();
+    CLayer* layer = document->GetActiveLayer();
+    std::vector<CAirPoint*> points;
+    for (int i = 0; i < pointCount; ++i) {
+        PointSettings settings = document->settings.pointSettings;
+        settings.x = 0.004 + 0.006 * (i % 10) / 10.0;
+        settings.h = 20.0 + 30.0 * (i % 17) / 17.0;
+        settings.isolineFlags = 0;
+        auto point = std::make_unique<CAirPoint>();
+        point->SetName("P" + std::to_string(i + 1));
+        int X = 0;
+        int Y = 0;
+        document->GetCoordSystem()->ChartToPage(settings.x, settings.h, X, Y);
+        point->SetBounds(X - 1, Y + 1, X + 1, Y - 1);
+        point->SetParams(settings);
+        points.push_back(point.get());
+        layer->AddObject(std::move(point));
+    }
+    const ProcessType kinds[] = {ProcessType::Heating, ProcessType::Cooling, ProcessType::Spraying,
+                                 ProcessType::SteamInjection, ProcessType::Polytropic};
+    for (int j = 0; 2 * j + 1 < pointCount; ++j) {
+        const ProcessType kind = kinds[j % std::size(kinds)];
+        auto process = std::make_unique<CAirProcess>(kind, 0);
+        process->SetParameter1(0.1);
+        process->SetParameter2(10.0);
+        process->SetStartPoint(points[2 * j]);
+        process->AttachEndPoint(points[2 * j + 1]);
+        layer->AddObject(std::move(process));
+    }
+    return document;
+}
+
 const fs::path& LargeChartFile() {
     static const fs::path path = fs::temp_directory_path() / "psychar-bench-1m.hxc";
     if (!fs::exists(path)) {
-        // 660,000 points and 330,000 processes on 1000 layers (adding a point looks through
-        // its layer, so small layers build quickly), with the system objects about
-        // 991,000 objects, within the 1,000,000 a file may hold.
-        const auto document = BuildDocument(660000, 1000);
-        // Every layer drawn, not the active one alone, so that a picture holds them all.
-        document->settings.area.showOnlyActiveLayer = 0;
+        // 666,000 points and 333,000 processes: with the system objects 999,000 and a few,
+        // within the 1,000,000 a file may hold.
+        const auto document = LargeDocument(666000);
         const fs::path partial = path.string() + ".partial";
         if (!SaveDocumentFile(*document, partial))
             fs::rename(partial, path);

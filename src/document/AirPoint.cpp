@@ -310,8 +310,9 @@ void CAirPoint::AppendReport() {
     CPsycharDoc* document = GetDocument();
     if (document == nullptr)
         return;
-    // The texts follow the state and the units of this moment, as the tree shows them.
-    FormatTexts();
+    // The texts follow the state and the units of this moment, as the tree shows them. They
+    // are formatted for the block alone: a report of many points keeps none of them.
+    const PointTexts texts = FormatPointTexts(air, dryAirFlux, document->perSecondUnits == 1);
     std::vector<std::string>& lines = document->pointLines;
     lines.emplace_back();
     lines.push_back(eightSpaces + LoadString(IDS_REPORT_POINT_NAME) + ": " + name);
