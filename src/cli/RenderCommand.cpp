@@ -10,10 +10,12 @@
 #include "render/DocumentPrint.h"
 #include "render/PageExport.h"
 
+#include <QIODevice>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+
 #include <ostream>
 #include <stdexcept>
 
@@ -73,21 +75,32 @@ void CheckPictureSize(const PageRect& page, int dpi) {
                          " dpi would have more than 100 million pixels"};
 }
 
+// A write-only Qt device over a standard stream, for a picture drawn straight into its file.
+class StreamDevice : public QIODevice {
+public:
+    explicit StreamDevice(std::ostream& out) : out_(out) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        out_.write(data, static_cast<std::streamsize>(size));
+        return out_ ? size : -1;
+    }
+
+private:
+    std::ostream& out_;
+};
+
+// A picture drawn whole into memory: the PNG or the PDF.
 QByteArray Render(CPsycharDoc& document, Format format, int dpi) {
-    switch (format) {
-    case Format::Svg:
-        return DocumentPicture::Svg(document);
-    case Format::Png: {
+    if (format == Format::Png) {
         CheckPictureSize(document.GetPageRect(), dpi);
         QByteArray png = DocumentPicture::Png(document, dpi, QtDC::Branch::Printing);
         if (png.isEmpty())
             throw FileError{"the PNG picture could not be made"};
         return png;
     }
-    case Format::Pdf:
-        return PrintDocumentToPdf(document, QString::fromStdString(document.GetTitle()));
-    }
-    return {};
+    return PrintDocumentToPdf(document, QString::fromStdString(document.GetTitle()));
 }
 
 void Run(const Arguments& arguments, std::ostream&) {
@@ -100,13 +113,20 @@ void Run(const Arguments& arguments, std::ostream&) {
     const std::unique_ptr<CPsycharDoc> document =
         OpenChartFile(arguments.GetPositional().front()).document;
     const GuiSession session;
-    QByteArray bytes;
     try {
-        bytes = Render(*document, format, dpi);
+        if (format == Format::Svg) {
+            // Drawn straight into the file, element by element.
+            WriteOutputFile(*output, [&document](std::ostream& out) {
+                StreamDevice device(out);
+                DocumentPicture::WriteSvg(*document, device);
+            });
+            return;
+        }
+        const QByteArray bytes = Render(*document, format, dpi);
+        WriteOutputFile(*output, std::string_view(bytes.constData(), bytes.size()));
     } catch (const std::invalid_argument& error) {
         throw UsageError{error.what()};
     }
-    WriteOutputFile(*output, std::string_view(bytes.constData(), bytes.size()));
 }
 
 } // namespace

@@ -11,6 +11,11 @@ QByteArray DocumentPicture::Svg(CPsycharDoc& document) {
                            QString::fromStdString(document.GetTitle()));
 }
 
+bool DocumentPicture::WriteSvg(CPsycharDoc& document, QIODevice& output) {
+    return PageExport::WriteSvg(document.GetPageRect(), PageDrawing(document),
+                                QString::fromStdString(document.GetTitle()), output);
+}
+
 QByteArray DocumentPicture::Png(CPsycharDoc& document, int dpi, QtDC::Branch branch) {
     return PageExport::Png(document.GetPageRect(), dpi, branch, PageDrawing(document));
 }

@@ -16,6 +16,9 @@ public:
     // The page as an SVG picture (PageExport::Svg) titled with the document's title.
     // Throws std::invalid_argument for a page without area.
     static QByteArray Svg(CPsycharDoc& document);
+    // The same picture written to the output while it is drawn (PageExport::WriteSvg);
+    // false when a write to the output failed.
+    static bool WriteSvg(CPsycharDoc& document, QIODevice& output);
 
     // The page at dpi pixels per inch encoded as PNG (PageExport::Png). Throws
     // std::invalid_argument as PageExport::Image does; no bytes when the picture cannot

@@ -1,11 +1,12 @@
 #include "render/PageExport.h"
 
+#include "render/SvgWriter.h"
+
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <cmath>
 #include <stdexcept>
@@ -25,23 +26,26 @@ PageRect CheckedPage(const PageRect& page) {
 } // namespace
 
 QByteArray PageExport::Svg(const PageRect& page, const DrawPage& draw, const QString& title) {
-    const PageRect paper = CheckedPage(page);
-    const QRect surface(0, 0, paper.Width(), paper.Height());
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setResolution(static_cast<int>(pageUnitsPerInch));
-    generator.setSize(surface.size());
-    generator.setViewBox(surface);
-    generator.setTitle(title);
+    WriteSvg(page, draw, title, buffer);
+    return bytes;
+}
+
+bool PageExport::WriteSvg(const PageRect& page, const DrawPage& draw, const QString& title,
+                          QIODevice& output) {
+    const PageRect paper = CheckedPage(page);
+    const QRect surface(0, 0, paper.Width(), paper.Height());
+    const int resolution = static_cast<int>(pageUnitsPerInch);
+    SvgWriter writer(output, surface.size(), resolution, title);
     {
-        QPainter painter(&generator);
-        QtDC dc(painter, {254, 254}, PageMapping(paper, surface), QtDC::Branch::VectorExport);
+        QPainter painter(&writer);
+        QtDC dc(painter, {resolution, resolution}, PageMapping(paper, surface),
+                QtDC::Branch::VectorExport);
         draw(dc);
     }
-    return bytes;
+    return !writer.Failed();
 }
 
 QImage PageExport::Image(const PageRect& page, int dpi, QtDC::Branch branch, const DrawPage& draw) {

@@ -4,6 +4,7 @@
 #include "render/QtDC.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 
@@ -24,6 +25,11 @@ public:
     // (0.1 mm, a resolution of 254 dpi), sized in millimetres. Throws std::invalid_argument
     // for a page without area.
     static QByteArray Svg(const PageRect& page, const DrawPage& draw, const QString& title);
+    // The same picture written to the output while it is drawn (SvgWriter), so that a large
+    // page is never held whole. Throws std::invalid_argument for a page without area;
+    // false when a write to the output failed.
+    static bool WriteSvg(const PageRect& page, const DrawPage& draw, const QString& title,
+                         QIODevice& output);
 
     // The page at dpi pixels per inch on a white Format_RGB32 image that records its
     // resolution, drawn in the given branch. Throws std::invalid_argument for a page
