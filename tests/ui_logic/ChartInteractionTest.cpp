@@ -298,6 +298,19 @@ TEST_F(ChartDragTest, DragMovesThePointAndCarriesItsProcessAlong) {
     EXPECT_EQ(view.CountOf(HINT_POINT_EDITED), 0u);
 }
 
+TEST_F(ChartDragTest, AQuickDragWhoseFirstMoveLeavesThePointStillMovesIt) {
+    const PagePoint on = start->GetPagePosition();
+    Move(on);
+    Press(on);
+    const PagePoint target = PageAt(0.006, 30.0);
+    Move({on.x + 150, on.y - 150}, true);
+    EXPECT_EQ(machine.GetMode(), ViewMode::MoveStartMode);
+    Move(target, true);
+    machine.OnLeftButtonUp(target);
+    EXPECT_EQ(start->GetPagePosition(), target);
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Move P1", "end"}));
+}
+
 TEST_F(ChartDragTest, ReleaseOutsideTheChartLeavesThePointWhereItLastWasInside) {
     PressOn(start);
     const PagePoint inside = PageAt(0.01, 45.0);

@@ -189,6 +189,12 @@ void ChartInteraction::OnMouseMove(PagePoint point, bool leftButtonDown) {
         }
         break;
     case ViewMode::SelectMode:
+        // A press on an object starts its drag even when the first move event already lies
+        // off it: pointer events of a quick drag arrive many pixels apart.
+        if (leftButtonDown && hovered != nullptr && document.GetSelection() == hovered) {
+            mode = ViewMode::MoveStartMode;
+            break;
+        }
         if (dynamic_cast<CAirPoint*>(HitTestAndHighlight(point)))
             host.SetCursor(ViewCursor::Move);
         if (hovered != nullptr && leftButtonDown)
