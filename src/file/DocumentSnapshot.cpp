@@ -80,9 +80,15 @@ void TakeStoredValues(CPsycharDoc& document, const DocumentStreamContents& conte
         for (const auto& object : layer->GetObjects()) {
             if (object->GetDrawState() != CGrphObj::Normal)
                 object->SetDrawState(CGrphObj::Normal);
-            if (auto* point = dynamic_cast<CAirPoint*>(object.get()))
+            if (auto* point = dynamic_cast<CAirPoint*>(object.get())) {
+                const PageRect bounds = point->GetBounds();
                 point->TakeStoredValues(static_cast<const CAirPoint&>(**readObject));
-            else if (auto* process = dynamic_cast<CAirProcess*>(object.get()))
+                // The diagram point is never drawn into the chart, as after opening: with
+                // the bounds of its new state it would leave its marker where the pointer
+                // was when the step began.
+                if (point == document.GetDiagramPoint())
+                    point->SetBounds(bounds.left, bounds.top, bounds.right, bounds.bottom);
+            } else if (auto* process = dynamic_cast<CAirProcess*>(object.get()))
                 process->TakeStoredValues(static_cast<const CAirProcess&>(**readObject));
             ++readObject;
         }

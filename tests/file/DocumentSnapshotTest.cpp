@@ -173,3 +173,40 @@ TEST(DocumentSnapshotTest, BytesThatCannotBeReadLeaveTheDocumentAsItIs) {
     EXPECT_EQ(FirstDifference(TakeDocumentSnapshot(document), before), -1);
     EXPECT_EQ(pointCounter, counter);
 }
+
+namespace {
+
+// Moves the diagram point as the chart view does when the pointer moves.
+void PointerAt(CPsycharDoc& document, double x, double h) {
+    CAirPoint* diagramPoint = document.GetDiagramPoint();
+    PointSettings settings;
+    diagramPoint->GetSettings(settings);
+    settings.x = x;
+    settings.h = h;
+    diagramPoint->SetParams(settings);
+}
+
+} // namespace
+
+TEST(DocumentSnapshotTest, TheDiagramPointIsNotDrawnIntoTheChartAfterARestore) {
+    // The snapshot holds the pointer's state in the middle of the chart; drawn, the diagram
+    // point's marker would stay there as a ghost point once the pointer moves on.
+    for (const bool inPlace : {true, false}) {
+        ChainDocument chain;
+        CPsycharDoc& document = *chain.document;
+        PointerAt(document, 0.006, 30.0);
+        RecordingDC openedDc;
+        ASSERT_EQ(document.GetDiagramPoint()->Draw(&openedDc, document.GetPageRect()), 0);
+        const std::vector<std::uint8_t> before = TakeDocumentSnapshot(document);
+        if (inPlace)
+            PointerAt(document, 0.009, 40.0);
+        else
+            document.AddPoint(0.009, 40.0, "P10", 0);
+
+        ASSERT_TRUE(RestoreDocumentSnapshot(document, before));
+        RecordingDC dc;
+        EXPECT_EQ(document.GetDiagramPoint()->Draw(&dc, document.GetPageRect()), 0)
+            << (inPlace ? "in place" : "rebuilt");
+        EXPECT_EQ(FirstDifference(TakeDocumentSnapshot(document), before), -1);
+    }
+}
