@@ -268,20 +268,27 @@ void CAirPoint::DrawIsolines(CDC* dc, const PageRect& rect, RasterOp op) const {
 
 const PointTexts& CAirPoint::FormatTexts() {
     const CPsycharDoc* document = GetDocument();
-    texts = FormatPointTexts(air, dryAirFlux, document && document->perSecondUnits == 1);
-    return texts;
+    if (!texts)
+        texts = std::make_unique<PointTexts>();
+    *texts = FormatPointTexts(air, dryAirFlux, document && document->perSecondUnits == 1);
+    return *texts;
+}
+
+const PointTexts& CAirPoint::GetTexts() const {
+    static const PointTexts none;
+    return texts ? *texts : none;
 }
 
 void CAirPoint::InsertParameterEntries(CPointsTreeView* view) {
-    FormatTexts();
-    const std::string* const entries[parameterEntryCount] = {&texts.pressure,   &texts.t,
-                                                             &texts.phi,        &texts.x,
-                                                             &texts.h,          &texts.v,
-                                                             &texts.density,    &texts.dewPoint,
-                                                             &texts.wetBulb,    &texts.pv,
-                                                             &texts.xSat,       &texts.fog,
-                                                             &texts.dryAirFlux, &texts.moistAirFlux,
-                                                             &texts.volumeFlux, &texts.state};
+    const PointTexts& shown = FormatTexts();
+    const std::string* const entries[parameterEntryCount] = {&shown.pressure,   &shown.t,
+                                                             &shown.phi,        &shown.x,
+                                                             &shown.h,          &shown.v,
+                                                             &shown.density,    &shown.dewPoint,
+                                                             &shown.wetBulb,    &shown.pv,
+                                                             &shown.xSat,       &shown.fog,
+                                                             &shown.dryAirFlux, &shown.moistAirFlux,
+                                                             &shown.volumeFlux, &shown.state};
     for (int i = 0; i < parameterEntryCount; ++i)
         view->InsertEntry(treeItem, *entries[i], 2 + i, this);
 }
@@ -421,10 +428,10 @@ int CAirPoint::HitTest(PagePoint point) {
                                 static_cast<double>(page.y) - point.y) < hitDistance;
     CUiServices* services = GetUiServices();
     if (hit) {
-        FormatTexts();
+        const PointTexts& shown = FormatTexts();
         if (services)
             services->SetStatusMessage(FormatMessage(IDS_STATUS_POINT, {name}) +
-                                       FormatMessage(IDS_STATUS_POINT_STATE, {texts.t, texts.phi}));
+                                       FormatMessage(IDS_STATUS_POINT_STATE, {shown.t, shown.phi}));
     } else if (services) {
         services->SetStatusMessage("");
     }

@@ -7,6 +7,7 @@
 #include "thermo/Air.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -74,8 +75,8 @@ public:
     // Formats the sixteen parameter texts with the document's units (per hour without a
     // document) and returns them.
     const PointTexts& FormatTexts();
-    // The texts as formatted last.
-    const PointTexts& GetTexts() const { return texts; }
+    // The texts as formatted last; all empty before the first FormatTexts.
+    const PointTexts& GetTexts() const;
     // Formats the texts again and replaces the point's parameter entries in the tree (or
     // leaves them to the tree until it opens the point).
     int UpdateTreeEntry(CPointsTreeView* view);
@@ -143,7 +144,8 @@ private:
     std::vector<int> isolineRuns;
     TreeItem treeItem = noTreeItem;
     std::uint16_t isolineFlags = 0;
-    PointTexts texts;
+    // Made by the first FormatTexts: most points of a big document never format theirs.
+    std::unique_ptr<PointTexts> texts;
     double loadedX = 0.0;
     double loadedH = 0.0;
     double loadedFlux = 1.0;
