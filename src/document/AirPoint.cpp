@@ -136,7 +136,7 @@ PagePoint CAirPoint::GetPagePosition() const {
 
 void CAirPoint::ClearIsolines() {
     isolinePoints.clear();
-    isolineRuns.clear();
+    runCount = 0;
 }
 
 void CAirPoint::AddIsoline(std::initializer_list<PagePoint> vertices) {
@@ -147,8 +147,8 @@ void CAirPoint::AddIsoline(std::initializer_list<PagePoint> vertices) {
         isolinePoints.push_back(vertex);
         ++stored;
     }
-    if (stored > 0)
-        isolineRuns.push_back(stored);
+    if (stored > 0 && runCount < isolineRuns.size())
+        isolineRuns[runCount++] = stored;
 }
 
 // An isotherm of temperature T (deg C) through the unsaturated region and, when T lies
@@ -192,8 +192,8 @@ void CAirPoint::AddIsohume() {
         isolinePoints.push_back(previous);
     }
     const std::size_t stored = isolinePoints.size() - runStart;
-    if (stored > 0)
-        isolineRuns.push_back(static_cast<int>(stored));
+    if (stored > 0 && runCount < isolineRuns.size())
+        isolineRuns[runCount++] = static_cast<int>(stored);
 }
 
 // The line of the point's specific volume through the unsaturated region and, when the
@@ -235,7 +235,6 @@ void CAirPoint::BuildIsolines() {
                                : sizes[bit];
     }
     isolinePoints.reserve(std::min(needed, static_cast<std::size_t>(maxIsolineVertices)));
-    isolineRuns.reserve(8);
 
     if (isolineFlags & IsolineHumidityRatio) {
         const double hEnd = air.tBoil >= air.t ? secondMax : CAir::Enthalpy(air.x, air.tBoil);
@@ -262,7 +261,7 @@ void CAirPoint::DrawIsolines(CDC* dc, const PageRect& rect, RasterOp op) const {
     dc->SetClipRect(rect);
     dc->SetROP2(op);
     dc->SelectPen(pens[0]);
-    dc->PolyPolyline(isolinePoints, isolineRuns);
+    dc->PolyPolyline(isolinePoints, GetIsolineRuns());
     dc->RestoreDC();
 }
 
@@ -495,9 +494,9 @@ int CAirPoint::Draw(CDC* dc, const PageRect& update) {
             ExtendBounds(stamp.right, stamp.bottom);
         }
     }
-    if (hasStamp && !isolineRuns.empty()) {
+    if (hasStamp && runCount > 0) {
         dc->SetClipRect(stamp);
-        dc->PolyPolyline(isolinePoints, isolineRuns);
+        dc->PolyPolyline(isolinePoints, GetIsolineRuns());
     }
     dc->RestoreDC();
     return 1;

@@ -6,6 +6,7 @@
 #include "document/PointsTreeView.h"
 #include "thermo/Air.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -70,7 +71,7 @@ public:
     void ClearIsolines();
     std::span<const PagePoint> GetIsolinePoints() const { return isolinePoints; }
     // Vertices per polyline, in order; they add up to the vertex count.
-    std::span<const int> GetIsolineRuns() const { return isolineRuns; }
+    std::span<const int> GetIsolineRuns() const { return {isolineRuns.data(), runCount}; }
 
     // Formats the sixteen parameter texts with the document's units (per hour without a
     // document) and returns them.
@@ -141,7 +142,9 @@ private:
 
     CAxisCrdSys* coordSystem = nullptr;
     std::vector<PagePoint> isolinePoints;
-    std::vector<int> isolineRuns;
+    // One run per isoline kind at most: kept in the point, not on the heap.
+    std::array<int, 8> isolineRuns{};
+    std::size_t runCount = 0;
     TreeItem treeItem = noTreeItem;
     std::uint16_t isolineFlags = 0;
     // Made by the first FormatTexts: most points of a big document never format theirs.
