@@ -318,13 +318,13 @@ void CAirPoint::AppendReport() {
         return;
     // The texts follow the state and the units of this moment, as the tree shows them. They
     // are formatted for the block alone: a report of many points keeps none of them.
-    const PointTexts texts = FormatPointTexts(air, dryAirFlux, document->perSecondUnits == 1);
+    const PointTexts blockTexts = FormatPointTexts(air, dryAirFlux, document->perSecondUnits == 1);
     std::vector<std::string>& lines = document->pointLines;
     lines.emplace_back();
     lines.push_back(eightSpaces + LoadString(IDS_REPORT_POINT_NAME) + ": " + name);
-    for (const PointTextRow& row : PointReportRows(texts))
+    for (const PointTextRow& row : PointReportRows(blockTexts))
         lines.push_back(sixteenSpaces + LoadString(row.labelId) + " " + *row.text);
-    lines.push_back(sixteenSpaces + LoadString(IDS_REPORT_AIR_STATE) + ": " + texts.state);
+    lines.push_back(sixteenSpaces + LoadString(IDS_REPORT_AIR_STATE) + ": " + blockTexts.state);
 }
 
 int CAirPoint::UpdateLinked() {
