@@ -13,25 +13,8 @@
 
 namespace {
 
-// What the axis pages accept for the quantity an axis carries.
-struct AxisLimits {
-    ValueRange values; // minimum, maximum and crossing
-    double minSpan;    // of maximum - minimum: a narrower axis has no readable chart
-    double mainUnitMax;
-    ValueRange euAngle;
-    ValueRange usaAngle; // the USA page's range widened by the style switch's image of the EU one
-};
-
-constexpr AxisLimits humidityRatioAxis{{0.0, 2.0}, 0.0001, 2.0, {-85.0, 0.0}, {90.0, 175.0}};
-constexpr AxisLimits enthalpyAxis{{-50.0, 800.0}, 0.1, 800.0, {45.0, 90.0}, {0.0, 45.0}};
-
 constexpr ValueRange pageSide{1000.0, 20000.0};
-constexpr ValueRange margin{0.0, 400.0};
-constexpr ValueRange stampSize{0.0, 9.0};
-constexpr ValueRange isothermStep{1.0, 50.0};
-constexpr ValueRange isohumeStep{0.1, 1.0};
 constexpr ValueRange isohumeTraceStep{0.5, 20.0};
-constexpr ValueRange isochoreStep{0.01, 0.1};
 
 // The first double of the record without a finite value, or none.
 const char* FirstNonFiniteField(const ChartSettings& settings) {
@@ -51,12 +34,13 @@ std::optional<std::string> CheckAxis(const AxisSettings& axis, const char* block
     const auto field = [block](const char* name) { return std::string(block) + "." + name; };
     if (!limits.values.Contains(axis.minimum))
         return field("minimum");
-    if (!limits.values.Contains(axis.maximum) || !(axis.maximum - axis.minimum >= limits.minSpan))
+    if (!limits.values.Contains(axis.maximum) ||
+        !IsAxisSpanWide(axis.minimum, axis.maximum, limits.minSpan))
         return field("maximum");
     if (!(axis.mainUnit > 0.0 && axis.mainUnit <= limits.mainUnitMax))
         return field("mainUnit");
     if (!(axis.subUnit > 0.0 && axis.subUnit <= axis.mainUnit) ||
-        (axis.maximum - axis.minimum) / axis.subUnit > maxAxisTicks)
+        !HasReadableTicks(axis.maximum - axis.minimum, axis.subUnit))
         return field("subUnit");
     if (!limits.values.Contains(axis.crossing))
         return field("crossing");
@@ -108,7 +92,18 @@ bool CornersWithinLimits(const ChartSettings& settings) {
            (coordSystem.GetSecondMax() - coordSystem.GetSecondMin()) / hUnit <= maxGridLines;
 }
 
+// The relative rounding of decimal digits within which the span and the ticks are compared.
+constexpr double digitRounding = 1e-9;
+
 } // namespace
+
+bool IsAxisSpanWide(double minimum, double maximum, double minSpan) {
+    return maximum - minimum >= minSpan * (1.0 - digitRounding);
+}
+
+bool HasReadableTicks(double span, double unit) {
+    return unit > 0.0 && span / unit <= maxAxisTicks * (1.0 + digitRounding);
+}
 
 std::optional<std::string> FindUnusableSetting(const ChartSettings& settings) {
     if (const char* name = FirstNonFiniteField(settings))
@@ -121,15 +116,15 @@ std::optional<std::string> FindUnusableSetting(const ChartSettings& settings) {
         return "page.height";
 
     const ChartAreaSettings& area = settings.area;
-    if (!margin.Contains(area.marginLeft))
+    if (!marginLimits.Contains(area.marginLeft))
         return "area.marginLeft";
-    if (!margin.Contains(area.marginRight))
+    if (!marginLimits.Contains(area.marginRight))
         return "area.marginRight";
-    if (!margin.Contains(area.marginTop))
+    if (!marginLimits.Contains(area.marginTop))
         return "area.marginTop";
-    if (!margin.Contains(area.marginBottom))
+    if (!marginLimits.Contains(area.marginBottom))
         return "area.marginBottom";
-    if (!stampSize.Contains(area.stampSize))
+    if (!stampSizeLimits.Contains(area.stampSize))
         return "area.stampSize";
     if (area.chartStyle != 0 && area.chartStyle != 1)
         return "area.chartStyle";
@@ -138,19 +133,19 @@ std::optional<std::string> FindUnusableSetting(const ChartSettings& settings) {
     // enthalpy.
     const bool usa = area.chartStyle == 1;
     if (auto field = CheckAxis(settings.horzAxisSettings, "horzAxisSettings",
-                               usa ? enthalpyAxis : humidityRatioAxis, usa))
+                               usa ? enthalpyAxisLimits : humidityRatioAxisLimits, usa))
         return field;
     if (auto field = CheckAxis(settings.vertAxisSettings, "vertAxisSettings",
-                               usa ? humidityRatioAxis : enthalpyAxis, usa))
+                               usa ? humidityRatioAxisLimits : enthalpyAxisLimits, usa))
         return field;
 
-    if (!isothermStep.Contains(settings.isothermSettings.step))
+    if (!isothermStepLimits.Contains(settings.isothermSettings.step))
         return "isothermSettings.step";
-    if (!isohumeStep.Contains(settings.isohumeSettings.step))
+    if (!isohumeStepLimits.Contains(settings.isohumeSettings.step))
         return "isohumeSettings.step";
     if (!isohumeTraceStep.Contains(settings.isohumeSettings.traceStep))
         return "isohumeSettings.traceStep";
-    if (!isochoreStep.Contains(settings.isochoreSettings.step))
+    if (!isochoreStepLimits.Contains(settings.isochoreSettings.step))
         return "isochoreSettings.step";
     if (!chartPressureRange.Contains(settings.pointSettings.pressure))
         return "pointSettings.pressure";

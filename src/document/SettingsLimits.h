@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/ChartSettings.h"
+#include "chart/StateRanges.h"
 
 #include <optional>
 #include <string>
@@ -37,12 +38,39 @@
 //                                    (the lines of a grid)
 // Colours, visible flags, orientation, density labels and isoline flags take any value.
 
+// What an axis block may hold for the quantity the axis carries; the option pages check the
+// same values.
+struct AxisLimits {
+    ValueRange values; // minimum, maximum and crossing
+    double minSpan;    // of maximum - minimum: a narrower axis has no readable chart
+    double mainUnitMax;
+    ValueRange euAngle;
+    ValueRange usaAngle; // the USA page's range widened by the style switch's image of the EU one
+};
+
+constexpr AxisLimits humidityRatioAxisLimits{{0.0, 2.0}, 0.0001, 2.0, {-85.0, 0.0}, {90.0, 175.0}};
+constexpr AxisLimits enthalpyAxisLimits{{-50.0, 800.0}, 0.1, 800.0, {45.0, 90.0}, {0.0, 45.0}};
+
+constexpr ValueRange marginLimits{0.0, 400.0}; // 0.1 mm
+constexpr ValueRange stampSizeLimits{0.0, 9.0};
+constexpr ValueRange isothermStepLimits{1.0, 50.0}; // deg C
+constexpr ValueRange isohumeStepLimits{0.1, 1.0};   // a fraction
+constexpr ValueRange isochoreStepLimits{0.01, 0.1}; // m3/kg
+
 constexpr double maxAxisTicks = 10000.0;
 constexpr double maxGridLines = 100000.0;
 // The default chart spans x 0 to 0.09 and h -50 to 110; the steepest angles the axis pages
 // allow reach h of about 23000 on the default page.
 constexpr double maxCornerHumidityRatio = 20.0; // kg/kg
 constexpr double maxCornerEnthalpy = 40000.0;   // kJ/kg
+
+// Whether the maximum lies at least minSpan above the minimum. The span is compared within
+// the rounding of decimal digits (a relative 1e-9), so that 0.0201 lies 0.0001 above 0.02
+// although its difference in doubles is a hair smaller.
+bool IsAxisSpanWide(double minimum, double maximum, double minSpan);
+// Whether the unit (above 0) divides the span into at most maxAxisTicks ticks, within the
+// same rounding.
+bool HasReadableTicks(double span, double unit);
 
 // The name of the first saved field (in record order, then the chart area corners as
 // "chartArea.corners" for the corner and grid limits) whose value lies outside the limits, or

@@ -96,6 +96,7 @@ constexpr StringEntry entries[] = {
     {IDS_EDIT_SHOW_LAYER, "Show layer %1"},
     {IDS_EDIT_HIDE_LAYER, "Hide layer %1"},
     {IDS_EDIT_OPTIONS, "Chart options"},
+    {IDS_CHART_OUT_OF_LIMITS, "With these axis values the chart area reaches beyond what a chart can show. Change the range, the units or the angle of an axis."},
     {ID_ZOOM_IN, "Zoom in chart\nZoom in"},
     {ID_ZOOM_OUT, "Zoom out the chart\nZoom out"},
     {ID_FIT_PAGE, "Fit the chart in the window\nFit page"},

@@ -96,6 +96,7 @@ constexpr StringEntry entries[] = {
     {IDS_EDIT_SHOW_LAYER, "Pokazanie procesu %1"},
     {IDS_EDIT_HIDE_LAYER, "Ukrycie procesu %1"},
     {IDS_EDIT_OPTIONS, "Opcje wykresu"},
+    {IDS_CHART_OUT_OF_LIMITS, "Przy tych wartościach osi obszar wykresu wykracza poza to, co można narysować. Zmień zakres, podziałkę lub kąt osi."},
     {ID_ZOOM_IN, "Powiększa wykres\nPowiększ"},
     {ID_ZOOM_OUT, "Pomniejsza wykres\nPomniejsz"},
     {ID_FIT_PAGE, "Dopasowuje wykres do okna\nDopasuj stronę"},

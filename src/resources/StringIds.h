@@ -114,6 +114,9 @@ constexpr int IDS_EDIT_SHOW_LAYER = 20304;
 constexpr int IDS_EDIT_HIDE_LAYER = 20305;
 constexpr int IDS_EDIT_OPTIONS = 20306;
 
+// The options sheet's refusal of axis values that leave no chart the program can draw.
+constexpr int IDS_CHART_OUT_OF_LIMITS = 20307;
+
 // Commands of the program; their string entries are the prompt and the tooltip.
 constexpr int ID_ZOOM_IN = 32772;
 constexpr int ID_ZOOM_OUT = 32774;

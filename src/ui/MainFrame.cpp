@@ -12,6 +12,7 @@
 #include "ui/FileCommands.h"
 #include "ui/HelpWindow.h"
 #include "ui/LayerCommands.h"
+#include "ui/OptionsCommand.h"
 #include "ui/PrintCommands.h"
 #include "ui/PsycharView.h"
 #include "ui/SplashWnd.h"
@@ -39,8 +40,8 @@ namespace {
 // options dialogs and the chart view's own modes. They are shown, and stay disabled until
 // then.
 constexpr int commandsToCome[] = {
-    ID_EDIT_POINT, ID_OPTIONS,         ID_NEW_POINT, ID_HEATING,    ID_COOLING,
-    ID_SPRAYING,   ID_STEAM_INJECTION, ID_MIXING,    ID_POLYTROPIC, ID_ROOM_PROCESS,
+    ID_EDIT_POINT,      ID_NEW_POINT, ID_HEATING,    ID_COOLING,      ID_SPRAYING,
+    ID_STEAM_INJECTION, ID_MIXING,    ID_POLYTROPIC, ID_ROOM_PROCESS,
 };
 
 // X11 key-state bits of the lock keys as the key events carry them.
@@ -251,6 +252,10 @@ void CMainFrame::ConnectCommands() {
         if (CPsycharDoc* document = GetActiveDocument())
             layerCommands->NewLayer(*document);
     });
+    Connect(ID_OPTIONS, [this] {
+        if (CPsycharDoc* document = GetActiveDocument())
+            RunOptionsSheet(*document, this);
+    });
     Connect(ID_INFORMATION, [this] {
         if (CPsycharDoc* document = GetActiveDocument())
             layerCommands->ShowInformation(*document);
@@ -318,6 +323,7 @@ void CMainFrame::UpdateCommandStates() {
                          ID_LAYERS,
                          ID_NEW_LAYER,
                          ID_INFORMATION,
+                         ID_OPTIONS,
                          ID_FIT_PAGE,
                          ID_WINDOW_NEW,
                          ID_WINDOW_CASCADE,

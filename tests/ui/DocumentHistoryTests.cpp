@@ -25,8 +25,10 @@
 #include "ui/controls/SpinButtonCtrlEx.h"
 #include "ui/dialogs/AirPointDlg.h"
 #include "ui/dialogs/AirPointEditDlg.h"
+#include "ui/dialogs/IsolinesDlg.h"
 #include "ui/dialogs/LayerEditDlg.h"
 #include "ui/dialogs/LayersDlg.h"
+#include "ui/dialogs/OptionsTabDlg.h"
 #include "ui/dialogs/PointParameterEdits.h"
 #include "ui/panes/PointFormView.h"
 #include "ui/panes/PointsTreeWidget.h"
@@ -35,6 +37,7 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -319,6 +322,20 @@ const EditKind editKinds[] = {
              dialog.GetDeleteButton()->click();
              return QString(answer.shown ? "Delete layer Layer2" : "the question was not asked");
          });
+     }},
+    {"options applied",
+     {},
+     [](OpenChain& open) {
+         ModalDialogAnswer<COptionsTabDlg> answer(true, [](COptionsTabDlg& sheet) {
+             sheet.GetTabs()->setCurrentIndex(COptionsSheetModel::Isolines);
+             auto* isolines =
+                 static_cast<CIsolinesDlg*>(sheet.GetPage(COptionsSheetModel::Isolines));
+             CEditEx* step = isolines->GetStepEdit(CIsolinesPageModel::Isotherms);
+             step->selectAll();
+             QTest::keyClicks(step, QStringLiteral("5"));
+         });
+         open.Command(ID_OPTIONS)->trigger();
+         return QString(answer.shown ? "Chart options" : "the sheet was not shown");
      }},
     {"pressure step of the point panel",
      {},

@@ -167,7 +167,7 @@ void MainFrameTests::CommandsToComeArePresentAndDisabled() {
     const CCommandSet& commands = frame->GetCommands();
     // Work that comes with the dialogs and the chart view's modes.
     for (const int id : {ID_HEATING, ID_COOLING, ID_SPRAYING, ID_STEAM_INJECTION, ID_MIXING,
-                         ID_POLYTROPIC, ID_ROOM_PROCESS, ID_OPTIONS}) {
+                         ID_POLYTROPIC, ID_ROOM_PROCESS}) {
         QAction* action = commands.Get(id);
         QVERIFY2(action, qPrintable(QString::number(id)));
         QVERIFY2(action->isVisible() && !action->isEnabled(), qPrintable(action->text()));

@@ -864,4 +864,264 @@
         <translation>Strumień objętości</translation>
     </message>
 </context>
+<context>
+    <name>COptionsTabDlg</name>
+    <message>
+        <source>Diagram</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Humidity Ratio Axis</source>
+        <translation>Oś zawartości wilgoci</translation>
+    </message>
+    <message>
+        <source>Enthalpy Axis</source>
+        <translation>Oś entalpii</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Siatka</translation>
+    </message>
+    <message>
+        <source>Isolines</source>
+        <translation>Izolinie</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Kursor</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Zastosuj</translation>
+    </message>
+</context>
+<context>
+    <name>CChartDlg</name>
+    <message>
+        <source>La&amp;ndscape</source>
+        <translation>&amp;Poziomo</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait</source>
+        <translation>Pio&amp;nowo</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientacja</translation>
+    </message>
+    <message>
+        <source>&amp;Background color:</source>
+        <translation>Kolor &amp;tła:</translation>
+    </message>
+    <message>
+        <source>&amp;Diagram color:</source>
+        <translation>Kolor &amp;wykresu:</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Marginesy</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>&amp;Lewy</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>P&amp;rawy</translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translation>&amp;Górny</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom</source>
+        <translation>&amp;Dolny</translation>
+    </message>
+    <message>
+        <source>&amp;Stamp size for point's isolines</source>
+        <translation>Wielkość &amp;stempla izolinii punktu</translation>
+    </message>
+</context>
+<context>
+    <name>CAxisDlg</name>
+    <message>
+        <source>C&amp;olor:</source>
+        <translation>K&amp;olor:</translation>
+    </message>
+</context>
+<context>
+    <name>CMoistureAxisDlg</name>
+    <message>
+        <source>&amp;Minimum:</source>
+        <translation>&amp;Minimum:</translation>
+    </message>
+    <message>
+        <source>M&amp;aximum:</source>
+        <translation>M&amp;aksimum:</translation>
+    </message>
+    <message>
+        <source>Main &amp;unit:</source>
+        <translation>&amp;Podziałka główna:</translation>
+    </message>
+    <message>
+        <source>&amp;Sub unit:</source>
+        <translation>Podziałka pomo&amp;cnicza:</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>Ką&amp;t:</translation>
+    </message>
+    <message>
+        <source>&amp;Crossing with the other axis:</source>
+        <translation>P&amp;rzecięcie z drugą osią:</translation>
+    </message>
+    <message>
+        <source>deg.</source>
+        <translation>stopni</translation>
+    </message>
+</context>
+<context>
+    <name>CEnthalpyAxisDlg</name>
+    <message>
+        <source>&amp;Minimum:</source>
+        <translation>&amp;Minimum:</translation>
+    </message>
+    <message>
+        <source>M&amp;aximum:</source>
+        <translation>M&amp;aksimum:</translation>
+    </message>
+    <message>
+        <source>Main &amp;unit:</source>
+        <translation>&amp;Podziałka główna:</translation>
+    </message>
+    <message>
+        <source>&amp;Sub unit:</source>
+        <translation>Podziałka pomo&amp;cnicza:</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation>Ką&amp;t:</translation>
+    </message>
+    <message>
+        <source>&amp;Crossing with the other axis</source>
+        <translation>P&amp;rzecięcie z drugą osią</translation>
+    </message>
+    <message>
+        <source>stopni</source>
+        <translation>stopni</translation>
+    </message>
+</context>
+<context>
+    <name>CGridDlg</name>
+    <message>
+        <source>&amp;Humidity ratio grid</source>
+        <translation>Siatka &amp;zawartości wilgoci</translation>
+    </message>
+    <message>
+        <source>&amp;Enthalpy grid</source>
+        <translation>Siatka &amp;entalpii</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Kolor:</translation>
+    </message>
+    <message>
+        <source>C&amp;olor:</source>
+        <translation>K&amp;olor:</translation>
+    </message>
+</context>
+<context>
+    <name>CIsolinesDlg</name>
+    <message>
+        <source>Isotherms</source>
+        <translation>Izotermy</translation>
+    </message>
+    <message>
+        <source>Isohumes</source>
+        <translation>Izohumy</translation>
+    </message>
+    <message>
+        <source>Isochores</source>
+        <translation>Izochory</translation>
+    </message>
+    <message>
+        <source>&amp;Draw every:</source>
+        <translation>&amp;Rysuj co:</translation>
+    </message>
+    <message>
+        <source>Dr&amp;aw every:</source>
+        <translation>Rys&amp;uj co:</translation>
+    </message>
+    <message>
+        <source>Dra&amp;w every:</source>
+        <translation>Ry&amp;suj co:</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Kolor:</translation>
+    </message>
+    <message>
+        <source>C&amp;olor:</source>
+        <translation>K&amp;olor:</translation>
+    </message>
+    <message>
+        <source>Co&amp;lor:</source>
+        <translation>Ko&amp;lor:</translation>
+    </message>
+    <message>
+        <source>C&amp;hange specific volume to density</source>
+        <translation>Z&amp;amień objętość właściwą na gęstość</translation>
+    </message>
+</context>
+<context>
+    <name>CCursorDlg</name>
+    <message>
+        <source>Constant &amp;humidity ratio line</source>
+        <translation>Linia stałej &amp;zawartości wilgoci</translation>
+    </message>
+    <message>
+        <source>Constant &amp;enthalpy line</source>
+        <translation>Linia stałej &amp;entalpii</translation>
+    </message>
+    <message>
+        <source>&amp;Dry bulb isotherm</source>
+        <translation>Izoterma &amp;termometru suchego</translation>
+    </message>
+    <message>
+        <source>&amp;Dewpoint isotherm</source>
+        <translation>Izoterma punktu &amp;rosy</translation>
+    </message>
+    <message>
+        <source>&amp;Wet bulb isotherm</source>
+        <translation>Izoterma termometru &amp;mokrego</translation>
+    </message>
+    <message>
+        <source>Iso&amp;hume</source>
+        <translation>Izo&amp;huma</translation>
+    </message>
+    <message>
+        <source>Iso&amp;chore</source>
+        <translation>Izo&amp;chora</translation>
+    </message>
+    <message>
+        <source>&amp;Saturation point constant humidity ratio line</source>
+        <translation>Linia stałej zawartości wilgoci do punktu &amp;nasycenia</translation>
+    </message>
+    <message>
+        <source>&amp;Color of cursor isolines:</source>
+        <translation>&amp;Kolor izolinii kursora:</translation>
+    </message>
+    <message>
+        <source>Tracing of cursor isolines</source>
+        <translation>Kreślenie izolinii kursora</translation>
+    </message>
+</context>
 </TS>

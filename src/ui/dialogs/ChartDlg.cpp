@@ -1,0 +1,175 @@
+#include "ui/dialogs/ChartDlg.h"
+
+#include "ui/controls/ColorComboBox.h"
+#include "ui/controls/EditEx.h"
+#include "ui/controls/HelpRequest.h"
+#include "ui/controls/SliderCtrlEx.h"
+#include "ui/controls/SpinButtonCtrlEx.h"
+#include "ui/controls/StaticEx.h"
+#include "ui/dialogs/ColorSelection.h"
+#include "ui/dialogs/DialogHelp.h"
+#include "ui/dialogs/OptionControls.h"
+#include "ui/dialogs/OptionsPictures.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int backgroundBoxId = 1000;
+constexpr int diagramBoxId = 1002;
+constexpr int landscapeId = 1006;
+constexpr int portraitId = 1009;
+constexpr int orientationPictureId = 1012;
+constexpr int stampPictureId = 1087;
+constexpr int stampSliderId = 1088;
+// Edit and spin of the left, right, top and bottom margins.
+constexpr int marginEditIds[] = {1020, 1022, 1024, 1026};
+constexpr int marginSpinIds[] = {1021, 1023, 1025, 1027};
+
+} // namespace
+
+CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
+    : COptionsPageWidget(parent), model(model), landscape(new QRadioButton(tr("La&ndscape"), this)),
+      portrait(new QRadioButton(tr("&Portrait"), this)), orientationPicture(new CStaticEx(this)),
+      backgroundBox(MakeColorBox(backgroundBoxId, this)),
+      diagramBox(MakeColorBox(diagramBoxId, this)), stampSlider(new CSliderCtrlEx(this)),
+      stampPicture(new CStaticEx(this)) {
+    setObjectName(QStringLiteral("diagramPage"));
+    EnableControlHelp(landscape, landscapeId);
+    EnableControlHelp(portrait, portraitId);
+    auto* orientationGroup = new QButtonGroup(this);
+    orientationGroup->addButton(landscape, 0);
+    orientationGroup->addButton(portrait, 1);
+    SetControlId(orientationPicture, orientationPictureId);
+    orientationPicture->setFixedSize(48, 48);
+
+    auto* orientationBox = new QGroupBox(tr("Orientation"), this);
+    auto* orientationLayout = new QHBoxLayout(orientationBox);
+    auto* radios = new QVBoxLayout;
+    radios->addWidget(landscape);
+    radios->addWidget(portrait);
+    orientationLayout->addLayout(radios);
+    orientationLayout->addWidget(orientationPicture);
+
+    auto* colors = new QGridLayout;
+    colors->addWidget(MakeLabel(tr("&Background color:"), backgroundBox, backgroundBoxId, this), 0,
+                      0);
+    colors->addWidget(backgroundBox, 0, 1);
+    colors->addWidget(MakeLabel(tr("&Diagram color:"), diagramBox, diagramBoxId, this), 1, 0);
+    colors->addWidget(diagramBox, 1, 1);
+    colors->setColumnStretch(1, 1);
+
+    auto* marginsBox = new QGroupBox(tr("Margins"), this);
+    auto* margins = new QGridLayout(marginsBox);
+    marginLabels = {tr("&Left"), tr("&Right"), tr("&Top"), tr("&Bottom")};
+    for (int margin = 0; margin < CChartPageModel::marginCount; ++margin) {
+        CEditEx* edit = MakeNumberEdit(marginEditIds[margin], this);
+        edit->setObjectName(QStringLiteral("margin%1").arg(margin));
+        edit->setMaximumWidth(edit->minimumWidth());
+        auto* spin = new CSpinButtonCtrlEx(this);
+        SetControlId(spin, marginSpinIds[margin]);
+        spin->SetRange(0, CChartPageModel::spinMax);
+        marginEdits[margin] = edit;
+        marginSpins[margin] = spin;
+        const int row = margin % 2;
+        const int column = margin / 2 * 4;
+        margins->addWidget(MakeLabel(marginLabels[margin], edit, marginEditIds[margin], this), row,
+                           column);
+        margins->addWidget(edit, row, column + 1);
+        margins->addWidget(spin, row, column + 2);
+        margins->addWidget(new CStaticEx(QStringLiteral("cm"), this), row, column + 3);
+        const auto which = static_cast<CChartPageModel::Margin>(margin);
+        connect(edit, &QLineEdit::textEdited, this, [this, which](const QString& text) {
+            this->model.margins[which].text = text.toStdString();
+            marginSpins[which]->SetPos(this->model.MarginSpinPosition(which));
+            emit edited();
+        });
+        connect(spin, &CSpinButtonCtrlEx::positionChanged, this, [this, which](int position) {
+            this->model.SetMarginFromSpin(which, position);
+            marginEdits[which]->setText(QString::fromStdString(this->model.margins[which].text));
+            emit edited();
+        });
+    }
+    margins->setColumnMinimumWidth(4, 16);
+
+    SetControlId(stampSlider, stampSliderId);
+    stampSlider->setRange(0, CChartPageModel::stampSizeMax);
+    stampSlider->setPageStep(1);
+    stampSlider->setTickPosition(QSlider::TicksBelow);
+    SetControlId(stampPicture, stampPictureId);
+    stampPicture->setFixedSize(80, 80);
+    auto* stampBox = new QGroupBox(this);
+    auto* stampLayout = new QGridLayout(stampBox);
+    stampLayout->addWidget(
+        MakeLabel(tr("&Stamp size for point's isolines"), stampSlider, stampSliderId, this), 0, 0);
+    stampLayout->addWidget(stampSlider, 1, 0);
+    stampLayout->addWidget(stampPicture, 0, 1, 2, 1);
+    stampLayout->setColumnStretch(0, 1);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(orientationBox);
+    top->addLayout(colors, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(marginsBox);
+    layout->addWidget(stampBox);
+    layout->addStretch();
+
+    connect(orientationGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        this->model.orientation = id;
+        ShowPictures();
+        emit edited();
+    });
+    for (CColorComboBox* box : {backgroundBox, diagramBox}) {
+        connect(box, &QComboBox::activated, this, [this] {
+            this->model.backgroundColor = backgroundBox->GetSelectedColor();
+            this->model.diagramColor = diagramBox->GetSelectedColor();
+            emit edited();
+        });
+    }
+    connect(stampSlider, &QSlider::valueChanged, this, [this](int value) {
+        if (showing)
+            return;
+        this->model.stampSize = value;
+        ShowPictures();
+        emit edited();
+    });
+    ShowModel();
+}
+
+void CChartDlg::ShowModel() {
+    showing = true;
+    (model.orientation == 1 ? portrait : landscape)->setChecked(true);
+    SelectOrAddColor(backgroundBox, model.backgroundColor);
+    SelectOrAddColor(diagramBox, model.diagramColor);
+    for (int margin = 0; margin < CChartPageModel::marginCount; ++margin) {
+        marginEdits[margin]->setText(QString::fromStdString(model.margins[margin].text));
+        marginSpins[margin]->SetPos(
+            model.MarginSpinPosition(static_cast<CChartPageModel::Margin>(margin)));
+    }
+    stampSlider->setValue(model.stampSize);
+    ShowPictures();
+    showing = false;
+}
+
+void CChartDlg::ShowPictures() {
+    orientationPicture->setPixmap(OrientationPicture(model.orientation == 1));
+    orientationPicture->setProperty("pictureId", model.orientation == 1 ? 113 : 114);
+    stampPicture->setPixmap(StampPicture(model.stampSize));
+    stampPicture->setProperty("pictureId", model.StampPicture());
+}
+
+QWidget* CChartDlg::FieldWidget(int field) const {
+    return field >= 0 && field < CChartPageModel::marginCount ? marginEdits[field] : nullptr;
+}
+
+QString CChartDlg::FieldName(int field) const {
+    if (field < 0 || field >= CChartPageModel::marginCount)
+        return QString();
+    return QStringLiteral("%1, %2").arg(tr("Margins"), FieldNameOf(marginLabels[field]));
+}

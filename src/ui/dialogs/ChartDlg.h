@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/dialogs/OptionsPageWidget.h"
+#include "ui/logic/ChartPageModel.h"
+
+#include <array>
+
+class CColorComboBox;
+class CEditEx;
+class CSliderCtrlEx;
+class CSpinButtonCtrlEx;
+class CStaticEx;
+class QRadioButton;
+
+// The Diagram page: orientation with its picture, background and diagram colours, the four
+// margins in cm with their spins, and the stamp size slider with its picture.
+class CChartDlg : public COptionsPageWidget {
+    Q_OBJECT
+public:
+    CChartDlg(CChartPageModel& model, QWidget* parent = nullptr);
+
+    void ShowModel() override;
+    QWidget* FieldWidget(int field) const override;
+    QString FieldName(int field) const override;
+
+    QRadioButton* GetLandscapeButton() const { return landscape; }
+    QRadioButton* GetPortraitButton() const { return portrait; }
+    CStaticEx* GetOrientationPicture() const { return orientationPicture; }
+    CColorComboBox* GetBackgroundBox() const { return backgroundBox; }
+    CColorComboBox* GetDiagramBox() const { return diagramBox; }
+    CEditEx* GetMarginEdit(CChartPageModel::Margin margin) const { return marginEdits[margin]; }
+    CSpinButtonCtrlEx* GetMarginSpin(CChartPageModel::Margin margin) const {
+        return marginSpins[margin];
+    }
+    CSliderCtrlEx* GetStampSlider() const { return stampSlider; }
+    CStaticEx* GetStampPicture() const { return stampPicture; }
+
+private:
+    void ShowPictures();
+
+    CChartPageModel& model;
+    QRadioButton* landscape;
+    QRadioButton* portrait;
+    CStaticEx* orientationPicture;
+    CColorComboBox* backgroundBox;
+    CColorComboBox* diagramBox;
+    std::array<CEditEx*, CChartPageModel::marginCount> marginEdits{};
+    std::array<CSpinButtonCtrlEx*, CChartPageModel::marginCount> marginSpins{};
+    std::array<QString, CChartPageModel::marginCount> marginLabels;
+    CSliderCtrlEx* stampSlider;
+    CStaticEx* stampPicture;
+    bool showing = false;
+};

@@ -1,0 +1,141 @@
+#include "ui/logic/AxisPageModel.h"
+
+#include "document/SettingsLimits.h"
+#include "resources/NumberFormat.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+#include "ui/logic/OptionNumbers.h"
+
+namespace {
+
+constexpr COLORREF defaultAxisColor = RGB(128, 128, 128);
+
+// The angles the page accepts, by quantity and style.
+constexpr ValueRange humidityRatioEuAngle{-85.0, 0.0};
+constexpr ValueRange humidityRatioUsaAngle{90.0, 135.0};
+constexpr ValueRange enthalpyEuAngle{45.0, 90.0};
+constexpr ValueRange enthalpyUsaAngle{0.0, 45.0};
+
+struct AxisDefaults {
+    double minimum, maximum, mainUnit, subUnit, crossing, euAngle, usaAngle;
+};
+constexpr AxisDefaults humidityRatioDefaults{0.0, 0.09, 0.01, 0.01, 0.0, -45.0, 135.0};
+constexpr AxisDefaults enthalpyDefaults{-50.0, 110.0, 10.0, 2.0, -50.0, 90.0, 0.0};
+
+// The smallest maximum far enough above the minimum, the largest minimum far enough below
+// the maximum, and the smallest unit with readable ticks, as the reader judges them.
+double LowestMaximum(double minimum, double minSpan) {
+    return ShownBound(
+        minimum + minSpan,
+        [=](double maximum) { return IsAxisSpanWide(minimum, maximum, minSpan); }, true);
+}
+
+double HighestMinimum(double maximum, double minSpan) {
+    return ShownBound(
+        maximum - minSpan,
+        [=](double minimum) { return IsAxisSpanWide(minimum, maximum, minSpan); }, false);
+}
+
+double SmallestUnit(double span) {
+    return ShownBound(
+        span / maxAxisTicks, [=](double unit) { return HasReadableTicks(span, unit); }, true);
+}
+
+} // namespace
+
+AxisSettings& CAxisPageModel::BlockOf(ChartSettings& settings) const {
+    const bool horizontal =
+        (quantity == Quantity::HumidityRatio) == (settings.area.chartStyle != 1);
+    return horizontal ? settings.horzAxisSettings : settings.vertAxisSettings;
+}
+
+const AxisSettings& CAxisPageModel::BlockOf(const ChartSettings& settings) const {
+    return BlockOf(const_cast<ChartSettings&>(settings));
+}
+
+void CAxisPageModel::Load(const ChartSettings& settings) {
+    chartStyle = settings.area.chartStyle;
+    const AxisSettings& axis = BlockOf(settings);
+    numbers[Minimum].Load(NumberText(axis.minimum));
+    numbers[Maximum].Load(NumberText(axis.maximum));
+    numbers[MainUnit].Load(NumberText(axis.mainUnit));
+    numbers[SubUnit].Load(NumberText(axis.subUnit));
+    numbers[Angle].Load(NumberText(axis.angle));
+    numbers[Crossing].Load(NumberText(axis.crossing));
+    color = axis.color;
+}
+
+std::optional<FieldRefusal> CAxisPageModel::Validate() const {
+    // Every number is read first, in the order of the fields.
+    double values[fieldCount] = {};
+    for (int field = 0; field < fieldCount; ++field) {
+        const std::optional<double> number = ParseNumber(numbers[field].text);
+        if (!number)
+            return FieldRefusal{field, LoadString(IDS_ENTER_NUMBER)};
+        values[field] = *number;
+    }
+    const bool humidityRatio = quantity == Quantity::HumidityRatio;
+    const AxisLimits& limits = humidityRatio ? humidityRatioAxisLimits : enthalpyAxisLimits;
+    const ValueRange full = limits.values;
+    const double minimum = values[Minimum];
+    const double maximum = values[Maximum];
+    const auto check = [&values](int field, ValueRange range) -> std::optional<FieldRefusal> {
+        if (range.Contains(values[field]))
+            return std::nullopt;
+        return FieldRefusal{field, RangeMessage(range)};
+    };
+
+    if (auto refusal = check(Minimum, full))
+        return refusal;
+    if (auto refusal = check(Maximum, full))
+        return refusal;
+    if (minimum == maximum)
+        return FieldRefusal{Maximum, LoadString(IDS_MAX_NOT_ABOVE_MIN)};
+    if (auto refusal = check(Minimum, {full.low, maximum}))
+        return refusal;
+    if (auto refusal = check(Maximum, {minimum, full.high}))
+        return refusal;
+    // A maximum too close to the minimum: the maximum is moved up, or, where that would
+    // leave the range, the minimum down.
+    const double lowestMaximum = LowestMaximum(minimum, limits.minSpan);
+    if (lowestMaximum <= full.high) {
+        if (auto refusal = check(Maximum, {lowestMaximum, full.high}))
+            return refusal;
+    } else if (auto refusal = check(Minimum, {full.low, HighestMinimum(maximum, limits.minSpan)})) {
+        return refusal;
+    }
+    const double smallestUnit = SmallestUnit(maximum - minimum);
+    if (auto refusal = check(MainUnit, {smallestUnit, limits.mainUnitMax}))
+        return refusal;
+    if (auto refusal = check(SubUnit, {smallestUnit, values[MainUnit]}))
+        return refusal;
+    const bool usa = chartStyle == 1;
+    const ValueRange angle = humidityRatio ? (usa ? humidityRatioUsaAngle : humidityRatioEuAngle)
+                                           : (usa ? enthalpyUsaAngle : enthalpyEuAngle);
+    if (auto refusal = check(Angle, angle))
+        return refusal;
+    return check(Crossing, full);
+}
+
+void CAxisPageModel::Store(ChartSettings& settings) const {
+    AxisSettings& axis = BlockOf(settings);
+    double* const values[fieldCount] = {&axis.minimum, &axis.maximum, &axis.mainUnit,
+                                        &axis.subUnit, &axis.angle,   &axis.crossing};
+    for (int field = 0; field < fieldCount; ++field)
+        if (numbers[field].IsEdited())
+            *values[field] = ParseNumber(numbers[field].text).value_or(*values[field]);
+    axis.color = color;
+}
+
+void CAxisPageModel::StoreDefaults(ChartSettings& settings, COLORREF) const {
+    const AxisDefaults& defaults =
+        quantity == Quantity::HumidityRatio ? humidityRatioDefaults : enthalpyDefaults;
+    AxisSettings& axis = BlockOf(settings);
+    axis.minimum = defaults.minimum;
+    axis.maximum = defaults.maximum;
+    axis.mainUnit = defaults.mainUnit;
+    axis.subUnit = defaults.subUnit;
+    axis.crossing = defaults.crossing;
+    axis.angle = settings.area.chartStyle == 1 ? defaults.usaAngle : defaults.euAngle;
+    axis.color = defaultAxisColor;
+}

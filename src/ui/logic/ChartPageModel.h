@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/logic/OptionNumbers.h"
+#include "ui/logic/OptionsPage.h"
+
+#include <array>
+#include <string>
+
+// The Diagram page: page orientation, background and diagram colours, the four margins in
+// cm with their spins (a step of 0.1 cm, 0 to 4 cm), and the size of the isoline stamp drawn
+// at points.
+class CChartPageModel : public COptionsPage {
+public:
+    enum Margin { Left, Right, Top, Bottom, marginCount };
+    static constexpr int spinMax = 40; // tenths of a cm
+    static constexpr int stampSizeMax = 9;
+    // The stamp pictures are numbered from this one on, one per size.
+    static constexpr int firstStampPicture = 127;
+
+    int orientation = 0; // 0 landscape, 1 portrait
+    COLORREF backgroundColor = 0;
+    COLORREF diagramColor = 0;
+    std::array<NumberEdit, marginCount> margins;
+    int stampSize = 0;
+
+    void Load(const ChartSettings& settings) override;
+    // In the order bottom, left, right, top, each within 0 to 4 cm.
+    std::optional<FieldRefusal> Validate() const override;
+    void Store(ChartSettings& settings) const override;
+    // Landscape, both colours the window colour, every margin 1.5 cm; the stamp size stays.
+    void StoreDefaults(ChartSettings& settings, COLORREF windowColor) const override;
+
+    // The spin position of a margin's text, in tenths of a cm (the text as a number, 0 for
+    // one that is not, truncated and kept within 0 to 40).
+    int MarginSpinPosition(Margin margin) const;
+    // A spin step to the position: the margin's text becomes position / 10 ("%g").
+    void SetMarginFromSpin(Margin margin, int position);
+    int StampPicture() const { return firstStampPicture + stampSize; }
+};

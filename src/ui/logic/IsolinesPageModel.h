@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/logic/OptionNumbers.h"
+#include "ui/logic/OptionsPage.h"
+
+#include <string>
+
+// The Isolines page: for the isotherms (step in deg C), the isohumes (step in percent) and
+// the isochores (step in m3/kg) whether they are drawn, their step with a spin of ten
+// positions, and their colour; and whether the isochores are labelled with the density. A
+// family's step, spin and colour apply only while it is drawn.
+class CIsolinesPageModel : public COptionsPage {
+public:
+    enum Family { Isotherms, Isohumes, Isochores, familyCount };
+    static constexpr int spinMin = 1;
+    static constexpr int spinMax = 10;
+
+    struct Line {
+        bool visible = true;
+        NumberEdit step;
+        COLORREF color = 0;
+    };
+    Line lines[familyCount];
+    bool densityLabels = true;
+
+    bool IsEnabled(Family family) const { return lines[family].visible; }
+
+    // The spin position of the family's step text: isotherms the value, isohumes the value
+    // / 10, isochores 100 x the value, each truncated and kept within 1 to 10.
+    int SpinPosition(Family family) const;
+    // A spin step to the position: the step text becomes the position's value ("%g").
+    void SetStepFromSpin(Family family, int position);
+
+    void Load(const ChartSettings& settings) override;
+    // The steps in the order isochores, isohumes, isotherms.
+    std::optional<FieldRefusal> Validate() const override;
+    void Store(ChartSettings& settings) const override;
+    // Isotherms every 2 deg C, isohumes every 10 %, isochores every 0.05 m3/kg, all drawn in
+    // grey, density labels on.
+    void StoreDefaults(ChartSettings& settings, COLORREF windowColor) const override;
+};
