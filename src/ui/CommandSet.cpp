@@ -95,7 +95,8 @@ CCommandSet::CCommandSet(QWidget* parent) : QObject(parent), owner(parent) {
 
     for (const int checkable :
          {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_ZOOM_IN, ID_ZOOM_OUT, ID_SELECT_OBJECT,
-          ID_SHOW_NEW_POINT, ID_TOGGLE_UNITS, ID_CHART_STYLE})
+          ID_SHOW_NEW_POINT, ID_TOGGLE_UNITS, ID_CHART_STYLE, ID_HEATING, ID_COOLING, ID_SPRAYING,
+          ID_STEAM_INJECTION, ID_MIXING, ID_POLYTROPIC, ID_ROOM_PROCESS})
         actions.at(checkable)->setCheckable(true);
 }
 

@@ -36,12 +36,15 @@
 
 namespace {
 
-// Commands whose work comes with later parts of the editor: the point, process, layer and
-// options dialogs and the chart view's own modes. They are shown, and stay disabled until
-// then.
-constexpr int commandsToCome[] = {
-    ID_EDIT_POINT,      ID_NEW_POINT, ID_HEATING,    ID_COOLING,      ID_SPRAYING,
-    ID_STEAM_INJECTION, ID_MIXING,    ID_POLYTROPIC, ID_ROOM_PROCESS,
+// The commands that create a process, with the kind each prepares.
+struct ProcessCommand {
+    int commandId;
+    ProcessType type;
+};
+constexpr ProcessCommand processCommands[] = {
+    {ID_HEATING, ProcessType::Heating},   {ID_COOLING, ProcessType::Cooling},
+    {ID_SPRAYING, ProcessType::Spraying}, {ID_STEAM_INJECTION, ProcessType::SteamInjection},
+    {ID_MIXING, ProcessType::Mixing},     {ID_POLYTROPIC, ProcessType::Polytropic},
 };
 
 // X11 key-state bits of the lock keys as the key events carry them.
@@ -243,6 +246,15 @@ void CMainFrame::ConnectCommands() {
     Connect(ID_SHOW_NEW_POINT, &CMainFrame::OnShowNewPoint);
     Connect(ID_NEW_POINT, &CMainFrame::OnNewPoint);
     Connect(ID_EDIT_POINT, &CMainFrame::OnEditPoint);
+    for (const ProcessCommand& command : processCommands)
+        Connect(command.commandId, [this, type = command.type] {
+            if (CChildFrame* frame = GetActiveChildFrame())
+                frame->GetChartView()->GetInteraction().OnCreateProcess(type);
+        });
+    Connect(ID_ROOM_PROCESS, [this] {
+        if (CChildFrame* frame = GetActiveChildFrame())
+            frame->GetChartView()->GetInteraction().OnRoomProcess();
+    });
     Connect(ID_EDIT_CLEAR_ALL, &CMainFrame::OnEraseAll);
     Connect(ID_LAYERS, [this] {
         if (CPsycharDoc* document = GetActiveDocument())
@@ -335,8 +347,6 @@ void CMainFrame::UpdateCommandStates() {
         commands->Get(id)->setEnabled(hasDocument);
     commands->Get(ID_DELETE)->setEnabled(hasDocument && document->CanDeleteSelected());
     UpdateUndoCommands(document);
-    for (const int id : commandsToCome)
-        commands->Get(id)->setEnabled(false);
     const ChartInteraction* interaction =
         frame ? &frame->GetChartView()->GetInteraction() : nullptr;
     for (const int id : {ID_SELECT_OBJECT, ID_SHOW_NEW_POINT, ID_NEW_POINT})
@@ -345,6 +355,13 @@ void CMainFrame::UpdateCommandStates() {
     commands->Get(ID_SELECT_OBJECT)->setChecked(interaction && interaction->IsSelectChecked());
     commands->Get(ID_SHOW_NEW_POINT)
         ->setChecked(interaction && interaction->IsShowNewPointChecked());
+    for (const ProcessCommand& command : processCommands) {
+        QAction* action = commands->Get(command.commandId);
+        action->setEnabled(hasDocument);
+        action->setChecked(interaction && interaction->IsProcessChecked(command.type));
+    }
+    commands->Get(ID_ROOM_PROCESS)->setEnabled(hasDocument);
+    commands->Get(ID_ROOM_PROCESS)->setChecked(interaction && interaction->IsRoomProcessChecked());
 
     const ZoomTool tool = frame ? frame->GetChartView()->GetZoomTool() : ZoomTool::NoZoom;
     commands->Get(ID_ZOOM_IN)->setChecked(tool == ZoomTool::ZoomInTool);

@@ -9,6 +9,13 @@
 #include "ui/ZoomCursors.h"
 #include "ui/dialogs/AirPointDlg.h"
 #include "ui/dialogs/AirPointEditDlg.h"
+#include "ui/dialogs/CoolingDlg.h"
+#include "ui/dialogs/EndPointDlg.h"
+#include "ui/dialogs/MixingDlg.h"
+#include "ui/dialogs/MoisteningDlg.h"
+#include "ui/dialogs/RoomProcessDlg.h"
+#include "ui/dialogs/SprayingDlg.h"
+#include "ui/logic/EndPointDlgModel.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -26,9 +33,9 @@ bool IsPointerHint(int hint) {
 
 CPsycharView::CPsycharView(CPsycharDoc& doc, QWidget* parent)
     : CZoomView(parent), document(doc),
-      interaction(std::make_unique<ChartInteraction>(doc, this, DocumentHistory::Of(doc),
-                                                     static_cast<IChartViewHost&>(*this),
-                                                     static_cast<IPointDialogs&>(*this))) {
+      interaction(std::make_unique<ChartInteraction>(
+          doc, this, DocumentHistory::Of(doc), static_cast<IChartViewHost&>(*this),
+          static_cast<IPointDialogs&>(*this), static_cast<IProcessDialogs&>(*this))) {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     setFrameShape(QFrame::NoFrame);
@@ -196,6 +203,9 @@ std::string CPsycharView::EditLabel(EditAction action, const std::string& object
     case EditAction::ChartStyle:
         label = tr("Chart style");
         break;
+    case EditAction::NewProcess:
+        label = tr("Insert %1").arg(name);
+        break;
     }
     return label.toStdString();
 }
@@ -277,4 +287,31 @@ IPointDialogs::NewPointAnswer CPsycharView::RunNewPointDialog(AirPointDlgModel& 
 bool CPsycharView::RunEditPointDialog(AirPointEditDlgModel& model) {
     CAirPointEditDlg dialog(model, window());
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool CPsycharView::RunEndPointDialog(EndPointDlgModel& model) {
+    if (model.GetType() == ProcessType::Polytropic)
+        return CPolytropicDlg(model, document.GetActiveLayer(), window()).exec() ==
+               QDialog::Accepted;
+    return CHeatingDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
+}
+
+bool CPsycharView::RunCoolingDialog(CoolingDlgModel& model) {
+    return CCoolingDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
+}
+
+bool CPsycharView::RunSprayingDialog(SprayingDlgModel& model) {
+    return CSprayingDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
+}
+
+bool CPsycharView::RunMoisteningDialog(MoisteningDlgModel& model) {
+    return CMoisteningDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
+}
+
+bool CPsycharView::RunMixingDialog(MixingDlgModel& model) {
+    return CMixingDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
+}
+
+bool CPsycharView::RunRoomProcessDialog(RoomProcessDlgModel& model) {
+    return CRoomProcessDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
 }

@@ -6,6 +6,7 @@
 #include "ui/logic/ChartViewHost.h"
 #include "ui/logic/EditHistory.h"
 #include "ui/logic/PointDialogs.h"
+#include "ui/logic/ProcessDialogs.h"
 
 #include <QImage>
 
@@ -34,7 +35,8 @@ class CPsycharDoc;
 class CPsycharView : public CZoomView,
                      public CDocumentView,
                      private IChartViewHost,
-                     private IPointDialogs {
+                     private IPointDialogs,
+                     private IProcessDialogs {
     Q_OBJECT
 public:
     // The fill outside the page.
@@ -105,6 +107,13 @@ private:
     // IPointDialogs
     NewPointAnswer RunNewPointDialog(AirPointDlgModel& model) override;
     bool RunEditPointDialog(AirPointEditDlgModel& model) override;
+    // IProcessDialogs
+    bool RunEndPointDialog(EndPointDlgModel& model) override;
+    bool RunCoolingDialog(CoolingDlgModel& model) override;
+    bool RunSprayingDialog(SprayingDlgModel& model) override;
+    bool RunMoisteningDialog(MoisteningDlgModel& model) override;
+    bool RunMixingDialog(MixingDlgModel& model) override;
+    bool RunRoomProcessDialog(RoomProcessDlgModel& model) override;
 
     CPsycharDoc& document;
     std::unique_ptr<ChartInteraction> interaction;

@@ -53,7 +53,7 @@ private slots:
     void NewWindowHasItsLayersTitleAndPanes();
     void ResizingRestoresTheSplitAndRefitsTheChart();
     void MenusFollowTheActiveWindow();
-    void CommandsToComeArePresentAndDisabled();
+    void EveryCommandRunsWithADocument();
     void KeysPromptsAndTooltipsComeFromTheTables();
     void HoveringAButtonShowsItsPrompt();
     void LayerBoxFollowsTheActiveDocument();
@@ -161,27 +161,45 @@ void MainFrameTests::MenusFollowTheActiveWindow() {
     QCOMPARE(MenuTitles(*frame), QStringList({"&File", "&View", "&Help"}));
 }
 
-void MainFrameTests::CommandsToComeArePresentAndDisabled() {
+void MainFrameTests::EveryCommandRunsWithADocument() {
     NewDocument(*frame);
     frame->UpdateCommandStates();
     const CCommandSet& commands = frame->GetCommands();
-    // Work that comes with the dialogs and the chart view's modes.
-    for (const int id : {ID_HEATING, ID_COOLING, ID_SPRAYING, ID_STEAM_INJECTION, ID_MIXING,
-                         ID_POLYTROPIC, ID_ROOM_PROCESS}) {
-        QAction* action = commands.Get(id);
-        QVERIFY2(action, qPrintable(QString::number(id)));
-        QVERIFY2(action->isVisible() && !action->isEnabled(), qPrintable(action->text()));
-        QVERIFY2(!action->associatedObjects().isEmpty(), qPrintable(action->text()));
-    }
     // What runs now.
-    for (const int id :
-         {ID_FILE_NEW,       ID_FILE_OPEN,     ID_FILE_SAVE,          ID_FILE_SAVE_AS,
-          ID_FILE_CLOSE,     ID_FILE_PRINT,    ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
-          ID_EDIT_COPY,      ID_ZOOM_IN,       ID_ZOOM_OUT,           ID_FIT_PAGE,
-          ID_SHOW_NEW_POINT, ID_SELECT_OBJECT, ID_NEW_POINT,          ID_EDIT_CLEAR_ALL,
-          ID_TOGGLE_UNITS,   ID_CHART_STYLE,   ID_WINDOW_NEW,         ID_WINDOW_CASCADE,
-          ID_APP_ABOUT,      ID_HELP_FINDER,   ID_APP_EXIT,           ID_LAYERS,
-          ID_NEW_LAYER,      ID_INFORMATION})
+    for (const int id : {ID_FILE_NEW,
+                         ID_FILE_OPEN,
+                         ID_FILE_SAVE,
+                         ID_FILE_SAVE_AS,
+                         ID_FILE_CLOSE,
+                         ID_FILE_PRINT,
+                         ID_FILE_PRINT_PREVIEW,
+                         ID_FILE_PRINT_SETUP,
+                         ID_EDIT_COPY,
+                         ID_ZOOM_IN,
+                         ID_ZOOM_OUT,
+                         ID_FIT_PAGE,
+                         ID_SHOW_NEW_POINT,
+                         ID_SELECT_OBJECT,
+                         ID_NEW_POINT,
+                         ID_EDIT_CLEAR_ALL,
+                         ID_TOGGLE_UNITS,
+                         ID_CHART_STYLE,
+                         ID_WINDOW_NEW,
+                         ID_WINDOW_CASCADE,
+                         ID_APP_ABOUT,
+                         ID_HELP_FINDER,
+                         ID_APP_EXIT,
+                         ID_LAYERS,
+                         ID_NEW_LAYER,
+                         ID_INFORMATION,
+                         ID_OPTIONS,
+                         ID_HEATING,
+                         ID_COOLING,
+                         ID_SPRAYING,
+                         ID_STEAM_INJECTION,
+                         ID_MIXING,
+                         ID_POLYTROPIC,
+                         ID_ROOM_PROCESS})
         QVERIFY2(commands.Get(id)->isEnabled(), qPrintable(commands.Get(id)->text()));
     // Nothing is selected, so there is nothing to delete.
     QVERIFY(!commands.Get(ID_DELETE)->isEnabled());

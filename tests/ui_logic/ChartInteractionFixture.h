@@ -12,8 +12,15 @@
 #include "ui/logic/AirPointDlgModel.h"
 #include "ui/logic/AirPointEditDlgModel.h"
 #include "ui/logic/ChartInteraction.h"
+#include "ui/logic/CoolingDlgModel.h"
 #include "ui/logic/EditHistory.h"
+#include "ui/logic/EndPointDlgModel.h"
+#include "ui/logic/MixingDlgModel.h"
+#include "ui/logic/MoisteningDlgModel.h"
 #include "ui/logic/PointDialogs.h"
+#include "ui/logic/ProcessDialogs.h"
+#include "ui/logic/RoomProcessDlgModel.h"
+#include "ui/logic/SprayingDlgModel.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +57,8 @@ public:
             return "Delete " + name;
         case EditAction::ChartStyle:
             return "Chart style";
+        case EditAction::NewProcess:
+            return "Insert " + name;
         }
         return {};
     }
@@ -78,6 +87,35 @@ public:
     std::function<bool(AirPointEditDlgModel&)> editPoint;
     int newPointRuns = 0;
     int editPointRuns = 0;
+};
+
+// The process creation dialogs as the user answers them: each runs the script the test
+// gives it on the dialog's model and answers OK, or is cancelled without a script.
+class FakeProcessDialogs : public IProcessDialogs {
+public:
+    bool RunEndPointDialog(EndPointDlgModel& model) override { return Run(endPoint, model); }
+    bool RunCoolingDialog(CoolingDlgModel& model) override { return Run(cooling, model); }
+    bool RunSprayingDialog(SprayingDlgModel& model) override { return Run(spraying, model); }
+    bool RunMoisteningDialog(MoisteningDlgModel& model) override { return Run(steam, model); }
+    bool RunMixingDialog(MixingDlgModel& model) override { return Run(mixing, model); }
+    bool RunRoomProcessDialog(RoomProcessDlgModel& model) override { return Run(room, model); }
+
+    std::function<void(EndPointDlgModel&)> endPoint;
+    std::function<void(CoolingDlgModel&)> cooling;
+    std::function<void(SprayingDlgModel&)> spraying;
+    std::function<void(MoisteningDlgModel&)> steam;
+    std::function<void(MixingDlgModel&)> mixing;
+    std::function<void(RoomProcessDlgModel&)> room;
+    int runs = 0;
+
+private:
+    template <typename Model> bool Run(const std::function<void(Model&)>& script, Model& model) {
+        ++runs;
+        if (!script)
+            return false;
+        script(model);
+        return true;
+    }
 };
 
 // A new document with its chart view's machine. The view is `view` (the sender of the
@@ -136,5 +174,6 @@ protected:
     RecordingHistory history;
     FakeViewHost host;
     FakePointDialogs dialogs;
-    ChartInteraction machine{document, &view, history, host, dialogs};
+    FakeProcessDialogs processDialogs;
+    ChartInteraction machine{document, &view, history, host, dialogs, processDialogs};
 };

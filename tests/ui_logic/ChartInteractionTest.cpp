@@ -49,7 +49,7 @@ TEST_F(ChartInteractionTest, CursorByModeAndPlace) {
         {Start::Zoom, false, std::nullopt, false},
     };
     for (const Case& c : cases) {
-        ChartInteraction fresh(document, &view, history, host, dialogs);
+        ChartInteraction fresh(document, &view, history, host, dialogs, processDialogs);
         Enter(fresh, c.setup);
         const PagePoint point = c.inside ? InsideChart() : OutsideChart();
         EXPECT_EQ(fresh.OnSetCursor(point), c.cursor) << static_cast<int>(c.setup);
@@ -366,7 +366,7 @@ TEST_F(ChartInteractionTest, SelectCommandTransitions) {
         {Start::Select, ViewMode::IdleMode},
     };
     for (const Case& c : cases) {
-        ChartInteraction fresh(document, &view, history, host, dialogs);
+        ChartInteraction fresh(document, &view, history, host, dialogs, processDialogs);
         Enter(fresh, c.setup);
         const int drops = host.zoomToolDrops;
         fresh.OnSelectObject();

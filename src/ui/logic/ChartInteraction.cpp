@@ -28,8 +28,9 @@ void ClearStatusMessage() {
 
 ChartInteraction::ChartInteraction(CPsycharDoc& doc, CDocumentView* chartView,
                                    IEditHistory& editHistory, IChartViewHost& viewHost,
-                                   IPointDialogs& pointDialogs)
-    : document(doc), view(chartView), history(editHistory), host(viewHost), dialogs(pointDialogs) {}
+                                   IPointDialogs& pointDialogs, IProcessDialogs& creationDialogs)
+    : document(doc), view(chartView), history(editHistory), host(viewHost), dialogs(pointDialogs),
+      processDialogs(creationDialogs) {}
 
 ChartInteraction::~ChartInteraction() = default;
 
@@ -91,6 +92,8 @@ void ChartInteraction::DrawOverlay(CDC& dc) {
         hovered->Draw(&dc, chartRect);
         dc.RestoreDC();
     }
+    if (newProcess && (mode == ViewMode::DragEndMode || mode == ViewMode::DragMixMode))
+        newProcess->DrawTrackLine(&dc);
 }
 
 // --- Highlight ---
@@ -213,13 +216,24 @@ void ChartInteraction::OnMouseMove(PagePoint point, bool leftButtonDown) {
         break;
     case ViewMode::AwaitStartMode:
     case ViewMode::AwaitRoomInletMode:
-        if (insideChart && HitTest(point) == nullptr)
+        // The point under the pointer is highlighted: the press takes it.
+        if (insideChart && HitTestAndHighlight(point) == nullptr)
             ShowCursorIsolines(point);
         else
             RemoveCursorIsolines();
         break;
+    case ViewMode::ProcessStartedMode:
+        BeginProcessDrag(point, leftButtonDown);
+        break;
+    case ViewMode::DragEndMode:
+        if (leftButtonDown)
+            TrackProcessEnd(point);
+        break;
+    case ViewMode::DragMixMode:
+        if (leftButtonDown)
+            TrackMixingLine(point);
+        break;
     default:
-        // The drags of a process being built follow with process creation.
         break;
     }
 }
@@ -302,8 +316,13 @@ void ChartInteraction::OnLeftButtonDown(PagePoint point) {
             mode = ViewMode::IdleMode;
         }
         break;
+    case ViewMode::AwaitStartMode:
+        StartProcess(point);
+        break;
+    case ViewMode::AwaitRoomInletMode:
+        ClickRoomInlet(point);
+        break;
     default:
-        // The presses on a start point or a room inlet follow with process creation.
         break;
     }
 }
@@ -321,7 +340,7 @@ void ChartInteraction::PlacePoint(PagePoint point) {
     history.EndEdit();
 }
 
-void ChartInteraction::OnLeftButtonUp(PagePoint) {
+void ChartInteraction::OnLeftButtonUp(PagePoint point) {
     switch (mode) {
     case ViewMode::SelectMode:
         document.ClearSelection();
@@ -332,8 +351,19 @@ void ChartInteraction::OnLeftButtonUp(PagePoint) {
     case ViewMode::MoveMode:
         FinishMove();
         break;
+    case ViewMode::AwaitStartMode:
+        AskToContinue();
+        break;
+    case ViewMode::DragEndMode:
+        CompleteDraggedProcess();
+        break;
+    case ViewMode::DragMixMode:
+        CompleteMixing(point);
+        break;
+    case ViewMode::AwaitRoomInletMode:
+        FinishRoomProcess();
+        break;
     default:
-        // The releases that complete a process follow with process creation.
         break;
     }
 }
@@ -406,8 +436,12 @@ void ChartInteraction::LeaveMode() {
 
 void ChartInteraction::AbandonProcess() {
     Unhighlight();
+    const bool banded = newProcess != nullptr;
     newProcess.reset();
     mode = ViewMode::IdleMode;
+    if (banded)
+        host.InvalidateOverlay();
+    EndProcessEdit(false);
 }
 
 void ChartInteraction::OnSelectObject() {

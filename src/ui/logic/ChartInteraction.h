@@ -2,6 +2,7 @@
 
 #include "chart/ChartState.h"
 #include "chart/DC.h"
+#include "process/ProcessType.h"
 #include "ui/logic/ChartViewHost.h"
 #include "ui/logic/PendingProcess.h"
 #include "ui/logic/ViewMode.h"
@@ -19,6 +20,7 @@ class CPsycharDoc;
 class CSerializable;
 class IEditHistory;
 class IPointDialogs;
+class IProcessDialogs;
 
 // The mouse side of a chart view: its mode, the cursor isolines that follow the pointer,
 // the highlight of the object under the pointer, selecting and dragging points, placing
@@ -39,7 +41,7 @@ class IPointDialogs;
 class ChartInteraction {
 public:
     ChartInteraction(CPsycharDoc& document, CDocumentView* view, IEditHistory& history,
-                     IChartViewHost& host, IPointDialogs& dialogs);
+                     IChartViewHost& host, IPointDialogs& dialogs, IProcessDialogs& processDialogs);
     ~ChartInteraction();
     ChartInteraction(const ChartInteraction&) = delete;
     ChartInteraction& operator=(const ChartInteraction&) = delete;
@@ -92,6 +94,18 @@ public:
     // Chart style: EU and USA exchanged; the chart is built again and refitted.
     void OnChartStyle();
 
+    // Insert > Heating, Cooling, Spraying, Steam injection, Mixing, Polytropic: the
+    // process's dialog with the proposed names; OK prepares the process, whose start point
+    // the next press picks and whose end follows the drag. A process being built is dropped
+    // first; Cancel leaves the view as it was.
+    void OnCreateProcess(ProcessType type);
+    // Insert > Room process: the room process dialog; OK lets the next press pick the inlet.
+    void OnRoomProcess();
+    // The command of the prepared process shows its check mark from the dialog's OK until
+    // the process is complete or dropped.
+    bool IsProcessChecked(ProcessType type) const;
+    bool IsRoomProcessChecked() const { return mode == ViewMode::AwaitRoomInletMode; }
+
     bool IsSelectChecked() const;
     bool IsShowNewPointChecked() const { return mode == ViewMode::PlacePointMode; }
 
@@ -131,8 +145,36 @@ private:
     void BeginMove();
     void FinishMove();
     void PlacePoint(PagePoint point);
-    // Abandons a prepared process: the highlight goes, the process being built is deleted.
+    // Abandons a prepared process: the highlight goes, the process being built is deleted
+    // and its step of the history is dropped.
     void AbandonProcess();
+
+    // --- Creating processes (ProcessCreation.cpp). ---
+
+    // Before a creation dialog: a drag in progress ends, the zoom tool goes; a prepared
+    // process stays until the dialog's OK replaces it.
+    void LeaveForCreationDialog();
+    // After a creation dialog's OK: the process waits for its start point.
+    void PrepareProcess(const PendingProcess& process, const std::string& endName);
+    // The press on the start point: the process begins there, as one step of the history.
+    void StartProcess(PagePoint point);
+    // The first move with the button held after the press starts the drag.
+    void BeginProcessDrag(PagePoint point, bool leftButtonDown);
+    void TrackProcessEnd(PagePoint point);
+    void TrackMixingLine(PagePoint point);
+    // Releases: the end point and the process are created; a mixing needs a free air point
+    // other than its start under the pointer.
+    void CompleteDraggedProcess();
+    void CompleteMixing(PagePoint point);
+    // Released while waiting for the start point: continue or drop the preparation.
+    void AskToContinue();
+    // The press on a room process's inlet, and the release after it.
+    void ClickRoomInlet(PagePoint point);
+    void FinishRoomProcess();
+    // The name a new point takes: the proposed one, or, when an object of the active layer
+    // took it meanwhile, the first free "P%d" other than except, said in the status bar.
+    std::string FreeNewPointName(const std::string& proposed, const std::string& except = {});
+    void EndProcessEdit(bool changed);
 
     void SendAsView(int hint, CSerializable* object = nullptr);
 
@@ -141,6 +183,7 @@ private:
     IEditHistory& history;
     IChartViewHost& host;
     IPointDialogs& dialogs;
+    IProcessDialogs& processDialogs;
 
     ViewMode mode = ViewMode::IdleMode;
     bool insideChart = false;
@@ -154,6 +197,11 @@ private:
     ChartState roomState;
     ChartState inletState;
     double inletFlux = 0.0; // kg/s of dry air
+    // The step of the history of the process being built is open: begun at the press on
+    // its start point, ended at its completion or dropped with it.
+    bool processEditOpen = false;
+    // The status-bar text of a name that had to change at the last completion.
+    std::string renameText;
 
     // The dragged point's state and page position when the drag began; a release at that
     // position changes nothing.

@@ -1,0 +1,307 @@
+// The chart view's creation of processes: the commands with their dialogs, the press on
+// the start point, the drag of the end and the completion on release.
+
+#include "ui/logic/ChartInteraction.h"
+
+#include "document/AirPoint.h"
+#include "document/Hints.h"
+#include "document/Layer.h"
+#include "document/PsycharDoc.h"
+#include "document/UiServices.h"
+#include "process/AirProcess.h"
+#include "process/DragParameters.h"
+#include "process/ProcessCompletion.h"
+#include "process/RoomProcess.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+#include "ui/logic/CoolingDlgModel.h"
+#include "ui/logic/EditHistory.h"
+#include "ui/logic/EndPointDlgModel.h"
+#include "ui/logic/MixingDlgModel.h"
+#include "ui/logic/MoisteningDlgModel.h"
+#include "ui/logic/ProcessDialogs.h"
+#include "ui/logic/RoomProcessDlgModel.h"
+#include "ui/logic/SprayingDlgModel.h"
+
+namespace {
+
+void SetStatusMessage(const std::string& text) {
+    if (CUiServices* services = GetUiServices())
+        services->SetStatusMessage(text);
+}
+
+MessageAnswer Ask(int stringId, MessageButtons buttons, MessageIcon icon) {
+    CUiServices* services = GetUiServices();
+    return services ? services->ShowMessage(LoadString(stringId), buttons, icon)
+                    : MessageAnswer::Ok;
+}
+
+bool IsDragMode(ViewMode mode) {
+    return mode == ViewMode::ProcessStartedMode || mode == ViewMode::DragEndMode ||
+           mode == ViewMode::DragMixMode;
+}
+
+} // namespace
+
+// --- Commands ---
+
+void ChartInteraction::LeaveForCreationDialog() {
+    if (mode != ViewMode::AwaitStartMode && mode != ViewMode::AwaitRoomInletMode)
+        LeaveMode();
+    DropZoomTool();
+}
+
+void ChartInteraction::OnCreateProcess(ProcessType type) {
+    LeaveForCreationDialog();
+    const CLayer* layer = document.GetActiveLayer();
+    const std::string endName = ProposePointName();
+    std::optional<PendingProcess> prepared;
+    std::string name;
+    const auto take = [&prepared, &name](const auto& model) {
+        prepared = model.Result();
+        name = model.name;
+    };
+    switch (type) {
+    case ProcessType::Heating:
+    case ProcessType::Polytropic: {
+        EndPointDlgModel model(type, endName);
+        if (processDialogs.RunEndPointDialog(model))
+            take(model);
+        break;
+    }
+    case ProcessType::Cooling: {
+        CoolingDlgModel model(endName);
+        if (processDialogs.RunCoolingDialog(model))
+            take(model);
+        break;
+    }
+    case ProcessType::Spraying: {
+        SprayingDlgModel model(endName);
+        if (processDialogs.RunSprayingDialog(model))
+            take(model);
+        break;
+    }
+    case ProcessType::SteamInjection: {
+        MoisteningDlgModel model(endName);
+        if (processDialogs.RunMoisteningDialog(model))
+            take(model);
+        break;
+    }
+    case ProcessType::Mixing: {
+        // The fog-free point's name is the next free one after the mixing point's.
+        std::string fogFreeName;
+        for (int k = 1; fogFreeName.empty(); ++k) {
+            const std::string candidate = "P" + std::to_string(pointCounter + k);
+            if (candidate != endName && (layer == nullptr || !layer->FindObject(candidate)))
+                fogFreeName = candidate;
+        }
+        MixingDlgModel model(endName, fogFreeName);
+        if (processDialogs.RunMixingDialog(model))
+            take(model);
+        break;
+    }
+    case ProcessType::FogRemoving:
+        // Only a mixing creates a fog removal.
+        break;
+    }
+    if (prepared)
+        PrepareProcess(*prepared, name);
+}
+
+void ChartInteraction::OnRoomProcess() {
+    LeaveForCreationDialog();
+    RoomProcessDlgModel model(document.settings.pointSettings.pressure, ProposePointName());
+    if (!processDialogs.RunRoomProcessDialog(model))
+        return;
+    const RoomProcessRequest request = model.Result();
+    PendingProcess room;
+    room.type = static_cast<int>(ProcessType::Polytropic);
+    room.typeName = CAirProcess::TypeName(ProcessType::Polytropic, 0);
+    PrepareProcess(room, request.roomPointName);
+    roomPointName = request.roomPointName;
+    roomState = request.roomState;
+    inletState = request.inletState;
+    inletFlux = request.inletFlux;
+    mode = ViewMode::AwaitRoomInletMode;
+}
+
+void ChartInteraction::PrepareProcess(const PendingProcess& process, const std::string& endName) {
+    Unhighlight();
+    pendingName = endName;
+    pendingFlags = document.settings.pointSettings.isolineFlags;
+    pendingProcess = process;
+    mode = ViewMode::AwaitStartMode;
+}
+
+bool ChartInteraction::IsProcessChecked(ProcessType type) const {
+    return (mode == ViewMode::AwaitStartMode || IsDragMode(mode)) &&
+           pendingProcess.type == static_cast<int>(type);
+}
+
+// --- The drag ---
+
+void ChartInteraction::StartProcess(PagePoint point) {
+    auto* start = dynamic_cast<CAirPoint*>(HitTestAndHighlight(point));
+    if (start == nullptr)
+        return;
+    if (start->outProcess != nullptr) {
+        Ask(IDS_POINT_ALREADY_START, MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    history.BeginEdit(host.EditLabel(EditAction::NewProcess, pendingProcess.typeName));
+    processEditOpen = true;
+    newProcess = std::make_unique<CAirProcess>(static_cast<ProcessType>(pendingProcess.type),
+                                               pendingProcess.option);
+    newProcess->SetName(pendingProcess.typeName);
+    newProcess->SetParameter1(pendingProcess.parameter1);
+    newProcess->SetParameter2(pendingProcess.parameter2);
+    newProcess->SetFogFreeName(pendingProcess.fogFreeName);
+    newProcess->SetStartPoint(start);
+    // The end starts at the constrained state of the start itself, so that a release
+    // before the pointer came back over the chart still has an end.
+    newProcess->TrackEnd(nullptr, start->GetPagePosition());
+    if (CAirPoint* cursor = document.GetDiagramPoint())
+        FixDragParameters(*newProcess, *cursor);
+    mode = ViewMode::ProcessStartedMode;
+}
+
+void ChartInteraction::BeginProcessDrag(PagePoint point, bool leftButtonDown) {
+    if (!leftButtonDown || !newProcess)
+        return;
+    // The start point loses its highlight; the band takes over.
+    Unhighlight();
+    if (newProcess->GetType() == ProcessType::Mixing) {
+        mode = ViewMode::DragMixMode;
+        TrackMixingLine(point);
+    } else {
+        mode = ViewMode::DragEndMode;
+        if (const std::optional<ViewCursor> cursor = OnSetCursor(point))
+            host.SetCursor(*cursor);
+        TrackProcessEnd(point);
+    }
+}
+
+void ChartInteraction::TrackProcessEnd(PagePoint point) {
+    CAirPoint* cursor = document.GetDiagramPoint();
+    if (!newProcess || cursor == nullptr)
+        return;
+    // Outside the chart area the band and the parameters stay where they were.
+    if (insideChart) {
+        ShowCursorIsolines(newProcess->TrackEnd(nullptr, point));
+        host.InvalidateOverlay();
+    }
+    SetStatusMessage(FixDragParameters(*newProcess, *cursor));
+}
+
+void ChartInteraction::TrackMixingLine(PagePoint point) {
+    if (!newProcess)
+        return;
+    // The band snaps to the air point under the pointer: the second inlet being sought.
+    const auto* target = dynamic_cast<CAirPoint*>(HitTestAndHighlight(point));
+    const PagePoint end = newProcess->TrackEnd(nullptr, target ? target->GetPagePosition() : point);
+    if (insideChart)
+        ShowCursorIsolines(end);
+    host.InvalidateOverlay();
+}
+
+// --- Completion ---
+
+std::string ChartInteraction::FreeNewPointName(const std::string& proposed,
+                                               const std::string& except) {
+    const CLayer* layer = document.GetActiveLayer();
+    if (layer == nullptr || (layer->FindObject(proposed) == nullptr && proposed != except))
+        return proposed;
+    std::string name;
+    for (int k = 1; name.empty(); ++k) {
+        const std::string candidate = "P" + std::to_string(pointCounter + k);
+        if (candidate != except && layer->FindObject(candidate) == nullptr)
+            name = candidate;
+    }
+    renameText = FormatMessage(IDS_END_POINT_RENAMED, {proposed, name});
+    return name;
+}
+
+void ChartInteraction::EndProcessEdit(bool changed) {
+    if (!processEditOpen)
+        return;
+    processEditOpen = false;
+    if (changed)
+        history.EndEdit();
+    else
+        history.AbandonEdit();
+}
+
+void ChartInteraction::CompleteDraggedProcess() {
+    renameText.clear();
+    const std::string endName = FreeNewPointName(pendingName);
+    const CompletedProcess completed =
+        CompleteProcess(document, std::move(newProcess), endName, pendingFlags);
+    RemoveCursorIsolines();
+    host.InvalidateOverlay();
+    SetStatusMessage(renameText);
+    mode = ViewMode::IdleMode;
+    EndProcessEdit(completed.error == CompletionError::None);
+}
+
+void ChartInteraction::CompleteMixing(PagePoint point) {
+    auto* second = dynamic_cast<CAirPoint*>(HitTestAndHighlight(point));
+    if (second == nullptr || !newProcess || second == newProcess->GetStartPoint()) {
+        // Released on empty chart or on its own start: nothing is made.
+        RemoveCursorIsolines();
+        AbandonProcess();
+        return;
+    }
+    if (second->outProcess != nullptr) {
+        AbandonProcess();
+        Ask(IDS_POINT_ALREADY_START, MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    Unhighlight();
+    newProcess->SetSecondPoint(second);
+    renameText.clear();
+    const std::string endName = FreeNewPointName(pendingName);
+    if (newProcess->GetOption() != 0)
+        newProcess->SetFogFreeName(FreeNewPointName(newProcess->GetFogFreeName(), endName));
+    const CompletedProcess completed =
+        CompleteProcess(document, std::move(newProcess), endName, pendingFlags);
+    RemoveCursorIsolines();
+    host.InvalidateOverlay();
+    SetStatusMessage(renameText);
+    mode = ViewMode::IdleMode;
+    EndProcessEdit(completed.error == CompletionError::None);
+}
+
+void ChartInteraction::AskToContinue() {
+    if (Ask(IDS_FIRST_POINT_NOT_FOUND, MessageButtons::YesNo, MessageIcon::Question) ==
+        MessageAnswer::No)
+        AbandonProcess();
+}
+
+// --- Room process ---
+
+void ChartInteraction::ClickRoomInlet(PagePoint point) {
+    auto* inlet = dynamic_cast<CAirPoint*>(HitTestAndHighlight(point));
+    if (inlet == nullptr)
+        return;
+    Unhighlight();
+    if (inlet->outProcess != nullptr) {
+        // The release ends the preparation.
+        Ask(IDS_POINT_ALREADY_START, MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    history.BeginEdit(host.EditLabel(EditAction::NewProcess, pendingProcess.typeName));
+    processEditOpen = true;
+    renameText.clear();
+    RoomProcessRequest request{FreeNewPointName(roomPointName), roomState, inletState, inletFlux};
+    const CompletedProcess completed = CompleteRoomProcess(document, *inlet, request, pendingFlags);
+    EndProcessEdit(completed.error == CompletionError::None);
+}
+
+void ChartInteraction::FinishRoomProcess() {
+    // The press made the room process or nothing; either way the preparation ends.
+    RemoveCursorIsolines();
+    SetStatusMessage(renameText);
+    renameText.clear();
+    mode = ViewMode::IdleMode;
+    host.SetCursor(ViewCursor::Idle);
+}
