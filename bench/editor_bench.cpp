@@ -20,6 +20,11 @@
 // - BM_PointerMoveDrag: one pointer move while a point at the foot of a chain of 100
 //   heating processes (every point with the cursor's isolines) is dragged in select mode,
 //   repainted. Goal: at most 4 ms per move.
+// - BM_PointerMoveProcessDrag: one pointer move while the end of a new cooling (by-pass
+//   factor 0.1, from 30 degC at x = 0.012) is dragged across the dew point in a 1920 x 1080
+//   window: the constrained end, the drag's parameters and status text, and the repainted
+//   window with the rubber band and the cursor isolines at the end. Goal: at most 4 ms
+//   median.
 // - BM_PointerMoveSelect: one pointer move in select mode over the active layer of the
 //   document below (1,000 points and 500 processes hit-tested, none hit), repainted.
 // - BM_UndoPointMove, BM_RedoPointMove: Edit > Undo (and Redo) of a point move in the
@@ -32,8 +37,10 @@
 #include "chart/AxisCrdSys.h"
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
+#include "resources/StringIds.h"
 #include "thermo/Air.h"
 #include "ui/ChildFrame.h"
+#include "ui/CommandSet.h"
 #include "ui/DocumentHistory.h"
 #include "ui/MainFrame.h"
 #include "ui/PsycharView.h"
@@ -44,7 +51,9 @@
 #include "file/DocumentFile.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -237,6 +246,41 @@ void BM_PointerMoveDrag(benchmark::State& state) {
     SendMouse(*editor.view, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
 }
 BENCHMARK(BM_PointerMoveDrag)->Unit(benchmark::kMillisecond);
+
+void BM_PointerMoveProcessDrag(benchmark::State& state) {
+    ShownEditor editor(QSize(1920, 1080));
+    CPsycharDoc& document = editor.child->GetDocument();
+    CAirPoint* start = document.AddPoint(0.012, CAir::Enthalpy(0.012, 30.0), "S", 0);
+    document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, start);
+    // Insert > Cooling, its dialog accepted as it opens.
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    editor.frame.GetCommands().Get(ID_COOLING)->trigger();
+    const PagePoint startPage = start->GetPagePosition();
+    const QPoint from = editor.view->PageToScreen({startPage.x, startPage.y});
+    SendMouse(*editor.view, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    SendMouse(*editor.view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    // Down the temperatures, from above the dew point (16.6 degC) to well below it.
+    const QPoint a = ScreenAt(editor, 0.012, CAir::Enthalpy(0.012, 22.0));
+    const QPoint b = ScreenAt(editor, 0.006, CAir::Enthalpy(0.006, 6.0));
+    SendMouse(*editor.view, QEvent::MouseMove, a, Qt::NoButton, Qt::LeftButton);
+    editor.view->viewport()->repaint();
+    int step = 0;
+    for (auto _ : state) {
+        const int offset = step % 200 < 100 ? step % 100 : 100 - step % 100;
+        ++step;
+        SendMouse(*editor.view, QEvent::MouseMove, a + (b - a) * offset / 100, Qt::NoButton,
+                  Qt::LeftButton);
+        editor.view->viewport()->repaint();
+    }
+    const ChartInteraction& interaction = editor.view->GetInteraction();
+    if (interaction.GetMode() != ViewMode::DragEndMode || !interaction.IsCursorShown())
+        state.SkipWithError("the cooling's end was not dragged");
+    SendMouse(*editor.view, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+}
+BENCHMARK(BM_PointerMoveProcessDrag)->Unit(benchmark::kMillisecond);
 
 // The editor with the benchmark document of 10,000 points and 5,000 processes on 10 layers
 // opened from its file, and the moves of its points as the chart view makes them: one step

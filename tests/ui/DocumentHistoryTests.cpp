@@ -4,6 +4,11 @@
 
 #include "chart/AxisCrdSys.h"
 #include "document/AirPoint.h"
+#include "document/Hints.h"
+#include "process/AirProcess.h"
+#include "thermo/Air.h"
+#include "ui/logic/MoisteningDlgModel.h"
+#include "ui/logic/RoomProcessDlgModel.h"
 
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
@@ -25,11 +30,17 @@
 #include "ui/controls/SpinButtonCtrlEx.h"
 #include "ui/dialogs/AirPointDlg.h"
 #include "ui/dialogs/AirPointEditDlg.h"
+#include "ui/dialogs/CoolingDlg.h"
+#include "ui/dialogs/EndPointDlg.h"
 #include "ui/dialogs/IsolinesDlg.h"
 #include "ui/dialogs/LayerEditDlg.h"
 #include "ui/dialogs/LayersDlg.h"
+#include "ui/dialogs/MixingDlg.h"
+#include "ui/dialogs/MoisteningDlg.h"
 #include "ui/dialogs/OptionsTabDlg.h"
 #include "ui/dialogs/PointParameterEdits.h"
+#include "ui/dialogs/RoomProcessDlg.h"
+#include "ui/dialogs/SprayingDlg.h"
 #include "ui/panes/PointFormView.h"
 #include "ui/panes/PointsTreeWidget.h"
 #include "ui/panes/ProcessListWidget.h"
@@ -148,6 +159,31 @@ QString InLayersDialog(OpenChain& open, const std::function<QString(CLayersDlg&)
     });
     open.Command(ID_LAYERS)->trigger();
     return label;
+}
+
+// Press at from, drag in steps to to and release there.
+void MouseDrag(OpenChain& open, QPoint from, QPoint to) {
+    SendMouse(open, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    SendMouse(open, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 8; ++step)
+        SendMouse(open, QEvent::MouseMove, from + (to - from) * step / 8, Qt::NoButton,
+                  Qt::LeftButton);
+    SendMouse(open, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+// A process drawn from P, the free end of the chain: its command, its dialog answered OK,
+// and the drag to (x, h). The label is "Insert" and the type name.
+template <typename Dialog>
+QString DrawFromP(OpenChain& open, int commandId, double x, double h,
+                  std::function<void(Dialog&)> answer = {}) {
+    ModalDialogAnswer<Dialog> dialog(true, std::move(answer));
+    open.Command(commandId)->trigger();
+    if (!dialog.shown)
+        return QStringLiteral("the dialog was not shown");
+    MouseDrag(open, ScreenOf(open, "P"), ScreenAt(open, x, h));
+    CAirProcess* drawn = open.Point("P")->outProcess;
+    return drawn ? QStringLiteral("Insert %1").arg(QString::fromStdString(drawn->GetName()))
+                 : QStringLiteral("no process drawn");
 }
 
 const EditKind& EditKindAt(int index);
@@ -336,6 +372,70 @@ const EditKind editKinds[] = {
          });
          open.Command(ID_OPTIONS)->trigger();
          return QString(answer.shown ? "Chart options" : "the sheet was not shown");
+     }},
+    {"heating",
+     {},
+     [](OpenChain& open) { return DrawFromP<CHeatingDlg>(open, ID_HEATING, 0.0076, 52.0); }},
+    {"cooling",
+     {},
+     [](OpenChain& open) { return DrawFromP<CCoolingDlg>(open, ID_COOLING, 0.004, 20.0); }},
+    {"spraying",
+     {},
+     [](OpenChain& open) { return DrawFromP<CSprayingDlg>(open, ID_SPRAYING, 0.004, 30.0); }},
+    {"steam injection",
+     {},
+     [](OpenChain& open) {
+         return DrawFromP<CMoisteningDlg>(
+             open, ID_STEAM_INJECTION, 0.010, 50.0, [](CMoisteningDlg& dialog) {
+                 QLineEdit* enthalpy = dialog.GetEdit(MoisteningDlgModel::Enthalpy);
+                 enthalpy->selectAll();
+                 QTest::keyClicks(enthalpy, QStringLiteral("2676"));
+             });
+     }},
+    {"polytropic",
+     {},
+     [](OpenChain& open) { return DrawFromP<CPolytropicDlg>(open, ID_POLYTROPIC, 0.010, 40.0); }},
+    {"mixing with fog removal",
+     [](OpenChain& open) {
+         open.Document().AddPoint(0.025, CAir::Enthalpy(0.025, 30.0), "W", 0);
+         const double coldX = open.Document().GetDiagramPoint()->air.HumidityRatio(0.0, 1.0);
+         open.Document().AddPoint(coldX, CAir::Enthalpy(coldX, 0.0), "K", 0);
+         open.Document().UpdateAllViews(nullptr, HINT_REBUILD);
+     },
+     [](OpenChain& open) {
+         ModalDialogAnswer<CMixingDlg> dialog(true);
+         open.Command(ID_MIXING)->trigger();
+         MouseDrag(open, ScreenOf(open, "W"), ScreenOf(open, "K"));
+         CAirProcess* mixing = open.Point("W")->outProcess;
+         const bool fogRemoved =
+             mixing && mixing->GetEndPoint()->outProcess &&
+             mixing->GetEndPoint()->outProcess->GetType() == ProcessType::FogRemoving;
+         return QString(dialog.shown && fogRemoved ? "Insert Mixing" : "no fog removal");
+     }},
+    {"room process on P",
+     {},
+     [](OpenChain& open) {
+         ModalDialogAnswer<CRoomProcessDlg> dialog(true, [](CRoomProcessDlg& room) {
+             using Model = RoomProcessDlgModel;
+             const std::pair<Model::Input, const char*> inputs[] = {
+                 {Model::RoomTemperature, "24"},
+                 {Model::RoomHumidity, "50"},
+                 {Model::HeatGains, "5000"},
+                 {Model::WetGains, "1000"},
+                 {Model::InletTemperature, "16"}};
+             for (const auto& [input, text] : inputs) {
+                 room.GetInputEdit(input)->selectAll();
+                 QTest::keyClicks(room.GetInputEdit(input), QString::fromLatin1(text));
+             }
+         });
+         open.Command(ID_ROOM_PROCESS)->trigger();
+         const QPoint at = ScreenOf(open, "P");
+         SendMouse(open, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+         SendMouse(open, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+         SendMouse(open, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+         CAirProcess* room = open.Point("P")->outProcess;
+         return room ? QStringLiteral("Insert %1").arg(QString::fromStdString(room->GetName()))
+                     : QStringLiteral("no room process");
      }},
     {"pressure step of the point panel",
      {},

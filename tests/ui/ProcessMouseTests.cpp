@@ -1,0 +1,186 @@
+#include "chart/AxisCrdSys.h"
+#include "document/AirPoint.h"
+#include "document/Hints.h"
+#include "document/Layer.h"
+#include "document/PsycharDoc.h"
+#include "file/DocumentFile.h"
+#include "process/AirProcess.h"
+#include "resources/StringIds.h"
+#include "thermo/Air.h"
+#include "ui/ChildFrame.h"
+#include "ui/DocumentHistory.h"
+#include "ui/PsycharView.h"
+#include "ui/controls/EditEx.h"
+#include "ui/dialogs/EndPointDlg.h"
+#include "ui/dialogs/MixingDlg.h"
+#include "ui/panes/ProcessListWidget.h"
+
+#include "EditorTestSupport.h"
+#include "ModalDialogAnswer.h"
+#include "ShownMainFrame.h"
+#include "support/ScopedLanguage.h"
+
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Processes drawn in the chart window with the commands and the mouse, as a user draws
+// them, and saved.
+class ProcessMouseTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void HeatingAndMixingWithFogRemovalSaveAndReopen();
+
+private:
+    QPoint ScreenOf(const CAirPoint& point) const {
+        const PagePoint page = point.GetPagePosition();
+        return view->PageToScreen({page.x, page.y});
+    }
+    QPoint ScreenAt(double x, double t) const {
+        const PagePoint page =
+            child->GetDocument().GetCoordSystem()->ChartToPage(x, CAir::Enthalpy(x, t));
+        return view->PageToScreen({page.x, page.y});
+    }
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held);
+    // Over the start point, press, drag in steps to the target, release there.
+    void Drag(QPoint from, QPoint to);
+    void Trigger(int commandId) { shown->frame.GetCommands().Get(commandId)->trigger(); }
+    CAirPoint* AddPoint(double x, double t, const char* name) const;
+
+    const ScopedLanguage language;
+    QTemporaryDir folder;
+    std::unique_ptr<ShownMainFrame> shown;
+    CChildFrame* child = nullptr;
+    CPsycharView* view = nullptr;
+};
+
+void ProcessMouseTests::init() {
+    UseTestProfile();
+    QVERIFY(folder.isValid());
+    pointCounter = 0;
+    shown = std::make_unique<ShownMainFrame>(QSize(1280, 860));
+    child = shown->frame.NewDocument();
+    view = child->GetChartView();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+}
+
+void ProcessMouseTests::cleanup() {
+    shown.reset();
+}
+
+void ProcessMouseTests::Send(QEvent::Type type, QPoint at, Qt::MouseButton button,
+                             Qt::MouseButtons held) {
+    QWidget* target = view->viewport();
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void ProcessMouseTests::Drag(QPoint from, QPoint to) {
+    Send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 8; ++step)
+        Send(QEvent::MouseMove, from + (to - from) * step / 8, Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+CAirPoint* ProcessMouseTests::AddPoint(double x, double t, const char* name) const {
+    CPsycharDoc& document = child->GetDocument();
+    CAirPoint* point = document.AddPoint(x, CAir::Enthalpy(x, t), name, 0);
+    document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, point);
+    return point;
+}
+
+namespace {
+
+// What a layer holds, as the file keeps it: each point's name and state, each process's
+// type, points and parameters.
+std::vector<std::string> Contents(const CLayer& layer) {
+    std::vector<std::string> contents;
+    for (const auto& object : layer.GetObjects()) {
+        if (const auto* point = dynamic_cast<const CAirPoint*>(object.get()))
+            contents.push_back(point->GetName() + " " + std::to_string(point->air.x) + " " +
+                               std::to_string(point->air.h) + " " +
+                               std::to_string(point->dryAirFlux));
+        else if (const auto* process = dynamic_cast<const CAirProcess*>(object.get()))
+            contents.push_back(process->GetName() + " " + process->GetStartPoint()->GetName() +
+                               " " + process->GetSecondPoint()->GetName() + " " +
+                               process->GetEndPoint()->GetName() + " " +
+                               std::to_string(process->GetParameter1()) + " " +
+                               std::to_string(process->GetParameter2()) + " " +
+                               std::to_string(process->GetOption()));
+    }
+    return contents;
+}
+
+} // namespace
+
+void ProcessMouseTests::HeatingAndMixingWithFogRemovalSaveAndReopen() {
+    CPsycharDoc& document = child->GetDocument();
+    CAirPoint* outdoor = AddPoint(0.004, 5.0, "O");
+    CAirPoint* warm = AddPoint(0.025, 30.0, "W");
+    const double coldX = document.GetDiagramPoint()->air.HumidityRatio(0.0, 1.0);
+    CAirPoint* cold = AddPoint(coldX, 0.0, "C");
+    pointCounter = 0;
+    document.SetModifiedFlag(false);
+
+    // Insert > Heating (Alt+O), OK with the proposed name, then the drag from O to 25 °C.
+    bool heatingShown = false;
+    ModalDialogAnswer<CHeatingDlg> heating(true, [&heatingShown](CHeatingDlg& dialog) {
+        heatingShown = dialog.GetNameEdit()->text() == QStringLiteral("P1");
+    });
+    QTest::keyClick(&shown->frame, Qt::Key_O, Qt::AltModifier);
+    QVERIFY(heating.shown);
+    QVERIFY(heatingShown);
+    QVERIFY(shown->frame.GetCommands().Get(ID_HEATING)->isChecked());
+    const QPoint from = ScreenOf(*outdoor);
+    const QPoint to = ScreenAt(0.004, 25.0);
+    Send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 8; ++step)
+        Send(QEvent::MouseMove, from + (to - from) * step / 8, Qt::NoButton, Qt::LeftButton);
+    // While dragging the status bar shows the temperature difference.
+    QVERIFY(shown->frame.statusBar()->currentMessage().startsWith("Temperature difference: "));
+    Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    QVERIFY(!shown->frame.GetCommands().Get(ID_HEATING)->isChecked());
+    auto* heated = dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("P1"));
+    QVERIFY(heated);
+    QVERIFY(std::abs(heated->air.t - 25.0) < 0.3);
+    QVERIFY(document.IsModified());
+
+    // Insert > Mixing: remove the fog (the default) into P3, then the drag from W to C.
+    ModalDialogAnswer<CMixingDlg> mixing(true);
+    Trigger(ID_MIXING);
+    QVERIFY(mixing.shown);
+    Drag(ScreenOf(*warm), ScreenOf(*cold));
+    auto* mixture = dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("P2"));
+    auto* fogFree = dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("P3"));
+    QVERIFY(mixture && fogFree);
+    QVERIFY(mixture->inProcess && fogFree->inProcess);
+    QCOMPARE(fogFree->inProcess->GetType(), ProcessType::FogRemoving);
+    QCOMPARE(DocumentHistory::Of(document).GetStepCount(), 2);
+
+    // The process list shows the three processes.
+    auto* list = static_cast<CProcessListWidget*>(child->GetProcessListPane());
+    QCOMPARE(list->GetItemCount(), 3);
+
+    const QString path = folder.filePath(QStringLiteral("unit.hxc"));
+    QVERIFY(!SaveDocumentFile(document, path.toStdString()));
+    const std::vector<std::string> saved = Contents(*document.GetActiveLayer());
+    CChildFrame* reopened = shown->frame.OpenDocumentFile(path);
+    QVERIFY(reopened && reopened != child);
+    const std::vector<std::string> read = Contents(*reopened->GetDocument().GetActiveLayer());
+    QCOMPARE(read, saved);
+    QCOMPARE(saved.size(), std::size_t{9}); // six points, three processes
+}
+
+QTEST_MAIN(ProcessMouseTests)
+#include "ProcessMouseTests.moc"
