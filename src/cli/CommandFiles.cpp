@@ -1,14 +1,13 @@
 #include "cli/CommandFiles.h"
 
+#include "cli/Arguments.h"
 #include "document/PsycharDoc.h"
-#include "file/DescriptorBuffer.h"
 #include "file/InputFile.h"
 #include "file/OutputFile.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <ostream>
 #include <span>
+#include <stdexcept>
 
 OpenedDocument OpenChartFile(const std::string& path) {
     OpenedDocument opened = OpenDocumentFile(path);
@@ -49,16 +48,19 @@ void WriteOutputFile(const std::string& path, std::string_view bytes) {
 }
 
 void WriteOutputFile(const std::string& path, const std::function<void(std::ostream&)>& write) {
-    OutputFile file(path);
-    if (!file.Failure()) {
-        DescriptorBuffer buffer(file.Descriptor());
-        std::ostream stream(&buffer);
-        write(stream);
-        if (!stream.flush())
-            file.Fail(buffer.Error() != 0 ? buffer.Error() : EIO);
+    if (const std::optional<FileFailure> failure = WriteFileStreamed(path, write))
+        ThrowWriteFailure(path, *failure);
+}
+
+void WriteExport(CPsycharDoc& document, ExportFormat format, int dpi, const std::string& path) {
+    try {
+        WriteOutputFile(
+            path, [&](std::ostream& out) { WriteDocumentExport(out, document, format, dpi); });
+    } catch (const std::invalid_argument& error) {
+        throw UsageError{error.what()};
+    } catch (const ExportError& error) {
+        throw FileError{error.what()};
     }
-    if (!file.Commit())
-        ThrowWriteFailure(path, *file.Failure());
 }
 
 std::vector<std::string> WithLongOptions(const std::vector<std::string>& args) {

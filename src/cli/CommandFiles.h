@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file/DocumentFile.h"
+#include "render/DocumentExport.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -36,6 +37,11 @@ void WriteOutputFile(const std::string& path, std::string_view bytes);
 // large output is never held whole. A write that fails or throws leaves the target as it
 // was. Throws FileError (or what write throws).
 void WriteOutputFile(const std::string& path, const std::function<void(std::ostream&)>& write);
+
+// Writes the document's export to the file as the editor's File > Export does
+// (WriteDocumentExport), streamed. Throws UsageError for a picture the limits refuse,
+// FileError for one that could not be made or written.
+void WriteExport(CPsycharDoc& document, ExportFormat format, int dpi, const std::string& path);
 
 // Turns the short option "-o" into its long form "--output", so that every command reads
 // both.

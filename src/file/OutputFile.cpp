@@ -1,6 +1,9 @@
 #include "file/OutputFile.h"
 
+#include "file/DescriptorBuffer.h"
+
 #include <cerrno>
+#include <ostream>
 #include <string>
 
 #include <fcntl.h>
@@ -151,4 +154,19 @@ std::optional<FileFailure> WriteFileAtomically(const std::filesystem::path& targ
     if (file.Write(bytes) && file.Commit())
         return std::nullopt;
     return file.Failure();
+}
+
+std::optional<FileFailure> WriteFileStreamed(const std::filesystem::path& target,
+                                             const std::function<void(std::ostream&)>& write) {
+    OutputFile file(target);
+    if (!file.Failure()) {
+        DescriptorBuffer buffer(file.Descriptor());
+        std::ostream stream(&buffer);
+        write(stream);
+        if (!stream.flush())
+            file.Fail(buffer.Error() != 0 ? buffer.Error() : EIO);
+    }
+    if (!file.Commit())
+        return file.Failure();
+    return std::nullopt;
 }

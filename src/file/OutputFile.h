@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <optional>
 #include <span>
 
@@ -58,3 +60,10 @@ private:
 // Writes the bytes to the target through an OutputFile. Returns the failure, or nothing.
 std::optional<FileFailure> WriteFileAtomically(const std::filesystem::path& target,
                                                std::span<const std::uint8_t> bytes);
+
+// Writes the file through an OutputFile, the text streamed into it by write as it is made,
+// so that a large output is never held whole. write is not called when the target is
+// refused; a write that fails (a full disk) or throws leaves the target as it was. Returns
+// the failure, or nothing; what write throws passes on.
+std::optional<FileFailure> WriteFileStreamed(const std::filesystem::path& target,
+                                             const std::function<void(std::ostream&)>& write);

@@ -120,6 +120,7 @@ constexpr StringEntry entries[] = {
     {ID_CHART_STYLE, "Toggles the chart style from EU to USA and back\nChart style"},
     {ID_POLYTROPIC, "Inserts polytropic process of wet air\nPolytropic process"},
     {ID_ROOM_PROCESS, "Inserts polytropic process of wet air in room\nRoom air process"},
+    {ID_FILE_EXPORT, "Export the chart as a picture or a PDF, or the points and processes as a table\nExport"},
     {IDS_APP_TITLE, "Psychar"},
     {IDS_IDLE_MESSAGE, "For Help, press F1"},
     {ID_FILE_NEW, "Create a new document\nNew"},

@@ -120,6 +120,7 @@ constexpr StringEntry entries[] = {
     {ID_CHART_STYLE, "Przełącza styl wykresu z EU na USA i z powrotem\nStyl wykresu"},
     {ID_POLYTROPIC, "Wstawia przemianę politropową powietrza wilgotnego\nPrzemiana politropowa"},
     {ID_ROOM_PROCESS, "Wstawia przemianę politropową powietrza wilgotnego w pomieszczeniu\nPrzemiana w pomieszczeniu"},
+    {ID_FILE_EXPORT, "Eksportuje wykres jako obraz lub PDF albo punkty i procesy jako tabelę\nEksportuj"},
     {IDS_APP_TITLE, "Psychar"},
     {IDS_IDLE_MESSAGE, "Aby uzyskać Pomoc, naciśnij klawisz F1"},
     {ID_FILE_NEW, "Tworzy nowy dokument\nNowy"},

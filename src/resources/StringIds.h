@@ -141,6 +141,7 @@ constexpr int ID_INFORMATION = 32823;
 constexpr int ID_CHART_STYLE = 32825;
 constexpr int ID_POLYTROPIC = 32827;
 constexpr int ID_ROOM_PROCESS = 32846;
+constexpr int ID_FILE_EXPORT = 32900; // File > Export..., an addition of this editor
 
 // Commands of the application framework, with prompt and tooltip like the program's own.
 constexpr int ID_FILE_NEW = 57600;

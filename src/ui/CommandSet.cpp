@@ -37,6 +37,7 @@ CCommandSet::CCommandSet(QWidget* parent) : QObject(parent), owner(parent) {
     Add(ID_FILE_CLOSE, QT_TR_NOOP("&Close"));
     Add(ID_FILE_SAVE, QT_TR_NOOP("&Save\tCtrl+S"), {Key(ctrl, Qt::Key_S)});
     Add(ID_FILE_SAVE_AS, QT_TR_NOOP("Sa&ve as..."));
+    Add(ID_FILE_EXPORT, QT_TR_NOOP("Expor&t..."));
     Add(ID_FILE_PRINT, QT_TR_NOOP("&Print...\tCtrl+P"), {Key(ctrl, Qt::Key_P)});
     Add(ID_FILE_PRINT_PREVIEW, QT_TR_NOOP("P&rint preview"));
     Add(ID_FILE_PRINT_SETUP, QT_TR_NOOP("Page set&up..."));

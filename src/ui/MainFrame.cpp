@@ -9,6 +9,7 @@
 #include "ui/ChartClipboard.h"
 #include "ui/ChildFrame.h"
 #include "ui/DocumentHistory.h"
+#include "ui/ExportCommands.h"
 #include "ui/FileCommands.h"
 #include "ui/HelpWindow.h"
 #include "ui/LayerCommands.h"
@@ -65,7 +66,8 @@ QString EditLabel(const char* text) {
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent), commands(new CCommandSet(this)), mdiArea(new QMdiArea(this)),
       toolBar(new CToolBarEx(*commands, this)), files(new CFileCommands(*this)),
-      printing(new CPrintCommands(this)), layerCommands(std::make_unique<CLayerCommands>(*this)) {
+      printing(new CPrintCommands(this)), exporting(new CExportCommands(this)),
+      layerCommands(std::make_unique<CLayerCommands>(*this)) {
     setObjectName(QStringLiteral("mainFrame"));
     // A maximised document window adds " - [title]" to it, its modified mark included.
     setWindowTitle(Text(IDS_MAIN_FRAME_TITLE));
@@ -165,8 +167,9 @@ void CMainFrame::CreateMenus() {
 
     // With a document window.
     QMenu* file = AddMenu(QT_TR_NOOP("&File"));
-    AddItems(file, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0,
-                    ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0});
+    AddItems(file,
+             {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0,
+              ID_FILE_EXPORT, 0, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0});
     files->AddRecentFileSection(file);
     AddItems(file, {0, ID_APP_EXIT});
     QMenu* edit = AddMenu(QT_TR_NOOP("&Edit"));
@@ -233,6 +236,10 @@ void CMainFrame::ConnectCommands() {
     Connect(ID_FILE_OPEN, [this] { files->Open(); });
     Connect(ID_FILE_SAVE, &CMainFrame::OnFileSave);
     Connect(ID_FILE_SAVE_AS, &CMainFrame::OnFileSaveAs);
+    Connect(ID_FILE_EXPORT, [this] {
+        if (CPsycharDoc* document = GetActiveDocument())
+            exporting->Export(*document);
+    });
     Connect(ID_FILE_CLOSE, &CMainFrame::OnFileClose);
     Connect(ID_FILE_PRINT, &CMainFrame::OnFilePrint);
     Connect(ID_FILE_PRINT_PREVIEW, &CMainFrame::OnFilePrintPreview);
@@ -345,6 +352,7 @@ void CMainFrame::UpdateCommandStates() {
                          ID_NEXT_PANE,
                          ID_PREV_PANE})
         commands->Get(id)->setEnabled(hasDocument);
+    commands->Get(ID_FILE_EXPORT)->setEnabled(hasDocument);
     commands->Get(ID_DELETE)->setEnabled(hasDocument && document->CanDeleteSelected());
     UpdateUndoCommands(document);
     const ChartInteraction* interaction =

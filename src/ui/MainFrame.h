@@ -16,6 +16,7 @@
 #include <vector>
 
 class CChildFrame;
+class CExportCommands;
 class CFileCommands;
 class CLayerCommands;
 class CPrintCommands;
@@ -64,6 +65,7 @@ public:
     CHelpWindow* GetHelpWindow() const { return helpWindow; }
     CFileCommands& GetFileCommands() const { return *files; }
     CPrintCommands& GetPrintCommands() const { return *printing; }
+    CExportCommands& GetExportCommands() const { return *exporting; }
 
     // Enables, disables and checks every command for the active window and document.
     void UpdateCommandStates();
@@ -140,6 +142,7 @@ private:
     CToolBarEx* toolBar;
     CFileCommands* files;
     CPrintCommands* printing;
+    CExportCommands* exporting;
     std::unique_ptr<CLayerCommands> layerCommands;
     QLabel* idleMessage = nullptr;
     QLabel* capsIndicator = nullptr;

@@ -128,6 +128,43 @@ TEST_F(ExportCommandTest, NumbersKeepADecimalPointAfterAPolishCommand) {
     EXPECT_EQ(rows[1][5], "0.01");
 }
 
+TEST_F(ExportCommandTest, TextsThatASpreadsheetWouldRunAsFormulasGetAnApostrophe) {
+    const std::string chart = BuiltChartFile("chart.hxc", R"({"layers": [
+        {"name": "@layer", "points": [
+            {"name": "=1+1", "t": -10, "phi": 50}, {"name": "+A", "t": 30, "x": 0.01},
+            {"name": "-B", "t": 20, "x": 0.005}, {"name": "a=b", "t": 20, "x": 0.005}],
+         "processes": [{"type": "cooling", "start": "+A", "end": "=E",
+                        "target": {"t": 15, "x": 0.01}}]}]})");
+    ASSERT_EQ(RunPsycharCli({"export", chart, "--csv", File("c.csv")}).exitCode, kExitOk);
+    const std::vector<std::vector<std::string>> rows = ReadCsv(ReadFileText(File("c.csv")));
+    ASSERT_EQ(rows.size(), 1u + 5u + 1u + 1u + 1u);
+    const std::size_t tColumn = 7;
+    ASSERT_EQ(rows[0][tColumn], "t");
+    struct Case {
+        std::size_t row;
+        const char* layer;
+        const char* name;
+    };
+    const Case cases[] = {
+        {1, "'@layer", "'=1+1"}, {2, "'@layer", "'+A"},
+        {3, "'@layer", "'-B"},   {4, "'@layer", "a=b"}, // only the first character counts
+        {5, "'@layer", "'=E"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rows[c.row][0], c.layer) << c.row;
+        EXPECT_EQ(rows[c.row][1], c.name) << c.row;
+    }
+    // Numbers are numbers: a negative temperature keeps its sign and no apostrophe.
+    EXPECT_EQ(std::strtod(rows[1][tColumn].c_str(), nullptr), -10.0) << rows[1][tColumn];
+    EXPECT_EQ(rows[1][tColumn].front(), '-');
+    // The process texts: its name starts with "+", a cooling's power with "-".
+    const std::vector<std::string>& process = rows.back();
+    EXPECT_EQ(process[0], "'+A->=E");
+    EXPECT_EQ(process[1], "'@layer");
+    EXPECT_EQ(process[3].substr(0, 2), "'-") << process[3];
+    EXPECT_EQ(process[3].substr(process[3].size() - 3), " kW") << process[3];
+}
+
 TEST_F(ExportCommandTest, BadCommandLinesAndFiles) {
     const std::string chart = NewChartFile("new.hxc");
     struct Case {

@@ -270,7 +270,8 @@ TEST_F(StringTableTest, CommandEntriesArePromptAndTooltip) {
                             ID_HELP_FINDER,
                             ID_CONTEXT_HELP,
                             ID_VIEW_TOOLBAR,
-                            ID_VIEW_STATUS_BAR};
+                            ID_VIEW_STATUS_BAR,
+                            ID_FILE_EXPORT};
     for (const Language language : {Language::English, Language::Polish}) {
         SetLanguage(language);
         for (const int id : commands) {

@@ -32,6 +32,10 @@
         <translation>Zapisz &amp;jako...</translation>
     </message>
     <message>
+        <source>Expor&amp;t...</source>
+        <translation>&amp;Eksportuj...</translation>
+    </message>
+    <message>
         <source>&amp;Print...&#x9;Ctrl+P</source>
         <translation>&amp;Drukuj...&#x9;Ctrl+P</translation>
     </message>
@@ -542,6 +546,60 @@
     <message>
         <source>Failed to start print job.</source>
         <translation>Nie można rozpocząć drukowania.</translation>
+    </message>
+</context>
+<context>
+    <name>CExportCommands</name>
+    <message>
+        <source>SVG picture of the chart (*.svg)</source>
+        <translation>Obraz SVG wykresu (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG image of the chart (*.png)</source>
+        <translation>Obraz PNG wykresu (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF of the chart and the report, as printed (*.pdf)</source>
+        <translation>PDF wykresu i raportu, jak wydruk (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table of the points and processes (*.csv)</source>
+        <translation>Tabela CSV punktów i procesów (*.csv)</translation>
+    </message>
+    <message>
+        <source>The picture of %1 could not be made; try a lower resolution.</source>
+        <translation>Nie można utworzyć obrazu %1; spróbuj mniejszej rozdzielczości.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+</context>
+<context>
+    <name>CExportResolutionDlg</name>
+    <message>
+        <source>PNG Resolution</source>
+        <translation>Rozdzielczość PNG</translation>
+    </message>
+    <message>
+        <source> dpi</source>
+        <translation> dpi</translation>
+    </message>
+    <message>
+        <source>Too large: at most 100 million pixels</source>
+        <translation>Za duży: najwyżej 100 milionów pikseli</translation>
+    </message>
+    <message>
+        <source>&amp;Resolution:</source>
+        <translation>&amp;Rozdzielczość:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Obraz:</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 pikseli</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,162 @@
+#include "file/DocumentCsv.h"
+
+#include "document/AirPoint.h"
+#include "document/Layer.h"
+#include "document/PointTexts.h"
+#include "document/PsycharDoc.h"
+#include "process/AirProcess.h"
+#include "resources/NumberFormat.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+#include "thermo/AirFlux.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+const char* const lineEnd = "\r\n";
+
+// English texts and a decimal point while the table is written, the user's afterwards.
+class MachineTexts {
+public:
+    MachineTexts() : language(GetLanguage()), separator(GetDecimalSeparator()) {
+        SetLanguage(Language::English);
+        SetDecimalSeparator('.');
+    }
+    ~MachineTexts() {
+        SetLanguage(language);
+        SetDecimalSeparator(separator);
+    }
+    MachineTexts(const MachineTexts&) = delete;
+    MachineTexts& operator=(const MachineTexts&) = delete;
+
+private:
+    Language language;
+    char separator;
+};
+
+std::string CsvNumber(double value) {
+    if (!std::isfinite(value))
+        return std::string();
+    if (value == 0.0) // -0.0 as well: a spreadsheet would show "-0"
+        return "0";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    return buffer;
+}
+
+// Cells already written as CsvTextField or CsvNumber make them.
+void WriteRow(std::ostream& csv, const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            csv << ',';
+        csv << cells[i];
+    }
+    csv << lineEnd;
+}
+
+void WriteTextRow(std::ostream& csv, const std::vector<std::string>& texts) {
+    std::vector<std::string> cells;
+    cells.reserve(texts.size());
+    for (const std::string& text : texts)
+        cells.push_back(CsvTextField(text));
+    WriteRow(csv, cells);
+}
+
+void WritePointRows(std::ostream& csv, const CPsycharDoc& document) {
+    WriteTextRow(csv, {"layer",     "name",       "state",        "stateText", "pressure", "x",
+                       "h",         "t",          "phi",          "v",         "density",  "pv",
+                       "tDewPoint", "tWetBulb",   "xSat",         "hSat",      "fog",      "tBoil",
+                       "hDewPoint", "dryAirFlux", "moistAirFlux", "volumeFlux"});
+    for (const auto& layer : document.GetLayers()) {
+        if (layer->IsSystem())
+            continue;
+        for (const auto& object : layer->GetObjects()) {
+            const auto* point = dynamic_cast<const CAirPoint*>(object.get());
+            if (point == nullptr)
+                continue;
+            const CAir& air = point->air;
+            WriteRow(csv, {CsvTextField(layer->GetName()),
+                           CsvTextField(point->GetName()),
+                           std::to_string(air.state),
+                           CsvTextField(air.stateText),
+                           CsvNumber(air.pressure),
+                           CsvNumber(air.x),
+                           CsvNumber(air.h),
+                           CsvNumber(air.t),
+                           CsvNumber(air.phi),
+                           CsvNumber(air.v),
+                           CsvNumber(StatePropertyValue(air, StateProperty::Density)),
+                           CsvNumber(air.pv),
+                           CsvNumber(air.tDewPoint()),
+                           CsvNumber(air.tWetBulb()),
+                           CsvNumber(air.xSat),
+                           CsvNumber(air.hSat()),
+                           CsvNumber(air.fog),
+                           CsvNumber(air.tBoil),
+                           CsvNumber(air.hDewPoint()),
+                           CsvNumber(point->dryAirFlux),
+                           CsvNumber(MoistAirFlux(point->dryAirFlux, air.x)),
+                           CsvNumber(VolumeFlux(point->dryAirFlux, air.x, air.v))});
+        }
+    }
+}
+
+void WriteProcessRows(std::ostream& csv, const CPsycharDoc& document) {
+    std::vector<std::string> header;
+    for (int id = IDS_COLUMN_NAME; id <= IDS_COLUMN_NOTES; ++id)
+        header.push_back(LoadString(id));
+    WriteTextRow(csv, header);
+    const bool perSecond = document.perSecondUnits != 0;
+    for (const auto& layer : document.GetLayers()) {
+        if (layer->IsSystem())
+            continue;
+        for (const auto& object : layer->GetObjects()) {
+            auto* process = dynamic_cast<CAirProcess*>(object.get());
+            if (process == nullptr)
+                continue;
+            // The texts of the list, with units: a spreadsheet takes them as texts.
+            process->BuildTexts(perSecond);
+            WriteTextRow(csv,
+                         {process->GetNameText(), process->GetLayerText(), process->GetTypeText(),
+                          process->GetPowerText(), process->GetInitialFluxText(),
+                          process->GetFinalFluxText(), process->GetTempDifferenceText(),
+                          process->GetMoistureFluxText(), process->GetNotesText()});
+        }
+    }
+}
+
+} // namespace
+
+std::string CsvTextField(std::string_view text) {
+    std::string field;
+    if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos)
+        field = "'";
+    field += text;
+    if (field.find_first_of(",\"\r\n") == std::string::npos)
+        return field;
+    std::string quoted = "\"";
+    for (char c : field) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+void WriteDocumentCsv(std::ostream& csv, CPsycharDoc& document) {
+    {
+        const MachineTexts machineTexts;
+        WritePointRows(csv, document);
+        csv << lineEnd;
+        WriteProcessRows(csv, document);
+    }
+    // The processes keep texts in the user's language for the status bar and the list.
+    for (const auto& layer : document.GetLayers())
+        for (const auto& object : layer->GetObjects())
+            if (auto* process = dynamic_cast<CAirProcess*>(object.get()))
+                process->BuildTexts(document.perSecondUnits != 0);
+}
