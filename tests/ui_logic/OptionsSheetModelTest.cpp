@@ -64,7 +64,12 @@ TEST_F(OptionsSheetModelTest, AnAppliedChangeReachesTheChartAndThePointsAsOneSte
     EXPECT_TRUE(sheet.IsAnyPageModified());
     const int pointXBefore = point->GetPagePosition().x;
 
+    sheet.cursor.isolines[3] = true;
+    sheet.cursor.color = RGB(0, 128, 0);
     EXPECT_FALSE(sheet.Apply());
+    EXPECT_EQ(document.GetDiagramPoint()->GetIsolineFlags(), 0xA7 | IsolineDewPoint);
+    // Drawn not-XOR on the window colour (240, 240, 240), the pen shows the cursor colour.
+    EXPECT_EQ(document.GetDiagramPoint()->GetPen(0).color, RGB(15, 143, 15));
     EXPECT_EQ(document.settings.isothermSettings.step, 5.0);
     EXPECT_EQ(document.settings.horzAxisSettings.maximum, 0.05);
     // The narrower axis spreads the same x over more paper.
@@ -125,6 +130,8 @@ TEST_F(OptionsSheetModelTest, DefaultWritesThePageIntoTheDocumentAndCancelKeepsI
 
     sheet.Cancel();
     EXPECT_EQ(document.settings.pointSettings.isolineFlags, 0xA7);
+    // The cursor isolines follow.
+    EXPECT_EQ(document.GetDiagramPoint()->GetIsolineFlags(), 0xA7);
     EXPECT_EQ(view.GetHints(), std::vector<int>{HINT_REBUILD});
     EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Chart options", "end"}));
     EXPECT_TRUE(document.IsModified());

@@ -43,14 +43,24 @@ double SmallestUnit(double span) {
 
 } // namespace
 
-AxisSettings& CAxisPageModel::BlockOf(ChartSettings& settings) const {
+namespace {
+
+// The axis block that carries the quantity: in the EU style the humidity ratio is on the
+// horizontal axis, in the USA style the enthalpy.
+template <class Settings> auto& BlockFor(Settings& settings, CAxisPageModel::Quantity quantity) {
     const bool horizontal =
-        (quantity == Quantity::HumidityRatio) == (settings.area.chartStyle != 1);
+        (quantity == CAxisPageModel::Quantity::HumidityRatio) == (settings.area.chartStyle != 1);
     return horizontal ? settings.horzAxisSettings : settings.vertAxisSettings;
 }
 
+} // namespace
+
+AxisSettings& CAxisPageModel::BlockOf(ChartSettings& settings) const {
+    return BlockFor(settings, quantity);
+}
+
 const AxisSettings& CAxisPageModel::BlockOf(const ChartSettings& settings) const {
-    return BlockOf(const_cast<ChartSettings&>(settings));
+    return BlockFor(settings, quantity);
 }
 
 void CAxisPageModel::Load(const ChartSettings& settings) {

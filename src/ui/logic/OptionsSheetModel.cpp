@@ -10,9 +10,8 @@
 #include "ui/logic/EditHistory.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
-#include <type_traits>
+#include <vector>
 
 namespace {
 
