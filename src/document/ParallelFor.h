@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 // The threads a whole-document pass uses: one per processor (at least one).
 unsigned PassThreadCount();
@@ -14,3 +16,26 @@ unsigned PassThreadCount();
 // is rethrown here, after the other threads have stopped taking slices.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t, std::size_t)>& work,
                  unsigned threads = PassThreadCount());
+
+// Makes make(i) for every i in [0, count) on several threads, `window` results at a time,
+// and hands each result to use, on the calling thread and in the order of i: what use
+// receives is what one loop would hand it, while at most `window` results are held.
+template <typename Make, typename Use>
+void MakeInOrder(std::size_t count, Make&& make, Use&& use, std::size_t window = 4096,
+                 unsigned threads = PassThreadCount()) {
+    using Result = decltype(make(std::size_t{0}));
+    std::vector<Result> results;
+    for (std::size_t first = 0; first < count; first += window) {
+        const std::size_t n = std::min(window, count - first);
+        results.assign(n, Result{});
+        ParallelFor(
+            n,
+            [&](std::size_t begin, std::size_t end) {
+                for (std::size_t i = begin; i < end; ++i)
+                    results[i] = make(first + i);
+            },
+            threads);
+        for (Result& result : results)
+            use(result);
+    }
+}

@@ -90,6 +90,9 @@ public:
             ComputeWetBulb();
         return wetBulbValue;
     }
+    // Computes now every value left to its first read, so that later reads only read
+    // (several threads may then read the state at once).
+    void ComputePending() const;
 
     // Enthalpy of unsaturated air, kJ/kg, at x (kg/kg) and t (°C).
     static double Enthalpy(double x, double t);
@@ -218,8 +221,6 @@ private:
     void SetUnsaturated(double x, double h, double t, double psat);
     void ComputeDewPoint() const;
     void ComputeWetBulb() const;
-    // Computes every value still pending, from the state that left it pending.
-    void ComputePending() const;
 
     double boilingPoint = 0;   // °C, at pressure
     double dewPointAtXMax = 0; // °C, the upper bracket of the temperature searches

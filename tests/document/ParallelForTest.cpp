@@ -1,5 +1,9 @@
 #include "document/ParallelFor.h"
 
+#include "document/AirPoint.h"
+#include "document/PointValues.h"
+#include "document/PsycharDoc.h"
+
 #include "thermo/Air.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +93,13 @@ std::array<double, 14> AllValues(const CAir& air) {
             air.tDewPoint(), air.hDewPoint(), air.hSat(), air.tWetBulb()};
 }
 
+std::array<std::uint64_t, 14> Bits(const std::array<double, 14>& values) {
+    std::array<std::uint64_t, 14> bits{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        bits[i] = std::bit_cast<std::uint64_t>(values[i]);
+    return bits;
+}
+
 // A pass of 10,000 random states on several threads gives each state's values bit for bit
 // as one thread does, fog and unsaturated alike, at several pressures.
 TEST(ParallelForTest, ParallelStatesEqualSequentialStatesBitForBit) {
@@ -140,6 +151,42 @@ TEST(ParallelForTest, ParallelStatesEqualSequentialStatesBitForBit) {
     // Both regions are well represented.
     EXPECT_GT(fogStates, 1000);
     EXPECT_LT(fogStates, 9000);
+}
+
+TEST(ParallelForTest, MakeInOrderHandsTheResultsOnInTheirOrder) {
+    for (const std::size_t count : {0, 1, 4095, 4096, 4097, 20000}) {
+        SCOPED_TRACE(testing::Message() << count << " results");
+        std::vector<std::vector<std::size_t>> used;
+        MakeInOrder(
+            count,
+            [](std::size_t i) {
+                return std::vector<std::size_t>{i, i * i};
+            },
+            [&used](const std::vector<std::size_t>& result) { used.push_back(result); }, 4096, 8);
+        ASSERT_EQ(used.size(), count);
+        for (std::size_t i = 0; i < count; ++i)
+            ASSERT_EQ(used[i], (std::vector<std::size_t>{i, i * i}));
+    }
+}
+
+// After the pass every point's values are the ones its state gives when read on its own.
+TEST(ParallelForTest, PointValuesComputedTogetherEqualValuesReadOneByOne) {
+    CPsycharDoc document;
+    document.NewDocument();
+    std::mt19937_64 random(3);
+    std::uniform_real_distribution<double> xs(0, 0.04);
+    std::uniform_real_distribution<double> hs(-20, 120);
+    std::vector<CAirPoint*> points;
+    for (int i = 0; i < 3000; ++i)
+        points.push_back(document.AddPoint(xs(random), hs(random), "P" + std::to_string(i), 0));
+    ComputePointValues(document);
+    const PointSettings& s = document.settings.pointSettings;
+    for (const CAirPoint* point : points) {
+        CAir alone;
+        alone.SetRanges(s.pressure, s.xMin, s.xMax, s.tMin, s.tMax);
+        alone.SetXH(point->air.x, point->air.h);
+        ASSERT_EQ(Bits(AllValues(point->air)), Bits(AllValues(alone))) << point->GetName();
+    }
 }
 
 } // namespace
