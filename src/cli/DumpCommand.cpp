@@ -8,11 +8,15 @@
 #include "cli/StateCommand.h"
 #include "document/AirPoint.h"
 #include "document/ChartSettingsRecord.h"
+#include "document/ParallelFor.h"
+#include "document/PointValues.h"
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
 #include "process/AirProcess.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -109,11 +113,18 @@ void WriteLayerJson(std::ostream& out, const CLayer& layer) {
         << ", \"visible\": " << Flag(layer.GetVisible())
         << ", \"system\": " << Flag(layer.GetSystem())
         << ", \"active\": " << Flag(layer.GetActive()) << ", \"objects\": [";
+    // The objects' texts are made on several threads, a window at a time, and written in
+    // their order (the states' values are computed beforehand, so they are only read).
+    std::vector<const CGrphObj*> objects;
+    for (const auto& object : layer.GetObjects())
+        objects.push_back(object.get());
     bool first = true;
-    for (const auto& object : layer.GetObjects()) {
-        out << (first ? "\n      " : ",\n      ") << ObjectJson(*object);
-        first = false;
-    }
+    MakeInOrder(
+        objects.size(), [&objects](std::size_t i) { return ObjectJson(*objects[i]); },
+        [&out, &first](const std::string& json) {
+            out << (first ? "\n      " : ",\n      ") << json;
+            first = false;
+        });
     out << (first ? "]}" : "\n    ]}");
 }
 
@@ -141,6 +152,7 @@ void WriteDocumentJson(std::ostream& out, const CPsycharDoc& document,
     out << settings << "\n  },\n  \"activeLayer\": "
         << (active != nullptr ? JsonString(active->GetName()) : std::string("null"))
         << ",\n  \"layers\": [";
+    ComputePointValues(document);
     bool first = true;
     for (const auto& layer : document.GetLayers()) {
         out << (first ? "\n    " : ",\n    ");

@@ -18,6 +18,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 int pointCounter = 0;
 
@@ -313,18 +314,26 @@ int CAirPoint::UpdateTreeEntry(CPointsTreeView* view) {
 }
 
 void CAirPoint::AppendReport() {
-    CPsycharDoc* document = GetDocument();
+    if (CPsycharDoc* document = GetDocument()) {
+        std::vector<std::string> block = ReportBlock();
+        std::move(block.begin(), block.end(), std::back_inserter(document->pointLines));
+    }
+}
+
+std::vector<std::string> CAirPoint::ReportBlock() const {
+    const CPsycharDoc* document = GetDocument();
     if (document == nullptr)
-        return;
+        return {};
     // The texts follow the state and the units of this moment, as the tree shows them. They
     // are formatted for the block alone: a report of many points keeps none of them.
     const PointTexts blockTexts = FormatPointTexts(air, dryAirFlux, document->perSecondUnits == 1);
-    std::vector<std::string>& lines = document->pointLines;
+    std::vector<std::string> lines;
     lines.emplace_back();
     lines.push_back(eightSpaces + LoadString(IDS_REPORT_POINT_NAME) + ": " + name);
     for (const PointTextRow& row : PointReportRows(blockTexts))
         lines.push_back(sixteenSpaces + LoadString(row.labelId) + " " + *row.text);
     lines.push_back(sixteenSpaces + LoadString(IDS_REPORT_AIR_STATE) + ": " + blockTexts.state);
+    return lines;
 }
 
 int CAirPoint::UpdateLinked() {

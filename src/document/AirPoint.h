@@ -104,7 +104,13 @@ public:
     // attached again with them. Nothing is done when they equal the point's own; returns
     // whether anything changed.
     bool TakeStoredValues(const CAirPoint& read);
+    // Appends ReportBlock to the document's pointLines.
     void AppendReport() override;
+    // The point's report block: an empty line, the name, the parameter rows and the state,
+    // with the texts of this moment in the document's units; none outside a document. It
+    // changes nothing, so the blocks of many points may be made on several threads once
+    // their states' values are computed.
+    std::vector<std::string> ReportBlock() const;
     // The processes linked to the point follow its new state: the incoming one adapts
     // from its end (and reshapes upstream), then the outgoing one recomputes its end.
     // Returns 1 when a process was updated, else 0.

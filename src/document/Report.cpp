@@ -3,12 +3,15 @@
 #include "chart/GrphObj.h"
 #include "document/AirPoint.h"
 #include "document/Layer.h"
+#include "document/ParallelFor.h"
+#include "document/PointValues.h"
 #include "document/PsycharDoc.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,13 +35,18 @@ void WriteLayerSection(CPsycharDoc& document, CLayer& layer, const ReportLineSin
     document.processLines.clear();
     document.heatTotal = 0.0;
     document.coolTotal = 0.0;
-    // Points add to pointLines, processes to processLines and the totals.
-    layer.ForEachObject([&document, &sink](CLayer&, CGrphObj& object) {
-        if (dynamic_cast<CAirPoint*>(&object) != nullptr) {
-            object.AppendReport();
-            PassLines(document.pointLines, sink);
-        }
-    });
+    // The points' blocks are made on several threads, a window at a time, and handed on in
+    // their order; processes add to processLines and the totals, one after the other.
+    std::vector<const CAirPoint*> points;
+    for (const auto& object : layer.GetObjects())
+        if (const auto* point = dynamic_cast<const CAirPoint*>(object.get()))
+            points.push_back(point);
+    MakeInOrder(
+        points.size(), [&points](std::size_t i) { return points[i]->ReportBlock(); },
+        [&sink](const std::vector<std::string>& block) {
+            for (const std::string& line : block)
+                sink(line);
+        });
     layer.ForEachObject([&document, &sink](CLayer&, CGrphObj& object) {
         if (dynamic_cast<CAirPoint*>(&object) == nullptr) {
             object.AppendReport();
@@ -66,6 +74,8 @@ void WriteReport(CPsycharDoc& document, const ReportLineSink& sink) {
     sink(LoadString(IDS_REPORT_ATMOSPHERIC_PRESSURE) + " = " +
          FormatNumber("%.0f hPa", pressure / 100.0));
     sink(std::string(separatorWidth, '='));
+    // Every state's values first, so that the points' blocks only read them.
+    ComputePointValues(document);
     for (const auto& layer : document.GetLayers()) {
         if (!layer->IsSystem())
             WriteLayerSection(document, *layer, sink);

@@ -2,7 +2,9 @@
 
 #include "document/AirPoint.h"
 #include "document/Layer.h"
+#include "document/ParallelFor.h"
 #include "document/PointTexts.h"
+#include "document/PointValues.h"
 #include "document/PsycharDoc.h"
 #include "process/AirProcess.h"
 #include "resources/NumberFormat.h"
@@ -13,6 +15,8 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,14 +52,20 @@ std::string CsvNumber(double value) {
     return buffer;
 }
 
-// Cells already written as CsvTextField or CsvNumber make them.
-void WriteRow(std::ostream& csv, const std::vector<std::string>& cells) {
+// One line with its line end, of cells already written as CsvTextField or CsvNumber make
+// them.
+std::string RowText(const std::vector<std::string>& cells) {
+    std::string row;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
-            csv << ',';
-        csv << cells[i];
+            row += ',';
+        row += cells[i];
     }
-    csv << lineEnd;
+    return row + lineEnd;
+}
+
+void WriteRow(std::ostream& csv, const std::vector<std::string>& cells) {
+    csv << RowText(cells);
 }
 
 void WriteTextRow(std::ostream& csv, const std::vector<std::string>& texts) {
@@ -66,43 +76,52 @@ void WriteTextRow(std::ostream& csv, const std::vector<std::string>& texts) {
     WriteRow(csv, cells);
 }
 
+std::string PointRow(const CLayer& layer, const CAirPoint& point) {
+    const CAir& air = point.air;
+    return RowText({CsvTextField(layer.GetName()),
+                    CsvTextField(point.GetName()),
+                    std::to_string(air.state),
+                    CsvTextField(air.stateText),
+                    CsvNumber(air.pressure),
+                    CsvNumber(air.x),
+                    CsvNumber(air.h),
+                    CsvNumber(air.t),
+                    CsvNumber(air.phi),
+                    CsvNumber(air.v),
+                    CsvNumber(StatePropertyValue(air, StateProperty::Density)),
+                    CsvNumber(air.pv),
+                    CsvNumber(air.tDewPoint()),
+                    CsvNumber(air.tWetBulb()),
+                    CsvNumber(air.xSat),
+                    CsvNumber(air.hSat()),
+                    CsvNumber(air.fog),
+                    CsvNumber(air.tBoil),
+                    CsvNumber(air.hDewPoint()),
+                    CsvNumber(point.dryAirFlux),
+                    CsvNumber(MoistAirFlux(point.dryAirFlux, air.x)),
+                    CsvNumber(VolumeFlux(point.dryAirFlux, air.x, air.v))});
+}
+
 void WritePointRows(std::ostream& csv, const CPsycharDoc& document) {
     WriteTextRow(csv, {"layer",     "name",       "state",        "stateText", "pressure", "x",
                        "h",         "t",          "phi",          "v",         "density",  "pv",
                        "tDewPoint", "tWetBulb",   "xSat",         "hSat",      "fog",      "tBoil",
                        "hDewPoint", "dryAirFlux", "moistAirFlux", "volumeFlux"});
+    // The rows are made on several threads, a window at a time, and written in their
+    // order; the states' values are computed first, so that the rows only read them.
+    ComputePointValues(document);
+    std::vector<std::pair<const CLayer*, const CAirPoint*>> points;
     for (const auto& layer : document.GetLayers()) {
         if (layer->IsSystem())
             continue;
-        for (const auto& object : layer->GetObjects()) {
-            const auto* point = dynamic_cast<const CAirPoint*>(object.get());
-            if (point == nullptr)
-                continue;
-            const CAir& air = point->air;
-            WriteRow(csv, {CsvTextField(layer->GetName()),
-                           CsvTextField(point->GetName()),
-                           std::to_string(air.state),
-                           CsvTextField(air.stateText),
-                           CsvNumber(air.pressure),
-                           CsvNumber(air.x),
-                           CsvNumber(air.h),
-                           CsvNumber(air.t),
-                           CsvNumber(air.phi),
-                           CsvNumber(air.v),
-                           CsvNumber(StatePropertyValue(air, StateProperty::Density)),
-                           CsvNumber(air.pv),
-                           CsvNumber(air.tDewPoint()),
-                           CsvNumber(air.tWetBulb()),
-                           CsvNumber(air.xSat),
-                           CsvNumber(air.hSat()),
-                           CsvNumber(air.fog),
-                           CsvNumber(air.tBoil),
-                           CsvNumber(air.hDewPoint()),
-                           CsvNumber(point->dryAirFlux),
-                           CsvNumber(MoistAirFlux(point->dryAirFlux, air.x)),
-                           CsvNumber(VolumeFlux(point->dryAirFlux, air.x, air.v))});
-        }
+        for (const auto& object : layer->GetObjects())
+            if (const auto* point = dynamic_cast<const CAirPoint*>(object.get()))
+                points.emplace_back(layer.get(), point);
     }
+    MakeInOrder(
+        points.size(),
+        [&points](std::size_t i) { return PointRow(*points[i].first, *points[i].second); },
+        [&csv](const std::string& row) { csv << row; });
 }
 
 void WriteProcessRows(std::ostream& csv, const CPsycharDoc& document) {

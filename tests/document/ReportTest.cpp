@@ -190,4 +190,23 @@ TEST_F(ReportTest, WrittenLineByLineItIsTheWholeReport) {
               written.end());
 }
 
+// The points' blocks of a large layer are made on several threads, a window of a few
+// thousand at a time: they come out in the layer's order, each as the point alone makes it.
+TEST_F(ReportTest, BlocksOfManyPointsKeepTheLayersOrder) {
+    std::vector<CAirPoint*> points;
+    for (int i = 0; i < 9000; ++i)
+        points.push_back(AddPoint("P" + std::to_string(i), 0.0005 * (i % 60), -10.0 + 0.013 * i));
+    const std::vector<std::string> lines = Report();
+    std::vector<std::string> expected;
+    for (CAirPoint* point : points) {
+        document->pointLines.clear();
+        point->AppendReport();
+        expected.insert(expected.end(), document->pointLines.begin(), document->pointLines.end());
+    }
+    document->pointLines.clear();
+    // After the four header lines, the empty line and the layer's name.
+    ASSERT_GE(lines.size(), 6 + expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), lines.begin() + 6));
+}
+
 } // namespace
