@@ -66,7 +66,7 @@ void BM_BuildRefusesManyKeys(benchmark::State& state) {
     for (auto _ : state) {
         std::ostringstream out, err;
         if (RunCli({"build", description.path.string(), "-o", output.string()}, out, err) !=
-            kExitFile)
+            exitFile)
             state.SkipWithError("the description was not refused");
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(description.path));

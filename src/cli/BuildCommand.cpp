@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const kHelp =
+const char* const helpText =
     "Usage: psychar-cli build DESC.json -o FILE [--lang en|pl]\n"
     "\n"
     "Makes the chart document FILE from the JSON description DESC.json: the chart style,\n"
@@ -53,8 +53,8 @@ void Run(const Arguments& arguments, std::ostream&) {
 } // namespace
 
 Command BuildCommand() {
-    return {"build", "a chart document from a JSON description",
-            kHelp,   {"--output", "--lang"},
-            {},      "the description file",
+    return {"build",  "a chart document from a JSON description",
+            helpText, {"--output", "--lang"},
+            {},       "the description file",
             Run};
 }

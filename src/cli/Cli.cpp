@@ -85,7 +85,7 @@ void Run(const Command& command, const std::vector<std::string>& args, std::ostr
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << ProgramHelp();
-        return kExitNoArguments;
+        return exitNoArguments;
     }
     std::string prefix = "psychar-cli: ";
     try {
@@ -101,12 +101,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             Run(*command, std::vector<std::string>(args.begin() + 1, args.end()), out);
         }
         CheckOutput(out);
-        return kExitOk;
+        return exitOk;
     } catch (const UsageError& error) {
         err << prefix << error.message << '\n';
-        return kExitUsage;
+        return exitUsage;
     } catch (const FileError& error) {
         err << prefix << error.message << '\n';
-        return kExitFile;
+        return exitFile;
     }
 }

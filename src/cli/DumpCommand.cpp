@@ -20,7 +20,7 @@
 
 namespace {
 
-const char* const kHelp =
+const char* const helpText =
     "Usage: psychar-cli dump FILE [--lang en|pl]\n"
     "\n"
     "Prints the chart document FILE as one JSON object, as the editor opens it:\n"
@@ -186,6 +186,6 @@ void Run(const Arguments& arguments, std::ostream& out) {
 } // namespace
 
 Command DumpCommand() {
-    return {"dump", "a chart document as JSON", kHelp, {"--lang"},
+    return {"dump", "a chart document as JSON", helpText, {"--lang"},
             {},     "the chart file to dump",   Run};
 }

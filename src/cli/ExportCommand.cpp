@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* const kHelp =
+const char* const helpText =
     "Usage: psychar-cli export FILE --csv OUT [--per-second]\n"
     "\n"
     "Writes the points and the processes of every layer of the chart document FILE to the\n"
@@ -44,7 +44,7 @@ void Run(const Arguments& arguments, std::ostream& out) {
 Command ExportCommand() {
     return {"export",
             "the points and processes of a chart document as CSV",
-            kHelp,
+            helpText,
             {"--csv"},
             {"--per-second"},
             "the chart file to export",

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const kHelp =
+const char* const helpText =
     "Usage: psychar-cli new FILE [--style eu|usa] [--pressure PA] [--lang en|pl] [--force]\n"
     "\n"
     "Writes a new chart document to FILE as the editor saves a new document at once: the\n"
@@ -64,7 +64,7 @@ void Run(const Arguments& arguments, std::ostream&) {
 
 Command NewCommand() {
     return {"new",       "a new chart document, as the editor saves one",
-            kHelp,       {"--style", "--pressure", "--lang"},
+            helpText,    {"--style", "--pressure", "--lang"},
             {"--force"}, "the chart file to write",
             Run};
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const kHelp =
+const char* const helpText =
     "Usage: psychar-cli render FILE -o OUT [--dpi N] [--lang en|pl]\n"
     "\n"
     "Draws the chart document FILE into OUT, by its extension:\n"
@@ -62,7 +62,7 @@ void Run(const Arguments& arguments, std::ostream&) {
 
 Command RenderCommand() {
     return {"render", "a chart document as SVG, PNG or a printed PDF",
-            kHelp,    {"--output", "--dpi", "--lang"},
+            helpText, {"--output", "--dpi", "--lang"},
             {},       "the chart file to render",
             Run};
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kHelp =
+const char* const helpText =
     "Usage: psychar-cli report FILE [--per-second] [--lang en|pl] [--crlf]\n"
     "\n"
     "Prints the text report of the chart document FILE: the file name and the pressure,\n"
@@ -39,7 +39,7 @@ void Run(const Arguments& arguments, std::ostream& out) {
 Command ReportCommand() {
     return {"report",
             "the text report of a chart document",
-            kHelp,
+            helpText,
             {"--lang"},
             {"--per-second", "--crlf"},
             "the chart file to report",

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* const kHelp =
+const char* const helpText =
     "Usage: psychar-cli state [--pressure PA] (--x X --h H | --t T --phi PERCENT | --t T --x X)\n"
     "                         [--json] [--lang en|pl]\n"
     "\n"
@@ -65,9 +65,9 @@ void PrintTexts(const CAir& air, std::ostream& out) {
     out << LoadString(IDS_REPORT_ATMOSPHERIC_PRESSURE) << " = "
         << FormatNumber("%.0f hPa", air.pressure / 100.0) << '\n';
     // The flux lines belong to a point on a chart, not to a state.
-    constexpr std::size_t kStateRows = 11;
+    constexpr std::size_t stateRows = 11;
     const auto rows = PointReportRows(texts);
-    for (std::size_t i = 0; i < kStateRows; ++i)
+    for (std::size_t i = 0; i < stateRows; ++i)
         out << LoadString(rows[i].labelId) << ' ' << *rows[i].text << '\n';
     out << LoadString(IDS_REPORT_AIR_STATE) << ": " << texts.state << '\n';
 }
@@ -114,7 +114,7 @@ void Run(const Arguments& arguments, std::ostream& out) {
 
 Command StateCommand() {
     return {"state",    "properties of one moist-air state",
-            kHelp,      {"--pressure", "--x", "--h", "--t", "--phi", "--lang"},
+            helpText,   {"--pressure", "--x", "--h", "--t", "--phi", "--lang"},
             {"--json"}, "",
             Run};
 }

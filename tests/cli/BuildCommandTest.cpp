@@ -355,7 +355,7 @@ TEST_F(BuildCommandTest, BadDescriptionsNameTheirEntryAndWriteNothing) {
     for (const Case& c : cases) {
         WriteFileText(File("bad.json"), c.description);
         const CliRun run = RunPsycharCli({"build", File("bad.json"), "-o", output});
-        EXPECT_EQ(run.exitCode, kExitFile) << c.description;
+        EXPECT_EQ(run.exitCode, exitFile) << c.description;
         ExpectOneErrorLine(run, "build");
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(output)) << c.description;
@@ -366,7 +366,7 @@ TEST_F(BuildCommandTest, AFailedBuildLeavesAnExistingFileAsItWas) {
     const std::string chart = NewChartFile("kept.hxc");
     const std::string before = ReadFileText(chart);
     WriteFileText(File("bad.json"), R"({"layers": [{"name": "L", "points": [{"name": "P"}]}]})");
-    EXPECT_EQ(RunPsycharCli({"build", File("bad.json"), "-o", chart}).exitCode, kExitFile);
+    EXPECT_EQ(RunPsycharCli({"build", File("bad.json"), "-o", chart}).exitCode, exitFile);
     EXPECT_EQ(ReadFileText(chart), before);
 }
 
@@ -378,14 +378,14 @@ TEST_F(BuildCommandTest, BadCommandLinesAndFiles) {
         int exitCode;
     };
     const Case cases[] = {
-        {{"build"}, kExitUsage},
-        {{"build", File("ok.json")}, kExitUsage},
-        {{"build", File("ok.json"), "-o"}, kExitUsage},
-        {{"build", File("ok.json"), File("x.json"), "-o", File("a.hxc")}, kExitUsage},
-        {{"build", File("missing.json"), "-o", File("a.hxc")}, kExitFile},
-        {{"build", File("big.json"), "-o", File("a.hxc")}, kExitFile},
-        {{"build", folder_.string(), "-o", File("a.hxc")}, kExitFile},
-        {{"build", File("ok.json"), "-o", File("no/folder/a.hxc")}, kExitFile},
+        {{"build"}, exitUsage},
+        {{"build", File("ok.json")}, exitUsage},
+        {{"build", File("ok.json"), "-o"}, exitUsage},
+        {{"build", File("ok.json"), File("x.json"), "-o", File("a.hxc")}, exitUsage},
+        {{"build", File("missing.json"), "-o", File("a.hxc")}, exitFile},
+        {{"build", File("big.json"), "-o", File("a.hxc")}, exitFile},
+        {{"build", folder_.string(), "-o", File("a.hxc")}, exitFile},
+        {{"build", File("ok.json"), "-o", File("no/folder/a.hxc")}, exitFile},
     };
     for (const Case& c : cases) {
         const CliRun run = RunPsycharCli(c.args);
@@ -393,7 +393,7 @@ TEST_F(BuildCommandTest, BadCommandLinesAndFiles) {
         ExpectOneErrorLine(run, "build");
     }
     const CliRun ok = RunPsycharCli({"build", File("ok.json"), "--output", File("a.hxc")});
-    EXPECT_EQ(ok.exitCode, kExitOk) << ok.err;
+    EXPECT_EQ(ok.exitCode, exitOk) << ok.err;
     EXPECT_TRUE(std::filesystem::exists(File("a.hxc")));
 }
 
@@ -410,7 +410,7 @@ TEST_F(BuildCommandTest, ADescriptionOfManyKeysIsRefused) {
     WriteFileText(File("keys.json"), "{\"settings\": {" + settings + "}}");
     ASSERT_LE(std::filesystem::file_size(File("keys.json")), 1024u * 1024u);
     const CliRun run = RunPsycharCli({"build", File("keys.json"), "-o", File("keys.hxc")});
-    EXPECT_EQ(run.exitCode, kExitFile);
+    EXPECT_EQ(run.exitCode, exitFile);
     ExpectOneErrorLine(run, "build");
     EXPECT_NE(run.err.find("unknown setting \"000\""), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(File("keys.hxc")));

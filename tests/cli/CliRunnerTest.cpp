@@ -19,12 +19,12 @@ TEST_F(CliRunnerTest, NoArgumentsPrintTheUsageOnStderr) {
 
 TEST_F(CliRunnerTest, TheProgramListsEveryCommandAndEachDescribesItself) {
     const CliRun program = RunPsycharCli({"--help"});
-    EXPECT_EQ(program.exitCode, kExitOk);
+    EXPECT_EQ(program.exitCode, exitOk);
     for (const char* command : {"state", "new", "dump", "report", "render", "export", "build"}) {
         EXPECT_NE(program.out.find(std::string("\n  ") + command + " "), std::string::npos)
             << command;
         const CliRun help = RunPsycharCli({command, "--help"});
-        EXPECT_EQ(help.exitCode, kExitOk) << command;
+        EXPECT_EQ(help.exitCode, exitOk) << command;
         EXPECT_TRUE(help.err.empty()) << command;
         EXPECT_EQ(help.out.rfind(std::string("Usage: psychar-cli ") + command, 0), 0u) << command;
     }
@@ -46,7 +46,7 @@ TEST_F(CliRunnerTest, UsageErrorsNameTheCommand) {
     };
     for (const Case& c : cases) {
         const CliRun run = RunPsycharCli(c.args);
-        EXPECT_EQ(run.exitCode, kExitUsage) << c.err;
+        EXPECT_EQ(run.exitCode, exitUsage) << c.err;
         EXPECT_EQ(run.err, c.err);
         EXPECT_TRUE(run.out.empty()) << c.err;
     }
@@ -69,7 +69,7 @@ TEST_F(CliRunnerTest, OutputThatCannotBeWrittenIsAnError) {
         DescriptorBuffer buffer(full);
         std::ostream out(&buffer);
         std::ostringstream err;
-        EXPECT_EQ(RunCli(args, out, err), kExitFile) << args[0];
+        EXPECT_EQ(RunCli(args, out, err), exitFile) << args[0];
         const std::string command = args[0] == "--help" ? "" : " " + args[0];
         EXPECT_EQ(err.str(), "psychar-cli" + command +
                                  ": the output could not be written (No space left on device)\n");

@@ -87,7 +87,7 @@ protected:
         WriteFileText(json, description);
         const std::string path = File(name);
         const CliRun run = RunPsycharCli({"build", json, "-o", path, "--lang", "en"});
-        EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+        EXPECT_EQ(run.exitCode, exitOk) << run.err;
         return path;
     }
 

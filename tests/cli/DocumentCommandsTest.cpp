@@ -188,7 +188,7 @@ protected:
 
     Json Dump(const std::string& path) {
         const CommandResult result = RunCommand({"dump", path, "--lang", "en"});
-        EXPECT_EQ(result.exitCode, kExitOk) << result.err;
+        EXPECT_EQ(result.exitCode, exitOk) << result.err;
         EXPECT_EQ(result.err, "");
         return JsonReader(result.out).ReadDocument();
     }
@@ -208,7 +208,7 @@ std::vector<std::uint8_t> FileBytes(const std::string& path) {
 TEST_F(DocumentCommandsTest, NewWritesWhatTheEditorSavesForANewDocument) {
     const std::string path = File("new.hxc");
     const CommandResult result = RunCommand({"new", path, "--lang", "en"});
-    ASSERT_EQ(result.exitCode, kExitOk) << result.err;
+    ASSERT_EQ(result.exitCode, exitOk) << result.err;
     EXPECT_EQ(result.out, "");
 
     SetLanguage(Language::English);
@@ -219,7 +219,7 @@ TEST_F(DocumentCommandsTest, NewWritesWhatTheEditorSavesForANewDocument) {
 
 TEST_F(DocumentCommandsTest, NewTakesStyleAndPressure) {
     const std::string path = File("usa.hxc");
-    ASSERT_EQ(RunCommand({"new", path, "--style", "usa", "--pressure", "95000"}).exitCode, kExitOk);
+    ASSERT_EQ(RunCommand({"new", path, "--style", "usa", "--pressure", "95000"}).exitCode, exitOk);
     const Json dump = Dump(path);
     const Json& settings = dump["settings"];
     EXPECT_EQ(settings["area.chartStyle"].number, 1);
@@ -232,20 +232,20 @@ TEST_F(DocumentCommandsTest, NewTakesStyleAndPressure) {
 
 TEST_F(DocumentCommandsTest, NewInPolishNamesTheFirstLayerInPolish) {
     const std::string path = File("pl.hxc");
-    ASSERT_EQ(RunCommand({"new", path, "--lang", "pl"}).exitCode, kExitOk);
+    ASSERT_EQ(RunCommand({"new", path, "--lang", "pl"}).exitCode, exitOk);
     EXPECT_EQ(Dump(path)["activeLayer"].text, "Proces1");
 }
 
 TEST_F(DocumentCommandsTest, NewKeepsAnExistingFileUnlessForced) {
     const std::string path = File("kept.hxc");
-    ASSERT_EQ(RunCommand({"new", path, "--style", "usa"}).exitCode, kExitOk);
+    ASSERT_EQ(RunCommand({"new", path, "--style", "usa"}).exitCode, exitOk);
     const std::vector<std::uint8_t> usa = FileBytes(path);
     const CommandResult again = RunCommand({"new", path});
-    EXPECT_EQ(again.exitCode, kExitFile);
+    EXPECT_EQ(again.exitCode, exitFile);
     EXPECT_EQ(again.err,
               "psychar-cli new: " + path + " exists already (give --force to replace it)\n");
     EXPECT_EQ(FileBytes(path), usa);
-    EXPECT_EQ(RunCommand({"new", path, "--force"}).exitCode, kExitOk);
+    EXPECT_EQ(RunCommand({"new", path, "--force"}).exitCode, exitOk);
     EXPECT_NE(FileBytes(path), usa);
 }
 
@@ -266,7 +266,7 @@ TEST_F(DocumentCommandsTest, NewRefusesBadArguments) {
         std::vector<std::string> args = {"new"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const CommandResult result = RunCommand(args);
-        EXPECT_EQ(result.exitCode, kExitUsage);
+        EXPECT_EQ(result.exitCode, exitUsage);
         if (c.message != nullptr) {
             EXPECT_EQ(result.err, std::string("psychar-cli new: ") + c.message + "\n");
         }
@@ -274,13 +274,13 @@ TEST_F(DocumentCommandsTest, NewRefusesBadArguments) {
     }
     const std::string missing = (folder / "none" / "a.hxc").string();
     const CommandResult result = RunCommand({"new", missing});
-    EXPECT_EQ(result.exitCode, kExitFile);
+    EXPECT_EQ(result.exitCode, exitFile);
     EXPECT_EQ(result.err, "psychar-cli new: The file " + missing + " could not be written.\n");
 }
 
 TEST_F(DocumentCommandsTest, DumpOfANewDocument) {
     const std::string path = File("new.hxc");
-    ASSERT_EQ(RunCommand({"new", path}).exitCode, kExitOk);
+    ASSERT_EQ(RunCommand({"new", path}).exitCode, exitOk);
     const Json dump = Dump(path);
     ASSERT_EQ(dump.keys.size(), 5u);
     EXPECT_EQ(dump.keys[0], "settings");
@@ -399,38 +399,38 @@ TEST_F(DocumentCommandsTest, DumpShowsPointsProcessesAndWhatWasDropped) {
 TEST_F(DocumentCommandsTest, DumpReportsUnreadableFiles) {
     const std::string missing = File("missing.hxc");
     CommandResult result = RunCommand({"dump", missing});
-    EXPECT_EQ(result.exitCode, kExitFile);
+    EXPECT_EQ(result.exitCode, exitFile);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "psychar-cli dump: The file " + missing + " was not found.\n");
 
     const std::string text = File("text.hxc");
     std::ofstream(text) << "not a chart";
     result = RunCommand({"dump", text});
-    EXPECT_EQ(result.exitCode, kExitFile);
+    EXPECT_EQ(result.exitCode, exitFile);
     EXPECT_EQ(result.err, "psychar-cli dump: " + text + ": Unexpected file format.\n");
 
     result = RunCommand({"dump"});
-    EXPECT_EQ(result.exitCode, kExitUsage);
+    EXPECT_EQ(result.exitCode, exitUsage);
     EXPECT_EQ(result.err, "psychar-cli dump: give the chart file to dump\n");
 }
 
 TEST_F(DocumentCommandsTest, BothCommandsDescribeThemselves) {
     for (const char* command : {"new", "dump"}) {
         const CommandResult result = RunCommand({command, "--help"});
-        EXPECT_EQ(result.exitCode, kExitOk);
+        EXPECT_EQ(result.exitCode, exitOk);
         EXPECT_EQ(result.out.rfind("Usage: psychar-cli ", 0), 0u);
     }
 }
 
 TEST_F(DocumentCommandsTest, ProgramRunsBothCommandsAndListsThem) {
     std::ostringstream out, err;
-    EXPECT_EQ(RunCli({"--help"}, out, err), kExitOk);
+    EXPECT_EQ(RunCli({"--help"}, out, err), exitOk);
     EXPECT_NE(out.str().find("  new "), std::string::npos);
     EXPECT_NE(out.str().find("  dump "), std::string::npos);
 
     const std::string path = File("cli.hxc");
     std::ostringstream newOut, newErr, dumpOut, dumpErr;
-    ASSERT_EQ(RunCli({"new", path}, newOut, newErr), kExitOk) << newErr.str();
-    ASSERT_EQ(RunCli({"dump", path}, dumpOut, dumpErr), kExitOk) << dumpErr.str();
+    ASSERT_EQ(RunCli({"new", path}, newOut, newErr), exitOk) << newErr.str();
+    ASSERT_EQ(RunCli({"dump", path}, dumpOut, dumpErr), exitOk) << dumpErr.str();
     EXPECT_EQ(JsonReader(dumpOut.str()).ReadDocument()["layers"].items.size(), 3u);
 }

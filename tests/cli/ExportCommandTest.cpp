@@ -59,7 +59,7 @@ TEST_F(ExportCommandTest, PointsThenProcessesWithHeadersQuotingAndFullPrecision)
     const std::string csvPath = File("chart.csv");
     // The user's language does not change the machine output.
     const CliRun run = RunPsycharCli({"export", chart, "--csv", csvPath});
-    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    ASSERT_EQ(run.exitCode, exitOk) << run.err;
     EXPECT_EQ(run.out, "");
     const std::string text = ReadFileText(csvPath);
     EXPECT_NE(text.find("\"Supply, north\",\"Out \"\"A\"\"\","), std::string::npos) << text;
@@ -111,7 +111,7 @@ TEST_F(ExportCommandTest, PointsThenProcessesWithHeadersQuotingAndFullPrecision)
     EXPECT_NE(rows[6][4].find(" m3/h"), std::string::npos);
     EXPECT_EQ(rows[6][8], "");
 
-    ASSERT_EQ(RunPsycharCli({"export", chart, "--csv", csvPath, "--per-second"}).exitCode, kExitOk);
+    ASSERT_EQ(RunPsycharCli({"export", chart, "--csv", csvPath, "--per-second"}).exitCode, exitOk);
     const std::vector<std::string> perSecond = ReadCsv(ReadFileText(csvPath))[6];
     EXPECT_NE(perSecond[4].find(" m3/s"), std::string::npos);
     EXPECT_NE(perSecond[7].find(" kg/s"), std::string::npos);
@@ -121,8 +121,8 @@ TEST_F(ExportCommandTest, NumbersKeepADecimalPointAfterAPolishCommand) {
     const std::string chart = BuiltChartFile("chart.hxc", R"({"layers": [{"name": "L",
         "points": [{"name": "P", "x": 0.01, "h": 45.6}],
         "processes": [{"type": "cooling", "start": "P", "end": "E", "target": {"t": 15, "x": 0.01}}]}]})");
-    ASSERT_EQ(RunPsycharCli({"report", chart, "--lang", "pl"}).exitCode, kExitOk);
-    ASSERT_EQ(RunPsycharCli({"export", chart, "--csv", File("c.csv")}).exitCode, kExitOk);
+    ASSERT_EQ(RunPsycharCli({"report", chart, "--lang", "pl"}).exitCode, exitOk);
+    ASSERT_EQ(RunPsycharCli({"export", chart, "--csv", File("c.csv")}).exitCode, exitOk);
     const std::vector<std::vector<std::string>> rows = ReadCsv(ReadFileText(File("c.csv")));
     EXPECT_EQ(rows.back()[8], "BF = 0.10 tc = 15.0 st.C");
     EXPECT_EQ(rows[1][5], "0.01");
@@ -172,12 +172,12 @@ TEST_F(ExportCommandTest, BadCommandLinesAndFiles) {
         int exitCode;
     };
     const Case cases[] = {
-        {{"export", chart}, kExitUsage},
-        {{"export", "--csv", File("a.csv")}, kExitUsage},
-        {{"export", chart, "--csv"}, kExitUsage},
-        {{"export", chart, "--csv", File("a.csv"), "--json"}, kExitUsage},
-        {{"export", File("missing.hxc"), "--csv", File("a.csv")}, kExitFile},
-        {{"export", chart, "--csv", folder_.string()}, kExitFile},
+        {{"export", chart}, exitUsage},
+        {{"export", "--csv", File("a.csv")}, exitUsage},
+        {{"export", chart, "--csv"}, exitUsage},
+        {{"export", chart, "--csv", File("a.csv"), "--json"}, exitUsage},
+        {{"export", File("missing.hxc"), "--csv", File("a.csv")}, exitFile},
+        {{"export", chart, "--csv", folder_.string()}, exitFile},
     };
     for (const Case& c : cases) {
         const CliRun run = RunPsycharCli(c.args);

@@ -62,7 +62,7 @@ bool SetImmutable(const fs::path& path, bool immutable) {
     return done;
 }
 
-const char* const kOldBytes = "what was there before";
+const char* const oldBytes = "what was there before";
 
 // A kind of thing in the target's place, made at path; the reason it cannot be made here
 // when it cannot.
@@ -78,7 +78,7 @@ std::vector<Target> Targets() {
     return {
         {"a regular file",
          [](const fs::path& path) -> std::optional<std::string> {
-             WriteFileText(path, kOldBytes);
+             WriteFileText(path, oldBytes);
              fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write |
                                        fs::perms::group_read);
              return std::nullopt;
@@ -107,7 +107,7 @@ std::vector<Target> Targets() {
          false, "is not a regular file", nullptr},
         {"a symbolic link to a file",
          [](const fs::path& path) -> std::optional<std::string> {
-             WriteFileText(path.parent_path() / "real", kOldBytes);
+             WriteFileText(path.parent_path() / "real", oldBytes);
              fs::create_symlink("real", path);
              return std::nullopt;
          },
@@ -120,7 +120,7 @@ std::vector<Target> Targets() {
          false, "is a symbolic link to a file that does not exist", nullptr},
         {"an immutable file",
          [](const fs::path& path) -> std::optional<std::string> {
-             WriteFileText(path, kOldBytes);
+             WriteFileText(path, oldBytes);
              if (!SetImmutable(path, true))
                  return std::string("the file system or the user cannot make a file immutable");
              return std::nullopt;
@@ -151,12 +151,12 @@ protected:
             std::map<std::string, Entry> after = Snapshot(folder);
 
             if (target.written) {
-                EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+                EXPECT_EQ(run.exitCode, exitOk) << run.err;
                 EXPECT_TRUE(run.err.empty()) << run.err;
                 const std::string name = target.writtenName ? target.writtenName : path.filename();
                 ASSERT_EQ(after.count(name), 1u);
                 EXPECT_TRUE(S_ISREG(after[name].mode));
-                EXPECT_NE(after[name].bytes, kOldBytes);
+                EXPECT_NE(after[name].bytes, oldBytes);
                 EXPECT_FALSE(after[name].bytes.empty());
                 if (before.count(name) != 0) {
                     EXPECT_EQ(after[name].mode, before.at(name).mode) << "the mode is kept";
@@ -165,7 +165,7 @@ protected:
                     after.erase(name);
                 }
             } else {
-                EXPECT_EQ(run.exitCode, kExitFile);
+                EXPECT_EQ(run.exitCode, exitFile);
                 ExpectOneErrorLine(run, command);
                 EXPECT_NE(run.err.find(target.message), std::string::npos) << run.err;
             }
@@ -221,7 +221,7 @@ TEST_F(OutputTargetsTest, APipeIsNoInput) {
     };
     for (const std::vector<std::string>& args : commands) {
         const CliRun run = RunPsycharCli(args);
-        EXPECT_EQ(run.exitCode, kExitFile) << args[0];
+        EXPECT_EQ(run.exitCode, exitFile) << args[0];
         ExpectOneErrorLine(run, args[0]);
         EXPECT_NE(run.err.find(pipe), std::string::npos) << run.err;
     }
@@ -247,7 +247,7 @@ TEST_F(OutputTargetsTest, AWriteCutShortChangesNothing) {
     };
     for (const std::vector<std::string>& args : commands) {
         const fs::path target = args[0] == "new" ? args[1] : args[3];
-        WriteFileText(target, kOldBytes);
+        WriteFileText(target, oldBytes);
         const std::map<std::string, Entry> before = Snapshot(folder);
         rlimit previous{};
         ::getrlimit(RLIMIT_FSIZE, &previous);
@@ -258,7 +258,7 @@ TEST_F(OutputTargetsTest, AWriteCutShortChangesNothing) {
         const CliRun run = RunPsycharCli(args);
         ::setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, handler);
-        EXPECT_EQ(run.exitCode, kExitFile) << target;
+        EXPECT_EQ(run.exitCode, exitFile) << target;
         ExpectOneErrorLine(run, args[0]);
         EXPECT_NE(run.err.find("could not be written"), std::string::npos) << run.err;
         EXPECT_TRUE(Snapshot(folder) == before) << target;

@@ -40,7 +40,7 @@ TEST_F(RenderCommandTest, SvgOfANewChartHoldsItsLabelsAsText) {
     const std::string chart = NewChartFile("new.hxc");
     const std::string svg = File("new.svg");
     const CliRun run = RunPsycharCli({"render", chart, "-o", svg});
-    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    ASSERT_EQ(run.exitCode, exitOk) << run.err;
     EXPECT_EQ(run.err, "");
     const std::string text = ReadFileText(svg);
     EXPECT_NE(text.find("viewBox=\"0 0 2970 2100\""), std::string::npos);
@@ -63,7 +63,7 @@ TEST_F(RenderCommandTest, PngOfANewChartHasTheChartAreaAndItsLinesInPlace) {
     const std::string chart = NewChartFile("new.hxc");
     const std::string png = File("new.png");
     const CliRun run = RunPsycharCli({"render", chart, "-o", png});
-    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    ASSERT_EQ(run.exitCode, exitOk) << run.err;
     QImage image(QString::fromStdString(png));
     ASSERT_FALSE(image.isNull());
     // A4 landscape at 150 dpi.
@@ -107,14 +107,14 @@ TEST_F(RenderCommandTest, PngOfANewChartHasTheChartAreaAndItsLinesInPlace) {
     EXPECT_GT(white, (right - left - 1) * (bottom - top - 1) / 2);
 
     const CliRun sharper = RunPsycharCli({"render", chart, "-o", png, "--dpi", "75"});
-    ASSERT_EQ(sharper.exitCode, kExitOk) << sharper.err;
+    ASSERT_EQ(sharper.exitCode, exitOk) << sharper.err;
     EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(877, 620));
 }
 
 TEST_F(RenderCommandTest, PdfIsTheChartPageThenTheReportPages) {
     const std::string small = NewChartFile("new.hxc");
     const CliRun run = RunPsycharCli({"render", small, "-o", File("new.pdf"), "--lang", "en"});
-    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    ASSERT_EQ(run.exitCode, exitOk) << run.err;
     const std::string pdf = ReadFileText(File("new.pdf"));
     ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
     // Ten report lines fit on one page.
@@ -128,7 +128,7 @@ TEST_F(RenderCommandTest, PdfIsTheChartPageThenTheReportPages) {
                   "\", \"t\": " + std::to_string(10 + i) + ", \"phi\": 50}";
     const std::string large = BuiltChartFile(
         "large.hxc", "{\"layers\": [{\"name\": \"L\", \"points\": [" + points + "]}]}");
-    ASSERT_EQ(RunPsycharCli({"render", large, "-o", File("large.pdf")}).exitCode, kExitOk);
+    ASSERT_EQ(RunPsycharCli({"render", large, "-o", File("large.pdf")}).exitCode, exitOk);
     EXPECT_EQ(PdfPageCount(ReadFileText(File("large.pdf"))), 4);
 }
 
@@ -139,19 +139,19 @@ TEST_F(RenderCommandTest, BadCommandLinesAndFiles) {
         int exitCode;
     };
     const Case cases[] = {
-        {{"render", chart}, kExitUsage},
-        {{"render", "-o", File("a.svg")}, kExitUsage},
-        {{"render", chart, "-o", File("a.jpg")}, kExitUsage},
-        {{"render", chart, "-o", File("a")}, kExitUsage},
-        {{"render", chart, "-o", File("a.svg"), "--dpi", "300"}, kExitUsage},
-        {{"render", chart, "-o", File("a.png"), "--dpi", "0"}, kExitUsage},
-        {{"render", chart, "-o", File("a.png"), "--dpi", "72.5"}, kExitUsage},
-        {{"render", chart, "-o", File("a.png"), "--dpi", "2401"}, kExitUsage},
-        {{"render", chart, "-o", File("a.png"), "--dpi", "many"}, kExitUsage},
-        {{"render", File("missing.hxc"), "-o", File("a.svg")}, kExitFile},
-        {{"render", chart, "-o", File("no/such/folder/a.svg")}, kExitFile},
-        {{"render", chart, "-o", folder_.string()}, kExitUsage},
-        {{"render", chart, "-o", File("a.svg"), "--lang", "fr"}, kExitUsage},
+        {{"render", chart}, exitUsage},
+        {{"render", "-o", File("a.svg")}, exitUsage},
+        {{"render", chart, "-o", File("a.jpg")}, exitUsage},
+        {{"render", chart, "-o", File("a")}, exitUsage},
+        {{"render", chart, "-o", File("a.svg"), "--dpi", "300"}, exitUsage},
+        {{"render", chart, "-o", File("a.png"), "--dpi", "0"}, exitUsage},
+        {{"render", chart, "-o", File("a.png"), "--dpi", "72.5"}, exitUsage},
+        {{"render", chart, "-o", File("a.png"), "--dpi", "2401"}, exitUsage},
+        {{"render", chart, "-o", File("a.png"), "--dpi", "many"}, exitUsage},
+        {{"render", File("missing.hxc"), "-o", File("a.svg")}, exitFile},
+        {{"render", chart, "-o", File("no/such/folder/a.svg")}, exitFile},
+        {{"render", chart, "-o", folder_.string()}, exitUsage},
+        {{"render", chart, "-o", File("a.svg"), "--lang", "fr"}, exitUsage},
     };
     for (const Case& c : cases) {
         const CliRun run = RunPsycharCli(c.args);
@@ -160,7 +160,7 @@ TEST_F(RenderCommandTest, BadCommandLinesAndFiles) {
     }
     // A PNG larger than the pixel budget is refused before it is drawn.
     const CliRun huge = RunPsycharCli({"render", chart, "-o", File("a.png"), "--dpi", "2400"});
-    EXPECT_EQ(huge.exitCode, kExitUsage);
+    EXPECT_EQ(huge.exitCode, exitUsage);
     ExpectOneErrorLine(huge, "render");
     EXPECT_FALSE(std::filesystem::exists(File("a.png")));
 }

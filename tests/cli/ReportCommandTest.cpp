@@ -21,7 +21,7 @@ std::vector<std::string> SplitLines(const std::string& text, const std::string& 
 TEST_F(ReportCommandTest, NewDocumentGivesTheTenLinesOfItsEmptyLayer) {
     const std::string chart = NewChartFile("new.hxc");
     const CliRun run = RunPsycharCli({"report", chart, "--lang", "en"});
-    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    ASSERT_EQ(run.exitCode, exitOk) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> expected = {
         std::string(81, '='),
@@ -42,7 +42,7 @@ TEST_F(ReportCommandTest, NewDocumentGivesTheTenLinesOfItsEmptyLayer) {
 TEST_F(ReportCommandTest, CrLfEndsEveryLineAsTheClipboardTextDoes) {
     const std::string chart = NewChartFile("new.hxc");
     const CliRun run = RunPsycharCli({"report", chart, "--crlf", "--lang", "en"});
-    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    ASSERT_EQ(run.exitCode, exitOk) << run.err;
     EXPECT_EQ(SplitLines(run.out, "\r\n").size(), 10u);
 }
 
@@ -52,16 +52,16 @@ TEST_F(ReportCommandTest, UnitsAndLanguageFollowTheOptions) {
         "processes": [{"type": "steam", "start": "P", "end": "E", "steamEnthalpy": 2600,
                        "target": {"x": 0.012, "h": 50}}]}]})");
     const CliRun perHour = RunPsycharCli({"report", chart, "--lang", "en"});
-    ASSERT_EQ(perHour.exitCode, kExitOk) << perHour.err;
+    ASSERT_EQ(perHour.exitCode, exitOk) << perHour.err;
     EXPECT_NE(perHour.out.find("Dry air mass flux = 5400.0 kg/h"), std::string::npos);
 
     const CliRun perSecond = RunPsycharCli({"report", chart, "--per-second", "--lang", "en"});
-    ASSERT_EQ(perSecond.exitCode, kExitOk) << perSecond.err;
+    ASSERT_EQ(perSecond.exitCode, exitOk) << perSecond.err;
     EXPECT_NE(perSecond.out.find("Dry air mass flux = 1.5000 kg/s"), std::string::npos);
     EXPECT_NE(perSecond.out.find(" kg/s\n"), std::string::npos);
 
     const CliRun polish = RunPsycharCli({"report", chart, "--per-second", "--lang", "pl"});
-    ASSERT_EQ(polish.exitCode, kExitOk) << polish.err;
+    ASSERT_EQ(polish.exitCode, exitOk) << polish.err;
     EXPECT_NE(polish.out.find("Ciśnienie atmosferyczne = 1000 hPa"), std::string::npos);
     EXPECT_NE(polish.out.find("= 1,5000 kg/s"), std::string::npos);
 }
@@ -74,13 +74,13 @@ TEST_F(ReportCommandTest, BadCommandLinesAndFiles) {
         int exitCode;
     };
     const Case cases[] = {
-        {{"report"}, kExitUsage},
-        {{"report", chart, chart}, kExitUsage},
-        {{"report", chart, "--units"}, kExitUsage},
-        {{"report", chart, "--lang", "de"}, kExitUsage},
-        {{"report", File("missing.hxc")}, kExitFile},
-        {{"report", File("damaged.hxc"), "--lang", "en"}, kExitFile},
-        {{"report", folder_.string()}, kExitFile},
+        {{"report"}, exitUsage},
+        {{"report", chart, chart}, exitUsage},
+        {{"report", chart, "--units"}, exitUsage},
+        {{"report", chart, "--lang", "de"}, exitUsage},
+        {{"report", File("missing.hxc")}, exitFile},
+        {{"report", File("damaged.hxc"), "--lang", "en"}, exitFile},
+        {{"report", folder_.string()}, exitFile},
     };
     for (const Case& c : cases) {
         const CliRun run = RunPsycharCli(c.args);
@@ -95,7 +95,7 @@ TEST_F(ReportCommandTest, BadCommandLinesAndFiles) {
 TEST_F(ReportCommandTest, EveryCommandDescribesItselfAndTheProgramListsThem) {
     for (const char* command : {"report", "render", "export", "build"}) {
         const CliRun run = RunPsycharCli({command, "--help"});
-        EXPECT_EQ(run.exitCode, kExitOk) << command;
+        EXPECT_EQ(run.exitCode, exitOk) << command;
         EXPECT_EQ(run.out.rfind(std::string("Usage: psychar-cli ") + command, 0), 0u) << run.out;
         const CliRun program = RunPsycharCli({"--help"});
         EXPECT_NE(program.out.find(std::string("  ") + command + " "), std::string::npos);

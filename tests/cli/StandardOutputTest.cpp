@@ -67,12 +67,12 @@ TEST_F(StandardOutputTest, AFullDeviceIsAnErrorOfEveryCommandThatPrints) {
     for (const std::vector<std::string>& args : commands) {
         const ProgramRun full = RunProgramInto("/dev/full", args);
         const std::string command = args[0].rfind("--", 0) == 0 ? "" : " " + args[0];
-        EXPECT_EQ(full.exitCode, kExitFile) << args[0] << " " << args.back();
+        EXPECT_EQ(full.exitCode, exitFile) << args[0] << " " << args.back();
         EXPECT_EQ(full.err, "psychar-cli" + command +
                                 ": the output could not be written (No space left on device)\n");
         // The same command succeeds where its output has room.
         const ProgramRun null = RunProgramInto("/dev/null", args);
-        EXPECT_EQ(null.exitCode, kExitOk) << args[0] << " " << args.back() << ": " << null.err;
+        EXPECT_EQ(null.exitCode, exitOk) << args[0] << " " << args.back() << ": " << null.err;
     }
 }
 

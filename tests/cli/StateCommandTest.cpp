@@ -36,7 +36,7 @@ double JsonValue(const std::string& json, const std::string& key) {
 
 TEST(StateCommandTest, JsonOfAnUnsaturatedStateCarriesEveryProperty) {
     const CliResult result = RunCommand({"state", "--x", "0.01", "--h", "45.6", "--json"});
-    ASSERT_EQ(result.exitCode, kExitOk) << result.err;
+    ASSERT_EQ(result.exitCode, exitOk) << result.err;
     EXPECT_TRUE(result.err.empty());
     const std::string& json = result.out;
     // Published figures of this state, rounded to the digits shown.
@@ -57,14 +57,14 @@ TEST(StateCommandTest, JsonOfAnUnsaturatedStateCarriesEveryProperty) {
 
 TEST(StateCommandTest, StateFromTemperatureAndRelativeHumidity) {
     const CliResult result = RunCommand({"state", "--t", "20", "--phi", "100", "--json"});
-    ASSERT_EQ(result.exitCode, kExitOk) << result.err;
+    ASSERT_EQ(result.exitCode, exitOk) << result.err;
     EXPECT_NEAR(JsonValue(result.out, "x"), 0.014891, 0.0000005);
     EXPECT_NEAR(JsonValue(result.out, "h"), 57.922, 0.0005);
 }
 
 TEST(StateCommandTest, StateFromTemperatureAndHumidityRatioInTheFog) {
     const CliResult result = RunCommand({"state", "--t", "19.70", "--x", "0.02", "--json"});
-    ASSERT_EQ(result.exitCode, kExitOk) << result.err;
+    ASSERT_EQ(result.exitCode, exitOk) << result.err;
     EXPECT_EQ(JsonValue(result.out, "state"), 1);
     EXPECT_NEAR(JsonValue(result.out, "t"), 19.70, 0.001);
     EXPECT_NEAR(JsonValue(result.out, "fog"), 0.0054, 0.0001);
@@ -73,13 +73,13 @@ TEST(StateCommandTest, StateFromTemperatureAndHumidityRatioInTheFog) {
 TEST(StateCommandTest, RelativeHumidityBelowTheRangeIsNull) {
     const CliResult result =
         RunCommand({"state", "--x", "0.00001", "--h", "-60", "--json", "--lang", "en"});
-    ASSERT_EQ(result.exitCode, kExitOk) << result.err;
+    ASSERT_EQ(result.exitCode, exitOk) << result.err;
     EXPECT_NE(result.out.find("\"phi\": null"), std::string::npos) << result.out;
 }
 
 TEST(StateCommandTest, TextsFollowTheLanguage) {
     const CliResult english = RunCommand({"state", "--x", "0.01", "--h", "45.6", "--lang", "en"});
-    ASSERT_EQ(english.exitCode, kExitOk) << english.err;
+    ASSERT_EQ(english.exitCode, exitOk) << english.err;
     EXPECT_NE(english.out.find("Atmospheric pressure = 1000 hPa\n"), std::string::npos);
     EXPECT_NE(english.out.find("Dry bulb temperature = 20.1 st.C\n"), std::string::npos);
     EXPECT_NE(english.out.find("Relative humidity = 67.3 %\n"), std::string::npos);
@@ -87,7 +87,7 @@ TEST(StateCommandTest, TextsFollowTheLanguage) {
     EXPECT_NE(english.out.find("Air state: Not saturated\n"), std::string::npos);
 
     const CliResult polish = RunCommand({"state", "--x", "0.01", "--h", "45.6", "--lang", "pl"});
-    ASSERT_EQ(polish.exitCode, kExitOk) << polish.err;
+    ASSERT_EQ(polish.exitCode, exitOk) << polish.err;
     EXPECT_NE(polish.out.find("= 20,1 st.C\n"), std::string::npos) << polish.out;
     EXPECT_NE(polish.out.find("Niezamglone"), std::string::npos);
     EXPECT_EQ(polish.out.find("20.1"), std::string::npos);
@@ -99,7 +99,7 @@ TEST(StateCommandTest, TextsFollowTheLanguage) {
 
 TEST(StateCommandTest, DewPointBelowTheRangeIsShownAsABound) {
     const CliResult result = RunCommand({"state", "--x", "0", "--h", "20", "--lang", "en"});
-    ASSERT_EQ(result.exitCode, kExitOk) << result.err;
+    ASSERT_EQ(result.exitCode, exitOk) << result.err;
     EXPECT_NE(result.out.find("Dewpoint temperature < -50.0 st.C\n"), std::string::npos)
         << result.out;
 }
@@ -125,7 +125,7 @@ TEST(StateCommandTest, BadArgumentsGiveOneLineAndExitCodeOne) {
         std::string command;
         for (const auto& arg : args)
             command += arg + " ";
-        EXPECT_EQ(result.exitCode, kExitUsage) << command;
+        EXPECT_EQ(result.exitCode, exitUsage) << command;
         EXPECT_TRUE(result.out.empty()) << command;
         ASSERT_FALSE(result.err.empty()) << command;
         EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << command << result.err;
@@ -134,13 +134,13 @@ TEST(StateCommandTest, BadArgumentsGiveOneLineAndExitCodeOne) {
 
 TEST(StateCommandTest, HelpDescribesTheProgramAndTheCommand) {
     const CliResult program = RunCommand({"--help"});
-    EXPECT_EQ(program.exitCode, kExitOk);
+    EXPECT_EQ(program.exitCode, exitOk);
     EXPECT_NE(program.out.find("state"), std::string::npos);
     const CliResult command = RunCommand({"state", "--help"});
-    EXPECT_EQ(command.exitCode, kExitOk);
+    EXPECT_EQ(command.exitCode, exitOk);
     EXPECT_NE(command.out.find("--phi PERCENT"), std::string::npos);
     const CliResult unknown = RunCommand({"frobnicate"});
-    EXPECT_EQ(unknown.exitCode, kExitUsage);
+    EXPECT_EQ(unknown.exitCode, exitUsage);
     EXPECT_FALSE(unknown.err.empty());
 }
 
