@@ -18,7 +18,14 @@ FileFailure SystemFailure(int error) {
 
 std::optional<FileFailure> ReadRegularFile(const std::filesystem::path& path, std::size_t maxSize,
                                            std::vector<std::uint8_t>& bytes) {
-    // Without waiting for a writer, should the path name a pipe.
+    // What is no regular file is refused before it is opened (opening a device may act on
+    // it); the descriptor's own status is checked again after, should the path change.
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0)
+        return SystemFailure(errno);
+    if (!S_ISREG(named.st_mode))
+        return FileFailure{FileFailure::Kind::NotRegularFile, S_ISDIR(named.st_mode) ? EISDIR : 0};
+    // Without waiting for a writer, should the path have become a pipe.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!file.IsOpen())
         return SystemFailure(errno);

@@ -208,24 +208,29 @@ TEST_F(OutputTargetsTest, Export) {
     });
 }
 
-// Every command that reads a file refuses a pipe at once instead of waiting for a writer.
-TEST_F(OutputTargetsTest, APipeIsNoInput) {
+// Every command that reads a file refuses a pipe (at once, instead of waiting for a
+// writer), a device and a folder.
+TEST_F(OutputTargetsTest, InputsThatAreNoRegularFilesAreRefused) {
     const std::string pipe = File("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const std::vector<std::vector<std::string>> commands = {
-        {"build", pipe, "-o", File("out.hxc")},
-        {"dump", pipe},
-        {"report", pipe},
-        {"render", pipe, "-o", File("out.svg")},
-        {"export", pipe, "--csv", File("out.csv")},
-    };
-    for (const std::vector<std::string>& args : commands) {
-        const CliRun run = RunPsycharCli(args);
-        EXPECT_EQ(run.exitCode, exitFile) << args[0];
-        ExpectOneErrorLine(run, args[0]);
-        EXPECT_NE(run.err.find(pipe), std::string::npos) << run.err;
+    const std::string folder = File("folder");
+    fs::create_directory(folder);
+    for (const std::string& input : {pipe, std::string("/dev/null"), folder}) {
+        const std::vector<std::vector<std::string>> commands = {
+            {"build", input, "-o", File("out.hxc")},
+            {"dump", input},
+            {"report", input},
+            {"render", input, "-o", File("out.svg")},
+            {"export", input, "--csv", File("out.csv")},
+        };
+        for (const std::vector<std::string>& args : commands) {
+            const CliRun run = RunPsycharCli(args);
+            EXPECT_EQ(run.exitCode, exitFile) << args[0] << " " << input;
+            ExpectOneErrorLine(run, args[0]);
+            EXPECT_NE(run.err.find(input), std::string::npos) << run.err;
+        }
     }
-    EXPECT_EQ(Snapshot(folder_).size(), 1u) << "nothing was written";
+    EXPECT_EQ(Snapshot(folder_).size(), 2u) << "nothing was written";
 }
 
 // A write cut short (here by the limit on a file's size, as a full disk would) leaves the
