@@ -157,8 +157,11 @@ long PeakOfCommand(std::vector<std::string> args) {
     });
 }
 
-std::string CliPath() {
-    return (fs::canonical("/proc/self/exe").parent_path() / "psychar-cli").string();
+// psychar-cli beside this program, found once.
+const std::string& CliPath() {
+    static const std::string path =
+        (fs::canonical("/proc/self/exe").parent_path() / "psychar-cli").string();
+    return path;
 }
 
 void PeakMemory(benchmark::State& state, const std::vector<std::string>& command) {
