@@ -115,9 +115,12 @@ void WriteDocumentExport(std::ostream& out, CPsycharDoc& document, ExportFormat 
     case ExportFormat::Png:
         Write(out, Png(document, dpi));
         return;
-    case ExportFormat::Pdf:
-        Write(out, PrintDocumentToPdf(document, QString::fromStdString(document.GetTitle())));
+    case ExportFormat::Pdf: {
+        // Printed straight into the output, page by page.
+        StreamDevice device(out);
+        PrintDocumentToPdf(document, QString::fromStdString(document.GetTitle()), device);
         return;
+    }
     case ExportFormat::Csv:
         WriteDocumentCsv(out, document);
         return;

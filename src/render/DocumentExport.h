@@ -46,7 +46,7 @@ struct ExportError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Writes the document's export to the stream, SVG and CSV while they are made; dpi applies to
+// Writes the document's export to the stream, SVG, PDF and CSV while they are made; dpi applies to
 // a PNG. A failed write leaves the stream failed. Throws std::invalid_argument for a page
 // without area, a dpi outside 1 to maxExportDpi or a PNG that does not fit, and ExportError
 // for a PNG that could not be allocated or encoded, before anything is written.

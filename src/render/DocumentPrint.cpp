@@ -162,14 +162,16 @@ QByteArray PrintDocumentToPdf(CPsycharDoc& document, const QString& title) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(printedPdfResolution);
-        writer.setTitle(title);
-        writer.setCreator("Psychar");
-        writer.setPageLayout(ChartPaperLayout(document));
-        QPainter painter(&writer);
-        PrintDocument(painter, writer, document, ReportPaperLayout());
-    }
+    PrintDocumentToPdf(document, title, buffer);
     return bytes;
+}
+
+void PrintDocumentToPdf(CPsycharDoc& document, const QString& title, QIODevice& output) {
+    QPdfWriter writer(&output);
+    writer.setResolution(printedPdfResolution);
+    writer.setTitle(title);
+    writer.setCreator("Psychar");
+    writer.setPageLayout(ChartPaperLayout(document));
+    QPainter painter(&writer);
+    PrintDocument(painter, writer, document, ReportPaperLayout());
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CPsycharDoc;
+class QIODevice;
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
@@ -78,3 +79,5 @@ constexpr int printedPdfResolution = 600;
 // The document printed into a PDF on the papers above, at printedPdfResolution, with the
 // title as the PDF's title.
 QByteArray PrintDocumentToPdf(CPsycharDoc& document, const QString& title);
+// The same PDF written to the output page by page, without the whole file in memory.
+void PrintDocumentToPdf(CPsycharDoc& document, const QString& title, QIODevice& output);
