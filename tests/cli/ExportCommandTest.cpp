@@ -135,7 +135,7 @@ TEST_F(ExportCommandTest, TextsThatASpreadsheetWouldRunAsFormulasGetAnApostrophe
             {"name": "-B", "t": 20, "x": 0.005}, {"name": "a=b", "t": 20, "x": 0.005}],
          "processes": [{"type": "cooling", "start": "+A", "end": "=E",
                         "target": {"t": 15, "x": 0.01}}]}]})");
-    ASSERT_EQ(RunPsycharCli({"export", chart, "--csv", File("c.csv")}).exitCode, kExitOk);
+    ASSERT_EQ(RunPsycharCli({"export", chart, "--csv", File("c.csv")}).exitCode, exitOk);
     const std::vector<std::vector<std::string>> rows = ReadCsv(ReadFileText(File("c.csv")));
     ASSERT_EQ(rows.size(), 1u + 5u + 1u + 1u + 1u);
     const std::size_t tColumn = 7;
