@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinterInfo>
 
 #include <optional>
 
@@ -66,6 +67,21 @@ void CPrintCommands::Print(CPsycharView& view) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     PrintOn(view, *job);
+}
+
+int CPrintCommands::PrintDirect(CPsycharView& view, const QString& printerName) {
+    const QPrinterInfo chosen = printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                      : QPrinterInfo::printerInfo(printerName);
+    if (chosen.isNull()) {
+        QMessageBox::warning(window, QString::fromStdString(LoadString(IDS_APP_TITLE)),
+                             printerName.isEmpty()
+                                 ? tr("No printer is installed.")
+                                 : tr("The printer %1 is not installed.").arg(printerName));
+        return 0;
+    }
+    std::unique_ptr<QPrinter> job = PrepareJob(view);
+    job->setPrinterName(chosen.printerName());
+    return PrintOn(view, *job);
 }
 
 void CPrintCommands::PrintPreview(CPsycharView& view) {

@@ -33,6 +33,11 @@ public:
 
     // The print dialog, then the view's document on the printer chosen.
     void Print(CPsycharView& view);
+    // The view's document on the printer named, without a dialog (the default printer for
+    // an empty name), as the desktop's print verbs ask. Returns the number of pages
+    // printed; 0 when the printer is not installed or could not start, which the user is
+    // told.
+    int PrintDirect(CPsycharView& view, const QString& printerName);
     // The print preview of the view's document; its Print button prints it.
     void PrintPreview(CPsycharView& view);
     // The page setup dialog on the application's printer settings.

@@ -8,6 +8,6 @@ int main(int argc, char** argv) {
         return 0;
     CPsycharApp app(argc, argv);
     if (!app.InitInstance())
-        return 1;
+        return app.GetExitCode();
     return app.exec();
 }

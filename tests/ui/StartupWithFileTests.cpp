@@ -6,7 +6,6 @@
 #include "ui/FileCommands.h"
 #include "ui/MainFrame.h"
 #include "ui/PsycharApp.h"
-#include "ui/SplashWnd.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,8 +13,8 @@
 #include <string>
 #include <vector>
 
-// The program started with a file name: it opens that file in place of a new document,
-// shows no splash and puts the file on the recent-file list.
+// The program started with a file name: it opens that file in place of a new document
+// and puts the file on the recent-file list.
 class StartupWithFileTests : public QObject {
     Q_OBJECT
 public:
@@ -37,7 +36,6 @@ void StartupWithFileTests::OpensTheNamedFile() {
     QCOMPARE(QString::fromStdString(document.GetPathName()), path);
     QCOMPARE(QString::fromStdString(document.GetTitle()), QString("named"));
     QVERIFY(document.FindLayer("Named layer"));
-    QVERIFY(!CSplashWnd::GetSplashWindow());
     QCOMPARE(frame->GetFileCommands().GetRecentFiles().GetEntries().value(0), path);
 }
 

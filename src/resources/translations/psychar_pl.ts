@@ -373,6 +373,34 @@
         <source>State:</source>
         <translation>Stan:</translation>
     </message>
+    <message>
+        <source>hPa</source>
+        <translation>hPa</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>kg/kg</source>
+        <translation>kg/kg</translation>
+    </message>
+    <message>
+        <source>kJ/kg</source>
+        <translation>kJ/kg</translation>
+    </message>
+    <message>
+        <source>m3/kg</source>
+        <translation>m3/kg</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
 </context>
 <context>
     <name>CPsycharView</name>
@@ -546,6 +574,14 @@
     <message>
         <source>Failed to start print job.</source>
         <translation>Nie można rozpocząć drukowania.</translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>Nie zainstalowano żadnej drukarki.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not installed.</source>
+        <translation>Drukarka %1 nie jest zainstalowana.</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1216,25 @@
     <message>
         <source>Tracing of cursor isolines</source>
         <translation>Kreślenie izolinii kursora</translation>
+    </message>
+</context>
+<context>
+    <name>CPsycharApp</name>
+    <message>
+        <source>Unknown switch %1. Name the chart files to open, or print one with /p FILE or /pt FILE PRINTER; psychar --help lists the options.</source>
+        <translation>Nieznany przełącznik %1. Podaj nazwy plików wykresów do otwarcia albo wydrukuj jeden z nich przełącznikiem /p PLIK lub /pt PLIK DRUKARKA; psychar --help wymienia wszystkie opcje.</translation>
+    </message>
+    <message>
+        <source>The switch %1 needs the name of the chart file to print.</source>
+        <translation>Przełącznik %1 wymaga nazwy pliku wykresu do wydrukowania.</translation>
+    </message>
+    <message>
+        <source>The switch %1 needs the name of the chart file and the name of the printer.</source>
+        <translation>Przełącznik %1 wymaga nazwy pliku wykresu i nazwy drukarki.</translation>
+    </message>
+    <message>
+        <source>One chart file is printed at a time; %1 is one file too many.</source>
+        <translation>Drukowany jest jeden plik wykresu naraz; %1 to o jeden plik za dużo.</translation>
     </message>
 </context>
 </TS>
