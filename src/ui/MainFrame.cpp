@@ -56,11 +56,6 @@ QString Text(int id) {
     return QString::fromStdString(LoadString(id));
 }
 
-// The label of an undo step, in the interface language.
-QString EditLabel(const char* text) {
-    return QCoreApplication::translate("DocumentHistory", text);
-}
-
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
@@ -313,9 +308,11 @@ void CMainFrame::UpdateUndoCommands(CPsycharDoc* document) {
     const bool canRedo = history && history->CanRedo();
     undo->setEnabled(canUndo);
     redo->setEnabled(canRedo);
-    undo->setText(canUndo ? EditLabel("&Undo %1\tCtrl+Z").arg(history->GetUndoLabel())
+    undo->setText(canUndo ? QCoreApplication::translate("DocumentHistory", "&Undo %1\tCtrl+Z")
+                                .arg(history->GetUndoLabel())
                           : QCoreApplication::translate("CCommandSet", "&Undo\tCtrl+Z"));
-    redo->setText(canRedo ? EditLabel("&Redo %1\tCtrl+Y").arg(history->GetRedoLabel())
+    redo->setText(canRedo ? QCoreApplication::translate("DocumentHistory", "&Redo %1\tCtrl+Y")
+                                .arg(history->GetRedoLabel())
                           : QCoreApplication::translate("CCommandSet", "&Redo\tCtrl+Y"));
 }
 
@@ -509,9 +506,9 @@ void CMainFrame::OnLayerChosen(const QString& name) {
     CPsycharDoc* document = GetActiveDocument();
     if (!document)
         return;
-    DocumentHistory::Of(*document).Record(EditLabel("Activate %1").arg(name), [document, &name] {
-        document->ActivateLayer(name.toStdString());
-    });
+    DocumentHistory::Of(*document).Record(
+        QCoreApplication::translate("DocumentHistory", "Activate %1").arg(name),
+        [document, &name] { document->ActivateLayer(name.toStdString()); });
     UpdateCommandStates();
 }
 
@@ -640,8 +637,9 @@ void CMainFrame::OnEraseAll() {
     CPsycharDoc* document = GetActiveDocument();
     if (!document)
         return;
-    DocumentHistory::Of(*document).Record(EditLabel("Delete All"),
-                                          [document] { document->EraseAll(); });
+    DocumentHistory::Of(*document).Record(
+        QCoreApplication::translate("DocumentHistory", "Delete All"),
+        [document] { document->EraseAll(); });
     ShowLayers(*document);
 }
 
