@@ -56,7 +56,8 @@ sleep 2
 kill -0 "$editor" 2>/dev/null || fail "the offscreen editor ended: $(cat editor.log)"
 kill "$editor"
 
-# On an X server of its own, F1 opens the help window, titled in the interface language.
+# On an X server of its own, F1 opens the help window, titled in the interface language,
+# once the splash is gone.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do
@@ -74,7 +75,8 @@ help_title() {
     pids+=("$gui")
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Psychar - \[chart\]$' | head -1) ||
         fail "no editor window in $language: $(cat editor.log)"
-    xdotool windowfocus --sync "$window" key F1
+    # The splash over the file takes the first key; Shift hides it and does nothing else.
+    xdotool windowfocus --sync "$window" key shift sleep 0.3 key F1
     for _ in $(seq 100); do
         for candidate in "Pomoc programu Psychar" "Psychar Help"; do
             xdotool search --name "^$candidate\$" >/dev/null && title=$candidate

@@ -424,6 +424,10 @@
         <source>Chart style</source>
         <translation>zmiana stylu wykresu</translation>
     </message>
+    <message>
+        <source>Insert %1</source>
+        <translation>Wstaw %1</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
