@@ -8,6 +8,7 @@
 #include "resources/StringIds.h"
 #include "ui/ChildFrame.h"
 #include "ui/DocumentHistory.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/MainFrame.h"
 #include "ui/PsycharView.h"
 #include "ui/controls/ButtonEx.h"
@@ -17,6 +18,7 @@
 #include "ui/controls/StaticEx.h"
 #include "ui/dialogs/ChartDlg.h"
 #include "ui/dialogs/CursorDlg.h"
+#include "ui/dialogs/EnthalpyAxisDlg.h"
 #include "ui/dialogs/IsolinesDlg.h"
 #include "ui/dialogs/MoistureAxisDlg.h"
 #include "ui/dialogs/OptionsTabDlg.h"
@@ -58,6 +60,7 @@ private slots:
     void IsohumeSpinFollowsItsEditAndDrawEveryEnablesIt();
     void CancelAfterDefaultOnTheCursorPageKeepsTheDefaultsAsAnUndoStep();
     void OkWithoutChangesRefitsButLeavesTheDocumentUnmodified();
+    void TheAxisAnglesUnitReadsInTheInterfaceLanguage();
 
 private:
     void RunOptions(const std::function<void(COptionsTabDlg&)>& inspect, bool accept = true);
@@ -66,6 +69,7 @@ private:
     CMainFrame* frame = nullptr;
     CChildFrame* window = nullptr;
     CPsycharDoc* document = nullptr;
+    CInterfaceLanguage language;
 };
 
 void OptionsSheetTests::init() {
@@ -217,3 +221,27 @@ void OptionsSheetTests::OkWithoutChangesRefitsButLeavesTheDocumentUnmodified() {
 
 QTEST_MAIN(OptionsSheetTests)
 #include "OptionsSheetTests.moc"
+
+void OptionsSheetTests::TheAxisAnglesUnitReadsInTheInterfaceLanguage() {
+    const auto unitsOf = [](QWidget* page) {
+        QStringList texts;
+        for (const CStaticEx* label : page->findChildren<CStaticEx*>())
+            texts << label->text();
+        return texts;
+    };
+    for (const bool polish : {false, true}) {
+        language.Apply(polish ? QLocale(QLocale::Polish, QLocale::Poland)
+                              : QLocale(QLocale::English, QLocale::UnitedStates));
+        RunOptions(
+            [&](COptionsTabDlg& sheet) {
+                const QString degrees = polish ? "stopni" : "deg.";
+                QVERIFY(
+                    unitsOf(PageOf<CMoistureAxisDlg>(sheet, COptionsSheetModel::HumidityRatioAxis))
+                        .contains(degrees));
+                QVERIFY(unitsOf(PageOf<CEnthalpyAxisDlg>(sheet, COptionsSheetModel::EnthalpyAxis))
+                            .contains(degrees));
+            },
+            false);
+    }
+    language.Apply(QLocale(QLocale::English, QLocale::UnitedStates));
+}

@@ -1113,7 +1113,7 @@
         <translation>P&amp;rzecięcie z drugą osią</translation>
     </message>
     <message>
-        <source>stopni</source>
+        <source>deg.</source>
         <translation>stopni</translation>
     </message>
 </context>
