@@ -38,6 +38,7 @@ private slots:
     void DragCarriesTheHeatingsEndAlong();
     void RightClickSelectsAndOpensTheChartMenu();
     void AnotherWindowsCursorGoesWhenThisOneShowsItsOwn();
+    void ClosingAWindowDuringADragLeavesTheHistoryWorking();
 
 private:
     QPoint ScreenAt(double x, double h) const;
@@ -242,6 +243,55 @@ void ChartMouseTests::AnotherWindowsCursorGoesWhenThisOneShowsItsOwn() {
     MoveTo(ScreenAt(0.012, 45.0));
     QVERIFY(view->GetInteraction().IsCursorShown());
     QVERIFY(!other->GetInteraction().IsCursorShown());
+}
+
+void ChartMouseTests::ClosingAWindowDuringADragLeavesTheHistoryWorking() {
+    CPsycharDoc& document = child->GetDocument();
+    CAirPoint* point = document.AddPoint(0.008, 40.0, "A", 0);
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    const ChartState placed{point->air.x, point->air.h};
+
+    // A drag in a second window of the document, which is closed before the release.
+    CChildFrame* second = shown->frame.NewWindow(document);
+    CPsycharView* other = second->GetChartView();
+    QVERIFY(QTest::qWaitForWindowExposed(other));
+    other->GetInteraction().OnSelectObject();
+    QWidget* target = other->viewport();
+    const auto sendToOther = [&](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                                 Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    const QPoint from =
+        other->PageToScreen({point->GetPagePosition().x, point->GetPagePosition().y});
+    sendToOther(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    sendToOther(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 10; ++step)
+        sendToOther(QEvent::MouseMove, from + QPoint(4 * step, -3 * step), Qt::NoButton,
+                    Qt::LeftButton);
+    QCOMPARE(other->GetInteraction().GetMode(), ViewMode::MoveMode);
+    second->close();
+    QTRY_VERIFY(shown->frame.findChildren<CChildFrame*>().size() == 1);
+
+    // The drag was not released: the point is where it was, and the history still takes
+    // and undoes steps.
+    point = dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("A"));
+    QVERIFY(point);
+    QCOMPARE(point->air.x, placed.x);
+    QCOMPARE(point->air.h, placed.h);
+    QAction* undo = shown->frame.GetCommands().Get(ID_EDIT_UNDO);
+    Trigger(ID_SHOW_NEW_POINT);
+    const std::string name = view->GetInteraction().GetPendingName();
+    const QPoint next = ScreenAt(0.010, 50.0);
+    MoveTo(next);
+    Send(QEvent::MouseButtonPress, next, Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, next, Qt::LeftButton, Qt::NoButton);
+    QVERIFY(document.GetActiveLayer()->FindObject(name));
+    QVERIFY(undo->isEnabled());
+    Trigger(ID_EDIT_UNDO);
+    QVERIFY(!document.GetActiveLayer()->FindObject(name));
+    QVERIFY(document.GetActiveLayer()->FindObject("A"));
 }
 
 QTEST_MAIN(ChartMouseTests)

@@ -32,7 +32,12 @@ ChartInteraction::ChartInteraction(CPsycharDoc& doc, CDocumentView* chartView,
     : document(doc), view(chartView), history(editHistory), host(viewHost), dialogs(pointDialogs),
       processDialogs(creationDialogs) {}
 
-ChartInteraction::~ChartInteraction() = default;
+ChartInteraction::~ChartInteraction() {
+    // The window closed before the release: the drag is abandoned, so that the point goes
+    // back and the document's history, shared with its other windows, takes edits again.
+    if (moveEditOpen)
+        history.AbandonEdit();
+}
 
 ChartState ChartInteraction::ToChart(PagePoint point) const {
     ChartState state;
