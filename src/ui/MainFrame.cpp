@@ -221,6 +221,8 @@ void CMainFrame::Connect(int commandId, void (CMainFrame::*handler)()) {
 
 void CMainFrame::Connect(int commandId, const std::function<void()>& handler) {
     connect(commands->Get(commandId), &QAction::triggered, this, [this, handler] {
+        for (CChildFrame* frame : GetChildFrames())
+            frame->GetChartView()->GetInteraction().EndDrag();
         handler();
         UpdateCommandStates();
     });

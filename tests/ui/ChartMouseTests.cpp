@@ -39,6 +39,7 @@ private slots:
     void RightClickSelectsAndOpensTheChartMenu();
     void AnotherWindowsCursorGoesWhenThisOneShowsItsOwn();
     void ClosingAWindowDuringADragLeavesTheHistoryWorking();
+    void ACommandDuringADragEndsTheDragFirst();
 
 private:
     QPoint ScreenAt(double x, double h) const;
@@ -292,6 +293,46 @@ void ChartMouseTests::ClosingAWindowDuringADragLeavesTheHistoryWorking() {
     Trigger(ID_EDIT_UNDO);
     QVERIFY(!document.GetActiveLayer()->FindObject(name));
     QVERIFY(document.GetActiveLayer()->FindObject("A"));
+}
+
+void ChartMouseTests::ACommandDuringADragEndsTheDragFirst() {
+    CPsycharDoc& document = child->GetDocument();
+    CAirPoint* point = document.AddPoint(0.008, 40.0, "A", 0);
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    document.SetModifiedFlag(false);
+    Trigger(ID_SELECT_OBJECT);
+    const QPoint from =
+        view->PageToScreen({point->GetPagePosition().x, point->GetPagePosition().y});
+    MoveTo(from);
+    Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    const QPoint to = ScreenAt(0.010, 50.0);
+    for (int step = 1; step <= 10; ++step)
+        MoveTo(from + (to - from) * step / 10, Qt::LeftButton);
+    QCOMPARE(view->GetInteraction().GetMode(), ViewMode::MoveMode);
+    const ChartState dragged{point->air.x, point->air.h};
+
+    // Ctrl+Delete with the button still held: the move is a step of its own, and Delete
+    // All stays done after the release.
+    {
+        MessageBoxAnswer yes(QMessageBox::Yes);
+        Trigger(ID_EDIT_CLEAR_ALL);
+        QVERIFY(yes.shown);
+    }
+    MoveTo(to + QPoint(5, 5), Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    QVERIFY(!document.GetActiveLayer()->FindObject("A"));
+    QVERIFY(document.IsModified());
+
+    Trigger(ID_EDIT_UNDO);
+    auto* restored = dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("A"));
+    QVERIFY(restored);
+    QCOMPARE(restored->air.x, dragged.x);
+    QCOMPARE(restored->air.h, dragged.h);
+    Trigger(ID_EDIT_UNDO);
+    restored = dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("A"));
+    QVERIFY(restored);
+    QCOMPARE(restored->air.x, 0.008);
+    QVERIFY(!document.IsModified());
 }
 
 QTEST_MAIN(ChartMouseTests)

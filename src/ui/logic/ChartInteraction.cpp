@@ -449,6 +449,13 @@ void ChartInteraction::AbandonProcess() {
     EndProcessEdit(false);
 }
 
+void ChartInteraction::EndDrag() {
+    if (mode == ViewMode::MoveMode)
+        FinishMove();
+    else if (mode == ViewMode::MoveStartMode)
+        mode = ViewMode::SelectMode;
+}
+
 void ChartInteraction::OnSelectObject() {
     const ViewMode from = mode;
     if (from == ViewMode::ZoomMode || from == ViewMode::IdleMode ||

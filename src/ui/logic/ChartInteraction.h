@@ -77,6 +77,10 @@ public:
 
     // --- Commands. ---
 
+    // A command given while a point is dragged (its keys work with the button held) ends
+    // the drag first, as a release there would: the move is a step of its own, and the
+    // command's changes are neither folded into it nor lost when it ends.
+    void EndDrag();
     // Esc: from the zoom tool, idle or placing a point to select mode; otherwise to idle.
     void OnSelectObject();
     // Insert > Air Point > Show: the next press places a point of the proposed name.
