@@ -361,7 +361,7 @@ TEST_F(EditPointModelTest, ChangedNumbersAreCheckedAndApplied) {
     EXPECT_FALSE(model.CheckOk());
     const CAir& air = model.Boxes().GetState();
     const ChartState state = model.ResultState();
-    EXPECT_DOUBLE_EQ(state.x, *ParseNumber(model.Boxes().GetText(Box::HumidityRatio)));
+    EXPECT_DOUBLE_EQ(state.x, air.HumidityRatio(26.0, 0.40));
     EXPECT_DOUBLE_EQ(state.h, air.EnthalpyAtPhi(26.0, 0.40));
 
     // A flux typed in the volume box gives the dry flux with the point's x and v.
@@ -369,6 +369,42 @@ TEST_F(EditPointModelTest, ChangedNumbersAreCheckedAndApplied) {
     const double dry = 2000.0 / 3600.0 / (point->air.x + 1.0) / point->air.v;
     EXPECT_DOUBLE_EQ(model.ResultDryAirFlux(), dry);
     EXPECT_EQ(model.Boxes().GetText(Box::DryFlux), FormatNumber("%.2f", dry));
+}
+
+// The point takes the temperature and the humidity the user typed, not the state of the
+// other humidity box's rounded rewrite (a rounded x moves a typed 25 °C by 0.1 K, a
+// relative humidity rounded to a whole percent by up to 0.3 K).
+TEST_F(EditPointModelTest, ThePointTakesTheTypedTemperatureAndHumidity) {
+    struct Case {
+        PointParameterBoxes::HumidityMode mode;
+        const char* t;
+        const char* humidity;
+    };
+    const Case cases[] = {
+        {PointParameterBoxes::ByRelativeHumidity, "25", "50"},
+        {PointParameterBoxes::ByRelativeHumidity, "31.5", "37.5"},
+        {PointParameterBoxes::ByHumidityRatio, "25", "0.0099"},
+        {PointParameterBoxes::ByHumidityRatio, "12", "0.0043"},
+    };
+    for (const Case& c : cases) {
+        AirPointEditDlgModel model = EditModel();
+        PointParameterBoxes& boxes = model.Boxes();
+        boxes.SetHumidityMode(c.mode);
+        const bool byPhi = c.mode == PointParameterBoxes::ByRelativeHumidity;
+        boxes.SetText(byPhi ? Box::RelativeHumidity : Box::HumidityRatio, c.humidity);
+        boxes.SetText(Box::Temperature, c.t);
+        // Typing the temperature last rewrites the humidity box itself, rounded.
+        boxes.SetText(byPhi ? Box::RelativeHumidity : Box::HumidityRatio, c.humidity);
+        ASSERT_FALSE(model.CheckOk()) << c.t;
+        const ChartState state = model.ResultState();
+        CAir result = Air();
+        result.SetXH(state.x, state.h);
+        EXPECT_NEAR(result.t, *ParseNumber(c.t), 1e-6) << c.t << " " << c.humidity;
+        if (byPhi)
+            EXPECT_NEAR(result.phi * 100.0, *ParseNumber(c.humidity), 1e-6) << c.humidity;
+        else
+            EXPECT_DOUBLE_EQ(result.x, *ParseNumber(c.humidity));
+    }
 }
 
 TEST_F(EditPointModelTest, ColourOfTheLayerBecomesTheLayerColour) {

@@ -3,6 +3,7 @@
 #include "chart/GrphObj.h"
 #include "document/AirPoint.h"
 #include "document/Layer.h"
+#include "document/StateInput.h"
 #include "thermo/AirFlux.h"
 
 AirPointEditDlgModel::AirPointEditDlgModel(const PointSettings& settings,
@@ -47,10 +48,15 @@ ChartState AirPointEditDlgModel::ResultState() const {
     using Box = PointParameterBoxes::Box;
     if (!IsStateChanged())
         return {point.air.x, point.air.h};
+    // The temperature with the humidity the mode lets the user type; the other humidity
+    // box holds a rounded rewrite, whose state would miss the typed temperature.
     const double t = boxes.Read(Box::Temperature).value_or(0.0);
-    const double phi = boxes.Read(Box::RelativeHumidity).value_or(0.0) / 100.0;
-    const double x = boxes.Read(Box::HumidityRatio).value_or(0.0);
-    return {x, boxes.GetState().EnthalpyAtPhi(t, phi)};
+    if (boxes.GetHumidityMode() == PointParameterBoxes::ByRelativeHumidity)
+        return StateFromInput(boxes.GetState(),
+                              {StateInput::Given::TemperatureAndHumidity, 0.0, 0.0, t,
+                               boxes.Read(Box::RelativeHumidity).value_or(0.0)});
+    return StateFromInput(boxes.GetState(), {StateInput::Given::TemperatureAndHumidityRatio,
+                                             boxes.Read(Box::HumidityRatio).value_or(0.0), 0.0, t});
 }
 
 double AirPointEditDlgModel::ResultDryAirFlux() const {

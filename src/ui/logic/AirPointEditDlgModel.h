@@ -40,7 +40,8 @@ public:
     // Whether the user changed the temperature, humidity or humidity ratio.
     bool IsStateChanged() const;
     // The point's new state: its own when the user changed none of the three; otherwise
-    // the x given and EnthalpyAtPhi(t, φ) of the dialog's state.
+    // that of the temperature with the relative humidity or the humidity ratio, as the
+    // humidity mode selects, in the dialog's air.
     ChartState ResultState() const;
     // The point's new dry-air flux (kg/s): its own when no flux changed; otherwise from the
     // flux the mode selects, with the point's x and v.
