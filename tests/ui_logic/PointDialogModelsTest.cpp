@@ -364,11 +364,13 @@ TEST_F(EditPointModelTest, ChangedNumbersAreCheckedAndApplied) {
     EXPECT_DOUBLE_EQ(state.x, air.HumidityRatio(26.0, 0.40));
     EXPECT_DOUBLE_EQ(state.h, air.EnthalpyAtPhi(26.0, 0.40));
 
-    // A flux typed in the volume box gives the dry flux with the point's x and v.
-    model.Boxes().SetText(Box::VolumeFlux, "2000");
+    // With the state unchanged, a flux typed in the volume box gives the dry flux with the
+    // point's x and v.
+    AirPointEditDlgModel fresh = EditModel();
+    fresh.Boxes().SetText(Box::VolumeFlux, "2000");
     const double dry = 2000.0 / 3600.0 / (point->air.x + 1.0) / point->air.v;
-    EXPECT_DOUBLE_EQ(model.ResultDryAirFlux(), dry);
-    EXPECT_EQ(model.Boxes().GetText(Box::DryFlux), FormatNumber("%.2f", dry));
+    EXPECT_DOUBLE_EQ(fresh.ResultDryAirFlux(), dry);
+    EXPECT_EQ(fresh.Boxes().GetText(Box::DryFlux), FormatNumber("%.2f", dry));
 }
 
 // The point takes the temperature and the humidity the user typed, not the state of the
@@ -404,6 +406,49 @@ TEST_F(EditPointModelTest, ThePointTakesTheTypedTemperatureAndHumidity) {
             EXPECT_NEAR(result.phi * 100.0, *ParseNumber(c.humidity), 1e-6) << c.humidity;
         else
             EXPECT_DOUBLE_EQ(result.x, *ParseNumber(c.humidity));
+    }
+}
+
+// Once the user changed the state the fluxes the dialog shows are those of the new state,
+// and the point takes them: the volume flux kept while the temperature changes, and a flux
+// typed afterwards.
+TEST_F(EditPointModelTest, TheFluxesShownAfterAStateChangeAreThoseThePointTakes) {
+    const auto volumeOf = [](double dry, const CAir& air) {
+        return dry * (1.0 + air.x) * air.v * 3600.0;
+    };
+    struct Case {
+        PointParameterBoxes::FluxMode mode;
+        Box typed;
+        const char* flux; // typed after the temperature; none keeps the one shown
+    };
+    const Case cases[] = {
+        {PointParameterBoxes::ByVolume, Box::VolumeFlux, nullptr},
+        {PointParameterBoxes::ByVolume, Box::VolumeFlux, "3000"},
+        {PointParameterBoxes::ByMoistMass, Box::MoistFlux, nullptr},
+        {PointParameterBoxes::ByMoistMass, Box::MoistFlux, "0.5"},
+        {PointParameterBoxes::ByDryMass, Box::DryFlux, "0.4"},
+    };
+    for (const Case& c : cases) {
+        AirPointEditDlgModel model = EditModel();
+        PointParameterBoxes& boxes = model.Boxes();
+        boxes.SetFluxMode(c.mode);
+        boxes.SetText(Box::Temperature, "35");
+        if (c.flux)
+            boxes.SetText(c.typed, c.flux);
+        ASSERT_FALSE(model.CheckOk());
+        const ChartState state = model.ResultState();
+        CAir result = Air();
+        result.SetXH(state.x, state.h);
+        const double dry = model.ResultDryAirFlux();
+        const std::string label = std::to_string(c.mode) + " " + (c.flux ? c.flux : "-");
+        // The boxes show two decimals, of the dialog's state of the x read back with four.
+        const auto near = [&boxes](Box box, double value) {
+            return std::abs(*ParseNumber(boxes.GetText(box)) - value) <=
+                   std::max(0.0051, 5e-4 * value);
+        };
+        EXPECT_TRUE(near(Box::DryFlux, dry)) << label << " " << boxes.GetText(Box::DryFlux);
+        EXPECT_TRUE(near(Box::MoistFlux, dry * (1.0 + result.x))) << label;
+        EXPECT_TRUE(near(Box::VolumeFlux, volumeOf(dry, result))) << label;
     }
 }
 

@@ -61,15 +61,22 @@ ChartState AirPointEditDlgModel::ResultState() const {
 
 double AirPointEditDlgModel::ResultDryAirFlux() const {
     using Box = PointParameterBoxes::Box;
-    const CAir& state = point.air;
+    // The flux the mode selects holds with the point's new state, as the dialog showed it.
+    const bool stateChanged = IsStateChanged();
+    CAir state = point.air;
+    if (stateChanged) {
+        const ChartState result = ResultState();
+        state = boxes.GetState();
+        state.SetXH(result.x, result.h);
+    }
     switch (boxes.GetFluxMode()) {
     case PointParameterBoxes::ByVolume:
-        if (!boxes.IsChanged(Box::VolumeFlux))
+        if (!stateChanged && !boxes.IsChanged(Box::VolumeFlux))
             break;
         return DryAirFluxOfVolume(boxes.Read(Box::VolumeFlux).value_or(0.0) / 3600.0, state.x,
                                   state.v);
     case PointParameterBoxes::ByMoistMass:
-        if (!boxes.IsChanged(Box::MoistFlux))
+        if (!stateChanged && !boxes.IsChanged(Box::MoistFlux))
             break;
         return DryAirFluxOfMoistAir(boxes.Read(Box::MoistFlux).value_or(0.0), state.x);
     case PointParameterBoxes::ByDryMass:

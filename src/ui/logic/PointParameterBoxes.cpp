@@ -134,6 +134,8 @@ void PointParameterBoxes::Recalculate(Box box, bool rewrite) {
             air.SetXH(x, air.EnthalpyAt(x, *t));
             phi = 100.0 * air.phi;
         }
+        // The state the flux relations were fixed to is no longer the one the point gets.
+        fixedFluxState.reset();
         std::array<double, 3> fluxes{};
         const bool fluxesKnown =
             FluxesFrom(static_cast<Box>(VolumeFlux + fluxMode), air.x, air.v, fluxes);

@@ -47,7 +47,8 @@ public:
     bool IsEnabled(Box box) const;
 
     // The flux relations of a flux change use this state's x and v (kg/kg, m3/kg) instead
-    // of the dialog's (the edit dialog: the edited point's, fixed while it is open).
+    // of the dialog's (the edit dialog: the edited point's) until the user changes the
+    // temperature or a humidity.
     void FixFluxState(double x, double v) { fixedFluxState = FluxState{x, v}; }
 
     // Opening: the box shows the value rounded down to the decimals, the exact value is
