@@ -6,7 +6,6 @@
 #include "file/OutputFile.h"
 
 #include <cstdint>
-#include <span>
 #include <stdexcept>
 
 OpenedDocument OpenChartFile(const std::string& path) {
@@ -39,13 +38,6 @@ namespace {
 }
 
 } // namespace
-
-void WriteOutputFile(const std::string& path, std::string_view bytes) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    if (const std::optional<FileFailure> failure =
-            WriteFileAtomically(path, std::span<const std::uint8_t>(data, bytes.size())))
-        ThrowWriteFailure(path, *failure);
-}
 
 void WriteOutputFile(const std::string& path, const std::function<void(std::ostream&)>& write) {
     if (const std::optional<FileFailure> failure = WriteFileStreamed(path, write))

@@ -8,7 +8,6 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // A file a command could not read or write; the message is shown as one line and the
@@ -29,13 +28,10 @@ std::string FileMessage(const std::string& path, const std::string& message);
 // than maxSize are refused. Throws FileError.
 std::string ReadInputFile(const std::string& path, std::size_t maxSize);
 
-// Writes the bytes to the file through an OutputFile (whole or not at all; a link written
-// through, a target that is no regular file refused). Throws FileError.
-void WriteOutputFile(const std::string& path, std::string_view bytes);
-
-// Writes the file as above, the text streamed into it by write as it is made, so that a
-// large output is never held whole. A write that fails or throws leaves the target as it
-// was. Throws FileError (or what write throws).
+// Writes the file through an OutputFile (whole or not at all; a link written through, a
+// target that is no regular file refused), the text streamed into it by write as it is
+// made, so that a large output is never held whole. A write that fails or throws leaves
+// the target as it was. Throws FileError (or what write throws).
 void WriteOutputFile(const std::string& path, const std::function<void(std::ostream&)>& write);
 
 // Writes the document's export to the file as the editor's File > Export does
