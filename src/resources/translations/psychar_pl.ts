@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Insert %1</source>
-        <translation>Wstaw %1</translation>
+        <translation>wstawienie %1</translation>
     </message>
 </context>
 <context>
@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>Edit &amp;layers...</source>
-        <translation>Edytuj &amp;warstwy...</translation>
+        <translation>Edytuj &amp;procesy...</translation>
     </message>
     <message>
         <source>Edit &amp;point...</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Active layer:</source>
-        <translation>Aktywna warstwa:</translation>
+        <translation>Aktywny proces:</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
@@ -654,7 +654,7 @@
     </message>
     <message>
         <source>Activate %1</source>
-        <translation>aktywacja warstwy %1</translation>
+        <translation>aktywacja procesu %1</translation>
     </message>
     <message>
         <source>Delete All</source>
