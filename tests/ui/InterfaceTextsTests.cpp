@@ -1,18 +1,11 @@
+#include "CommandDialogs.h"
 #include "EditorTestSupport.h"
-#include "ShownMainFrame.h"
 
-#include "document/AirPoint.h"
-#include "document/Hints.h"
-#include "document/PsycharDoc.h"
-#include "resources/StringIds.h"
-#include "ui/ChildFrame.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/MainFrame.h"
-#include "ui/PsycharView.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -23,10 +16,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QXmlStreamReader>
-
-#include <memory>
 
 // Every text the editor shows, read from the real windows: the main window with a chart
 // window, its menus, toolbar and status bar, and each dialog and message box that a
@@ -123,14 +113,6 @@ QStringList NumbersOf(QWidget* window) {
     return shown;
 }
 
-// The commands whose dialogs and questions are read: every command that opens one of the
-// program's own windows. File dialogs, the print dialogs and the help window are Qt's.
-const int dialogCommands[] = {
-    ID_EDIT_POINT, ID_NEW_POINT,  ID_NEW_LAYER,    ID_LAYERS,    ID_INFORMATION,
-    ID_OPTIONS,    ID_HEATING,    ID_COOLING,      ID_SPRAYING,  ID_STEAM_INJECTION,
-    ID_MIXING,     ID_POLYTROPIC, ID_ROOM_PROCESS, ID_APP_ABOUT, ID_EDIT_CLEAR_ALL,
-};
-
 struct Run {
     QList<ShownText> texts;
     QStringList numbers;
@@ -138,43 +120,18 @@ struct Run {
 };
 
 // Reads the main window with one chart window and a selected point, then the window each
-// command opens (closed again without a change).
+// command opens.
 Run ReadEditor() {
     Run run;
-    ShownMainFrame shown(QSize(1200, 800));
-    CChildFrame* child = shown.frame.NewDocument();
-    CPsycharDoc& document = child->GetDocument();
-    CAirPoint* point = document.AddPoint(0.008, 40.5, "A", 0);
-    document.UpdateAllViews(nullptr, HINT_REBUILD);
-    child->GetChartView()->GetInteraction().OnSelectObject();
-    document.ToggleSelection(point);
-    shown.frame.UpdateCommandStates();
-    run.texts = TextsOf(&shown.frame);
-
-    for (const int command : dialogCommands) {
-        QAction* action = shown.frame.GetCommands().Get(command);
-        bool read = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            poll.stop();
-            read = true;
-            run.texts += TextsOf(dialog);
+    EditorWithPoint editor;
+    run.texts = TextsOf(&editor.shown.frame);
+    run.commandsWithoutWindow =
+        ReadCommandDialogs(editor.shown.frame, [&](int command, QDialog& dialog) {
+            run.texts += TextsOf(&dialog);
             // The About box's version is no decimal number.
             if (command != ID_APP_ABOUT)
-                run.numbers += NumbersOf(dialog);
-            dialog->reject();
+                run.numbers += NumbersOf(&dialog);
         });
-        poll.start();
-        if (action->isEnabled())
-            action->trigger();
-        if (!read)
-            run.commandsWithoutWindow.append(action->text());
-    }
-    document.SetModifiedFlag(false);
     return run;
 }
 
