@@ -17,7 +17,8 @@ constexpr std::size_t sliceSize = 32;
 } // namespace
 
 unsigned PassThreadCount() {
-    return std::max(1u, std::thread::hardware_concurrency());
+    static const unsigned count = std::max(1u, std::thread::hardware_concurrency());
+    return count;
 }
 
 void ParallelFor(std::size_t count, const std::function<void(std::size_t, std::size_t)>& work,

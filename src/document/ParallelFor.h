@@ -27,7 +27,8 @@ void MakeInOrder(std::size_t count, Make&& make, Use&& use, std::size_t window =
     std::vector<Result> results;
     for (std::size_t first = 0; first < count; first += window) {
         const std::size_t n = std::min(window, count - first);
-        results.assign(n, Result{});
+        // The results of the window before are replaced, and so freed, on the pool.
+        results.resize(n);
         ParallelFor(
             n,
             [&](std::size_t begin, std::size_t end) {
