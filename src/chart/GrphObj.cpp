@@ -140,6 +140,10 @@ void CGrphObj::AttachToLayer(CObjectLayer* /*owner*/) {}
 
 void CGrphObj::AppendReport() {}
 
+CGrphObj::ReportPart CGrphObj::MakeReportPart(bool /*perSecondUnits*/) {
+    return {};
+}
+
 int CGrphObj::UpdateLinked() {
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CGrphObj;
 class CObjectLayer;
@@ -93,6 +94,14 @@ public:
     // The operations a layer drives, with their base behaviour.
     virtual void AttachToLayer(CObjectLayer* owner);
     virtual void AppendReport();
+    // The object's block of the text report, made for the block alone: its lines and the
+    // power (kW) it adds to the layer's totals. It changes nothing but the object, so the
+    // blocks of many objects may be made on several threads. None in the base.
+    struct ReportPart {
+        std::vector<std::string> lines;
+        double power = 0.0;
+    };
+    virtual ReportPart MakeReportPart(bool perSecondUnits);
     virtual int UpdateLinked();
     // Forgets the last drag point and enters the rubber-band state; returns the previous
     // state.

@@ -10,6 +10,7 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -18,16 +19,10 @@ namespace {
 constexpr std::size_t separatorWidth = 81;
 const std::string eightSpaces(8, ' ');
 
-// Hands the lines on and empties the buffer.
-void PassLines(std::vector<std::string>& lines, const ReportLineSink& sink) {
-    for (const std::string& line : lines)
-        sink(line);
-    lines.clear();
-}
-
 // Every point's block, then every process's block, in the order of the layer: two passes
 // over the objects, each block handed on as soon as it is made, so that the report of a
 // large layer is never held whole. The totals are summed in the order of the processes.
+// The blocks only read the points' values, computed before the first layer.
 void WriteLayerSection(CPsycharDoc& document, CLayer& layer, const ReportLineSink& sink) {
     sink("");
     sink(LoadString(IDS_REPORT_LAYER_NAME) + ": " + layer.GetName());
@@ -36,7 +31,7 @@ void WriteLayerSection(CPsycharDoc& document, CLayer& layer, const ReportLineSin
     document.heatTotal = 0.0;
     document.coolTotal = 0.0;
     // The points' blocks are made on several threads, a window at a time, and handed on in
-    // their order; processes add to processLines and the totals, one after the other.
+    // their order.
     std::vector<const CAirPoint*> points;
     for (const auto& object : layer.GetObjects())
         if (const auto* point = dynamic_cast<const CAirPoint*>(object.get()))
@@ -47,12 +42,20 @@ void WriteLayerSection(CPsycharDoc& document, CLayer& layer, const ReportLineSin
             for (const std::string& line : block)
                 sink(line);
         });
-    layer.ForEachObject([&document, &sink](CLayer&, CGrphObj& object) {
-        if (dynamic_cast<CAirPoint*>(&object) == nullptr) {
-            object.AppendReport();
-            PassLines(document.processLines, sink);
-        }
-    });
+    // The other objects' blocks likewise; their powers are summed in the layer's order.
+    std::vector<CGrphObj*> others;
+    for (const auto& object : layer.GetObjects())
+        if (dynamic_cast<const CAirPoint*>(object.get()) == nullptr)
+            others.push_back(object.get());
+    const bool perSecond = document.perSecondUnits != 0;
+    MakeInOrder(
+        others.size(),
+        [&others, perSecond](std::size_t i) { return others[i]->MakeReportPart(perSecond); },
+        [&document, &sink](const CGrphObj::ReportPart& part) {
+            for (const std::string& line : part.lines)
+                sink(line);
+            AddReportPower(document, part.power);
+        });
     sink("");
     sink(eightSpaces + LoadString(IDS_REPORT_TOTAL_HEAT_DEMAND) + " = " +
          FormatNumber("%.1f kW", document.heatTotal));
@@ -64,6 +67,15 @@ void WriteLayerSection(CPsycharDoc& document, CLayer& layer, const ReportLineSin
 }
 
 } // namespace
+
+void AddReportPower(CPsycharDoc& document, double power) {
+    if (!std::isfinite(power))
+        return;
+    if (power > 0.0)
+        document.heatTotal += power;
+    else
+        document.coolTotal += std::abs(power);
+}
 
 void WriteReport(CPsycharDoc& document, const ReportLineSink& sink) {
     const CAirPoint* diagramPoint = document.GetDiagramPoint();

@@ -12,6 +12,11 @@ class CPsycharDoc;
 // demand. The labels come from the string table in the current language and the values
 // are the objects' texts formatted now, with the document's units toggle.
 
+// Adds a process's power (kW) to the document's heatTotal when positive, else its
+// magnitude to coolTotal. A power without a finite value (a flux made infinite by a mix
+// factor of 0) stays out of the totals, which would otherwise lose every other share.
+void AddReportPower(CPsycharDoc& document, double power);
+
 // Receives the report's lines one by one, as they are made.
 using ReportLineSink = std::function<void(const std::string& line)>;
 

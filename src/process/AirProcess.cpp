@@ -7,6 +7,7 @@
 #include "document/Layer.h"
 #include "document/ProcessListView.h"
 #include "document/PsycharDoc.h"
+#include "document/Report.h"
 #include "document/UiServices.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
@@ -356,21 +357,16 @@ void CAirProcess::AppendReport() {
         return;
     // The block follows the states and units of this moment, as the points' blocks do,
     // even where the list has not been refreshed since a point was edited.
-    BuildTexts(document->perSecondUnits != 0);
-    std::vector<std::string> lines = ReportLines();
+    ReportPart part = MakeReportPart(document->perSecondUnits != 0);
     document->processLines.insert(document->processLines.end(),
-                                  std::make_move_iterator(lines.begin()),
-                                  std::make_move_iterator(lines.end()));
-    // A power without a finite value (a flux made infinite by a mix factor of 0) reads
-    // "n/a" in the block and stays out of the totals, which would otherwise lose every
-    // other process's share.
-    const double power = GetPower();
-    if (!std::isfinite(power))
-        return;
-    if (power > 0.0)
-        document->heatTotal += power;
-    else
-        document->coolTotal += std::abs(power);
+                                  std::make_move_iterator(part.lines.begin()),
+                                  std::make_move_iterator(part.lines.end()));
+    AddReportPower(*document, part.power);
+}
+
+CGrphObj::ReportPart CAirProcess::MakeReportPart(bool perSecondUnits) {
+    BuildTexts(perSecondUnits);
+    return {ReportLines(), GetPower()};
 }
 
 // --- Hit test and drawing ---

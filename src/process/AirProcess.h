@@ -146,10 +146,11 @@ public:
     // held for the same process (read, not yet attached, of the same type and points).
     // Returns whether anything changed.
     bool TakeStoredValues(const CAirProcess& read);
-    // Rebuilds the texts with the document's units, appends the report block to the
-    // document's processLines and the power to its heatTotal (positive) or coolTotal (its
-    // magnitude otherwise). A power without a finite value stays out of the totals.
+    // Appends the report block (MakeReportPart with the document's units) to the
+    // document's processLines and its power to the totals (AddReportPower).
     void AppendReport() override;
+    // Rebuilds the texts with the units; the nine report lines and the power.
+    ReportPart MakeReportPart(bool perSecondUnits) override;
     // Whether the page point lies on the process line; shows the process's texts in the
     // status bar on a hit and empties it on a miss.
     int HitTest(PagePoint point) override;
