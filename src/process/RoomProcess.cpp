@@ -152,9 +152,11 @@ CompletedProcess CompleteRoomProcess(CPsycharDoc& document, CAirPoint& inlet,
         return completed;
     }
 
-    inlet.dryAirFlux = request.inletFlux;
     SetState(inlet, request.inletState);
     inlet.UpdateLinked();
+    // After the move: a mixing upstream that the move reshaped carries its own flux down the
+    // chain, which the room's flux must replace.
+    inlet.dryAirFlux = request.inletFlux;
     PropagateUserFlux(inlet);
 
     CAirPoint* room = document.AddPoint(request.roomState.x, request.roomState.h,

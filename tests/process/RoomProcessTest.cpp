@@ -204,6 +204,27 @@ TEST_F(RoomProcessTest, CompletionCarriesTheInletStateAndFluxUpstream) {
     EXPECT_NEAR(outdoor->air.t, 15.0, 1e-9);
 }
 
+TEST_F(RoomProcessTest, AMixingUpstreamKeepsTheHandedOverFlux) {
+    // Outdoor and return air mixed, then heated to the inlet: moving the inlet reshapes the
+    // mixing, whose own flux must not come back down the chain over the room's.
+    room.SetName("R");
+    room.SetInputs(Example());
+    CAirPoint* outdoor = AddPoint("O", 0.012, 32.0, 0.3);
+    CAirPoint* returned = AddPoint("B", 0.0094, 24.0, 0.7);
+    CAirPoint* mixture = AddPoint("M", 0.0102, 26.0);
+    Connect(ProcessType::Mixing, outdoor, mixture, 0.3, 0.0, 0, returned);
+    CAirPoint* inlet = AddPoint("I", 0.0102, 30.0);
+    Connect(ProcessType::Heating, mixture, inlet);
+    ASSERT_NEAR(inlet->dryAirFlux, 1.0, 1e-12);
+
+    ASSERT_EQ(CompleteRoomProcess(document, *inlet, room.GetRequest(), 0).error,
+              CompletionError::None);
+    EXPECT_EQ(inlet->dryAirFlux, 0.6092);
+    EXPECT_EQ(inlet->outProcess->GetEndPoint()->dryAirFlux, 0.6092);
+    EXPECT_NEAR(mixture->dryAirFlux, 0.6092, 1e-12);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
+}
+
 TEST_F(RoomProcessTest, RefusedInletsChangeNothing) {
     room.SetName("R");
     room.SetInputs(Example());

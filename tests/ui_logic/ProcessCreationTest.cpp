@@ -501,3 +501,36 @@ TEST_F(RoomProcessCreationTest, AnInletThatStartsAProcessIsRefused) {
     EXPECT_FALSE(document.IsModified());
     EXPECT_TRUE(history.calls.empty());
 }
+
+TEST_F(ProcessCreationTest, AnEditedFluxDownstreamOfAMixingStays) {
+    // Outdoor S and return air mixed into M, heated to H; H edited to another state and
+    // flux: the reshaped mixing must not carry its own flux back down over the new one.
+    CAirPoint* returned = AddPointAt(0.0094, CAir::Enthalpy(0.0094, 24.0), "B");
+    processDialogs.mixing = [](MixingDlgModel& model) {
+        model.name = "M";
+        model.removeFog = false;
+        model.Slider().SetPosition(30);
+    };
+    Prepare(ProcessType::Mixing);
+    Drag(start->GetPagePosition(), returned->GetPagePosition());
+    CAirPoint* mixture = Point("M");
+    ASSERT_NE(mixture, nullptr);
+    processDialogs.endPoint = [](EndPointDlgModel& model) { model.name = "H"; };
+    Prepare(ProcessType::Heating);
+    Drag(mixture->GetPagePosition(), At(mixture->air.x, 35.0));
+    CAirPoint* heated = Point("H");
+    ASSERT_NE(heated, nullptr);
+
+    machine.OnSelectObject();
+    document.ToggleSelection(heated);
+    dialogs.editPoint = [](AirPointEditDlgModel& model) {
+        model.Boxes().SetText(PointParameterBoxes::Temperature, "33");
+        model.Boxes().SetFluxMode(PointParameterBoxes::ByDryMass);
+        model.Boxes().SetText(PointParameterBoxes::DryFlux, "0.5");
+        return true;
+    };
+    machine.OnEditPoint();
+    EXPECT_DOUBLE_EQ(heated->dryAirFlux, 0.5);
+    EXPECT_DOUBLE_EQ(mixture->dryAirFlux, 0.5);
+    EXPECT_NEAR(start->dryAirFlux + returned->dryAirFlux, 0.5, 1e-12);
+}

@@ -540,10 +540,11 @@ void ChartInteraction::OnEditPoint() {
         return;
     history.BeginEdit(host.EditLabel(EditAction::EditPoint, model.GetOriginalName()));
     point->SetName(model.name);
-    point->dryAirFlux = model.ResultDryAirFlux();
     const ChartState state = model.ResultState();
     point->SetValuePosition(state.x, state.h);
     point->UpdateLinked();
+    // After the move, which may have carried a reshaped mixing's flux down to the point.
+    point->dryAirFlux = model.ResultDryAirFlux();
     PropagateUserFlux(*point);
     const CObjectLayer* layer = point->GetLayer();
     point->SetColor(model.ResultColor(layer ? layer->GetColor() : RGB(0, 0, 0)));
