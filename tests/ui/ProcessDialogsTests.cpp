@@ -2,8 +2,10 @@
 #include "document/PsycharDoc.h"
 #include "process/ProcessType.h"
 #include "resources/StringIds.h"
+#include "ui/ContextHelpTopics.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/controls/EditEx.h"
+#include "ui/controls/HelpRequest.h"
 #include "ui/controls/SliderCtrlEx.h"
 #include "ui/dialogs/CoolingDlg.h"
 #include "ui/dialogs/EndPointDlg.h"
@@ -23,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,6 +47,7 @@ private slots:
     void RoomProcessComputesAsTheUserTypes();
     void WrongRoomParametersFocusTheInletTemperature();
     void PolishDialogs();
+    void F1OnAControlShowsItsHelp();
 
 private:
     static void Type(QLineEdit* edit, const QString& text) {
@@ -259,6 +263,31 @@ void ProcessDialogsTests::PolishDialogs() {
     });
     steamDialog.exec();
     QVERIFY(answer.shown);
+}
+
+void ProcessDialogsTests::F1OnAControlShowsItsHelp() {
+    std::vector<std::uint32_t> shown;
+    SetHelpPopupHandler(
+        [&shown](QWidget*, std::uint32_t context, QPoint) { shown.push_back(context); });
+    const CContextHelpTopics topics = CContextHelpTopics::Load();
+    CoolingDlgModel cooling("P2");
+    CCoolingDlg coolingDialog(cooling, Layer());
+    MoisteningDlgModel steam("P2");
+    CMoisteningDlg steamDialog(steam, Layer());
+    RoomProcessDlgModel room(100000.0, "P2");
+    CRoomProcessDlg roomDialog(room, Layer());
+    QWidget* controls[] = {coolingDialog.GetSlider(),
+                           steamDialog.GetEdit(MoisteningDlgModel::Enthalpy),
+                           roomDialog.GetOutputEdit(RoomProcessDlgModel::Direction)};
+    for (QWidget* control : controls) {
+        QHelpEvent help(QEvent::WhatsThis, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(control, &help);
+    }
+    SetHelpPopupHandler({});
+    const std::vector<std::uint32_t> expected = {0x80000 + 1090, 0x80000 + 1163, 0x80000 + 1161};
+    QCOMPARE(shown, expected);
+    for (const std::uint32_t context : shown)
+        QVERIFY2(topics.HasTopic(context), qPrintable(QString::number(context)));
 }
 
 QTEST_MAIN(ProcessDialogsTests)
