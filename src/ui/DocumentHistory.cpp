@@ -159,6 +159,11 @@ void DocumentHistory::MarkSaved() {
     OnIndexChanged();
 }
 
+void DocumentHistory::ForgetSavedState() {
+    stack.resetClean();
+    OnIndexChanged();
+}
+
 std::size_t DocumentHistory::GetMemorySize() const {
     return present.capacity() + StepsMemory(0);
 }

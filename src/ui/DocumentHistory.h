@@ -56,6 +56,9 @@ public:
 
     // The document has been saved: its state now is the clean state.
     void MarkSaved();
+    // No state the history can reach is the document's file (a document restored after a
+    // crash): undo never clears the modified flag.
+    void ForgetSavedState();
 
     int GetStepCount() const { return stack.count(); }
     // The bytes past which the oldest steps go; memoryLimit unless a test sets another.

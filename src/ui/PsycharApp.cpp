@@ -2,9 +2,12 @@
 
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
+#include "ui/Autosave.h"
 #include "ui/ChildFrame.h"
 #include "ui/MainFrame.h"
 #include "ui/PrintCommands.h"
+#include "ui/RecoveryOffer.h"
+#include "ui/RecoveryStore.h"
 #include "ui/SplashWnd.h"
 #include "ui/controls/HelpRequest.h"
 #include "ui/controls/Icons.h"
@@ -68,7 +71,11 @@ bool CPsycharApp::InitInstance() {
                 return false;
     }
     mainFrame->showMaximized();
-    CSplashWnd::ShowSplash(mainFrame.get());
+    recoveryStore = std::make_unique<CRecoveryStore>();
+    autosave = new CAutosave(*mainFrame, *recoveryStore);
+    // The question about work left behind takes the splash's place.
+    if (OfferRecovery(*mainFrame, *recoveryStore, *autosave) == 0)
+        CSplashWnd::ShowSplash(mainFrame.get());
     exitCode = 0;
     return true;
 }

@@ -10,12 +10,16 @@
 
 #include <memory>
 
+class CAutosave;
 class CMainFrame;
+class CRecoveryStore;
 
 // The application: the profile's names, the interface language and number format of the
 // user's locale, the services the core talks to, the context help popups, the main window
 // and the first document (the files named on the command line, or a new one), with the
 // splash over it; or, for the print switches of the command line, the print of one file.
+// While the editor runs, unsaved work is kept for recovery, and at its start the work a run
+// that did not end cleanly left behind is offered back.
 class CPsycharApp : public QApplication {
     Q_OBJECT
 public:
@@ -29,6 +33,7 @@ public:
     int GetExitCode() const { return exitCode; }
 
     CMainFrame* GetMainFrame() const { return mainFrame.get(); }
+    CRecoveryStore* GetRecoveryStore() const { return recoveryStore.get(); }
 
 private:
     // Tells the user what is wrong with the command line, on stderr and in a message box.
@@ -40,5 +45,9 @@ private:
     CInterfaceLanguage language;
     CQtUiServices services;
     CContextHelpTopics helpTopics;
+    // The store outlives the main frame, whose documents remove their files as they go;
+    // its end removes what is left of this run's.
+    std::unique_ptr<CRecoveryStore> recoveryStore;
     std::unique_ptr<CMainFrame> mainFrame;
+    CAutosave* autosave = nullptr; // a child of the main frame
 };

@@ -212,6 +212,7 @@ private slots:
     void EditsThatChangeNothingLeaveNoStep();
     void PointerMovesBetweenEditsAreNoSteps();
     void ChangesOutsideTheHistoryKeepTheFlagTrue();
+    void WithoutASavedStateUndoKeepsTheDocumentModified();
     void HistoryBelongsToTheDocument();
     void PolishTextsNameTheStep();
 
@@ -715,6 +716,22 @@ void DocumentHistoryTests::ChangesOutsideTheHistoryKeepTheFlagTrue() {
     DragPoint(open, "A", 0.0125, 64.0);
     history.Undo();
     QVERIFY(FirstDifference(open.Saved(), fileBytes()) != -1);
+    QVERIFY(document.IsModified());
+}
+
+void DocumentHistoryTests::WithoutASavedStateUndoKeepsTheDocumentModified() {
+    // A document restored after a crash opens modified with an empty history: undoing its
+    // first step does not make it match its file.
+    OpenChain open(folder.path());
+    CPsycharDoc& document = open.Document();
+    QCOMPARE(open.History().GetStepCount(), 0);
+    open.History().ForgetSavedState();
+    QVERIFY(document.IsModified());
+    DragPoint(open, "A", 0.0125, 64.0);
+    QCOMPARE(open.History().GetStepCount(), 1);
+    open.History().Undo();
+    QVERIFY(document.IsModified());
+    open.History().Redo();
     QVERIFY(document.IsModified());
 }
 

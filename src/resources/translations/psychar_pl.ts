@@ -643,6 +643,63 @@
     </message>
 </context>
 <context>
+    <name>CAutosave</name>
+    <message>
+        <source>Unsaved work could not be kept for recovery: %1</source>
+        <translation>Nie można zachować niezapisanej pracy do odzyskania: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CRecoveryDlg</name>
+    <message>
+        <source>Recover Unsaved Work</source>
+        <translation>Odzyskiwanie niezapisanej pracy</translation>
+    </message>
+    <message>
+        <source>Psychar did not end properly last time. The unsaved work of these documents was kept.
+
+Restore opens the checked documents (save each where it belongs) and discards the others; Later keeps all of them for the next start.</source>
+        <translation>Psychar nie zakończył ostatnio pracy prawidłowo. Niezapisana praca nad tymi dokumentami została zachowana.
+
+Przywróć otwiera zaznaczone dokumenty (zapisz każdy tam, gdzie jego miejsce), a pozostałe odrzuca; Później zachowuje wszystkie do następnego uruchomienia.</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Kept at</source>
+        <translation>Zachowano</translation>
+    </message>
+    <message>
+        <source>(never saved)</source>
+        <translation>(nigdy nie zapisany)</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>Póź&amp;niej</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>These recovery files of unsaved work could not be read. They were moved out of the way and are kept as:
+
+%1</source>
+        <translation>Nie można odczytać tych plików z niezapisaną pracą. Przeniesiono je na bok i zachowano jako:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DocumentHistory</name>
     <message>
         <source>&amp;Undo %1&#x9;Ctrl+Z</source>

@@ -1,0 +1,101 @@
+#include "ui/RecoveryOffer.h"
+
+#include "document/PsycharDoc.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+#include "ui/Autosave.h"
+#include "ui/ChildFrame.h"
+#include "ui/DocumentHistory.h"
+#include "ui/MainFrame.h"
+#include "ui/dialogs/RecoveryDlg.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+QString Translate(const char* text) {
+    return QCoreApplication::translate("RecoveryOffer", text);
+}
+
+void ReportUnreadable(CMainFrame& frame, const std::vector<CRecoveryStore::Unreadable>& files) {
+    QStringList names;
+    for (const CRecoveryStore::Unreadable& file : files)
+        names.append(QDir::toNativeSeparators(file.keptAs));
+    QMessageBox::warning(
+        &frame, QString::fromStdString(LoadString(IDS_APP_TITLE)),
+        Translate("These recovery files of unsaved work could not be read. They were moved out "
+                  "of the way and are kept as:\n\n%1")
+            .arg(names.join(QLatin1Char('\n'))));
+}
+
+std::optional<std::vector<bool>>
+AskWithDialog(CMainFrame& frame, const std::vector<CRecoveryStore::LeftOver>& leftOvers) {
+    CRecoveryDlg dialog(leftOvers, &frame);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.GetChecked();
+}
+
+// The new document the program started with, while nothing was done with it.
+CPsycharDoc* UntouchedNewDocument(CMainFrame& frame) {
+    if (frame.GetDocuments().size() != 1)
+        return nullptr;
+    CPsycharDoc& document = *frame.GetDocuments().front();
+    const bool untouched = !document.IsModified() && document.GetPathName().empty() &&
+                           DocumentHistory::Of(document).GetStepCount() == 0;
+    return untouched ? &document : nullptr;
+}
+
+bool Restore(CMainFrame& frame, CAutosave& autosave, CRecoveryStore::LeftOver& leftOver) {
+    CPsycharDoc& document = *leftOver.document;
+    const RecoveryInfo& info = leftOver.info;
+    if (info.path.isEmpty()) {
+        document.SetTitle(info.title.toStdString());
+    } else {
+        document.SetPathName(info.path.toStdString());
+        document.SetTitle(QFileInfo(info.path).completeBaseName().toStdString());
+    }
+    document.SetModifiedFlag(true);
+    frame.AddDocument(std::move(leftOver.document));
+    DocumentHistory::Of(document).ForgetSavedState();
+    frame.UpdateTitles(document);
+    // Kept under this run before the old file goes.
+    return autosave.Save(document);
+}
+
+} // namespace
+
+int OfferRecovery(CMainFrame& frame, CRecoveryStore& store, CAutosave& autosave,
+                  const AskRestore& ask) {
+    CRecoveryStore::LeftOvers found = store.ClaimLeftOvers();
+    if (!found.unreadable.empty())
+        ReportUnreadable(frame, found.unreadable);
+    std::optional<std::vector<bool>> answer;
+    if (!found.documents.empty())
+        answer = ask ? ask(found.documents) : AskWithDialog(frame, found.documents);
+    if (!answer) {
+        store.ReleaseClaims();
+        return 0;
+    }
+    CPsycharDoc* untouched = UntouchedNewDocument(frame);
+    int restored = 0;
+    for (std::size_t index = 0; index < found.documents.size(); ++index) {
+        CRecoveryStore::LeftOver& leftOver = found.documents[index];
+        const bool wanted = index < answer->size() && (*answer)[index];
+        if (!wanted) {
+            store.Discard(leftOver);
+        } else if (Restore(frame, autosave, leftOver)) {
+            store.Discard(leftOver);
+            ++restored;
+        }
+    }
+    if (restored > 0 && untouched)
+        for (CChildFrame* window : frame.GetFramesOf(untouched))
+            window->close();
+    store.ReleaseClaims();
+    frame.UpdateCommandStates();
+    return restored;
+}

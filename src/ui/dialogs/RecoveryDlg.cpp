@@ -1,0 +1,56 @@
+#include "ui/dialogs/RecoveryDlg.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryStore::LeftOver>& leftOvers, QWidget* parent)
+    : QDialog(parent), list(new QTreeWidget(this)) {
+    setObjectName(QStringLiteral("recoveryDlg"));
+    setWindowTitle(tr("Recover Unsaved Work"));
+    auto* text = new QLabel(
+        tr("Psychar did not end properly last time. The unsaved work of these documents was "
+           "kept.\n\nRestore opens the checked documents (save each where it belongs) and "
+           "discards the others; Later keeps all of them for the next start."),
+        this);
+    text->setWordWrap(true);
+
+    list->setObjectName(QStringLiteral("recoveryList"));
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels({tr("Document"), tr("File"), tr("Kept at")});
+    const QLocale locale;
+    for (const CRecoveryStore::LeftOver& leftOver : leftOvers) {
+        auto* item = new QTreeWidgetItem(list);
+        item->setText(0, leftOver.info.title);
+        item->setText(1, leftOver.info.path.isEmpty() ? tr("(never saved)") : leftOver.info.path);
+        item->setText(2, locale.toString(leftOver.saved, QLocale::ShortFormat));
+        item->setToolTip(1, item->text(1));
+        item->setCheckState(0, Qt::Checked);
+    }
+    for (int column = 0; column < list->columnCount(); ++column)
+        list->resizeColumnToContents(column);
+    list->setMinimumWidth(560);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* restore = buttons->addButton(tr("&Restore"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("&Later"), QDialogButtonBox::RejectRole);
+    restore->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(list, 1);
+    layout->addWidget(buttons);
+}
+
+std::vector<bool> CRecoveryDlg::GetChecked() const {
+    std::vector<bool> checked;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        checked.push_back(list->topLevelItem(row)->checkState(0) == Qt::Checked);
+    return checked;
+}
