@@ -76,13 +76,17 @@ help_title() {
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Psychar - \[chart\]$' | head -1) ||
         fail "no editor window in $language: $(cat editor.log)"
     # The splash over the file takes the first key; Shift hides it and does nothing else.
-    xdotool windowfocus --sync "$window" key shift sleep 0.3 key F1
-    for _ in $(seq 100); do
-        for candidate in "Pomoc programu Psychar" "Psychar Help"; do
-            xdotool search --name "^$candidate\$" >/dev/null && title=$candidate
+    # On a busy machine the splash may come up after the first keys, so they are sent
+    # again until the help window shows.
+    for _ in $(seq 20); do
+        xdotool windowfocus --sync "$window" key shift sleep 0.3 key F1
+        for _ in $(seq 15); do
+            for candidate in "Pomoc programu Psychar" "Psychar Help"; do
+                xdotool search --name "^$candidate\$" >/dev/null && title=$candidate
+            done
+            [ -n "$title" ] && break 2
+            sleep 0.2
         done
-        [ -n "$title" ] && break
-        sleep 0.2
     done
     kill "$gui"
     wait "$gui" 2>/dev/null || true
