@@ -19,6 +19,7 @@
 #include "ShownMainFrame.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
@@ -33,6 +34,7 @@ private slots:
     void NewAirPointInPolishWithADecimalComma();
     void OutOfRangeTemperatureKeepsTheDialogOpen();
     void EditAirPointRefusesAnotherObjectsName();
+    void TabFollowsTheRowsOfTheParameters();
 
 private:
     void Start();
@@ -146,6 +148,29 @@ void PointDialogsTests::EditAirPointRefusesAnotherObjectsName() {
     // The name alone changed: the state is the one the point had.
     QCOMPARE(point->air.x, 0.008);
     QCOMPARE(point->air.h, 40.0);
+}
+
+void PointDialogsTests::TabFollowsTheRowsOfTheParameters() {
+    Start();
+    // The rows reached, as indices into the rows expected (-1 for another widget).
+    QList<int> reached;
+    ModalDialogAnswer<CAirPointDlg> answer(false, [&](CAirPointDlg& dialog) {
+        CPointParameterEdits& edits = dialog.GetParameterEdits();
+        // By relative humidity and by volume: the disabled boxes and the unchecked mode
+        // buttons are passed over.
+        const QList<QWidget*> rows{
+            edits.GetEdit(PointParameterBoxes::Temperature), edits.GetHumidityButton(0),
+            edits.GetEdit(PointParameterBoxes::RelativeHumidity), edits.GetFluxButton(0),
+            edits.GetEdit(PointParameterBoxes::VolumeFlux)};
+        rows.front()->setFocus(Qt::TabFocusReason);
+        for (int step = 0; step < rows.size() && dialog.focusWidget(); ++step) {
+            reached.append(static_cast<int>(rows.indexOf(dialog.focusWidget())));
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        }
+    });
+    shown->frame.GetCommands().Get(ID_NEW_POINT)->trigger();
+    QVERIFY(answer.shown);
+    QCOMPARE(reached, (QList<int>{0, 1, 2, 3, 4}));
 }
 
 QTEST_MAIN(PointDialogsTests)

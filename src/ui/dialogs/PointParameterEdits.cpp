@@ -72,6 +72,17 @@ CPointParameterEdits::CPointParameterEdits(PointParameterBoxes& parameterBoxes,
         fluxes->addWidget(Unit(units[mode], fluxGroup), mode, 2);
     }
 
+    // Tab follows the rows, each mode button before its box; the disabled boxes and the
+    // unchecked buttons of a group are passed over.
+    QWidget* const order[] = {edits[Box::Temperature],      humidityButtons[0],
+                              edits[Box::RelativeHumidity], humidityButtons[1],
+                              edits[Box::HumidityRatio],    fluxButtons[0],
+                              edits[Box::VolumeFlux],       fluxButtons[1],
+                              edits[Box::MoistFlux],        fluxButtons[2],
+                              edits[Box::DryFlux]};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
     for (int i = 0; i < PointParameterBoxes::boxCount; ++i) {
         const Box box = static_cast<Box>(i);
         connect(edits[box], &QLineEdit::textEdited, this,
