@@ -123,6 +123,21 @@ TEST_F(ChartInteractionTest, CursorIsolinesGoOutsideTheChartAndOnRequest) {
     }
 }
 
+// Select mode and a zoom tool show no cursor: the panel does not keep the state that was
+// under the pointer when the lines went.
+TEST_F(ChartInteractionTest, ModesWithoutTheCursorClearThePanel) {
+    for (const Start setup : {Start::Select, Start::Zoom}) {
+        ChartInteraction fresh(document, &view, history, host, dialogs, processDialogs);
+        fresh.OnSetCursor(InsideChart());
+        fresh.OnMouseMove(InsideChart(), false);
+        ASSERT_TRUE(fresh.IsCursorShown());
+        observer.Clear();
+        Enter(fresh, setup);
+        EXPECT_FALSE(fresh.IsCursorShown());
+        EXPECT_EQ(observer.CountOf(HINT_CLEAR_PANEL), 1u) << static_cast<int>(setup);
+    }
+}
+
 TEST_F(ChartInteractionTest, ShowProposesTheSmallestFreeNameAboveTheCounter) {
     AddPointAt(0.005, 30.0, "P5");
     pointCounter = 4;

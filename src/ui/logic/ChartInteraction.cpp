@@ -81,6 +81,13 @@ void ChartInteraction::RemoveCursorIsolines() {
     host.InvalidateOverlay();
 }
 
+void ChartInteraction::RemoveCursorAndClearPanel() {
+    if (!cursorShown)
+        return;
+    RemoveCursorIsolines();
+    SendAsView(HINT_CLEAR_PANEL);
+}
+
 void ChartInteraction::DrawOverlay(CDC& dc) {
     const CChartArea* area = document.GetChartArea();
     if (area == nullptr)
@@ -388,7 +395,7 @@ void ChartInteraction::OnMouseLeave() {
 
 void ChartInteraction::OnZoomToolChanged(bool toolSelected) {
     LeaveMode();
-    RemoveCursorIsolines();
+    RemoveCursorAndClearPanel();
     mode = toolSelected ? ViewMode::ZoomMode : ViewMode::IdleMode;
 }
 
@@ -462,7 +469,7 @@ void ChartInteraction::OnSelectObject() {
         from == ViewMode::PlacePointMode) {
         if (from == ViewMode::ZoomMode)
             DropZoomTool();
-        RemoveCursorIsolines();
+        RemoveCursorAndClearPanel();
         mode = ViewMode::SelectMode;
         return;
     }

@@ -132,6 +132,9 @@ private:
     ChartState ToChart(PagePoint point) const;
     bool IsInsideChartArea(PagePoint point) const;
     void ShowCursorIsolines(PagePoint point);
+    // Entering a mode without the cursor: the lines go, and the panel no longer shows the
+    // state that was under them.
+    void RemoveCursorAndClearPanel();
     // The object of the active layer under the page point: the last air point hit in list
     // order, else the last other object hit. Every test writes the status bar's message
     // pane, so it ends with the hit's summary, or empty.
