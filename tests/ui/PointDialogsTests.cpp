@@ -130,6 +130,7 @@ void PointDialogsTests::EditAirPointRefusesAnotherObjectsName() {
 
     QString message;
     QString lastColour;
+    bool refusedSelected = false;
     ModalDialogAnswer<CAirPointEditDlg> answer(true, [&](CAirPointEditDlg& dialog) {
         CColorComboBox* colours = dialog.GetColorBox();
         lastColour = colours->itemText(colours->count() - 1);
@@ -138,12 +139,16 @@ void PointDialogsTests::EditAirPointRefusesAnotherObjectsName() {
         MessageBoxAnswer refusal(QMessageBox::Ok);
         dialog.accept();
         message = refusal.text;
+        // The refused name is selected in its box, so that typing replaces it.
+        refusedSelected = dialog.focusWidget() == dialog.GetNameEdit() &&
+                          dialog.GetNameEdit()->selectedText() == QStringLiteral("B");
         Type(dialog.GetNameEdit(), QStringLiteral("Room"));
     });
     shown->frame.GetCommands().Get(ID_EDIT_POINT)->trigger();
     QVERIFY(answer.shown);
     QCOMPARE(lastColour, QStringLiteral("By layer"));
     QCOMPARE(message, QString::fromStdString(FormatMessage(IDS_OBJECT_NAME_EXISTS, {"B"})));
+    QVERIFY(refusedSelected);
     QCOMPARE(point->GetName(), std::string("Room"));
     // The name alone changed: the state is the one the point had.
     QCOMPARE(point->air.x, 0.008);

@@ -76,7 +76,7 @@ void CAirPointDlg::accept() {
     if (const auto error = model.CheckOk(activeLayer)) {
         parameters->ShowError(*error, this);
         if (!error->box)
-            nameEdit->setFocus(Qt::OtherFocusReason);
+            FocusName();
         return;
     }
     QDialog::accept();
@@ -86,8 +86,13 @@ void CAirPointDlg::OnShow() {
     TakeNameAndIsolines();
     if (const auto error = model.CheckShow(activeLayer)) {
         parameters->ShowError(*error, this);
-        nameEdit->setFocus(Qt::OtherFocusReason);
+        FocusName();
         return;
     }
     done(showResult);
+}
+
+void CAirPointDlg::FocusName() {
+    nameEdit->setFocus(Qt::OtherFocusReason);
+    nameEdit->selectAll();
 }

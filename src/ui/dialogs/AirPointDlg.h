@@ -27,6 +27,8 @@ public:
     void accept() override;
 
 private:
+    // The refused name gets the focus, selected, so that typing replaces it.
+    void FocusName();
     void OnShow();
     void TakeNameAndIsolines();
 

@@ -64,8 +64,13 @@ void CAirPointEditDlg::accept() {
     if (const auto error = model.CheckOk()) {
         parameters->ShowError(*error, this);
         if (!error->box)
-            nameEdit->setFocus(Qt::OtherFocusReason);
+            FocusName();
         return;
     }
     QDialog::accept();
+}
+
+void CAirPointEditDlg::FocusName() {
+    nameEdit->setFocus(Qt::OtherFocusReason);
+    nameEdit->selectAll();
 }

@@ -22,6 +22,8 @@ public:
     void accept() override;
 
 private:
+    // The refused name gets the focus, selected, so that typing replaces it.
+    void FocusName();
     AirPointEditDlgModel& model;
     CEditEx* nameEdit;
     CColorComboBox* colorBox;
