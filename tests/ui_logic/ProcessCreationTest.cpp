@@ -294,7 +294,7 @@ TEST_F(ProcessCreationTest, AMixingReleasedOnNoFreeSecondInletMakesNothing) {
         EXPECT_EQ(document.GetActiveLayer()->GetObjects().size(), objects);
         EXPECT_EQ(start->outProcess, nullptr);
         EXPECT_FALSE(document.IsModified());
-        EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Insert Mixing", "abandon"}));
+        EXPECT_TRUE(history.calls.empty());
         ASSERT_EQ(services.GetMessages().size(), messagesBefore + c.messages);
         if (c.messages) {
             EXPECT_EQ(services.GetMessages().back().text, LoadString(IDS_POINT_ALREADY_START));
@@ -375,10 +375,7 @@ TEST_F(ProcessCreationTest, EscZoomOrAnotherCommandDropsTheProcessCleanly) {
             EXPECT_EQ(machine.GetMode(), c.after);
             EXPECT_EQ(machine.GetNewProcess(), nullptr);
             EXPECT_FALSE(machine.IsProcessChecked(ProcessType::Heating));
-            const std::vector<std::string> steps =
-                dragging ? std::vector<std::string>{"begin Insert Heating", "abandon"}
-                         : std::vector<std::string>{};
-            EXPECT_EQ(history.calls, steps);
+            EXPECT_TRUE(history.calls.empty());
             // A release after the command creates nothing.
             machine.OnLeftButtonUp(At(startX, 40.0));
             EXPECT_EQ(start->outProcess, nullptr);
@@ -533,4 +530,40 @@ TEST_F(ProcessCreationTest, AnEditedFluxDownstreamOfAMixingStays) {
     EXPECT_DOUBLE_EQ(heated->dryAirFlux, 0.5);
     EXPECT_DOUBLE_EQ(mixture->dryAirFlux, 0.5);
     EXPECT_NEAR(start->dryAirFlux + returned->dryAirFlux, 0.5, 1e-12);
+}
+
+TEST_F(ProcessCreationTest, AProcessWhoseStartPointWentIsDropped) {
+    // Pressed on the start point and released without a drag: the process waits while the
+    // user deletes the point, or undoes, or activates another layer.
+    const std::function<void(CPsycharDoc&, CAirPoint&)> removals[] = {
+        [](CPsycharDoc& doc, CAirPoint& point) {
+            doc.ToggleSelection(&point);
+            doc.DeleteSelected();
+        },
+        [](CPsycharDoc& doc, CAirPoint&) { doc.UpdateAllViews(nullptr, HINT_CHART_REFIT); },
+        [](CPsycharDoc& doc, CAirPoint&) { doc.UpdateAllViews(nullptr, HINT_ACTIVE_LAYER); },
+    };
+    processDialogs.endPoint = [](EndPointDlgModel&) {};
+    for (const auto& remove : removals) {
+        CAirPoint* point = AddPointAt(0.006, CAir::Enthalpy(0.006, 20.0), "D");
+        Prepare(ProcessType::Heating);
+        Click(point->GetPagePosition());
+        ASSERT_EQ(machine.GetMode(), ViewMode::ProcessStartedMode);
+        machine.OnUpdate(HINT_OBJECT_ADDED, nullptr); // other hints keep it
+        ASSERT_NE(machine.GetNewProcess(), nullptr);
+        remove(document, *point);
+        machine.OnUpdate(HINT_REBUILD, nullptr);
+        EXPECT_EQ(machine.GetNewProcess(), nullptr);
+        EXPECT_EQ(machine.GetMode(), ViewMode::IdleMode);
+        // The drag that follows draws and creates nothing.
+        Move(At(0.006, 30.0), true);
+        machine.OnLeftButtonUp(At(0.006, 30.0));
+        EXPECT_EQ(document.GetActiveLayer()->FindObject("P1"), nullptr);
+        if (CGrphObj* left = document.GetActiveLayer()->FindObject("D")) {
+            document.ClearSelection();
+            document.ToggleSelection(left);
+            document.DeleteSelected();
+        }
+    }
+    EXPECT_TRUE(history.calls.empty());
 }

@@ -417,6 +417,8 @@ void ChartInteraction::OnUpdate(int hint, CSerializable*) {
     default:
         break;
     }
+    if (hint == HINT_CHART_REFIT || hint == HINT_REBUILD || hint == HINT_ACTIVE_LAYER)
+        DropProcessBeingBuilt();
 }
 
 // --- Commands ---
@@ -453,7 +455,6 @@ void ChartInteraction::AbandonProcess() {
     mode = ViewMode::IdleMode;
     if (banded)
         host.InvalidateOverlay();
-    EndProcessEdit(false);
 }
 
 void ChartInteraction::EndDrag() {

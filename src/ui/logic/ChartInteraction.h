@@ -8,12 +8,14 @@
 #include "ui/logic/ViewMode.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 class CAirPoint;
 class CAirProcess;
+struct CompletedProcess;
 class CDocumentView;
 class CGrphObj;
 class CPsycharDoc;
@@ -181,7 +183,17 @@ private:
     // The name a new point takes: the proposed one, or, when an object of the active layer
     // took it meanwhile, the first free "P%d" other than except, said in the status bar.
     std::string FreeNewPointName(const std::string& proposed, const std::string& except = {});
-    void EndProcessEdit(bool changed);
+    // The completion as one step of the history, named after the process; none when the
+    // completion made nothing. Returns whether it made the process.
+    bool RecordCompletion(const std::function<CompletedProcess()>& complete);
+    // The drag moved the cursor point along; at the release it goes back to where the press
+    // found it, without its isolines, so that undoing the process brings the document back
+    // exactly as it was.
+    void RestoreCursorPoint();
+    // After a hint that may have removed or replaced the objects of the layers (an undo, a
+    // deletion, another layer activated): the process being built goes, as its start point
+    // may be gone. The highlighted object may be gone too, so it is forgotten, not touched.
+    void DropProcessBeingBuilt();
 
     void SendAsView(int hint, CSerializable* object = nullptr);
 
@@ -204,9 +216,8 @@ private:
     ChartState roomState;
     ChartState inletState;
     double inletFlux = 0.0; // kg/s of dry air
-    // The step of the history of the process being built is open: begun at the press on
-    // its start point, ended at its completion or dropped with it.
-    bool processEditOpen = false;
+    // The cursor point's state at the press on the start point, before the drag moved it.
+    ChartState cursorAtPress;
     // The status-bar text of a name that had to change at the last completion.
     std::string renameText;
 

@@ -23,6 +23,8 @@
 #include "ui/logic/RoomProcessDlgModel.h"
 #include "ui/logic/SprayingDlgModel.h"
 
+#include <functional>
+
 namespace {
 
 void SetStatusMessage(const std::string& text) {
@@ -148,8 +150,6 @@ void ChartInteraction::StartProcess(PagePoint point) {
         Ask(IDS_POINT_ALREADY_START, MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    history.BeginEdit(host.EditLabel(EditAction::NewProcess, pendingProcess.typeName));
-    processEditOpen = true;
     newProcess = std::make_unique<CAirProcess>(static_cast<ProcessType>(pendingProcess.type),
                                                pendingProcess.option);
     newProcess->SetName(pendingProcess.typeName);
@@ -157,6 +157,8 @@ void ChartInteraction::StartProcess(PagePoint point) {
     newProcess->SetParameter2(pendingProcess.parameter2);
     newProcess->SetFogFreeName(pendingProcess.fogFreeName);
     newProcess->SetStartPoint(start);
+    if (const CAirPoint* cursor = document.GetDiagramPoint())
+        cursorAtPress = {cursor->air.x, cursor->air.h};
     // The end starts at the constrained state of the start itself, so that a release
     // before the pointer came back over the chart still has an end.
     newProcess->TrackEnd(nullptr, start->GetPagePosition());
@@ -221,26 +223,39 @@ std::string ChartInteraction::FreeNewPointName(const std::string& proposed,
     return name;
 }
 
-void ChartInteraction::EndProcessEdit(bool changed) {
-    if (!processEditOpen)
+void ChartInteraction::RestoreCursorPoint() {
+    RemoveCursorIsolines();
+    CAirPoint* cursor = document.GetDiagramPoint();
+    if (cursor == nullptr)
         return;
-    processEditOpen = false;
-    if (changed)
+    PointSettings settings = document.settings.pointSettings;
+    cursor->GetSettings(settings);
+    settings.x = cursorAtPress.x;
+    settings.h = cursorAtPress.h;
+    cursor->SetParams(settings);
+    cursor->ClearIsolines();
+}
+
+bool ChartInteraction::RecordCompletion(const std::function<CompletedProcess()>& complete) {
+    history.BeginEdit(host.EditLabel(EditAction::NewProcess, pendingProcess.typeName));
+    const bool completed = complete().error == CompletionError::None;
+    if (completed)
         history.EndEdit();
     else
         history.AbandonEdit();
+    return completed;
 }
 
 void ChartInteraction::CompleteDraggedProcess() {
     renameText.clear();
     const std::string endName = FreeNewPointName(pendingName);
-    const CompletedProcess completed =
-        CompleteProcess(document, std::move(newProcess), endName, pendingFlags);
-    RemoveCursorIsolines();
+    RestoreCursorPoint();
+    mode = ViewMode::IdleMode;
+    RecordCompletion([this, &endName] {
+        return CompleteProcess(document, std::move(newProcess), endName, pendingFlags);
+    });
     host.InvalidateOverlay();
     SetStatusMessage(renameText);
-    mode = ViewMode::IdleMode;
-    EndProcessEdit(completed.error == CompletionError::None);
 }
 
 void ChartInteraction::CompleteMixing(PagePoint point) {
@@ -262,13 +277,22 @@ void ChartInteraction::CompleteMixing(PagePoint point) {
     const std::string endName = FreeNewPointName(pendingName);
     if (newProcess->GetOption() != 0)
         newProcess->SetFogFreeName(FreeNewPointName(newProcess->GetFogFreeName(), endName));
-    const CompletedProcess completed =
-        CompleteProcess(document, std::move(newProcess), endName, pendingFlags);
-    RemoveCursorIsolines();
+    RestoreCursorPoint();
+    mode = ViewMode::IdleMode;
+    RecordCompletion([this, &endName] {
+        return CompleteProcess(document, std::move(newProcess), endName, pendingFlags);
+    });
     host.InvalidateOverlay();
     SetStatusMessage(renameText);
+}
+
+void ChartInteraction::DropProcessBeingBuilt() {
+    if (!newProcess)
+        return;
+    ForgetHovered();
+    newProcess.reset();
     mode = ViewMode::IdleMode;
-    EndProcessEdit(completed.error == CompletionError::None);
+    host.InvalidateOverlay();
 }
 
 void ChartInteraction::AskToContinue() {
@@ -289,12 +313,12 @@ void ChartInteraction::ClickRoomInlet(PagePoint point) {
         Ask(IDS_POINT_ALREADY_START, MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    history.BeginEdit(host.EditLabel(EditAction::NewProcess, pendingProcess.typeName));
-    processEditOpen = true;
     renameText.clear();
-    RoomProcessRequest request{FreeNewPointName(roomPointName), roomState, inletState, inletFlux};
-    const CompletedProcess completed = CompleteRoomProcess(document, *inlet, request, pendingFlags);
-    EndProcessEdit(completed.error == CompletionError::None);
+    const RoomProcessRequest request{FreeNewPointName(roomPointName), roomState, inletState,
+                                     inletFlux};
+    RecordCompletion([this, inlet, &request] {
+        return CompleteRoomProcess(document, *inlet, request, pendingFlags);
+    });
 }
 
 void ChartInteraction::FinishRoomProcess() {
