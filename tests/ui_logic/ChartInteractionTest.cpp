@@ -438,6 +438,8 @@ TEST_F(ChartDragTest, DeleteIsOneStepAndCancelledQuestionsAbandonIt) {
     EXPECT_EQ(machine.GetHovered(), nullptr);
     EXPECT_EQ(history.calls.back(), "end");
     EXPECT_FALSE(machine.CanDelete());
+    // The status bar no longer describes the point deleted.
+    EXPECT_EQ(services.GetStatusMessage(), "");
 }
 
 TEST_F(ChartInteractionTest, ChartStyleTogglesThroughTheSettingsChange) {

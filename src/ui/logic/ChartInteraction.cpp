@@ -580,10 +580,13 @@ void ChartInteraction::OnDelete() {
         ForgetHovered();
     history.BeginEdit(host.EditLabel(EditAction::DeleteObject, selected->GetName()));
     document.DeleteSelected();
-    if (document.GetSelection() == nullptr)
+    if (document.GetSelection() == nullptr) {
+        // The hit summary in the status bar described the object deleted.
+        ClearStatusMessage();
         history.EndEdit();
-    else
+    } else {
         history.AbandonEdit();
+    }
 }
 
 void ChartInteraction::OnChartStyle() {
