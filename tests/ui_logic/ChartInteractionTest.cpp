@@ -540,9 +540,12 @@ TEST_F(ChartDragTest, EditPointAppliesTheDialogAndItsProcessesFollow) {
         model.Boxes().SetText(PointParameterBoxes::DryFlux, "2");
         return true;
     };
+    ASSERT_NE(services.GetStatusMessage(), "");
     machine.OnEditPoint();
     EXPECT_EQ(start->GetName(), "Outdoor");
-    EXPECT_NEAR(start->air.t, 15.0, 0.05);
+    EXPECT_NEAR(start->air.t, 15.0, 1e-6);
+    // The hit summary described the point as it was.
+    EXPECT_EQ(services.GetStatusMessage(), "");
     EXPECT_EQ(start->GetColor(), RGB(255, 0, 0));
     EXPECT_EQ(start->GetDrawState(), CGrphObj::Normal);
     EXPECT_EQ(start->dryAirFlux, 2.0);

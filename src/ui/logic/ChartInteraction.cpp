@@ -560,6 +560,8 @@ void ChartInteraction::OnEditPoint() {
         ForgetHovered();
     point->SetDrawState(CGrphObj::Normal);
     document.ClearSelection();
+    // The hit summary in the status bar described the point as it was.
+    ClearStatusMessage();
     document.UpdateAllViews(nullptr, HINT_REBUILD);
     SendAsView(HINT_CLEAR_PANEL);
     SendAsView(HINT_POINT_EDITED, point);
