@@ -61,6 +61,7 @@ private slots:
     void ClosingTheLayersDialogUnchangedLeavesTheDocumentUnmodified();
     void TheActiveLayerCannotBeHiddenAndShowOnlyActiveDisablesTheList();
     void InformationShowsTheActiveLayersCounts();
+    void ALongLayerNameKeepsTheDialogsWithinTheScreen();
 
 private:
     void RunLayersDialog(const std::function<void(CLayersDlg&)>& inspect);
@@ -239,6 +240,31 @@ void LayerDialogsTests::InformationShowsTheActiveLayersCounts() {
     frame->GetCommands().Get(ID_INFORMATION)->trigger();
     QVERIFY(information.shown);
     QVERIFY(!document->IsModified());
+}
+
+void LayerDialogsTests::ALongLayerNameKeepsTheDialogsWithinTheScreen() {
+    const QString longName = QString("Supply air of the north wing ").repeated(12);
+    document->settings.area.showOnlyActiveLayer = 0;
+    document->AddUserLayer(longName.toStdString(), RGB(0, 0, 255), true, false);
+    const auto fitsTheScreen = [](QWidget& dialog) {
+        QApplication::processEvents();
+        return dialog.frameGeometry().width() <= dialog.screen()->availableGeometry().width();
+    };
+    RunLayersDialog([&](CLayersDlg& dialog) {
+        QVERIFY(fitsTheScreen(dialog));
+        // Activating the layer puts its name into the active-layer line.
+        dialog.GetList()->setCurrentRow(1);
+        dialog.GetActivateButton()->click();
+        QCOMPARE(dialog.GetActiveLayerLabel()->text(), "Active layer:   " + longName);
+        QVERIFY(fitsTheScreen(dialog));
+    });
+    QCOMPARE(document->GetActiveLayer()->GetName(), longName.toStdString());
+    ModalDialogAnswer<CInfoDlg> information(true, [&](CInfoDlg& dialog) {
+        QCOMPARE(dialog.GetValueText(0), longName);
+        QVERIFY(fitsTheScreen(dialog));
+    });
+    frame->GetCommands().Get(ID_INFORMATION)->trigger();
+    QVERIFY(information.shown);
 }
 
 QTEST_MAIN(LayerDialogsTests)

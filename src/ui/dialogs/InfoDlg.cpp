@@ -14,6 +14,8 @@ namespace {
 
 // The value statics 1132 to 1136.
 constexpr int firstValueId = 1132;
+// The characters of a layer's name the dialog may widen to.
+constexpr int longestShownName = 40;
 
 } // namespace
 
@@ -35,6 +37,8 @@ CInfoDlg::CInfoDlg(const LayerInformation& information, QWidget* parent) : QDial
         value->setObjectName(QStringLiteral("value%1").arg(row));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         SetControlId(value, firstValueId + row);
+        if (row == 0)
+            value->SetElided(value->fontMetrics().averageCharWidth() * longestShownName);
         grid->addWidget(label, row, 0);
         grid->addWidget(value, row, 1);
         values.push_back(value);

@@ -22,6 +22,8 @@ constexpr int activateButtonId = 1075;
 constexpr int activeLabelId = 1076;
 constexpr int deleteButtonId = 1077;
 constexpr int showOnlyActiveId = 1148;
+// The characters of the active layer's line a long name may widen the dialog to.
+constexpr int longestShownName = 48;
 
 CButtonEx* MakeButton(const QString& text, const char* name, int controlId, QWidget* parent) {
     auto* button = new CButtonEx(text, parent);
@@ -46,6 +48,7 @@ CLayersDlg::CLayersDlg(CPsycharDoc& document, IEditHistory* history, std::functi
     setWindowTitle(tr("Layers"));
 
     activeLabel->setObjectName(QStringLiteral("activeLayer"));
+    activeLabel->SetElided(activeLabel->fontMetrics().averageCharWidth() * longestShownName);
     SetControlId(activeLabel, activeLabelId);
     list->setObjectName(QStringLiteral("layerList"));
     SetControlId(list, listId);
