@@ -70,6 +70,27 @@ TEST(ParallelForTest, SlicesRunOnSeveralThreads) {
     EXPECT_LE(seen.size(), 4u);
 }
 
+// A pass started from inside a pass runs on its thread alone instead of waiting for the
+// pool, which is busy with the outer pass.
+TEST(ParallelForTest, APassInsideAPassRunsOnItsThread) {
+    std::vector<std::atomic<int>> runs(64 * 100);
+    ParallelFor(
+        64,
+        [&runs](std::size_t begin, std::size_t end) {
+            for (std::size_t outer = begin; outer < end; ++outer)
+                ParallelFor(
+                    100,
+                    [&runs, outer](std::size_t b, std::size_t e) {
+                        for (std::size_t i = b; i < e; ++i)
+                            ++runs[outer * 100 + i];
+                    },
+                    8);
+        },
+        8);
+    for (const std::atomic<int>& count : runs)
+        ASSERT_EQ(count.load(), 1);
+}
+
 TEST(ParallelForTest, AnErrorIsRethrownOnceEveryThreadHasStopped) {
     std::atomic<int> unfinished{0};
     EXPECT_THROW(ParallelFor(
