@@ -193,10 +193,12 @@ void InterfaceTextsTests::NoTextReadsTheSameInBothLanguages() {
             !kept.contains(shown.text) && shown.text != QStringLiteral("Psychar"))
             untranslated.append(shown.where + ": \"" + shown.text + "\"");
     untranslated.removeDuplicates();
+    for (const QString& text : untranslated)
+        qWarning("%s", qPrintable(text));
     QVERIFY2(untranslated.isEmpty(),
-             qPrintable("English texts in the Polish interface (pass them through tr() and "
-                        "translate them):\n" +
-                        untranslated.join('\n')));
+             qPrintable(QString("%1 English text(s) in the Polish interface, listed above: pass "
+                                "them through tr() and translate them")
+                            .arg(untranslated.size())));
 
     static const QRegularExpression decimalPoint(QStringLiteral("\\d\\.\\d"));
     for (const QString& number : polish.numbers)

@@ -113,13 +113,15 @@ void TranslationTests::EveryTextOfTheSourcesHasAPolishTranslation() {
             faults.append(where + "  " + quoted + " is translated with other placeholders: \"" +
                           translated->translation + "\"");
     }
+    // Each on a line of its own: a long message of a failed check would be cut.
+    for (const QString& fault : faults)
+        qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(),
-             qPrintable(QString("%1 text(s) need a Polish translation in %2 (a <message> in the "
-                                "<context> named, or run lupdate on the file and translate "
-                                "the unfinished entries):\n")
+             qPrintable(QString("%1 text(s), listed above, need a Polish translation in %2 (a "
+                                "<message> in the <context> named, or run lupdate on the file "
+                                "and translate the unfinished entries)")
                             .arg(faults.size())
-                            .arg(translationFile) +
-                        faults.join('\n')));
+                            .arg(translationFile)));
 }
 
 QTEST_GUILESS_MAIN(TranslationTests)

@@ -1298,4 +1298,11 @@ Przywróć otwiera zaznaczone dokumenty (zapisz każdy tam, gdzie jego miejsce),
         <translation>Drukowany jest jeden plik wykresu naraz; %1 to o jeden plik za dużo.</translation>
     </message>
 </context>
+<context>
+    <name>HelpRequest</name>
+    <message>
+        <source>What&apos;s This?</source>
+        <translation>Co to jest?</translation>
+    </message>
+</context>
 </TS>

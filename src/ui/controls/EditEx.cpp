@@ -41,7 +41,7 @@ void CEditEx::ResetColors() {
 }
 
 bool CEditEx::event(QEvent* event) {
-    return HandleHelpEvent(this, event, ContextMenuHelp::Default) || QLineEdit::event(event);
+    return HandleHelpEvent(this, event, ContextMenuHelp::EditMenu) || QLineEdit::event(event);
 }
 
 void CEditEx::keyPressEvent(QKeyEvent* event) {

@@ -8,7 +8,8 @@
 // other than those of a number are dropped and both "," and "." type the program's decimal
 // separator (CNumericEditFilter). Dialogs switch the filter off for name fields. Keyboard
 // commands (Ctrl+C, Ctrl+V, ...) and pasted text are not filtered. Text and background
-// colours can be set. F1 shows the edit's help; a right click keeps the edit's own menu.
+// colours can be set. F1 shows the edit's help; a right click opens the edit's own menu
+// with a "What's This?" entry for the help.
 class CEditEx : public QLineEdit {
     Q_OBJECT
 public:

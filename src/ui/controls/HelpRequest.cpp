@@ -3,11 +3,17 @@
 #include "ui/logic/ContextHelp.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QVariant>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 
@@ -22,8 +28,30 @@ bool IsPlainF1(const QKeyEvent* event) {
     return event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier;
 }
 
+// A label without an id of its own speaks for the control it names.
+int HelpIdOf(const QWidget* control) {
+    const int controlId = GetControlId(control);
+    if (const auto* label = qobject_cast<const QLabel*>(control);
+        controlId == 0 && label && label->buddy())
+        return GetControlId(label->buddy());
+    return controlId;
+}
+
 void ShowControlHelp(QWidget* control, QPoint globalPosition) {
-    ShowHelpPopup(control, GetControlId(control), globalPosition);
+    ShowHelpPopup(control, HelpIdOf(control), globalPosition);
+}
+
+// The edit's own menu, and below it the entry that shows the control's popup.
+void ShowEditMenu(QWidget* control, QPoint globalPosition) {
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    const std::unique_ptr<QMenu> menu(edit ? edit->createStandardContextMenu() : new QMenu);
+    menu->setObjectName(QStringLiteral("editHelpMenu"));
+    if (!menu->isEmpty())
+        menu->addSeparator();
+    QAction* whatsThis =
+        menu->addAction(QCoreApplication::translate("HelpRequest", "What's This?"));
+    if (menu->exec(globalPosition) == whatsThis)
+        ShowControlHelp(control, globalPosition);
 }
 
 } // namespace
@@ -66,10 +94,10 @@ bool HandleHelpEvent(QWidget* control, QEvent* event, ContextMenuHelp contextMen
         event->accept();
         return true;
     case QEvent::ContextMenu:
-        if (contextMenu == ContextMenuHelp::Default)
-            return false;
         if (contextMenu == ContextMenuHelp::Popup)
             ShowControlHelp(control, static_cast<QContextMenuEvent*>(event)->globalPos());
+        else if (contextMenu == ContextMenuHelp::EditMenu)
+            ShowEditMenu(control, static_cast<QContextMenuEvent*>(event)->globalPos());
         event->accept();
         return true;
     default:

@@ -1,6 +1,8 @@
 #include "ui/dialogs/AirPointDlg.h"
 
 #include "ui/controls/EditEx.h"
+#include "ui/controls/HelpRequest.h"
+#include "ui/dialogs/DialogHelp.h"
 #include "ui/dialogs/PointParameterEdits.h"
 #include "ui/logic/AirPointDlgModel.h"
 
@@ -12,12 +14,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int nameEditId = 1078;
+constexpr int activeLayerId = 1084;
+constexpr int showId = 1085;
+constexpr int isolinesId = 1086;
+constexpr CPointParameterEdits::ControlIds parameterIds = {
+    1081, {1079, 1080}, 1082, 1083, {1105, 1106, 1107}, {1108, 1109, 1110}};
+
+} // namespace
+
 CAirPointDlg::CAirPointDlg(AirPointDlgModel& dialogModel, const CLayer* layer, QWidget* parent)
     : QDialog(parent), model(dialogModel), activeLayer(layer), nameEdit(new CEditEx(this)),
       parameters(new CPointParameterEdits(dialogModel.Boxes(),
                                           {tr("Air Flux"), tr("&Volume flux"),
                                            tr("&Moist air mass flux"), tr("&Dry air mass flux")},
-                                          this)),
+                                          parameterIds, this)),
       isolinesBox(new QCheckBox(tr("&Isolines (as mouse pointer isolines)"), this)),
       showButton(new QPushButton(tr("&Show >"), this)) {
     setObjectName(QStringLiteral("airPointDlg"));
@@ -27,11 +40,17 @@ CAirPointDlg::CAirPointDlg(AirPointDlgModel& dialogModel, const CLayer* layer, Q
     nameEdit->setText(QString::fromStdString(model.name));
     isolinesBox->setChecked(model.isolines);
     showButton->setObjectName(QStringLiteral("showButton"));
+    SetControlId(nameEdit, nameEditId);
+    SetControlId(isolinesBox, isolinesId);
+    SetControlId(showButton, showId);
 
     auto* top = new QGridLayout;
-    top->addWidget(new QLabel(tr("Active layer:"), this), 0, 0);
+    auto* layerLabel = new QLabel(tr("Active layer:"), this);
+    SetControlId(layerLabel, activeLayerId);
+    top->addWidget(layerLabel, 0, 0);
     auto* layerName = new QLabel(QString::fromStdString(model.GetActiveLayerName()), this);
     layerName->setObjectName(QStringLiteral("activeLayerName"));
+    SetControlId(layerName, activeLayerId);
     top->addWidget(layerName, 0, 1);
     auto* nameLabel = new QLabel(tr("&Name:"), this);
     nameLabel->setBuddy(nameEdit);
@@ -48,6 +67,7 @@ CAirPointDlg::CAirPointDlg(AirPointDlgModel& dialogModel, const CLayer* layer, Q
            "text."),
         this);
     showText->setWordWrap(true);
+    SetControlId(showText, showId);
     show->addWidget(showText, 0, 0);
     show->addWidget(showButton, 0, 1, Qt::AlignTop | Qt::AlignRight);
     show->setColumnStretch(0, 1);
@@ -63,6 +83,7 @@ CAirPointDlg::CAirPointDlg(AirPointDlgModel& dialogModel, const CLayer* layer, Q
     layout->addWidget(isolinesBox);
     layout->addLayout(show);
     layout->addWidget(buttons);
+    EnableDialogHelp(this);
     nameEdit->setFocus();
 }
 

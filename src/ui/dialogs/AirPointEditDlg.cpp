@@ -5,6 +5,8 @@
 #include "resources/StringTable.h"
 #include "ui/controls/ColorComboBox.h"
 #include "ui/controls/EditEx.h"
+#include "ui/controls/HelpRequest.h"
+#include "ui/dialogs/DialogHelp.h"
 #include "ui/dialogs/PointParameterEdits.h"
 #include "ui/logic/AirPointEditDlgModel.h"
 
@@ -14,18 +16,30 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int nameEditId = 1113;
+constexpr int colorBoxId = 1149;
+constexpr CPointParameterEdits::ControlIds parameterIds = {
+    1144, {1142, 1143}, 1145, 1146, {1114, 1115, 1116}, {1117, 1118, 1119}};
+
+} // namespace
+
 CAirPointEditDlg::CAirPointEditDlg(AirPointEditDlgModel& dialogModel, QWidget* parent)
     : QDialog(parent), model(dialogModel), nameEdit(new CEditEx(this)),
       colorBox(new CColorComboBox(this)),
       parameters(new CPointParameterEdits(
           dialogModel.Boxes(),
-          {tr("Flux"), tr("&Volume"), tr("&Wet air mass"), tr("&Dry air mass")}, this)) {
+          {tr("Flux"), tr("&Volume"), tr("&Wet air mass"), tr("&Dry air mass")}, parameterIds,
+          this)) {
     setObjectName(QStringLiteral("airPointEditDlg"));
     setWindowTitle(tr("Edit Air Point"));
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
     nameEdit->SetNumericOnly(false);
     nameEdit->setText(QString::fromStdString(model.name));
     colorBox->setObjectName(QStringLiteral("colorBox"));
+    SetControlId(nameEdit, nameEditId);
+    SetControlId(colorBox, colorBoxId);
     colorBox->FillColors();
     byLayerEntry = colorBox->AddColor(QString::fromStdString(LoadString(IDS_BY_LAYER)),
                                       model.GetByLayerColor());
@@ -56,6 +70,7 @@ CAirPointEditDlg::CAirPointEditDlg(AirPointEditDlgModel& dialogModel, QWidget* p
     layout->addWidget(parameters->GetParameterGroup());
     layout->addWidget(parameters->GetFluxGroup());
     layout->addWidget(buttons);
+    EnableDialogHelp(this);
     nameEdit->setFocus();
 }
 

@@ -2,11 +2,22 @@
 
 #include "ui/controls/HelpRequest.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QObject>
 #include <QWidget>
 
 namespace {
+
+ContextMenuHelp ContextMenuHelpOf(const QWidget* control) {
+    if (qobject_cast<const QLineEdit*>(control))
+        return ContextMenuHelp::EditMenu;
+    if (qobject_cast<const QAbstractItemView*>(control))
+        return ContextMenuHelp::Swallow;
+    return ContextMenuHelp::Popup;
+}
 
 class ControlHelpFilter : public QObject {
 public:
@@ -15,7 +26,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* control = qobject_cast<QWidget*>(watched);
-        return control && HandleHelpEvent(control, event, ContextMenuHelp::Popup);
+        return control && HandleHelpEvent(control, event, ContextMenuHelpOf(control));
     }
 };
 
@@ -25,6 +36,14 @@ ControlHelpFilter& Filter() {
 }
 
 } // namespace
+
+void EnableDialogHelp(QWidget* dialog) {
+    for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (GetControlId(widget) > 0 || (label && label->buddy()))
+            widget->installEventFilter(&Filter());
+    }
+}
 
 void EnableControlHelp(QWidget* control, int controlId) {
     SetControlId(control, controlId);

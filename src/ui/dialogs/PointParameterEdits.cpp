@@ -4,6 +4,7 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/controls/EditEx.h"
+#include "ui/controls/HelpRequest.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,9 +16,10 @@ namespace {
 
 using Box = PointParameterBoxes::Box;
 
-CEditEx* NumberEdit(const char* objectName, QWidget* parent) {
+CEditEx* NumberEdit(const char* objectName, int controlId, QWidget* parent) {
     auto* edit = new CEditEx(parent);
     edit->setObjectName(QString::fromLatin1(objectName));
+    SetControlId(edit, controlId);
     edit->setAlignment(Qt::AlignRight);
     edit->setMinimumWidth(90);
     return edit;
@@ -34,21 +36,25 @@ QString Number(double value) {
 } // namespace
 
 CPointParameterEdits::CPointParameterEdits(PointParameterBoxes& parameterBoxes,
-                                           const FluxLabels& fluxLabels, QWidget* parent)
+                                           const FluxLabels& fluxLabels, const ControlIds& ids,
+                                           QWidget* parent)
     : QObject(parent), boxes(parameterBoxes),
       parameterGroup(new QGroupBox(tr("Parameters"), parent)),
       fluxGroup(new QGroupBox(fluxLabels.title, parent)) {
-    edits[Box::Temperature] = NumberEdit("temperatureEdit", parameterGroup);
-    edits[Box::RelativeHumidity] = NumberEdit("relativeHumidityEdit", parameterGroup);
-    edits[Box::HumidityRatio] = NumberEdit("humidityRatioEdit", parameterGroup);
-    edits[Box::VolumeFlux] = NumberEdit("volumeFluxEdit", fluxGroup);
-    edits[Box::MoistFlux] = NumberEdit("moistFluxEdit", fluxGroup);
-    edits[Box::DryFlux] = NumberEdit("dryFluxEdit", fluxGroup);
+    edits[Box::Temperature] = NumberEdit("temperatureEdit", ids.temperature, parameterGroup);
+    edits[Box::RelativeHumidity] =
+        NumberEdit("relativeHumidityEdit", ids.relativeHumidity, parameterGroup);
+    edits[Box::HumidityRatio] = NumberEdit("humidityRatioEdit", ids.humidityRatio, parameterGroup);
+    edits[Box::VolumeFlux] = NumberEdit("volumeFluxEdit", ids.fluxEdits[0], fluxGroup);
+    edits[Box::MoistFlux] = NumberEdit("moistFluxEdit", ids.fluxEdits[1], fluxGroup);
+    edits[Box::DryFlux] = NumberEdit("dryFluxEdit", ids.fluxEdits[2], fluxGroup);
 
     auto* temperatureLabel = new QLabel(tr("&Temperature"), parameterGroup);
     temperatureLabel->setBuddy(edits[Box::Temperature]);
     humidityButtons[0] = new QRadioButton(tr("&Humidity"), parameterGroup);
     humidityButtons[1] = new QRadioButton(tr("H&umidity ratio"), parameterGroup);
+    for (int mode = 0; mode < 2; ++mode)
+        SetControlId(humidityButtons[mode], ids.humidityButtons[mode]);
     auto* parameters = new QGridLayout(parameterGroup);
     parameters->addWidget(temperatureLabel, 0, 0);
     parameters->addWidget(edits[Box::Temperature], 0, 1);
@@ -63,6 +69,8 @@ CPointParameterEdits::CPointParameterEdits(PointParameterBoxes& parameterBoxes,
     fluxButtons[0] = new QRadioButton(fluxLabels.volume, fluxGroup);
     fluxButtons[1] = new QRadioButton(fluxLabels.moist, fluxGroup);
     fluxButtons[2] = new QRadioButton(fluxLabels.dry, fluxGroup);
+    for (int mode = 0; mode < 3; ++mode)
+        SetControlId(fluxButtons[mode], ids.fluxButtons[mode]);
     auto* fluxes = new QGridLayout(fluxGroup);
     const QString units[3] = {QStringLiteral("m3/h"), QStringLiteral("kg/s"),
                               QStringLiteral("kg/s")};

@@ -29,7 +29,18 @@ public:
         QString dry;
     };
 
-    CPointParameterEdits(PointParameterBoxes& boxes, const FluxLabels& fluxLabels, QWidget* parent);
+    // The control ids of the dialog's boxes and buttons, which key their help.
+    struct ControlIds {
+        int temperature;
+        std::array<int, 2> humidityButtons; // relative humidity, humidity ratio
+        int relativeHumidity;
+        int humidityRatio;
+        std::array<int, 3> fluxButtons; // volume, moist air mass, dry air mass
+        std::array<int, 3> fluxEdits;
+    };
+
+    CPointParameterEdits(PointParameterBoxes& boxes, const FluxLabels& fluxLabels,
+                         const ControlIds& ids, QWidget* parent);
 
     QGroupBox* GetParameterGroup() const { return parameterGroup; }
     QGroupBox* GetFluxGroup() const { return fluxGroup; }

@@ -6,6 +6,7 @@
 #include "ui/controls/HelpRequest.h"
 #include "ui/controls/SliderCtrlEx.h"
 #include "ui/controls/StaticEx.h"
+#include "ui/dialogs/DialogHelp.h"
 #include "ui/dialogs/PointParameterEdits.h"
 
 #include <QDialogButtonBox>
@@ -34,6 +35,11 @@ void CProcessDlg::accept() {
         if (auto* edit = qobject_cast<QLineEdit*>(control))
             edit->selectAll();
     }
+}
+
+void CProcessDlg::showEvent(QShowEvent* event) {
+    EnableDialogHelp(this);
+    QDialog::showEvent(event);
 }
 
 QWidget* CProcessDlg::FindControl(int controlId) const {

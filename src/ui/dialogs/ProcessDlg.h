@@ -29,6 +29,9 @@ public:
 protected:
     CProcessDlg(const CLayer* activeLayer, const QString& title, QWidget* parent);
 
+    // The standard controls a subclass made answer help requests from now on.
+    void showEvent(QShowEvent* event) override;
+
     // The model's checks, once the controls' values are in it.
     virtual std::optional<ProcessDlgRefusal> CheckModel(const CLayer* activeLayer) = 0;
 
