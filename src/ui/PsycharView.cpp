@@ -7,6 +7,7 @@
 #include "ui/DocumentHistory.h"
 #include "ui/ViewCursors.h"
 #include "ui/ZoomCursors.h"
+#include "ui/controls/HelpRequest.h"
 #include "ui/dialogs/AirPointDlg.h"
 #include "ui/dialogs/AirPointEditDlg.h"
 #include "ui/dialogs/CoolingDlg.h"
@@ -18,6 +19,7 @@
 #include "ui/logic/EndPointDlgModel.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -162,6 +164,52 @@ void CPsycharView::contextMenuEvent(QContextMenuEvent* event) {
 void CPsycharView::leaveEvent(QEvent* event) {
     interaction->OnMouseLeave();
     CZoomView::leaveEvent(event);
+}
+
+namespace {
+
+// The cursor resource whose help topic describes what the pointer does now: the zoom
+// tool's, the "no state here" cursor's, or the mode's.
+int CursorHelpId(ZoomTool tool, ViewMode mode, std::optional<ViewCursor> cursor) {
+    if (tool == ZoomTool::ZoomInTool)
+        return 106;
+    if (tool == ZoomTool::ZoomOutTool)
+        return 108;
+    if (cursor == ViewCursor::NotAllowed)
+        return 119;
+    switch (mode) {
+    case ViewMode::SelectMode:
+    case ViewMode::MoveStartMode:
+    case ViewMode::MoveMode:
+        return 137;
+    case ViewMode::PlacePointMode:
+        return 125;
+    case ViewMode::AwaitStartMode:
+    case ViewMode::ProcessStartedMode:
+    case ViewMode::DragEndMode:
+    case ViewMode::DragMixMode:
+    case ViewMode::AwaitRoomInletMode:
+        return 138;
+    case ViewMode::IdleMode:
+    case ViewMode::ZoomMode:
+        break;
+    }
+    return 120;
+}
+
+} // namespace
+
+bool CPsycharView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::QueryWhatsThis) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::WhatsThis) {
+        ShowHelpPopup(this, CursorHelpId(GetZoomTool(), interaction->GetMode(), cursorShape),
+                      static_cast<QHelpEvent*>(event)->globalPos());
+        return true;
+    }
+    return CZoomView::viewportEvent(event);
 }
 
 void CPsycharView::DropZoomTool() {

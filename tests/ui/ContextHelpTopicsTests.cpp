@@ -36,22 +36,20 @@ void ContextHelpTopicsTests::ParsesTopicsAndJoinsTheirLines() {
 }
 
 void ContextHelpTopicsTests::ProgramFileHasThePanelsTopicsInBothLanguages() {
-    // The controls of the point panel and the zoom cursors; every topic of the file is an
-    // id the help-id table gives.
-    const std::uint32_t ids[] = {1056, 1057, 1001, 1005, 1008, 1011, 1018, 1055, 1013,
-                                 1014, 1015, 1016, 1017, 1019, 1058, 106,  108,  32826};
+    // Every id of the help-id table has its topic, and every topic of the file is an id the
+    // table gives.
     for (const Language language : {Language::English, Language::Polish}) {
         const ScopedLanguage chosen(language);
         const CContextHelpTopics topics = CContextHelpTopics::Load();
-        for (const std::uint32_t id : ids) {
-            const std::uint32_t context = GetContextHelpId(id);
-            QVERIFY2(context != 0, qPrintable(QString::number(id)));
-            QVERIFY2(topics.HasTopic(context), qPrintable(QString::number(id)));
-        }
         qsizetype known = 0;
-        for (const HelpIdPair& pair : helpIdTable)
-            if (pair.id != 0 && topics.HasTopic(pair.helpContextId))
-                ++known;
+        for (const HelpIdPair& pair : helpIdTable) {
+            if (pair.id == 0)
+                continue;
+            QVERIFY2(topics.HasTopic(pair.helpContextId), qPrintable(QString::number(pair.id)));
+            QVERIFY2(!topics.GetText(pair.helpContextId).isEmpty(),
+                     qPrintable(QString::number(pair.id)));
+            ++known;
+        }
         QCOMPARE(known, topics.GetCount());
     }
     QVERIFY(CContextHelpTopics::Load().GetText(GetContextHelpId(1001)).startsWith("Dry-bulb"));

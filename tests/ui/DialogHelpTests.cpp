@@ -38,6 +38,7 @@ private slots:
 
     void StandardControlsAnswerAsTheProgramsOwn();
     void EveryControlOfEveryDialogHasATopicInBothLanguages();
+    void WhatsThisOnTheChartTellsThePointersMode();
 
 private:
     struct Popup {
@@ -207,6 +208,25 @@ void DialogHelpTests::EveryControlOfEveryDialogHasATopicInBothLanguages() {
     QVERIFY2(faults.isEmpty(),
              qPrintable(QString("%1 control(s) at fault, listed above").arg(faults.size())));
     QVERIFY(controlIds.size() > 100);
+}
+
+void DialogHelpTests::WhatsThisOnTheChartTellsThePointersMode() {
+    EditorWithPoint editor;
+    CPsycharView* view = editor.child->GetChartView();
+    const auto whatsThis = [&] {
+        popups.clear();
+        QHelpEvent query(QEvent::QueryWhatsThis, QPoint(5, 5), QPoint(50, 50));
+        QApplication::sendEvent(view->viewport(), &query);
+        QHelpEvent click(QEvent::WhatsThis, QPoint(5, 5), QPoint(50, 50));
+        QApplication::sendEvent(view->viewport(), &click);
+        return query.isAccepted() && popups.size() == 1 ? popups[0].helpContextId : 0u;
+    };
+    // The point of the editor is selected: select mode.
+    QCOMPARE(whatsThis(), GetContextHelpId(137));
+    editor.shown.frame.GetCommands().Get(ID_ZOOM_IN)->trigger();
+    QCOMPARE(whatsThis(), GetContextHelpId(106));
+    editor.shown.frame.GetCommands().Get(ID_ZOOM_OUT)->trigger();
+    QCOMPARE(whatsThis(), GetContextHelpId(108));
 }
 
 QTEST_MAIN(DialogHelpTests)
