@@ -452,6 +452,25 @@ TEST_F(EditPointModelTest, TheFluxesShownAfterAStateChangeAreThoseThePointTakes)
     }
 }
 
+// A fog point holds more water than saturated air of its temperature: the humidity ratio
+// box shows the point's own x, and a new temperature typed by humidity ratio keeps it.
+TEST_F(EditPointModelTest, AFogPointShowsAndKeepsItsOwnHumidityRatio) {
+    CAirPoint* fog = document.AddPoint(0.015, CAir::Enthalpy(0.015, 10.0), "F", 0);
+    ASSERT_EQ(fog->air.state, 1);
+    AirPointEditDlgModel model(document.settings.pointSettings, *fog, RGB(0, 0, 255));
+    PointParameterBoxes& boxes = model.Boxes();
+    EXPECT_EQ(boxes.GetText(Box::HumidityRatio), "0.015");
+    boxes.SetHumidityMode(PointParameterBoxes::ByHumidityRatio);
+    boxes.SetText(Box::Temperature, "12");
+    const ChartState state = model.ResultState();
+    CAir result = Air();
+    result.SetXH(state.x, state.h);
+    EXPECT_DOUBLE_EQ(result.x, 0.015);
+    // The fog temperature is found by the coarse regula falsi.
+    EXPECT_NEAR(result.t, 12.0, 5e-4);
+    EXPECT_EQ(result.state, 1);
+}
+
 TEST_F(EditPointModelTest, ColourOfTheLayerBecomesTheLayerColour) {
     AirPointEditDlgModel model = EditModel();
     const COLORREF layer = Layer()->GetColor();

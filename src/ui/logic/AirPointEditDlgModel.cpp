@@ -19,7 +19,8 @@ AirPointEditDlgModel::AirPointEditDlgModel(const PointSettings& settings,
     const double m = point.dryAirFlux;
     boxes.Open(Box::Temperature, t, 2);
     boxes.Open(Box::RelativeHumidity, phi * 100.0, 2);
-    boxes.Open(Box::HumidityRatio, air.HumidityRatio(t, phi), 3);
+    // The point's own x: that of saturated air at t (from t and φ) falls short of a fog's.
+    boxes.Open(Box::HumidityRatio, state.x, 3);
     boxes.Open(Box::VolumeFlux, VolumeFlux(m, state.x, state.v) * 3600.0, 2);
     boxes.Open(Box::MoistFlux, MoistAirFlux(m, state.x), 2);
     boxes.Open(Box::DryFlux, m, 2);
