@@ -1097,7 +1097,7 @@ Przywróć otwiera zaznaczone dokumenty (zapisz każdy tam, gdzie jego miejsce),
         <translation>&amp;Górny</translation>
     </message>
     <message>
-        <source>&amp;Bottom</source>
+        <source>B&amp;ottom</source>
         <translation>&amp;Dolny</translation>
     </message>
     <message>
@@ -1119,7 +1119,7 @@ Przywróć otwiera zaznaczone dokumenty (zapisz każdy tam, gdzie jego miejsce),
         <translation>&amp;Minimum:</translation>
     </message>
     <message>
-        <source>M&amp;aximum:</source>
+        <source>Ma&amp;ximum:</source>
         <translation>M&amp;aksimum:</translation>
     </message>
     <message>
@@ -1150,7 +1150,7 @@ Przywróć otwiera zaznaczone dokumenty (zapisz każdy tam, gdzie jego miejsce),
         <translation>&amp;Minimum:</translation>
     </message>
     <message>
-        <source>M&amp;aximum:</source>
+        <source>Ma&amp;ximum:</source>
         <translation>M&amp;aksimum:</translation>
     </message>
     <message>
@@ -1178,7 +1178,7 @@ Przywróć otwiera zaznaczone dokumenty (zapisz każdy tam, gdzie jego miejsce),
     <name>CGridDlg</name>
     <message>
         <source>&amp;Humidity ratio grid</source>
-        <translation>Siatka &amp;zawartości wilgoci</translation>
+        <translation>Siatka zawartości &amp;wilgoci</translation>
     </message>
     <message>
         <source>&amp;Enthalpy grid</source>
@@ -1212,7 +1212,7 @@ Przywróć otwiera zaznaczone dokumenty (zapisz każdy tam, gdzie jego miejsce),
         <translation>&amp;Rysuj co:</translation>
     </message>
     <message>
-        <source>Dr&amp;aw every:</source>
+        <source>D&amp;raw every:</source>
         <translation>Rys&amp;uj co:</translation>
     </message>
     <message>
@@ -1240,7 +1240,7 @@ Przywróć otwiera zaznaczone dokumenty (zapisz każdy tam, gdzie jego miejsce),
     <name>CCursorDlg</name>
     <message>
         <source>Constant &amp;humidity ratio line</source>
-        <translation>Linia stałej &amp;zawartości wilgoci</translation>
+        <translation>Linia stałej zawartości &amp;wilgoci</translation>
     </message>
     <message>
         <source>Constant &amp;enthalpy line</source>
@@ -1251,7 +1251,7 @@ Przywróć otwiera zaznaczone dokumenty (zapisz każdy tam, gdzie jego miejsce),
         <translation>Izoterma &amp;termometru suchego</translation>
     </message>
     <message>
-        <source>&amp;Dewpoint isotherm</source>
+        <source>Dew&amp;point isotherm</source>
         <translation>Izoterma punktu &amp;rosy</translation>
     </message>
     <message>
@@ -1259,11 +1259,11 @@ Przywróć otwiera zaznaczone dokumenty (zapisz każdy tam, gdzie jego miejsce),
         <translation>Izoterma termometru &amp;mokrego</translation>
     </message>
     <message>
-        <source>Iso&amp;hume</source>
+        <source>Isoh&amp;ume</source>
         <translation>Izo&amp;huma</translation>
     </message>
     <message>
-        <source>Iso&amp;chore</source>
+        <source>Is&amp;ochore</source>
         <translation>Izo&amp;chora</translation>
     </message>
     <message>

@@ -39,6 +39,8 @@ CAxisDlg::CAxisDlg(CAxisPageModel& model,
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addStretch();
+    // The colour box was made before the edits; Tab reaches it last, as the page reads.
+    setTabOrder(edits[CAxisPageModel::Crossing], colorBox);
     ShowModel();
 }
 

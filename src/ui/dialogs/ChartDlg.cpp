@@ -66,7 +66,7 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
 
     auto* marginsBox = new QGroupBox(tr("Margins"), this);
     auto* margins = new QGridLayout(marginsBox);
-    marginLabels = {tr("&Left"), tr("&Right"), tr("&Top"), tr("&Bottom")};
+    marginLabels = {tr("&Left"), tr("&Right"), tr("&Top"), tr("B&ottom")};
     for (int margin = 0; margin < CChartPageModel::marginCount; ++margin) {
         CEditEx* edit = MakeNumberEdit(marginEditIds[margin], this);
         edit->setObjectName(QStringLiteral("margin%1").arg(margin));
@@ -139,6 +139,8 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
         ShowPictures();
         emit edited();
     });
+    // The slider was made before the margins; Tab reaches it after them, as the page reads.
+    setTabOrder(marginSpins[CChartPageModel::Bottom], stampSlider);
     ShowModel();
 }
 

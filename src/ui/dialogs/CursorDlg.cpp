@@ -25,10 +25,10 @@ CCursorDlg::CCursorDlg(CCursorPageModel& model, QWidget* parent)
     const QString texts[] = {tr("Constant &humidity ratio line"),
                              tr("Constant &enthalpy line"),
                              tr("&Dry bulb isotherm"),
-                             tr("&Dewpoint isotherm"),
+                             tr("Dew&point isotherm"),
                              tr("&Wet bulb isotherm"),
-                             tr("Iso&hume"),
-                             tr("Iso&chore"),
+                             tr("Isoh&ume"),
+                             tr("Is&ochore"),
                              tr("&Saturation point constant humidity ratio line")};
     auto* colorRow = new QHBoxLayout;
     colorRow->addWidget(MakeLabel(tr("&Color of cursor isolines:"), colorBox, colorBoxId, this));

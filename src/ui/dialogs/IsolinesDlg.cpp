@@ -33,7 +33,7 @@ CIsolinesDlg::CIsolinesDlg(CIsolinesPageModel& model, QWidget* parent)
       densityBox(new QCheckBox(tr("C&hange specific volume to density"), this)) {
     setObjectName(QStringLiteral("isolinesPage"));
     const QString groups[] = {tr("Isotherms"), tr("Isohumes"), tr("Isochores")};
-    const QString drawTexts[] = {tr("&Draw every:"), tr("Dr&aw every:"), tr("Dra&w every:")};
+    const QString drawTexts[] = {tr("&Draw every:"), tr("D&raw every:"), tr("Dra&w every:")};
     const QString units[] = {QStringLiteral("st. C"), QStringLiteral("%"),
                              QStringLiteral("m^3/kg")};
     const QString colorTexts[] = {tr("&Color:"), tr("C&olor:"), tr("Co&lor:")};
@@ -91,6 +91,8 @@ CIsolinesDlg::CIsolinesDlg(CIsolinesPageModel& model, QWidget* parent)
         emit edited();
     });
     layout->addStretch();
+    // The density box was made before the rows; Tab reaches it after the isochores' colour.
+    setTabOrder(rows[CIsolinesPageModel::Isochores].color, densityBox);
     ShowModel();
 }
 

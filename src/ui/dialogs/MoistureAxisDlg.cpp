@@ -2,7 +2,7 @@
 
 CMoistureAxisDlg::CMoistureAxisDlg(CAxisPageModel& model, QWidget* parent)
     : CAxisDlg(model,
-               {tr("&Minimum:"), tr("M&aximum:"), tr("Main &unit:"), tr("&Sub unit:"),
+               {tr("&Minimum:"), tr("Ma&ximum:"), tr("Main &unit:"), tr("&Sub unit:"),
                 tr("A&ngle:"), tr("&Crossing with the other axis:")},
                {QStringLiteral("kg/kg"), QStringLiteral("kg/kg"), QStringLiteral("kg/kg"),
                 QStringLiteral("kg/kg"), tr("deg."), QStringLiteral("kg/kg")},
