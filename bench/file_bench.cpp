@@ -14,8 +14,9 @@
 //   BM_RestoreDeletedPoint  the same before a point was deleted (the layers differ: the
 //                           document is rebuilt from the snapshot)
 //
-// Opening is dominated by the open step: every point computes its moist-air state (with
-// the wet-bulb search) and its isolines when it is attached.
+// Opening is dominated by the open step: every point computes its moist-air state and its
+// isolines when it is attached, the points on several threads; the temperature search of
+// the states in fog is most of it (the dew point and the wet bulb wait for a reader).
 //
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 #include "BenchDocument.h"

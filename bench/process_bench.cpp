@@ -6,8 +6,9 @@
 // state, so that the states stay on the chart however long the chain.
 //
 // BM_MoveChainStart/N runs chains of N processes; the counter per_process is the time per
-// process of the chain, and the two sizes show that it grows linearly. Nearly all of it is
-// the moist-air state each moved point computes (CAir::SetXH with its wet-bulb search).
+// process of the chain, and the two sizes show that it grows linearly. Most of it is the
+// moist-air state each moved point computes (CAir::SetXH) and the dew points the process
+// rules read.
 //
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 #include "document/AirPoint.h"
