@@ -61,11 +61,10 @@ QString FreeName(const QDir& folder, const QString& name) {
 
 CRecoveryStore::CRecoveryStore(const QString& recoveryFolder)
     : folder(recoveryFolder), session(QUuid::createUuid().toString(QUuid::Id128)) {
-    QDir().mkpath(folder);
     lock = std::make_unique<QLockFile>(QDir(folder).filePath(session + QStringLiteral(".lock")));
     // Only a dead process frees the lock, however long the run lasts.
     lock->setStaleLockTime(0);
-    lock->tryLock(0);
+    TakeLock();
 }
 
 CRecoveryStore::~CRecoveryStore() {
@@ -84,6 +83,11 @@ QString CRecoveryStore::DefaultFolder() {
         .filePath(QStringLiteral("recovery"));
 }
 
+bool CRecoveryStore::TakeLock() {
+    QDir().mkpath(folder);
+    return lock->tryLock(0);
+}
+
 QString CRecoveryStore::PathOf(const QString& sessionId, int number, const char* extension) const {
     return QDir(folder).filePath(
         QStringLiteral("%1-%2.%3").arg(sessionId).arg(number).arg(QLatin1String(extension)));
@@ -91,8 +95,11 @@ QString CRecoveryStore::PathOf(const QString& sessionId, int number, const char*
 
 std::optional<FileFailure> CRecoveryStore::Write(int number, const RecoveryInfo& info,
                                                  std::span<const std::uint8_t> stream) {
-    if (!IsLocked())
-        return FileFailure{FileFailure::Kind::System, ENOLCK};
+    // A folder that could not be written at the start (a full disk, a home not mounted yet)
+    // may take the lock now.
+    if (!IsLocked() && !TakeLock())
+        return FileFailure{FileFailure::Kind::System,
+                           lock->error() == QLockFile::PermissionError ? EACCES : ENOLCK};
     // The info goes first: a stream is never left without the file it belongs to.
     const auto known = written.find(number);
     if (known == written.end() || known->second != info) {

@@ -39,7 +39,8 @@ struct RecoveryInfo {
 // read is moved into the folder "unreadable" and kept there.
 class CRecoveryStore {
 public:
-    // The folder is made when missing; the run's lock is taken in it.
+    // The folder is made when missing; the run's lock is taken in it (again at the next
+    // Write while it could not be).
     explicit CRecoveryStore(const QString& folder = DefaultFolder());
     // A clean end of the run: its recovery files and its lock go; claimed left-overs still
     // there are kept for the next start.
@@ -51,7 +52,7 @@ public:
     static QString DefaultFolder();
     const QString& GetFolder() const { return folder; }
     const QString& GetSession() const { return session; }
-    // Whether the run holds its lock; without it nothing is written.
+    // Whether the run holds its lock; nothing is written without it.
     bool IsLocked() const { return lock && lock->isLocked(); }
 
     // Writes the recovery file of the run's document number `number`: the info when it
@@ -90,6 +91,7 @@ public:
     void ReleaseClaims();
 
 private:
+    bool TakeLock();
     QString PathOf(const QString& sessionId, int number, const char* extension) const;
     std::optional<LeftOver> ReadLeftOver(const QString& file) const;
     Unreadable KeepAside(const QString& file) const;

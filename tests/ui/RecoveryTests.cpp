@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStatusBar>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +119,7 @@ private slots:
 
     void IntervalComesFromTheEnvironmentOrTheProfile();
     void OnlyModifiedDocumentsKeepARecoveryFile();
+    void AFolderThatCouldNotBeWrittenAtTheStartTakesTheWorkOnceItCan();
     void KilledEditorsWorkIsRestoredIntact();
     void CleanExitLeavesNoRecoveryFile();
     void UnreadableRecoveryFileIsReportedAndKeptAside();
@@ -243,6 +245,32 @@ void RecoveryTests::OnlyModifiedDocumentsKeepARecoveryFile() {
     QTRY_VERIFY(frame.GetDocuments().empty());
     QVERIFY(store.GetFiles().isEmpty());
     QCOMPARE(FilesIn(recovery), QStringList(store.GetSession() + ".lock"));
+}
+
+void RecoveryTests::AFolderThatCouldNotBeWrittenAtTheStartTakesTheWorkOnceItCan() {
+    // A file in the place of the data folder stands for a disk that is full or not mounted
+    // yet when the editor starts.
+    const QString data = PathOf("data");
+    WriteFile(data, "in the way");
+    const QString recovery = data + "/recovery";
+    ShownMainFrame editor(QSize(1000, 700));
+    CMainFrame& frame = editor.frame;
+    CRecoveryStore store(recovery);
+    QVERIFY(!store.IsLocked());
+    CAutosave autosave(frame, store);
+    CPsycharDoc& document = frame.NewDocument()->GetDocument();
+    AddPointAsAnEdit(document, "P");
+
+    QVERIFY(!autosave.Save(document));
+    QVERIFY(frame.statusBar()->currentMessage().contains(QDir::toNativeSeparators(recovery)));
+    QVERIFY(document.IsModified());
+
+    QVERIFY(QFile::remove(data));
+    QVERIFY(autosave.Save(document));
+    QVERIFY(store.IsLocked());
+    QCOMPARE(store.GetFiles().size(), 1);
+    QCOMPARE(AsBytes(FileBytes(store.GetFiles().front())), TakeDocumentSnapshot(document));
+    QVERIFY(QFile::exists(recovery + "/" + store.GetSession() + ".lock"));
 }
 
 void RecoveryTests::KilledEditorsWorkIsRestoredIntact() {
