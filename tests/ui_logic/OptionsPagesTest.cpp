@@ -306,6 +306,26 @@ TEST_F(OptionsPagesTest, MarginsAreCentimetresTruncatedToTenthsOfAMillimetre) {
     EXPECT_EQ(page.StampPicture(), 127);
 }
 
+TEST_F(OptionsPagesTest, ATypedMarginKeepsEveryDigitItShows) {
+    // Hundredths of a cm whose product with 100 falls a hair short of the whole number in
+    // doubles (1.15 * 100 is 114.99999999999999); digits beyond them are cut off.
+    struct Case {
+        const char* typed;
+        std::int32_t stored;
+    };
+    const Case cases[] = {{"0.29", 29},  {"0.57", 57},   {"1.15", 115}, {"2.01", 201},
+                          {"2.55", 255}, {"1.555", 155}, {"0.009", 0},  {"4", 400}};
+    for (const Case& c : cases) {
+        ChartSettings settings = Settings();
+        CChartPageModel page;
+        page.Load(settings);
+        page.margins[CChartPageModel::Bottom].text = c.typed;
+        ASSERT_FALSE(page.Validate()) << c.typed;
+        page.Store(settings);
+        EXPECT_EQ(settings.area.marginBottom, c.stored) << c.typed;
+    }
+}
+
 TEST_F(OptionsPagesTest, TheDiagramPageRefusesAMarginOutsideZeroToFourCentimetres) {
     struct Case {
         CChartPageModel::Margin margin;

@@ -26,6 +26,14 @@ std::int32_t* MarginField(ChartAreaSettings& area, int margin) {
     }
 }
 
+// The margin of cm, truncated to tenths of a millimetre. The product with 100 of a decimal
+// the user typed may fall a hair short of its whole number in doubles (1.15 cm gives
+// 114.99999999999999), which truncation alone would turn into a tenth less than typed.
+std::int32_t TenthsOfMillimetre(double cm) {
+    constexpr double decimalRounding = 1e-9;
+    return static_cast<std::int32_t>(cm * 100.0 + decimalRounding);
+}
+
 } // namespace
 
 void CChartPageModel::Load(const ChartSettings& settings) {
@@ -55,7 +63,7 @@ void CChartPageModel::Store(ChartSettings& settings) const {
         if (!margins[margin].IsEdited())
             continue;
         const double cm = ParseNumber(margins[margin].text).value_or(0.0);
-        *MarginField(settings.area, margin) = static_cast<std::int32_t>(cm * 100.0);
+        *MarginField(settings.area, margin) = TenthsOfMillimetre(cm);
     }
     settings.area.stampSize = stampSize;
 }
