@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <future>
+#include <utility>
 #include <vector>
 
 // The threads a whole-document pass uses: one per processor (at least one).
@@ -19,24 +21,36 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t, std::s
 
 // Makes make(i) for every i in [0, count) on several threads, `window` results at a time,
 // and hands each result to use, on the calling thread and in the order of i: what use
-// receives is what one loop would hand it, while at most `window` results are held.
+// receives is what one loop would hand it, while at most two windows of results are held.
+// The pool makes the next window while use takes the results of the one before.
 template <typename Make, typename Use>
 void MakeInOrder(std::size_t count, Make&& make, Use&& use, std::size_t window = 4096,
                  unsigned threads = PassThreadCount()) {
     using Result = decltype(make(std::size_t{0}));
-    std::vector<Result> results;
-    for (std::size_t first = 0; first < count; first += window) {
-        const std::size_t n = std::min(window, count - first);
+    const auto makeWindow = [&](std::vector<Result>& results, std::size_t first) {
         // The results of the window before are replaced, and so freed, on the pool.
-        results.resize(n);
+        results.resize(std::min(window, count - first));
         ParallelFor(
-            n,
+            results.size(),
             [&](std::size_t begin, std::size_t end) {
                 for (std::size_t i = begin; i < end; ++i)
                     results[i] = make(first + i);
             },
             threads);
-        for (Result& result : results)
+    };
+    std::vector<Result> current;
+    std::vector<Result> next;
+    if (count > 0)
+        makeWindow(current, 0);
+    for (std::size_t first = 0; first < count; first += window) {
+        const std::size_t following = first + window;
+        std::future<void> made;
+        if (following < count)
+            made = std::async(std::launch::async, [&] { makeWindow(next, following); });
+        for (Result& result : current)
             use(result);
+        if (made.valid())
+            made.get();
+        std::swap(current, next);
     }
 }

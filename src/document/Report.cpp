@@ -19,43 +19,16 @@ namespace {
 constexpr std::size_t separatorWidth = 81;
 const std::string eightSpaces(8, ' ');
 
-// Every point's block, then every process's block, in the order of the layer: two passes
-// over the objects, each block handed on as soon as it is made, so that the report of a
-// large layer is never held whole. The totals are summed in the order of the processes.
-// The blocks only read the points' values, computed before the first layer.
-void WriteLayerSection(CPsycharDoc& document, CLayer& layer, const ReportLineSink& sink) {
+void OpenSection(CPsycharDoc& document, const CLayer& layer, const ReportLineSink& sink) {
     sink("");
     sink(LoadString(IDS_REPORT_LAYER_NAME) + ": " + layer.GetName());
     document.pointLines.clear();
     document.processLines.clear();
     document.heatTotal = 0.0;
     document.coolTotal = 0.0;
-    // The points' blocks are made on several threads, a window at a time, and handed on in
-    // their order.
-    std::vector<const CAirPoint*> points;
-    for (const auto& object : layer.GetObjects())
-        if (const auto* point = dynamic_cast<const CAirPoint*>(object.get()))
-            points.push_back(point);
-    MakeInOrder(
-        points.size(), [&points](std::size_t i) { return points[i]->ReportBlock(); },
-        [&sink](const std::vector<std::string>& block) {
-            for (const std::string& line : block)
-                sink(line);
-        });
-    // The other objects' blocks likewise; their powers are summed in the layer's order.
-    std::vector<CGrphObj*> others;
-    for (const auto& object : layer.GetObjects())
-        if (dynamic_cast<const CAirPoint*>(object.get()) == nullptr)
-            others.push_back(object.get());
-    const bool perSecond = document.perSecondUnits != 0;
-    MakeInOrder(
-        others.size(),
-        [&others, perSecond](std::size_t i) { return others[i]->MakeReportPart(perSecond); },
-        [&document, &sink](const CGrphObj::ReportPart& part) {
-            for (const std::string& line : part.lines)
-                sink(line);
-            AddReportPower(document, part.power);
-        });
+}
+
+void CloseSection(CPsycharDoc& document, const ReportLineSink& sink) {
     sink("");
     sink(eightSpaces + LoadString(IDS_REPORT_TOTAL_HEAT_DEMAND) + " = " +
          FormatNumber("%.1f kW", document.heatTotal));
@@ -64,6 +37,73 @@ void WriteLayerSection(CPsycharDoc& document, CLayer& layer, const ReportLineSin
     document.heatTotal = 0.0;
     document.coolTotal = 0.0;
     sink(std::string(separatorWidth, '-'));
+}
+
+// One block of a layer's section: a point's, or another object's, whose power goes into
+// the layer's totals.
+struct SectionEntry {
+    CGrphObj* object;
+    const CAirPoint* point; // the object when it is a point
+    std::size_t section;
+};
+
+struct SectionBlock {
+    std::size_t section = 0;
+    bool addsPower = false;
+    CGrphObj::ReportPart part;
+};
+
+// Every user layer's section: every point's block, then every other object's block, in
+// the order of the layer, and the layer's totals, summed in the order of the processes.
+// The blocks of all layers are made in one sequence on several threads, a window at a
+// time whatever the layers' sizes, and handed on in their order as they are made, so that
+// the report of a large document is never held whole. They only read the points' values,
+// computed first.
+void WriteSections(CPsycharDoc& document, const ReportLineSink& sink) {
+    std::vector<const CLayer*> sections;
+    std::vector<SectionEntry> entries;
+    for (const auto& layer : document.GetLayers()) {
+        if (layer->IsSystem())
+            continue;
+        const std::size_t section = sections.size();
+        sections.push_back(layer.get());
+        for (const auto& object : layer->GetObjects())
+            if (const auto* point = dynamic_cast<const CAirPoint*>(object.get()))
+                entries.push_back({object.get(), point, section});
+        for (const auto& object : layer->GetObjects())
+            if (dynamic_cast<const CAirPoint*>(object.get()) == nullptr)
+                entries.push_back({object.get(), nullptr, section});
+    }
+    if (sections.empty())
+        return;
+    ComputePointValues(document);
+    // The sections up to `last` are opened in turn, each closing the one before.
+    std::size_t opened = 0;
+    const auto openThrough = [&](std::size_t last) {
+        for (; opened <= last; ++opened) {
+            if (opened > 0)
+                CloseSection(document, sink);
+            OpenSection(document, *sections[opened], sink);
+        }
+    };
+    const bool perSecond = document.perSecondUnits != 0;
+    MakeInOrder(
+        entries.size(),
+        [&entries, perSecond](std::size_t i) {
+            const SectionEntry& entry = entries[i];
+            if (entry.point)
+                return SectionBlock{entry.section, false, {entry.point->ReportBlock(), 0.0}};
+            return SectionBlock{entry.section, true, entry.object->MakeReportPart(perSecond)};
+        },
+        [&](const SectionBlock& block) {
+            openThrough(block.section);
+            for (const std::string& line : block.part.lines)
+                sink(line);
+            if (block.addsPower)
+                AddReportPower(document, block.part.power);
+        });
+    openThrough(sections.size() - 1);
+    CloseSection(document, sink);
 }
 
 } // namespace
@@ -86,12 +126,7 @@ void WriteReport(CPsycharDoc& document, const ReportLineSink& sink) {
     sink(LoadString(IDS_REPORT_ATMOSPHERIC_PRESSURE) + " = " +
          FormatNumber("%.0f hPa", pressure / 100.0));
     sink(std::string(separatorWidth, '='));
-    // Every state's values first, so that the points' blocks only read them.
-    ComputePointValues(document);
-    for (const auto& layer : document.GetLayers()) {
-        if (!layer->IsSystem())
-            WriteLayerSection(document, *layer, sink);
-    }
+    WriteSections(document, sink);
 }
 
 void BuildReport(CPsycharDoc& document) {
