@@ -20,6 +20,7 @@
 #include "ui/ToolBarEx.h"
 #include "ui/controls/Icons.h"
 #include "ui/dialogs/AboutDlg.h"
+#include "ui/logic/GuideSection.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -744,8 +745,16 @@ void CMainFrame::OnHelpContents() {
 }
 
 void CMainFrame::OnHelp() {
-    // The topic of the window the user works in: the chart window's, or the contents.
-    ShowHelpTopic(GetActiveChildFrame() ? QStringLiteral("chart") : QString());
+    // The section of what the mouse does in the active chart window, or the contents.
+    CChildFrame* child = GetActiveChildFrame();
+    if (!child) {
+        ShowHelpTopic(QString());
+        return;
+    }
+    const CPsycharView& view = *child->GetChartView();
+    const ChartInteraction& interaction = view.GetInteraction();
+    ShowHelpTopic(QString::fromStdString(GuideSectionOf(interaction.GetMode(), view.GetZoomTool(),
+                                                        interaction.GetPendingProcess().type)));
 }
 
 void CMainFrame::OnContextHelp() {
