@@ -152,6 +152,24 @@ TEST_F(ChartInteractionTest, ShowProposesTheSmallestFreeNameAboveTheCounter) {
     EXPECT_EQ(machine.ProposePointName(), "P3");
 }
 
+TEST_F(ChartInteractionTest, AClickPlacesThePointUnderAFreeNameWhenThePendingOneWasTaken) {
+    machine.OnShowNewPoint();
+    ASSERT_EQ(machine.GetPendingName(), "P1");
+    // An undo brings back a point of that name while the view waits for the click.
+    AddPointAt(0.005, 30.0, "P1");
+    const PagePoint where = PageAt(0.008, 40.0);
+    Move(where);
+    Press(where);
+    const CGrphObj* placed = document.GetActiveLayer()->GetObjects().back().get();
+    EXPECT_NE(placed->GetName(), "P1");
+    EXPECT_EQ(document.GetActiveLayer()->GetObjects().size(), 2u);
+    EXPECT_EQ(services.GetStatusMessage(), "The name P1 has been taken meanwhile; the new point is "
+                                           "named " +
+                                               placed->GetName() + ".");
+    EXPECT_EQ(history.calls,
+              (std::vector<std::string>{"begin New point " + placed->GetName(), "end"}));
+}
+
 TEST_F(ChartInteractionTest, ClickPlacesThePointAndReturnsToIdle) {
     machine.OnShowNewPoint();
     const PagePoint where = PageAt(0.008, 40.0);

@@ -341,8 +341,11 @@ void ChartInteraction::OnLeftButtonDown(PagePoint point) {
 
 void ChartInteraction::PlacePoint(PagePoint point) {
     const ChartState state = ToChart(point);
-    history.BeginEdit(host.EditLabel(EditAction::NewPoint, pendingName));
-    CAirPoint* added = document.AddPoint(state.x, state.h, pendingName, pendingFlags);
+    // An undo can bring back a point of the pending name while the view waits for the click.
+    renameText.clear();
+    const std::string name = FreeNewPointName(pendingName, {});
+    history.BeginEdit(host.EditLabel(EditAction::NewPoint, name));
+    CAirPoint* added = document.AddPoint(state.x, state.h, name, pendingFlags);
     RemoveCursorIsolines();
     if (added == nullptr) {
         history.AbandonEdit();
@@ -350,6 +353,9 @@ void ChartInteraction::PlacePoint(PagePoint point) {
     }
     document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, added);
     history.EndEdit();
+    if (CUiServices* services = GetUiServices(); services && !renameText.empty())
+        services->SetStatusMessage(renameText);
+    renameText.clear();
 }
 
 void ChartInteraction::OnLeftButtonUp(PagePoint point) {
