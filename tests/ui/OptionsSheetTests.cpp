@@ -58,6 +58,7 @@ private slots:
     void IsothermStepAndHumidityRatioRangeRebuildTheChartAndReachTheFile();
     void ARefusedMarginKeepsTheSheetOnItsEditAndChangesNothing();
     void IsohumeSpinFollowsItsEditAndDrawEveryEnablesIt();
+    void ARefusedStepOfAnIsolineNotDrawnPutsTheFocusOnItsDrawBox();
     void CancelAfterDefaultOnTheCursorPageKeepsTheDefaultsAsAnUndoStep();
     void OkWithoutChangesRefitsButLeavesTheDocumentUnmodified();
     void TheAxisAnglesUnitReadsInTheInterfaceLanguage();
@@ -182,6 +183,26 @@ void OptionsSheetTests::IsohumeSpinFollowsItsEditAndDrawEveryEnablesIt() {
     // Cancelled: nothing reached the document.
     QCOMPARE(document->settings.isohumeSettings.step, 0.1);
     QVERIFY(!document->IsModified());
+}
+
+void OptionsSheetTests::ARefusedStepOfAnIsolineNotDrawnPutsTheFocusOnItsDrawBox() {
+    RunOptions(
+        [](COptionsTabDlg& sheet) {
+            auto* isolines = PageOf<CIsolinesDlg>(sheet, COptionsSheetModel::Isolines);
+            const auto isotherms = CIsolinesPageModel::Isotherms;
+            Type(isolines->GetStepEdit(isotherms), "0");
+            isolines->GetDrawBox(isotherms)->click();
+            QVERIFY(!isolines->GetStepEdit(isotherms)->isEnabled());
+            MessageBoxAnswer refused(QMessageBox::Ok);
+            sheet.accept();
+            QVERIFY(refused.shown);
+            QCOMPARE(refused.text,
+                     QString("Isotherms, Draw every: Enter a number between 1 and 50."));
+            // The step cannot take the focus; the box that gives it back to the user does.
+            QCOMPARE(sheet.focusWidget(), isolines->GetDrawBox(isotherms));
+        },
+        false);
+    QCOMPARE(document->settings.isothermSettings.step, 2.0);
 }
 
 void OptionsSheetTests::CancelAfterDefaultOnTheCursorPageKeepsTheDefaultsAsAnUndoStep() {

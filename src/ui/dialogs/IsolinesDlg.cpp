@@ -114,7 +114,11 @@ void CIsolinesDlg::ShowModel() {
 }
 
 QWidget* CIsolinesDlg::FieldWidget(int field) const {
-    return field >= 0 && field < CIsolinesPageModel::familyCount ? rows[field].step : nullptr;
+    if (field < 0 || field >= CIsolinesPageModel::familyCount)
+        return nullptr;
+    // The step of a family not drawn is disabled; its Draw every box gives it back.
+    const Row& row = rows[field];
+    return row.step->isEnabled() ? static_cast<QWidget*>(row.step) : row.draw;
 }
 
 QString CIsolinesDlg::FieldName(int field) const {

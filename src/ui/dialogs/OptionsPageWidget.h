@@ -12,7 +12,8 @@ public:
 
     // Shows the model's values and the enabled states that follow from them.
     virtual void ShowModel() = 0;
-    // The edit of a field the model refused, and its label as the message names it.
+    // The control a refused field takes the focus in (its edit, or what enables a disabled
+    // one), and its label as the message names it.
     virtual QWidget* FieldWidget(int field) const = 0;
     virtual QString FieldName(int field) const = 0;
 
