@@ -128,7 +128,9 @@ protected:
     int currentPen = -1; // index into pens; -1 none
     std::optional<Brush> brush;
     std::optional<Font> font;
-    Font logFont{"Arial CE", 10, 100, 0, 0};
+    // The description every object starts with.
+    static Font InitialLogFont() { return {"Arial CE", 10, 100, 0, 0}; }
+    Font logFont = InitialLogFont();
     std::array<Pen, penCount> pens{};
     CObjectLayer* layer = nullptr;
     std::optional<ListPosition> listPosition;

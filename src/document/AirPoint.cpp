@@ -521,9 +521,12 @@ int CAirPoint::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     dc->SetBkColor(dc->IsPrinting() || vectorExport ? RGB(255, 255, 255) : WindowColor());
     dc->SetTextAlign({HorzAlign::Left, VertAlign::Baseline});
     dc->SetTextColor(DrawingColor());
-    if (vectorExport)
+    if (vectorExport) {
+        // From the description every object starts with, not the one a screen's point font
+        // left behind, so that a picture does not depend on what was drawn before it.
+        logFont = InitialLogFont();
         SetFont(labelFace, exportLabelHeight, 0);
-    else
+    } else
         SetPointFont(labelFace, labelPointSize, 0, centralEuropeanCharSet, *dc);
     dc->SelectFont(*font);
     const int height = std::abs(font->height);

@@ -118,6 +118,8 @@ void ExportCommandsTests::ExportAs(const QString& path, ExportFormat format, int
 
 void ExportCommandsTests::SvgAndCsvAreTheBytesOfTheCommandLine() {
     QVERIFY(frame->GetCommands().Get(ID_FILE_EXPORT)->isEnabled());
+    // The user sees the chart, its point labels drawn in the screen's font, before exporting.
+    frame->GetFramesOf(document).front()->grab();
     ExportAs(PathOf("editor.svg"), ExportFormat::Svg);
     ExportAs(PathOf("editor.csv"), ExportFormat::Csv);
     QCOMPARE(RunCli({"render", chartFile, "-o", PathOf("cli.svg")}), 0);
