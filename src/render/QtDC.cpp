@@ -16,6 +16,9 @@
 
 namespace {
 
+// Far above the text of any page at the largest resolution.
+constexpr int outlinePixelSize = 4096;
+
 QColor QtColor(COLORREF color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
@@ -410,8 +413,15 @@ void QtDC::DrawCutText(const QTransform& frame, const QRectF& cell, QPointF orig
     const DCState& state = GetState();
     QPainterPath box;
     box.addRect(clipBox_);
+    // The outlines come at a size no device draws text at, scaled down: those of a size a
+    // raster device drew are hinted in the glyph cache, and the picture would depend on what
+    // was drawn before it.
+    QFont outlineFont = GetQtFont();
+    const double scale = outlineFont.pixelSize() / static_cast<double>(outlinePixelSize);
+    outlineFont.setPixelSize(outlinePixelSize);
     QPainterPath glyphs;
-    glyphs.addText(origin, GetQtFont(), string);
+    glyphs.addText(origin / scale, outlineFont, string);
+    glyphs = QTransform::fromScale(scale, scale).map(glyphs);
     painter_.save();
     painter_.setPen(Qt::NoPen);
     if (state.backgroundMode == BackgroundMode::Opaque) {

@@ -128,6 +128,10 @@ void ExportCommandsTests::SvgAndCsvAreTheBytesOfTheCommandLine() {
     const QByteArray svg = FileBytes(PathOf("editor.svg"));
     QVERIFY(svg.startsWith("<?xml"));
     QCOMPARE(svg, FileBytes(PathOf("cli.svg")));
+    // Nor does a picture at another resolution made before change it.
+    ExportAs(PathOf("editor.png"), ExportFormat::Png, 300);
+    ExportAs(PathOf("again.svg"), ExportFormat::Svg);
+    QCOMPARE(FileBytes(PathOf("again.svg")), svg);
     const QByteArray csv = FileBytes(PathOf("editor.csv"));
     QCOMPARE(csv, FileBytes(PathOf("cli.csv")));
     // The guard against formulas.
