@@ -19,9 +19,11 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 
 #include <set>
 #include <vector>
@@ -39,6 +41,7 @@ private slots:
     void StandardControlsAnswerAsTheProgramsOwn();
     void EveryControlOfEveryDialogHasATopicInBothLanguages();
     void WhatsThisOnTheChartTellsThePointersMode();
+    void ControlsWithoutATableIdShowTheirOwnText();
 
 private:
     struct Popup {
@@ -227,6 +230,38 @@ void DialogHelpTests::WhatsThisOnTheChartTellsThePointersMode() {
     QCOMPARE(whatsThis(), GetContextHelpId(106));
     editor.shown.frame.GetCommands().Get(ID_ZOOM_OUT)->trigger();
     QCOMPARE(whatsThis(), GetContextHelpId(108));
+}
+
+void DialogHelpTests::ControlsWithoutATableIdShowTheirOwnText() {
+    // As the export resolution and recovery dialogs do: a spin box with its text and the
+    // label that names it.
+    QDialog dialog;
+    auto* spin = new QSpinBox(&dialog);
+    spin->setWhatsThis(QStringLiteral("Dots per inch of the image."));
+    auto* label = new QLabel(QStringLiteral("&Resolution:"), &dialog);
+    label->setBuddy(spin);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(spin);
+    EnableDialogHelp(&dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto textShown = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() &&
+                QByteArray(widget->metaObject()->className()) == "QWhatsThat")
+                return true;
+        return false;
+    };
+    for (QWidget* control : std::initializer_list<QWidget*>{spin, label}) {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(control, &f1);
+        QVERIFY2(textShown(), control->metaObject()->className());
+        QWhatsThis::hideText();
+        QTRY_VERIFY(!textShown());
+    }
+    // The text takes the place of the popup of an id.
+    QVERIFY(popups.empty());
 }
 
 QTEST_MAIN(DialogHelpTests)

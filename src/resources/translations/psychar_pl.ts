@@ -641,6 +641,14 @@
         <source>%1 × %2 pixels</source>
         <translation>%1 × %2 pikseli</translation>
     </message>
+    <message>
+        <source>Dots per inch of the PNG image: a landscape A4 chart page is about 1754 pixels wide at 150 dpi. The image may have at most 100 million pixels.</source>
+        <translation>Liczba punktów na cal obrazu PNG: pozioma strona wykresu A4 ma przy 150 dpi około 1754 pikseli szerokości. Obraz może mieć najwyżej 100 milionów pikseli.</translation>
+    </message>
+    <message>
+        <source>The size of the image at the resolution chosen.</source>
+        <translation>Rozmiar obrazu przy wybranej rozdzielczości.</translation>
+    </message>
 </context>
 <context>
     <name>CAutosave</name>
@@ -686,6 +694,18 @@ Przywróć otwiera zaznaczone dokumenty (zapisz każdy tam, gdzie jego miejsce),
     <message>
         <source>&amp;Later</source>
         <translation>Póź&amp;niej</translation>
+    </message>
+    <message>
+        <source>The documents whose unsaved work was kept, with their file and the time of the copy. Restore opens the checked ones; clear the box of a document to discard its copy.</source>
+        <translation>Dokumenty, których niezapisana praca została zachowana, z ich plikiem i czasem kopii. Przywróć otwiera zaznaczone; usuń zaznaczenie dokumentu, aby odrzucić jego kopię.</translation>
+    </message>
+    <message>
+        <source>Opens the checked documents with their unsaved work, marked as changed; the copies of the others are discarded.</source>
+        <translation>Otwiera zaznaczone dokumenty z ich niezapisaną pracą, oznaczone jako zmienione; kopie pozostałych są odrzucane.</translation>
+    </message>
+    <message>
+        <source>Keeps every copy and asks again at the next start.</source>
+        <translation>Zachowuje wszystkie kopie i pyta ponownie przy następnym uruchomieniu.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QVariant>
+#include <QWhatsThis>
 #include <QWidget>
 
 #include <memory>
@@ -29,16 +30,22 @@ bool IsPlainF1(const QKeyEvent* event) {
 }
 
 // A label without an id of its own speaks for the control it names.
-int HelpIdOf(const QWidget* control) {
-    const int controlId = GetControlId(control);
+const QWidget* HelpSourceOf(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control);
-        controlId == 0 && label && label->buddy())
-        return GetControlId(label->buddy());
-    return controlId;
+        GetControlId(control) == 0 && label && label->buddy())
+        return label->buddy();
+    return control;
 }
 
 void ShowControlHelp(QWidget* control, QPoint globalPosition) {
-    ShowHelpPopup(control, HelpIdOf(control), globalPosition);
+    const QWidget* source = HelpSourceOf(control);
+    const int helpId = GetControlId(source);
+    // A control of a dialog that the help-id table does not know carries its own text.
+    if (helpId == 0 && !source->whatsThis().isEmpty()) {
+        QWhatsThis::showText(globalPosition, source->whatsThis(), control);
+        return;
+    }
+    ShowHelpPopup(control, helpId, globalPosition);
 }
 
 // The edit's own menu, and below it the entry that shows the control's popup.

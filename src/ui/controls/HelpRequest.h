@@ -41,7 +41,8 @@ enum class ContextMenuHelp {
 // The help part of a control's event handling, called first from its event(): F1 shows
 // the popup at the mouse position, a What's This click at the click, and a context-menu
 // request is handled as contextMenu says. True when the event was handled and must not
-// reach the widget itself. A label without a control id answers with the id of its buddy. An F1
+// reach the widget itself. A label without a control id answers with the id of its buddy;
+// a control whose id has no entry shows its What's This text, where it has one. An F1
 // shortcut of the control's window comes first, as the frame's F1 command does for the controls of
 // its panels; a dialog has none, so there F1 reaches the control.
 bool HandleHelpEvent(QWidget* control, QEvent* event, ContextMenuHelp contextMenu);

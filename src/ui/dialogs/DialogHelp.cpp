@@ -40,7 +40,7 @@ ControlHelpFilter& Filter() {
 void EnableDialogHelp(QWidget* dialog) {
     for (QWidget* widget : dialog->findChildren<QWidget*>()) {
         const auto* label = qobject_cast<const QLabel*>(widget);
-        if (GetControlId(widget) > 0 || (label && label->buddy()))
+        if (GetControlId(widget) > 0 || (label && label->buddy()) || !widget->whatsThis().isEmpty())
             widget->installEventFilter(&Filter());
     }
 }

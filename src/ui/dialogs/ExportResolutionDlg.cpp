@@ -1,6 +1,7 @@
 #include "ui/dialogs/ExportResolutionDlg.h"
 
 #include "render/DocumentExport.h"
+#include "ui/dialogs/DialogHelp.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -18,7 +19,11 @@ CExportResolutionDlg::CExportResolutionDlg(const PageRect& exported, int dpi, QW
     resolution->setRange(1, maxExportDpi);
     resolution->setSuffix(tr(" dpi"));
     resolution->setValue(dpi);
+    resolution->setWhatsThis(tr("Dots per inch of the PNG image: a landscape A4 chart page is "
+                                "about 1754 pixels wide at 150 dpi. The image may have at most "
+                                "100 million pixels."));
     pictureSize->setObjectName(QStringLiteral("pictureSize"));
+    pictureSize->setWhatsThis(tr("The size of the image at the resolution chosen."));
     pictureSize->setMinimumWidth(
         pictureSize->fontMetrics().horizontalAdvance(tr("Too large: at most 100 million pixels")));
 
@@ -36,6 +41,7 @@ CExportResolutionDlg::CExportResolutionDlg(const PageRect& exported, int dpi, QW
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ShowPictureSize();
+    EnableDialogHelp(this);
 }
 
 int CExportResolutionDlg::GetDpi() const {

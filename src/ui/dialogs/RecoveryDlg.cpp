@@ -1,5 +1,7 @@
 #include "ui/dialogs/RecoveryDlg.h"
 
+#include "ui/dialogs/DialogHelp.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,10 +36,16 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryStore::LeftOver>& leftOver
     for (int column = 0; column < list->columnCount(); ++column)
         list->resizeColumnToContents(column);
     list->setMinimumWidth(560);
+    list->setWhatsThis(tr("The documents whose unsaved work was kept, with their file and the "
+                          "time of the copy. Restore opens the checked ones; clear the box of "
+                          "a document to discard its copy."));
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* restore = buttons->addButton(tr("&Restore"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr("&Later"), QDialogButtonBox::RejectRole);
+    restore->setWhatsThis(tr("Opens the checked documents with their unsaved work, marked as "
+                             "changed; the copies of the others are discarded."));
+    QPushButton* later = buttons->addButton(tr("&Later"), QDialogButtonBox::RejectRole);
+    later->setWhatsThis(tr("Keeps every copy and asks again at the next start."));
     restore->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -46,6 +54,7 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryStore::LeftOver>& leftOver
     layout->addWidget(text);
     layout->addWidget(list, 1);
     layout->addWidget(buttons);
+    EnableDialogHelp(this);
 }
 
 std::vector<bool> CRecoveryDlg::GetChecked() const {
