@@ -90,7 +90,7 @@ QString FirstStepBack(QWidget& page) {
 
 // The keyboard of the options sheet and the layer dialogs, in English and Polish: no two
 // controls of a page share a mnemonic (the sheet's buttons count on every page), and Tab
-// goes through a page as it reads, down each column.
+// goes through a page and a dialog as they read, down each column.
 class DialogKeyboardTests : public QObject {
     Q_OBJECT
 private slots:
@@ -99,8 +99,8 @@ private slots:
 
     void OptionPagesHaveOwnMnemonicsAndReadInTabOrder_data() { Languages(); }
     void OptionPagesHaveOwnMnemonicsAndReadInTabOrder();
-    void LayerDialogsHaveOwnMnemonics_data() { Languages(); }
-    void LayerDialogsHaveOwnMnemonics();
+    void LayerDialogsHaveOwnMnemonicsAndReadInTabOrder_data() { Languages(); }
+    void LayerDialogsHaveOwnMnemonicsAndReadInTabOrder();
 
 private:
     void Languages();
@@ -143,16 +143,22 @@ void DialogKeyboardTests::OptionPagesHaveOwnMnemonicsAndReadInTabOrder() {
     }
 }
 
-void DialogKeyboardTests::LayerDialogsHaveOwnMnemonics() {
+void DialogKeyboardTests::LayerDialogsHaveOwnMnemonicsAndReadInTabOrder() {
     QFETCH(QLocale, locale);
     language.Apply(locale);
     ShownMainFrame editor(QSize(1200, 900));
     CPsycharDoc& document = editor.frame.NewDocument()->GetDocument();
     CLayersDlg layers(document, nullptr, {}, &editor.frame);
-    QVERIFY2(Clashes(Mnemonics(layers)).isEmpty(),
-             qPrintable(Clashes(Mnemonics(layers)).join("; ")));
     CLayerEditDlg edit(document, CLayerEditModel(), &editor.frame);
-    QVERIFY2(Clashes(Mnemonics(edit)).isEmpty(), qPrintable(Clashes(Mnemonics(edit)).join("; ")));
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&layers, &edit}) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QString title = dialog->windowTitle();
+        QVERIFY2(Clashes(Mnemonics(*dialog)).isEmpty(),
+                 qPrintable(title + ": " + Clashes(Mnemonics(*dialog)).join("; ")));
+        QVERIFY2(FirstStepBack(*dialog).isEmpty(),
+                 qPrintable(title + ": " + FirstStepBack(*dialog)));
+    }
 }
 
 QTEST_MAIN(DialogKeyboardTests)
