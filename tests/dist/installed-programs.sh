@@ -5,6 +5,8 @@
 # private X server in Polish and in English), the desktop entry, the AppStream file, the
 # icons and the file type as the desktop's own tools read them.
 set -euo pipefail
+# No output is piped into grep -q or head: with pipefail the writer's SIGPIPE, when the
+# reader stops early, would fail a check at random.
 build=$1 version=$2 app_id=$3
 
 work=$(mktemp -d)
@@ -29,7 +31,7 @@ unset QT_QPA_PLATFORM
 
 # Nothing points back into the build folder.
 for program in psychar psychar-cli; do
-    if readelf -d "$prefix/bin/$program" | grep -q 'R\(UN\)\?PATH'; then
+    if grep -q 'R\(UN\)\?PATH' <<<"$(readelf -d "$prefix/bin/$program")"; then
         fail "$program keeps a library path"
     fi
 done
@@ -46,7 +48,7 @@ cli=$prefix/bin/psychar-cli
 "$cli" render chart.hxc -o chart.svg
 grep -q '<svg width="297mm" height="210mm"' chart.svg || fail "render wrote no SVG page"
 "$cli" render chart.hxc -o chart.pdf --lang pl
-pdftotext chart.pdf - | grep -q 'Ciśnienie atmosferyczne' || fail "the PDF report is not in Polish"
+grep -q 'Ciśnienie atmosferyczne' <<<"$(pdftotext chart.pdf -)" || fail "the PDF report is not in Polish"
 
 # The editor opens the document and keeps running; a file it cannot open would end it.
 QT_QPA_PLATFORM=offscreen "$prefix/bin/psychar" chart.hxc >editor.log 2>&1 &
@@ -73,8 +75,9 @@ help_title() {
     env LANG="$language" LC_ALL="$language" "$prefix/bin/psychar" chart.hxc >editor.log 2>&1 &
     local gui=$!
     pids+=("$gui")
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Psychar - \[chart\]$' | head -1) ||
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Psychar - \[chart\]$') ||
         fail "no editor window in $language: $(cat editor.log)"
+    window=${window%%$'\n'*}
     # The splash over the file takes the first key; Shift hides it and does nothing else.
     # On a busy machine the splash may come up after the first keys, so they are sent
     # again until the help window shows.
@@ -114,8 +117,9 @@ update-mime-database "$share/mime"
 update-desktop-database "$share/applications"
 type=$(gio info -a standard::content-type chart.hxc | sed -n 's/.*standard::content-type: //p')
 [ "$type" = application/x-psychar-hxc ] || fail "a chart file is of type '$type'"
-gio mime application/x-psychar-hxc | grep -q "Default application.*: $app_id.desktop" ||
-    fail "chart files do not open in the editor"
+handlers=$(gio mime application/x-psychar-hxc)
+grep -q "Default application.*: $app_id.desktop" <<<"$handlers" ||
+    fail "chart files do not open in the editor: $handlers"
 for page in psychar psychar-cli; do
     warnings=$(man --warnings -l "$share/man/man1/$page.1.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "manual page $page: $warnings"
