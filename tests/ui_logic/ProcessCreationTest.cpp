@@ -370,8 +370,12 @@ TEST_F(ProcessCreationTest, EscZoomOrAnotherCommandDropsTheProcessCleanly) {
                 Press(start->GetPagePosition());
                 Move(At(startX, 40.0), true);
                 ASSERT_EQ(machine.GetMode(), ViewMode::DragEndMode);
+                ASSERT_NE(services.GetStatusMessage(), "");
             }
             c.command(machine);
+            // The drag's temperature difference went with the process.
+            if (dragging)
+                EXPECT_EQ(services.GetStatusMessage(), "");
             EXPECT_EQ(machine.GetMode(), c.after);
             EXPECT_EQ(machine.GetNewProcess(), nullptr);
             EXPECT_FALSE(machine.IsProcessChecked(ProcessType::Heating));
@@ -530,6 +534,19 @@ TEST_F(ProcessCreationTest, AnEditedFluxDownstreamOfAMixingStays) {
     EXPECT_DOUBLE_EQ(heated->dryAirFlux, 0.5);
     EXPECT_DOUBLE_EQ(mixture->dryAirFlux, 0.5);
     EXPECT_NEAR(start->dryAirFlux + returned->dryAirFlux, 0.5, 1e-12);
+}
+
+TEST_F(ProcessCreationTest, AnUndoDuringTheDragTakesItsStatusTextAlong) {
+    processDialogs.endPoint = [](EndPointDlgModel&) {};
+    Prepare(ProcessType::Heating);
+    Move(start->GetPagePosition());
+    Press(start->GetPagePosition());
+    Move(At(startX, 40.0), true);
+    ASSERT_NE(services.GetStatusMessage(), "");
+    // Ctrl+Z with the button held: the undo rebuilds the layers and the process goes.
+    machine.OnUpdate(HINT_REBUILD, nullptr);
+    EXPECT_EQ(machine.GetNewProcess(), nullptr);
+    EXPECT_EQ(services.GetStatusMessage(), "");
 }
 
 TEST_F(ProcessCreationTest, AProcessWhoseStartPointWentIsDropped) {

@@ -459,8 +459,11 @@ void ChartInteraction::AbandonProcess() {
     const bool banded = newProcess != nullptr;
     newProcess.reset();
     mode = ViewMode::IdleMode;
-    if (banded)
+    if (banded) {
         host.InvalidateOverlay();
+        // The drag's parameter text described the process that is gone.
+        ClearStatusMessage();
+    }
 }
 
 void ChartInteraction::EndDrag() {

@@ -155,7 +155,7 @@ private:
     void FinishMove();
     void PlacePoint(PagePoint point);
     // Abandons a prepared process: the highlight goes, the process being built is deleted
-    // and its step of the history is dropped.
+    // with the drag's text in the status bar, and its step of the history is dropped.
     void AbandonProcess();
 
     // --- Creating processes (ProcessCreation.cpp). ---
@@ -192,7 +192,8 @@ private:
     void RestoreCursorPoint();
     // After a hint that may have removed or replaced the objects of the layers (an undo, a
     // deletion, another layer activated): the process being built goes, as its start point
-    // may be gone. The highlighted object may be gone too, so it is forgotten, not touched.
+    // may be gone, and the drag's text in the status bar with it. The highlighted object may be
+    // gone too, so it is forgotten, not touched.
     void DropProcessBeingBuilt();
 
     void SendAsView(int hint, CSerializable* object = nullptr);

@@ -293,6 +293,7 @@ void ChartInteraction::DropProcessBeingBuilt() {
     newProcess.reset();
     mode = ViewMode::IdleMode;
     host.InvalidateOverlay();
+    SetStatusMessage({});
 }
 
 void ChartInteraction::AskToContinue() {
