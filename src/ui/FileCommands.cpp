@@ -123,14 +123,25 @@ CFileCommands::CFileCommands(CMainFrame& owner) : QObject(&owner), frame(owner) 
 CChildFrame* CFileCommands::NewDocument() {
     auto document = std::make_unique<CPsycharDoc>();
     document->NewDocument();
-    // The first new document takes the new-file name; later ones are numbered from 2, so
-    // that two unsaved documents can be told apart.
-    ++newDocumentCount;
-    QString title = DocumentTemplatePart(2);
-    if (newDocumentCount > 1)
-        title += QString::number(newDocumentCount);
-    document->SetTitle(title.toStdString());
+    document->SetTitle(NextNewDocumentTitle().toStdString());
     return frame.AddDocument(std::move(document));
+}
+
+QString CFileCommands::NextNewDocumentTitle() {
+    const auto inUse = [this](const QString& title) {
+        for (const auto& open : frame.GetDocuments())
+            if (QString::fromStdString(open->GetTitle()) == title)
+                return true;
+        return false;
+    };
+    QString title;
+    do {
+        ++newDocumentCount;
+        title = DocumentTemplatePart(2);
+        if (newDocumentCount > 1)
+            title += QString::number(newDocumentCount);
+    } while (inUse(title));
+    return title;
 }
 
 void CFileCommands::Open() {

@@ -23,6 +23,10 @@ public:
 
     // A new document ("Psychar" for the first, then numbered) in a new window.
     CChildFrame* NewDocument();
+    // The title of the next new document: the new-file name for the first, then numbered
+    // from 2, passing over the titles of open documents (work restored after a crash keeps
+    // the title it had), so that two unsaved documents can be told apart.
+    QString NextNewDocumentTitle();
     // Asks for a file, then opens it.
     void Open();
     // Opens the file in a new window, or activates the window that shows it already. A file

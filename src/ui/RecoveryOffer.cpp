@@ -6,6 +6,7 @@
 #include "ui/Autosave.h"
 #include "ui/ChildFrame.h"
 #include "ui/DocumentHistory.h"
+#include "ui/FileCommands.h"
 #include "ui/MainFrame.h"
 #include "ui/dialogs/RecoveryDlg.h"
 
@@ -49,11 +50,24 @@ CPsycharDoc* UntouchedNewDocument(CMainFrame& frame) {
     return untouched ? &document : nullptr;
 }
 
-bool Restore(CMainFrame& frame, CAutosave& autosave, CRecoveryStore::LeftOver& leftOver) {
+// Whether another open document than the one given has the title.
+bool TitleInUse(CMainFrame& frame, const QString& title, const CPsycharDoc* besides) {
+    for (const auto& open : frame.GetDocuments())
+        if (open.get() != besides && QString::fromStdString(open->GetTitle()) == title)
+            return true;
+    return false;
+}
+
+bool Restore(CMainFrame& frame, CAutosave& autosave, CRecoveryStore::LeftOver& leftOver,
+             const CPsycharDoc* untouched) {
     CPsycharDoc& document = *leftOver.document;
     const RecoveryInfo& info = leftOver.info;
     if (info.path.isEmpty()) {
-        document.SetTitle(info.title.toStdString());
+        // A document never saved keeps its title unless an open one has it (work of two
+        // runs, or a new document of this one): then it takes a new document's title.
+        const bool taken = TitleInUse(frame, info.title, untouched);
+        document.SetTitle(
+            (taken ? frame.GetFileCommands().NextNewDocumentTitle() : info.title).toStdString());
     } else {
         document.SetPathName(info.path.toStdString());
         document.SetTitle(QFileInfo(info.path).completeBaseName().toStdString());
@@ -87,7 +101,7 @@ int OfferRecovery(CMainFrame& frame, CRecoveryStore& store, CAutosave& autosave,
         const bool wanted = index < answer->size() && (*answer)[index];
         if (!wanted) {
             store.Discard(leftOver);
-        } else if (Restore(frame, autosave, leftOver)) {
+        } else if (Restore(frame, autosave, leftOver, untouched)) {
             store.Discard(leftOver);
             ++restored;
         }

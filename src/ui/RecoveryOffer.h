@@ -17,7 +17,8 @@ using AskRestore = std::function<std::optional<std::vector<bool>>(
 // Recovery files that cannot be read are reported and kept aside. The readable ones are
 // listed (CRecoveryDlg, unless ask answers in its place): a restored document opens
 // modified, with an empty history, titled after its own file (whose path it keeps, so that
-// Save writes it there), and gets its recovery file of this run at once; a declined one is
+// Save writes it there) or, never saved, with its title unless an open document has it, and
+// gets its recovery file of this run at once; a declined one is
 // discarded; "Later" keeps them all for the next start. An untouched new document the
 // program started with makes way for the restored ones. Returns the number restored.
 int OfferRecovery(CMainFrame& frame, CRecoveryStore& store, CAutosave& autosave,

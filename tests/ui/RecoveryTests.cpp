@@ -124,6 +124,7 @@ private slots:
     void CleanExitLeavesNoRecoveryFile();
     void UnreadableRecoveryFileIsReportedAndKeptAside();
     void LaterKeepsTheWorkAndDeclinedWorkIsDiscarded();
+    void RestoredDocumentsNeverSavedAreToldApart();
     void DialogListsTheDocumentsChecked();
 
 private:
@@ -415,6 +416,44 @@ void RecoveryTests::LaterKeepsTheWorkAndDeclinedWorkIsDiscarded() {
     QCOMPARE(OfferRecovery(frame, store, autosave, answer(std::vector<bool>{false})), 0);
     QCOMPARE(FilesIn(recovery), QStringList(store.GetSession() + ".lock"));
     QCOMPARE(frame.GetDocuments().size(), std::size_t{1});
+}
+
+void RecoveryTests::RestoredDocumentsNeverSavedAreToldApart() {
+    // Two runs that crashed, each with a first new document, one with a second as well.
+    const QString recovery = PathOf("recovery");
+    QVERIFY(QDir().mkpath(recovery));
+    const QByteArray chart = FileBytes(SavedChart("chart.hxc"));
+    const QString first = QUuid::createUuid().toString(QUuid::Id128);
+    const QString second = QUuid::createUuid().toString(QUuid::Id128);
+    const QString left[][2] = {
+        {first + "-1", "Psychar"}, {first + "-2", "Psychar2"}, {second + "-1", "Psychar"}};
+    for (const auto& [file, title] : left) {
+        WriteFile(recovery + "/" + file + ".hxc", chart);
+        WriteFile(recovery + "/" + file + ".json",
+                  QStringLiteral(R"({"title": "%1", "path": ""})").arg(title).toUtf8());
+    }
+
+    ShownMainFrame editor(QSize(1000, 700));
+    CMainFrame& frame = editor.frame;
+    // The untouched new document the editor started with makes way.
+    frame.NewDocument();
+    CRecoveryStore store(recovery);
+    CAutosave autosave(frame, store);
+    QCOMPARE(OfferRecovery(frame, store, autosave,
+                           [](const auto& leftOvers) {
+                               return std::optional<std::vector<bool>>(
+                                   std::vector<bool>(leftOvers.size(), true));
+                           }),
+             3);
+    QTRY_COMPARE(frame.GetDocuments().size(), std::size_t{3});
+    frame.NewDocument();
+    QStringList titles;
+    for (const auto& document : frame.GetDocuments())
+        titles.append(QString::fromStdString(document->GetTitle()));
+    QCOMPARE(titles.size(), 4);
+    QCOMPARE(titles.count("Psychar"), 1);
+    QCOMPARE(titles.count("Psychar2"), 1);
+    QCOMPARE(QSet<QString>(titles.begin(), titles.end()).size(), 4);
 }
 
 void RecoveryTests::DialogListsTheDocumentsChecked() {
