@@ -9,6 +9,8 @@
 #include "process/FluxPropagation.h"
 #include "process/ProcessStates.h"
 
+#include <algorithm>
+
 namespace {
 
 MixingLine InletLine(const CAirProcess& mixing) {
@@ -98,9 +100,10 @@ void AdjustCooling(CAirProcess& process, CAirPoint& S, CAirPoint& E) {
         const double xc = S.air.x + (E.air.x - S.air.x) / (1.0 - bypass);
         tc = air.DewPoint(xc);
         SetState(E, {E.air.x, S.air.h + (1.0 - bypass) * (air.EnthalpyAt(xc, tc) - S.air.h)});
-    } else { // a cooler cannot add moisture
+    } else { // a cooler cannot add moisture, nor heat: no colder than the dew point, no warmer
+             // than the start
         tc = air.DewPoint(S.air.x);
-        const double t = E.air.t > tc ? E.air.t : tc;
+        const double t = std::min(E.air.t > tc ? E.air.t : tc, S.air.t);
         SetState(E, {S.air.x, S.air.h + (1.0 - bypass) * (air.EnthalpyAt(S.air.x, t) - S.air.h)});
     }
     process.SetParameter2(tc);

@@ -57,6 +57,18 @@ TEST_F(ChainAdjustmentTest, CoolingEndMovedMoisterReturnsToTheStartsHumidityRati
                 1e-9);
 }
 
+TEST_F(ChainAdjustmentTest, CoolingEndMovedMoisterAndWarmerThanTheStartCoolsNothing) {
+    CAirPoint* S = AddStart();
+    CAirPoint* E = AddPoint("E", 0.012, 20.0);
+    Connect(ProcessType::Cooling, S, E, 0.1, 18.0);
+
+    // A cooler cannot heat either: the end no warmer than the start, so it stays on it.
+    MoveEnd(E, 0.014, 35.0);
+    EXPECT_EQ(E->air.x, S->air.x);
+    EXPECT_NEAR(E->air.h, S->air.h, 1e-9);
+    EXPECT_LE(E->air.t, S->air.t + 1e-9);
+}
+
 TEST_F(ChainAdjustmentTest, SprayingEndFindsItsWaterTemperature) {
     CAirPoint* S = AddStart();
     CAirPoint* E = AddPoint("E", 0.010, 25.0);
