@@ -18,7 +18,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QProcess>
+#include <QScreen>
 #include <QStatusBar>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -126,6 +128,7 @@ private slots:
     void LaterKeepsTheWorkAndDeclinedWorkIsDiscarded();
     void RestoredDocumentsNeverSavedAreToldApart();
     void DialogListsTheDocumentsChecked();
+    void DialogShowsWhenEveryDocumentWasKeptBesideALongPath();
 
 private:
     QString PathOf(const QString& name) const { return folder->filePath(name); }
@@ -471,6 +474,38 @@ void RecoveryTests::DialogListsTheDocumentsChecked() {
     QCOMPARE(dialog.GetChecked(), std::vector<bool>({true, true}));
     list->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
     QCOMPARE(dialog.GetChecked(), std::vector<bool>({true, false}));
+}
+
+void RecoveryTests::DialogShowsWhenEveryDocumentWasKeptBesideALongPath() {
+    const QString title = "Supply air handling unit AHU-03, winter design case with reheat";
+    const QString path = "/home/engineer/projects/2026/hospital-extension-building-c/hvac/"
+                         "psychrometrics/calculations/" +
+                         title + ".hxc";
+    std::vector<CRecoveryStore::LeftOver> leftOvers;
+    leftOvers.push_back({"a.hxc", {title, path}, QDateTime::currentDateTime(), nullptr});
+    CRecoveryDlg dialog(leftOvers);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget* list = dialog.GetList();
+    QHeaderView* header = list->header();
+    // The time is whole in sight, without scrolling; the path shows its ends, and whole in
+    // its tip.
+    const int timeColumn = 2;
+    QVERIFY(header->sectionViewportPosition(timeColumn) >= 0);
+    QVERIFY2(header->sectionViewportPosition(timeColumn) + header->sectionSize(timeColumn) <=
+                 list->viewport()->width(),
+             qPrintable(QStringLiteral("%1 + %2 > %3")
+                            .arg(header->sectionViewportPosition(timeColumn))
+                            .arg(header->sectionSize(timeColumn))
+                            .arg(list->viewport()->width())));
+    const QFontMetrics metrics(list->font());
+    QVERIFY(header->sectionSize(timeColumn) >=
+            metrics.horizontalAdvance(list->topLevelItem(0)->text(timeColumn)));
+    QCOMPARE(list->topLevelItem(0)->toolTip(1), path);
+    QCOMPARE(list->topLevelItem(0)->toolTip(0), title);
+    QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+    // The dialog stays on the screen.
+    QVERIFY(dialog.width() <= dialog.screen()->availableGeometry().width());
 }
 
 int main(int argc, char** argv) {

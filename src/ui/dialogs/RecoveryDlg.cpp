@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryStore::LeftOver>& leftOvers, QWidget* parent)
     : QDialog(parent), list(new QTreeWidget(this)) {
@@ -30,12 +33,11 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryStore::LeftOver>& leftOver
         item->setText(0, leftOver.info.title);
         item->setText(1, leftOver.info.path.isEmpty() ? tr("(never saved)") : leftOver.info.path);
         item->setText(2, locale.toString(leftOver.saved, QLocale::ShortFormat));
+        item->setToolTip(0, item->text(0));
         item->setToolTip(1, item->text(1));
         item->setCheckState(0, Qt::Checked);
     }
-    for (int column = 0; column < list->columnCount(); ++column)
-        list->resizeColumnToContents(column);
-    list->setMinimumWidth(560);
+    SizeColumns();
     list->setWhatsThis(tr("The documents whose unsaved work was kept, with their file and the "
                           "time of the copy. Restore opens the checked ones; clear the box of "
                           "a document to discard its copy."));
@@ -55,6 +57,28 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryStore::LeftOver>& leftOver
     layout->addWidget(list, 1);
     layout->addWidget(buttons);
     EnableDialogHelp(this);
+}
+
+void CRecoveryDlg::SizeColumns() {
+    // The list is as wide as its texts, within most of the screen; where they do not fit,
+    // the title and the path give way (a path shows both of its ends), never the time.
+    constexpr int titleColumn = 0, pathColumn = 1, timeColumn = 2;
+    constexpr int narrowest = 560;
+    int wanted = 2 * list->frameWidth();
+    for (int column = 0; column < list->columnCount(); ++column) {
+        list->resizeColumnToContents(column);
+        wanted += list->columnWidth(column);
+    }
+    const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen();
+    const int widest = std::max(narrowest, shown->availableGeometry().width() * 3 / 4);
+    const int width = std::clamp(wanted, narrowest, widest);
+    list->setMinimumWidth(width);
+    list->setTextElideMode(Qt::ElideMiddle);
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(timeColumn, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(pathColumn, QHeaderView::Stretch);
+    list->setColumnWidth(titleColumn, std::min(list->columnWidth(titleColumn), width / 3));
 }
 
 std::vector<bool> CRecoveryDlg::GetChecked() const {

@@ -22,5 +22,7 @@ public:
     QTreeWidget* GetList() const { return list; }
 
 private:
+    void SizeColumns();
+
     QTreeWidget* list;
 };
