@@ -72,7 +72,10 @@ FogPlacement PlaceFogRemoving(const CAirProcess& mixing, CAirPoint& mixingPoint,
         const CAirPoint& inlet = D <= drier.air.x ? drier : moister;
         const ChartState inletState = StateOf(inlet);
         SetState(mixingPoint, inletState);
-        SetState(fogFreePoint, W.h < hL ? inletState : SaturatedAir(air, inlet.air.t));
+        // The mixture is the inlet itself, so its fog-free state is the inlet's own: the
+        // saturated state at the inlet's temperature only when the inlet is fog. An
+        // unsaturated inlet saturated at its temperature would gain moisture from nowhere.
+        SetState(fogFreePoint, W.h < hL ? inletState : FogFreeState(inlet.air));
     }
     return {line.ShareOfA(mixingPoint.air.x), inside};
 }

@@ -377,6 +377,29 @@ TEST_F(FogRemovingAdjustmentTest, HeatingAfterTheFogRemovingReshapesMixtureAndFo
     EXPECT_NEAR(mixing->GetParameter1(), (0.002 - mixingPoint->air.x) / (0.002 - 0.030), 1e-12);
 }
 
+TEST_F(ChainAdjustmentTest, HeatingPulledBeyondAnUnsaturatedInletOfAFogRemovingStaysAHeating) {
+    // Two inlets close in x and far apart in temperature: a steep mixing line, which meets
+    // the wet-bulb line of a very dry saturated state beyond the cold inlet.
+    CAirPoint* warm = AddPoint("W", 0.006034, 34.0);
+    CAirPoint* cold = AddPoint("K", 0.004416, 4.54);
+    CAirPoint* mixingPoint = AddPoint("M", 0.006034, 34.0);
+    CAirPoint* fogFree = AddPoint("F", 0.006034, 34.0);
+    CAirPoint* heated = AddPoint("H", 0.006034, 35.0);
+    Connect(ProcessType::Mixing, warm, mixingPoint, 0.5, 0.0, 1, cold)->UpdateEnd();
+    Connect(ProcessType::FogRemoving, mixingPoint, fogFree)->UpdateEnd();
+    Connect(ProcessType::Heating, fogFree, heated);
+    ASSERT_EQ(cold->air.state, 0);
+
+    MoveEnd(heated, 0.001777, -9.5);
+    // The mixture is the cold inlet, unsaturated, so removing its fog leaves it as it is: no
+    // moisture comes from nowhere, and the heating still heats at constant x.
+    EXPECT_EQ(mixingPoint->air.x, cold->air.x);
+    EXPECT_EQ(fogFree->air.x, cold->air.x);
+    EXPECT_EQ(fogFree->air.h, cold->air.h);
+    EXPECT_EQ(heated->air.x, fogFree->air.x);
+    EXPECT_GT(heated->air.t, fogFree->air.t);
+}
+
 TEST_F(ChainAdjustmentTest, PointMovedByTheUserAdaptsUpstreamThenDownstream) {
     // S --cooling--> C --heating--> H: the user drags C drier.
     CAirPoint* S = AddStart();
