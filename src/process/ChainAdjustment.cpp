@@ -73,9 +73,9 @@ FogPlacement PlaceFogRemoving(const CAirProcess& mixing, CAirPoint& mixingPoint,
         const ChartState inletState = StateOf(inlet);
         SetState(mixingPoint, inletState);
         // The mixture is the inlet itself, so its fog-free state is the inlet's own: the
-        // saturated state at the inlet's temperature only when the inlet is fog. An
-        // unsaturated inlet saturated at its temperature would gain moisture from nowhere.
-        SetState(fogFreePoint, W.h < hL ? inletState : FogFreeState(inlet.air));
+        // inlet when unsaturated (saturating it at its temperature would add moisture from
+        // nowhere), its saturated state when it is fog (keeping it would leave the fog).
+        SetState(fogFreePoint, FogFreeState(inlet.air));
     }
     return {line.ShareOfA(mixingPoint.air.x), inside};
 }

@@ -400,6 +400,22 @@ TEST_F(ChainAdjustmentTest, HeatingPulledBeyondAnUnsaturatedInletOfAFogRemovingS
     EXPECT_GT(heated->air.t, fogFree->air.t);
 }
 
+TEST_F(ChainAdjustmentTest, FogFreePointPulledOntoAFoggyInletLosesTheInletsFog) {
+    CAirPoint* foggy = AddStateAt("K", {0.009135, 35.2551});
+    CAirPoint* warm = AddPoint("W", 0.015536, 28.457);
+    CAirPoint* mixingPoint = AddPoint("M", 0.012, 20.0);
+    CAirPoint* fogFree = AddPoint("F", 0.012, 20.0);
+    Connect(ProcessType::Mixing, foggy, mixingPoint, 0.5, 0.0, 1, warm)->UpdateEnd();
+    Connect(ProcessType::FogRemoving, mixingPoint, fogFree)->UpdateEnd();
+    ASSERT_NE(foggy->air.state, 0);
+
+    MoveEnd(fogFree, {0.0021, -1.3956});
+    // The mixture is the foggy inlet; the fog-free point is that inlet without its fog.
+    EXPECT_EQ(mixingPoint->air.x, foggy->air.x);
+    EXPECT_NEAR(fogFree->air.x, foggy->air.xSat, 1e-9);
+    EXPECT_NEAR(fogFree->air.h, foggy->air.hSat(), 1e-9);
+}
+
 TEST_F(ChainAdjustmentTest, PointMovedByTheUserAdaptsUpstreamThenDownstream) {
     // S --cooling--> C --heating--> H: the user drags C drier.
     CAirPoint* S = AddStart();
