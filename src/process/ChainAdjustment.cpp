@@ -102,7 +102,10 @@ void AdjustCooling(CAirProcess& process, CAirPoint& S, CAirPoint& E) {
     if (S.air.x >= E.air.x) { // dehumidifying: on the line from S to the cooler's surface state
         const double xc = S.air.x + (E.air.x - S.air.x) / (1.0 - bypass);
         tc = air.DewPoint(xc);
-        SetState(E, {E.air.x, S.air.h + (1.0 - bypass) * (air.EnthalpyAt(xc, tc) - S.air.h)});
+        if (tc >= S.air.t) // fog, whose dew point lies above it: a cooler cannot heat
+            SetState(E, StateOf(S));
+        else
+            SetState(E, {E.air.x, S.air.h + (1.0 - bypass) * (air.EnthalpyAt(xc, tc) - S.air.h)});
     } else { // a cooler cannot add moisture, nor heat: no colder than the dew point, no warmer
              // than the start
         tc = air.DewPoint(S.air.x);
@@ -175,12 +178,19 @@ void HeatingAfterCooling(CAirProcess& heating, CAirProcess& cooling, CAirPoint& 
     if (x <= US.air.x) { // on the cooler line at the end's humidity ratio
         const double xc = US.air.x + (x - US.air.x) / (1.0 - bypass);
         tc = air.DewPoint(xc);
-        SetState(S, {x, US.air.h + (1.0 - bypass) * (air.EnthalpyAt(xc, tc) - US.air.h)});
-        RaiseEnd(E, S);
-    } else { // a cooler cannot add moisture: the dry by-pass state at US's dew point
+        if (tc >= US.air.t) { // fog, whose dew point lies above it: a cooler cannot heat
+            SetState(S, StateOf(US));
+            CarryEnd(E, S, S.air.x);
+        } else {
+            SetState(S, {x, US.air.h + (1.0 - bypass) * (air.EnthalpyAt(xc, tc) - US.air.h)});
+            RaiseEnd(E, S);
+        }
+    } else { // a cooler cannot add moisture: the dry by-pass state at US's dew point, which
+             // for fog lies above US's temperature, and a cooler cannot heat either
         tc = air.DewPoint(US.air.x);
+        const double t = std::min(tc, US.air.t);
         SetState(S,
-                 {US.air.x, US.air.h + (1.0 - bypass) * (air.EnthalpyAt(US.air.x, tc) - US.air.h)});
+                 {US.air.x, US.air.h + (1.0 - bypass) * (air.EnthalpyAt(US.air.x, t) - US.air.h)});
         CarryEnd(E, S, US.air.x);
     }
     heating.SetParameter2(E.air.t - S.air.t);

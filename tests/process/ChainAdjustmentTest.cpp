@@ -201,6 +201,27 @@ TEST_F(ChainAdjustmentTest, HeatingAfterACoolingMovesTheCoolingEndAlongTheCooler
     EXPECT_NEAR(cooling->GetParameter2(), tc, 1e-12);
 }
 
+TEST_F(ChainAdjustmentTest, HeatingMovedMoisterAfterTheCoolingOfFogKeepsTheCoolingCooling) {
+    // Fog at 17.2 °C: its dew point lies above its temperature.
+    CAirPoint* S = AddStateAt("S", {0.0134, 48.9159});
+    CAirPoint* C = AddPoint("C", 0.009, 14.0);
+    CAirPoint* H = AddPoint("H", 0.009, 21.0);
+    Connect(ProcessType::Cooling, S, C, 0.21, 12.0);
+    Connect(ProcessType::Heating, C, H);
+    ASSERT_NE(S->air.state, 0);
+    ASSERT_GT(Calculator().DewPoint(0.0134), S->air.t);
+
+    // Moister than the fog, and a little drier: the cooler can take nothing from it.
+    for (const double x : {0.0245, 0.0133}) {
+        SCOPED_TRACE(x);
+        MoveEnd(H, x, 40.0);
+        EXPECT_EQ(C->air.x, S->air.x);
+        EXPECT_LE(C->air.t, S->air.t + 1e-6);
+        EXPECT_EQ(H->air.x, C->air.x);
+        EXPECT_GT(H->air.t, C->air.t);
+    }
+}
+
 TEST_F(ChainAdjustmentTest, HeatingAfterASprayingMovesTheSprayingEnd) {
     CAirPoint* S = AddStart();
     CAirPoint* P = AddPoint("P", 0.010, 20.0);
