@@ -73,7 +73,18 @@ bool Restore(CMainFrame& frame, CAutosave& autosave, CRecoveryStore::LeftOver& l
         document.SetTitle(QFileInfo(info.path).completeBaseName().toStdString());
     }
     document.SetModifiedFlag(true);
+    // A window that shows the file unmodified makes way: beside the restored work it would
+    // only hold the state that work replaces.
+    std::vector<CChildFrame*> stale;
+    if (!info.path.isEmpty())
+        for (const auto& open : frame.GetDocuments())
+            if (!open->IsModified() && !open->GetPathName().empty() &&
+                QFileInfo(QString::fromStdString(open->GetPathName())) == QFileInfo(info.path))
+                for (CChildFrame* window : frame.GetFramesOf(open.get()))
+                    stale.push_back(window);
     frame.AddDocument(std::move(leftOver.document));
+    for (CChildFrame* window : stale)
+        window->close();
     DocumentHistory::Of(document).ForgetSavedState();
     frame.UpdateTitles(document);
     // Kept under this run before the old file goes.

@@ -127,6 +127,7 @@ private slots:
     void UnreadableRecoveryFileIsReportedAndKeptAside();
     void LaterKeepsTheWorkAndDeclinedWorkIsDiscarded();
     void RestoredDocumentsNeverSavedAreToldApart();
+    void RestoredWorkTakesThePlaceOfItsFileOpenUnmodified();
     void DialogListsTheDocumentsChecked();
     void DialogShowsWhenEveryDocumentWasKeptBesideALongPath();
 
@@ -457,6 +458,54 @@ void RecoveryTests::RestoredDocumentsNeverSavedAreToldApart() {
     QCOMPARE(titles.count("Psychar"), 1);
     QCOMPARE(titles.count("Psychar2"), 1);
     QCOMPARE(QSet<QString>(titles.begin(), titles.end()).size(), 4);
+}
+
+void RecoveryTests::RestoredWorkTakesThePlaceOfItsFileOpenUnmodified() {
+    // The editor started on its files, one of them then changed; the work of a crashed run
+    // on both is restored.
+    const QString recovery = PathOf("recovery");
+    QVERIFY(QDir().mkpath(recovery));
+    const QString untouchedFile = SavedChart("untouched.hxc");
+    const QString changedFile = SavedChart("changed.hxc");
+    const QString left = QUuid::createUuid().toString(QUuid::Id128);
+    CPsycharDoc work;
+    work.NewDocument();
+    work.AddPoint(0.010, 50.0, "Work", 0);
+    const Bytes workBytes = TakeDocumentSnapshot(work);
+    for (const auto& [number, file] : {std::pair{1, untouchedFile}, std::pair{2, changedFile}}) {
+        const QString name = recovery + "/" + left + "-" + QString::number(number);
+        WriteFile(name + ".hxc", QByteArray(reinterpret_cast<const char*>(workBytes.data()),
+                                            static_cast<qsizetype>(workBytes.size())));
+        WriteFile(name + ".json", QStringLiteral(R"({"title": "%1", "path": "%2"})")
+                                      .arg(QFileInfo(file).completeBaseName(), file)
+                                      .toUtf8());
+    }
+
+    ShownMainFrame editor(QSize(1000, 700));
+    CMainFrame& frame = editor.frame;
+    QVERIFY(frame.OpenDocumentFile(untouchedFile));
+    CChildFrame* changed = frame.OpenDocumentFile(changedFile);
+    QVERIFY(changed);
+    AddPointAsAnEdit(changed->GetDocument(), "Changed here");
+    CRecoveryStore store(recovery);
+    CAutosave autosave(frame, store);
+    QCOMPARE(OfferRecovery(frame, store, autosave,
+                           [](const auto&) {
+                               return std::optional<std::vector<bool>>({true, true});
+                           }),
+             2);
+
+    // The unmodified window went; the changed one stays beside the work restored on it.
+    QTRY_COMPARE(frame.GetDocuments().size(), std::size_t{3});
+    int showingUntouched = 0;
+    for (const auto& document : frame.GetDocuments()) {
+        QVERIFY(document->IsModified());
+        if (QString::fromStdString(document->GetPathName()) == untouchedFile) {
+            ++showingUntouched;
+            QCOMPARE(TakeDocumentSnapshot(*document), workBytes);
+        }
+    }
+    QCOMPARE(showingUntouched, 1);
 }
 
 void RecoveryTests::DialogListsTheDocumentsChecked() {
