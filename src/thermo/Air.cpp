@@ -149,7 +149,7 @@ int CAir::Region(double x, double h) const {
     return region < 0 ? state : region;
 }
 
-void CAir::SetUnsaturated(double x, double h, double t, double psat) {
+void CAir::SetUnsaturated(double x, double t, double psat) {
     const double p = pressure;
     state = 0;
     this->t = t;
@@ -180,7 +180,7 @@ int CAir::SetXH(double x, double h) {
         stateX = x;
         stateH = h;
         dewPointPending = true;
-        SetUnsaturated(x, h, tDry, psat);
+        SetUnsaturated(x, tDry, psat);
         return state;
     }
     double tDew;
@@ -198,7 +198,7 @@ int CAir::SetXH(double x, double h) {
     dewPointEnthalpyValue = hDew;
     if (region == 0) {
         saturationEnthalpyValue = hDew;
-        SetUnsaturated(x, h, tDry, psat);
+        SetUnsaturated(x, tDry, psat);
     } else if (region > 0) {
         state = region;
         t = region == 1 ? FogTemperatureWater(x, h) : FogTemperatureIce(x, h);

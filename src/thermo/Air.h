@@ -217,8 +217,8 @@ private:
     bool ClearlyUnsaturated(double x, double psat) const;
     // The region of (x, h) by the exact test, with the dew point and its enthalpy.
     int ExactRegion(double x, double h, double& tDew, double& hDew) const;
-    // The unsaturated values of (x, h) at dry bulb t with saturation pressure psat.
-    void SetUnsaturated(double x, double h, double t, double psat);
+    // The unsaturated values of humidity ratio x at dry bulb t with saturation pressure psat.
+    void SetUnsaturated(double x, double t, double psat);
     void ComputeDewPoint() const;
     void ComputeWetBulb() const;
 

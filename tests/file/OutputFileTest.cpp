@@ -123,8 +123,9 @@ TEST(OutputFileTest, PlantedLinksAreNeverFollowed) {
     WriteFileAtomically(path, Bytes("out"));
     EXPECT_EQ(ReadBytes(victim), std::vector<std::uint8_t>{'v'});
     for (const std::string& name : folder.Entries()) {
-        if (name != "victim" && name != "out.csv")
+        if (name != "victim" && name != "out.csv") {
             EXPECT_TRUE(fs::is_symlink(folder / name)) << name;
+        }
     }
 }
 

@@ -374,8 +374,9 @@ TEST_F(ProcessCreationTest, EscZoomOrAnotherCommandDropsTheProcessCleanly) {
             }
             c.command(machine);
             // The drag's temperature difference went with the process.
-            if (dragging)
+            if (dragging) {
                 EXPECT_EQ(services.GetStatusMessage(), "");
+            }
             EXPECT_EQ(machine.GetMode(), c.after);
             EXPECT_EQ(machine.GetNewProcess(), nullptr);
             EXPECT_FALSE(machine.IsProcessChecked(ProcessType::Heating));

@@ -89,8 +89,9 @@ TEST_F(ProcessDlgModelsTest, EveryDialogRefusesANameOfTheLayerOnItsNameEdit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ExpectNameTaken(c.ok("P1", Layer()), c.control, "P1");
-        if (std::string(c.what) != "room")
+        if (std::string(c.what) != "room") {
             EXPECT_FALSE(c.ok("P2", Layer()));
+        }
         const auto empty = c.ok("", Layer());
         ASSERT_TRUE(empty);
         EXPECT_EQ(empty->controlId, c.control);

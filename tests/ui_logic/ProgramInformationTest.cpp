@@ -26,7 +26,8 @@ TEST(ProgramInformationTest, PrintsOnlyForItsOptions) {
         std::ostringstream out;
         EXPECT_EQ(PrintProgramInformation(c.args, "2.7.1", out), c.handled) << c.what;
         EXPECT_EQ(out.str().substr(0, std::string(c.outputStart).size()), c.outputStart) << c.what;
-        if (!c.handled)
+        if (!c.handled) {
             EXPECT_TRUE(out.str().empty()) << c.what;
+        }
     }
 }

@@ -137,8 +137,8 @@ void PointParameterBoxes::Recalculate(Box box, bool rewrite) {
         // The state the flux relations were fixed to is no longer the one the point gets.
         fixedFluxState.reset();
         std::array<double, 3> fluxes{};
-        const bool fluxesKnown =
-            FluxesFrom(static_cast<Box>(VolumeFlux + fluxMode), air.x, air.v, fluxes);
+        const bool fluxesKnown = FluxesFrom(
+            static_cast<Box>(static_cast<int>(VolumeFlux) + fluxMode), air.x, air.v, fluxes);
         if (!rewrite)
             return;
         // The texts are those of this step's values; the rewritten humidity box runs its
