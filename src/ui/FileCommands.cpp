@@ -8,10 +8,11 @@
 #include "ui/ChildFrame.h"
 #include "ui/CommandSet.h"
 #include "ui/DocumentHistory.h"
-#include "ui/MainFrame.h"
+#include "ui/DocumentWindows.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -118,18 +119,19 @@ QString OpenRepairs(const OpenedDocument& opened) {
 
 } // namespace
 
-CFileCommands::CFileCommands(CMainFrame& owner) : QObject(&owner), frame(owner) {}
+CFileCommands::CFileCommands(IDocumentWindows& windows, QWidget* parentWindow)
+    : QObject(parentWindow), windows(windows), parentWindow(parentWindow) {}
 
 CChildFrame* CFileCommands::NewDocument() {
     auto document = std::make_unique<CPsycharDoc>();
     document->NewDocument();
     document->SetTitle(NextNewDocumentTitle().toStdString());
-    return frame.AddDocument(std::move(document));
+    return windows.AddDocument(std::move(document));
 }
 
 QString CFileCommands::NextNewDocumentTitle() {
     const auto inUse = [this](const QString& title) {
-        for (const auto& open : frame.GetDocuments())
+        for (const auto& open : windows.GetDocuments())
             if (QString::fromStdString(open->GetTitle()) == title)
                 return true;
         return false;
@@ -152,7 +154,7 @@ void CFileCommands::Open() {
 
 CChildFrame* CFileCommands::FindFrameOfFile(const QString& path) const {
     const QString wanted = QFileInfo(path).absoluteFilePath();
-    for (CChildFrame* open : frame.GetChildFrames()) {
+    for (CChildFrame* open : windows.GetChildFrames()) {
         const QString openPath = QString::fromStdString(open->GetDocument().GetPathName());
         if (!openPath.isEmpty() && QFileInfo(openPath).absoluteFilePath() == wanted &&
             !open->property("closed").toBool())
@@ -163,7 +165,7 @@ CChildFrame* CFileCommands::FindFrameOfFile(const QString& path) const {
 
 CChildFrame* CFileCommands::OpenDocumentFile(const QString& path) {
     if (CChildFrame* open = FindFrameOfFile(path)) {
-        frame.GetMdiArea()->setActiveSubWindow(open);
+        windows.GetMdiArea()->setActiveSubWindow(open);
         return open;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -174,9 +176,9 @@ CChildFrame* CFileCommands::OpenDocumentFile(const QString& path) {
         return nullptr;
     }
     recentFiles.Add(absolute);
-    CChildFrame* window = frame.AddDocument(std::move(opened.document));
+    CChildFrame* window = windows.AddDocument(std::move(opened.document));
     if (const QString repairs = OpenRepairs(opened); !repairs.isEmpty())
-        QMessageBox::information(&frame, Text(IDS_APP_TITLE), repairs);
+        QMessageBox::information(parentWindow, Text(IDS_APP_TITLE), repairs);
     return window;
 }
 
@@ -222,7 +224,7 @@ void CFileCommands::MarkSaved(CPsycharDoc& document, const QString& absolutePath
     document.SetModifiedFlag(false);
     DocumentHistory::Of(document).MarkSaved();
     recentFiles.Add(absolutePath);
-    frame.UpdateTitles(document);
+    windows.UpdateTitles(document);
 }
 
 bool CFileCommands::SaveModified(CPsycharDoc& document) {
@@ -230,7 +232,7 @@ bool CFileCommands::SaveModified(CPsycharDoc& document) {
         return true;
     const QString name = QString::fromStdString(document.GetTitle());
     const auto answer = QMessageBox::warning(
-        &frame, Text(IDS_APP_TITLE), tr("Save changes to %1?").arg(name),
+        parentWindow, Text(IDS_APP_TITLE), tr("Save changes to %1?").arg(name),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     switch (answer) {
     case QMessageBox::No:
@@ -246,22 +248,22 @@ void CFileCommands::CloseDocument(CPsycharDoc& document) {
     if (!SaveModified(document))
         return;
     // Every window of the document closes; none asks again.
-    for (CChildFrame* window : frame.GetFramesOf(&document)) {
+    for (CChildFrame* window : windows.GetFramesOf(&document)) {
         window->canClose = nullptr;
         window->close();
     }
 }
 
 QString CFileCommands::DefaultOpenFileName() {
-    return QFileDialog::getOpenFileName(&frame, tr("Open"), QString(), DocumentFilter());
+    return QFileDialog::getOpenFileName(parentWindow, tr("Open"), QString(), DocumentFilter());
 }
 
 QString CFileCommands::DefaultSaveFileName(const QString& suggested) {
-    return QFileDialog::getSaveFileName(&frame, tr("Save As"), suggested, DocumentFilter());
+    return QFileDialog::getSaveFileName(parentWindow, tr("Save As"), suggested, DocumentFilter());
 }
 
 void CFileCommands::ReportFileError(const std::string& message) {
-    QMessageBox::warning(&frame, Text(IDS_APP_TITLE), QString::fromStdString(message));
+    QMessageBox::warning(parentWindow, Text(IDS_APP_TITLE), QString::fromStdString(message));
 }
 
 void CFileCommands::AddRecentFileSection(QMenu* menu) {
@@ -299,7 +301,7 @@ void CFileCommands::FillRecentFileMenu(QMenu* menu) {
         const QString path = entries[index];
         connect(entry, &QAction::triggered, this, [this, path] {
             OpenDocumentFile(path);
-            frame.UpdateCommandStates();
+            windows.UpdateCommandStates();
         });
         menu->insertAction(before, entry);
     }

@@ -9,9 +9,10 @@
 #include <string>
 
 class CChildFrame;
-class CMainFrame;
 class CPsycharDoc;
+class IDocumentWindows;
 class QMenu;
+class QWidget;
 
 // File > New, Open, Save, Save As and Close, the question whether to save a modified
 // document, and the recent-file list with its menu entries. The documents and their
@@ -19,7 +20,8 @@ class QMenu;
 class CFileCommands : public QObject {
     Q_OBJECT
 public:
-    explicit CFileCommands(CMainFrame& frame);
+    // Dialogs and messages belong to the parent window, which also owns the commands.
+    CFileCommands(IDocumentWindows& windows, QWidget* parentWindow);
 
     // A new document ("Psychar" for the first, then numbered) in a new window.
     CChildFrame* NewDocument();
@@ -65,7 +67,8 @@ private:
     QString DefaultOpenFileName();
     QString DefaultSaveFileName(const QString& suggested);
 
-    CMainFrame& frame;
+    IDocumentWindows& windows;
+    QWidget* parentWindow;
     CRecentFileList recentFiles;
     int newDocumentCount = 0;
 };

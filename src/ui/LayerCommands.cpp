@@ -3,7 +3,7 @@
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
 #include "ui/DocumentHistory.h"
-#include "ui/MainFrame.h"
+#include "ui/DocumentWindows.h"
 #include "ui/ToolBarEx.h"
 #include "ui/dialogs/InfoDlg.h"
 #include "ui/dialogs/LayerEditDlg.h"
@@ -11,22 +11,25 @@
 
 #include <QApplication>
 
-CLayerCommands::CLayerCommands(CMainFrame& frame) : frame(frame) {}
+CLayerCommands::CLayerCommands(IDocumentWindows& windows, CToolBarEx& toolBar,
+                               QWidget* parentWindow)
+    : windows(windows), toolBar(toolBar), parentWindow(parentWindow) {}
 
 IEditHistory* CLayerCommands::HistoryOf(CPsycharDoc& document) {
     return &DocumentHistory::Of(document);
 }
 
 void CLayerCommands::RefreshLayerBox(CPsycharDoc& document) {
-    if (frame.GetActiveDocument() != &document)
+    if (windows.GetActiveDocument() != &document)
         return;
-    frame.GetToolBar()->FillLayerBox(&document);
-    frame.GetToolBar()->SelectActiveLayer(&document);
+    toolBar.FillLayerBox(&document);
+    toolBar.SelectActiveLayer(&document);
 }
 
 void CLayerCommands::ShowLayers(CPsycharDoc& document) {
     CLayersDlg dialog(
-        document, HistoryOf(document), [this, &document] { return NewLayer(document); }, &frame);
+        document, HistoryOf(document), [this, &document] { return NewLayer(document); },
+        parentWindow);
     dialog.exec();
     document.UpdateAllViews(nullptr, HINT_REBUILD);
     RefreshLayerBox(document);
@@ -34,7 +37,7 @@ void CLayerCommands::ShowLayers(CPsycharDoc& document) {
 
 bool CLayerCommands::NewLayer(CPsycharDoc& document) {
     QWidget* parent = QApplication::activeModalWidget();
-    CLayerEditDlg dialog(document, CLayerEditModel(), parent ? parent : &frame);
+    CLayerEditDlg dialog(document, CLayerEditModel(), parent ? parent : parentWindow);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const bool added = dialog.GetModel().Commit(document, HistoryOf(document));
@@ -46,6 +49,6 @@ void CLayerCommands::ShowInformation(CPsycharDoc& document) {
     const CLayer* layer = document.GetActiveLayer();
     if (layer == nullptr)
         return;
-    CInfoDlg dialog(GetLayerInformation(*layer), &frame);
+    CInfoDlg dialog(GetLayerInformation(*layer), parentWindow);
     dialog.exec();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-class CMainFrame;
 class CPsycharDoc;
+class CToolBarEx;
+class IDocumentWindows;
 class IEditHistory;
+class QWidget;
 
 // The layer commands of a document: Layers (the Layers dialog), New layer (the Edit Layer
 // dialog for a new layer) and Information (the Layer Information dialog of the active
@@ -10,7 +12,8 @@ class IEditHistory;
 // main frame's layer box lists the layers again with the active one selected.
 class CLayerCommands {
 public:
-    explicit CLayerCommands(CMainFrame& frame);
+    // The dialogs belong to the parent window.
+    CLayerCommands(IDocumentWindows& windows, CToolBarEx& toolBar, QWidget* parentWindow);
 
     // Runs the Layers dialog, then tells the views to redraw (hint 2).
     void ShowLayers(CPsycharDoc& document);
@@ -22,5 +25,7 @@ private:
     IEditHistory* HistoryOf(CPsycharDoc& document);
     void RefreshLayerBox(CPsycharDoc& document);
 
-    CMainFrame& frame;
+    IDocumentWindows& windows;
+    CToolBarEx& toolBar;
+    QWidget* parentWindow;
 };

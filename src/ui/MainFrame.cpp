@@ -61,9 +61,9 @@ QString Text(int id) {
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent), commands(new CCommandSet(this)), mdiArea(new QMdiArea(this)),
-      toolBar(new CToolBarEx(*commands, this)), files(new CFileCommands(*this)),
+      toolBar(new CToolBarEx(*commands, this)), files(new CFileCommands(*this, this)),
       printing(new CPrintCommands(this)), exporting(new CExportCommands(this)),
-      layerCommands(std::make_unique<CLayerCommands>(*this)) {
+      layerCommands(std::make_unique<CLayerCommands>(*this, *toolBar, this)) {
     setObjectName(QStringLiteral("mainFrame"));
     // A maximised document window adds " - [title]" to it, its modified mark included.
     setWindowTitle(Text(IDS_MAIN_FRAME_TITLE));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/CommandSet.h"
+#include "ui/DocumentWindows.h"
 #include "ui/HelpWindow.h"
 
 #include <QLabel>
@@ -30,7 +31,7 @@ class CToolBarEx;
 //
 // The main frame owns the open documents; a document lives while at least one of its
 // windows is open.
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public IDocumentWindows {
     Q_OBJECT
 public:
     // The idle-time refresh of command states runs at least this often.
@@ -46,20 +47,22 @@ public:
     // Window > New Window: another window on the document.
     CChildFrame* NewWindow(CPsycharDoc& document);
     // Takes the document into the frame's keeping and shows it in a new window.
-    CChildFrame* AddDocument(std::unique_ptr<CPsycharDoc> document);
+    CChildFrame* AddDocument(std::unique_ptr<CPsycharDoc> document) override;
 
     CChildFrame* GetActiveChildFrame() const;
-    CPsycharDoc* GetActiveDocument() const;
-    const std::vector<std::unique_ptr<CPsycharDoc>>& GetDocuments() const { return documents; }
-    std::vector<CChildFrame*> GetChildFrames() const;
+    CPsycharDoc* GetActiveDocument() const override;
+    const std::vector<std::unique_ptr<CPsycharDoc>>& GetDocuments() const override {
+        return documents;
+    }
+    std::vector<CChildFrame*> GetChildFrames() const override;
     // The open windows of the document, those already closed left out.
-    std::vector<CChildFrame*> GetFramesOf(const CPsycharDoc* document) const;
+    std::vector<CChildFrame*> GetFramesOf(const CPsycharDoc* document) const override;
     // Numbers the document's window titles and shows its modified mark.
-    void UpdateTitles(const CPsycharDoc& document);
+    void UpdateTitles(const CPsycharDoc& document) override;
 
     const CCommandSet& GetCommands() const { return *commands; }
     CToolBarEx* GetToolBar() const { return toolBar; }
-    QMdiArea* GetMdiArea() const { return mdiArea; }
+    QMdiArea* GetMdiArea() const override { return mdiArea; }
     // The message pane's idle text sits under the status bar's temporary messages.
     QLabel* GetIdleMessagePane() const { return idleMessage; }
     CHelpWindow* GetHelpWindow() const { return helpWindow; }
@@ -68,7 +71,7 @@ public:
     CExportCommands& GetExportCommands() const { return *exporting; }
 
     // Enables, disables and checks every command for the active window and document.
-    void UpdateCommandStates();
+    void UpdateCommandStates() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
