@@ -9,7 +9,7 @@
 #include "document/PsycharDoc.h"
 #include "document/UiServices.h"
 #include "process/AirProcess.h"
-#include "process/FluxPropagation.h"
+#include "process/PointEdits.h"
 #include "ui/logic/AirPointDlgModel.h"
 #include "ui/logic/AirPointEditDlgModel.h"
 #include "ui/logic/EditHistory.h"
@@ -286,9 +286,7 @@ void ChartInteraction::FinishMove() {
     }
     auto* point = dynamic_cast<CAirPoint*>(moved);
     const bool changed = point && point->GetPagePosition() != dragStartPage;
-    if (changed)
-        moved->UpdateLinked();
-    else if (point)
+    if (point && !changed)
         // Back where it started: the state it had, not the one of the page point.
         point->SetValuePosition(dragStart.x, dragStart.h);
     moved->SetDrawState(CGrphObj::Normal);
@@ -297,12 +295,13 @@ void ChartInteraction::FinishMove() {
     else
         document.UpdateAllViews(nullptr, HINT_DRAW_STATE, moved);
     host.InvalidateOverlay();
-    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    if (changed)
+        FinishPointMove(document, *point);
+    else
+        document.UpdateAllViews(nullptr, HINT_REBUILD);
     SendAsView(HINT_CLEAR_PANEL);
     if (point)
         SendAsView(HINT_POINT_EDITED, point);
-    if (changed)
-        document.SetModifiedFlag();
     if (moveEditOpen) {
         if (changed)
             history.EndEdit();
@@ -556,26 +555,20 @@ void ChartInteraction::OnEditPoint() {
     if (!dialogs.RunEditPointDialog(model))
         return;
     history.BeginEdit(host.EditLabel(EditAction::EditPoint, model.GetOriginalName()));
-    point->SetName(model.name);
-    const ChartState state = model.ResultState();
-    point->SetValuePosition(state.x, state.h);
-    point->UpdateLinked();
-    // After the move, which may have carried a reshaped mixing's flux down to the point.
-    point->dryAirFlux = model.ResultDryAirFlux();
-    PropagateUserFlux(*point);
-    const CObjectLayer* layer = point->GetLayer();
-    point->SetColor(model.ResultColor(layer ? layer->GetColor() : RGB(0, 0, 0)));
     if (point == hovered)
         ForgetHovered();
     point->SetDrawState(CGrphObj::Normal);
     document.ClearSelection();
     // The hit summary in the status bar described the point as it was.
     ClearStatusMessage();
-    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    const ChartState state = model.ResultState();
+    const CObjectLayer* layer = point->GetLayer();
+    EditPoint(document, *point,
+              {model.name, state.x, state.h, model.ResultDryAirFlux(),
+               model.ResultColor(layer ? layer->GetColor() : RGB(0, 0, 0))});
     SendAsView(HINT_CLEAR_PANEL);
     SendAsView(HINT_POINT_EDITED, point);
     mode = ViewMode::SelectMode;
-    document.SetModifiedFlag();
     history.EndEdit();
 }
 

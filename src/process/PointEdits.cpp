@@ -1,0 +1,23 @@
+#include "process/PointEdits.h"
+
+#include "document/AirPoint.h"
+#include "document/Hints.h"
+#include "document/PsycharDoc.h"
+#include "process/FluxPropagation.h"
+
+void FinishPointMove(CPsycharDoc& document, CAirPoint& point) {
+    point.UpdateLinked();
+    document.SetModifiedFlag();
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+}
+
+void EditPoint(CPsycharDoc& document, CAirPoint& point, const PointEdit& edit) {
+    point.SetName(edit.name);
+    point.SetValuePosition(edit.x, edit.h);
+    point.UpdateLinked();
+    point.dryAirFlux = edit.dryAirFlux;
+    PropagateUserFlux(point);
+    point.SetColor(edit.color);
+    document.SetModifiedFlag();
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+}
