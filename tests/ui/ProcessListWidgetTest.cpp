@@ -5,9 +5,12 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,6 +42,18 @@ public:
     }
 };
 
+// The list with the style's own measure of a cell, the one every cell was once asked for.
+class MeasuredList : public CProcessListWidget {
+public:
+    using CProcessListWidget::CProcessListWidget;
+
+    int StyleWidth(QTreeWidgetItem* row, int column) const {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return itemDelegate()->sizeHint(option, indexFromItem(row, column)).width();
+    }
+};
+
 } // namespace
 
 class ProcessListWidgetTest : public QObject {
@@ -53,6 +68,7 @@ private slots:
     void SelectedProcessIsScrolledIntoView();
     void ColumnsFitTheirTextsAndShareWhatIsLeft();
     void CutOffCellShowsItsTextInATooltip();
+    void ContentWidthIsTheWidestCellAsTheStyleMeasuresIt();
 };
 
 void ProcessListWidgetTest::ColumnsHaveTheirHeadingsAndAlignment() {
@@ -307,6 +323,24 @@ void ProcessListWidgetTest::CutOffCellShowsItsTextInATooltip() {
     };
     QCOMPARE(tipAt(row, 0), name);
     QTRY_VERIFY(tipAt(row, 1).isEmpty());
+}
+
+void ProcessListWidgetTest::ContentWidthIsTheWidestCellAsTheStyleMeasuresIt() {
+    ListDocument fixture;
+    // Narrow and wide letters, so that the longest name is not the widest; pairs that a font
+    // kerns; letters outside ASCII; many rows of one length.
+    for (const char* name :
+         {"iiiiiiiiiiiiiiii", "WWWWWWWWW", "AVAVAVAVAV", "To Ty Yo", "Łódź ćż", "mmmmmmmm"})
+        fixture.AddHeating(name);
+    for (int index = 0; index < 300; ++index)
+        fixture.AddHeating("H" + std::to_string(index * 37 % 1000));
+    MeasuredList list(fixture.document);
+    for (int column = 0; column < list.columnCount(); ++column) {
+        int widest = list.header()->sectionSizeHint(column);
+        for (int index = 0; index < list.topLevelItemCount(); ++index)
+            widest = std::max(widest, list.StyleWidth(list.topLevelItem(index), column));
+        QCOMPARE(list.ContentWidth(column), widest);
+    }
 }
 
 QTEST_MAIN(ProcessListWidgetTest)

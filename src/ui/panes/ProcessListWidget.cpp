@@ -8,14 +8,18 @@
 #include "resources/StringTable.h"
 #include "ui/controls/Icons.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QStyleOptionViewItem>
 #include <QToolTip>
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,6 +36,31 @@ bool IsNumberColumn(int column) {
 Qt::Alignment ColumnAlignment(int column) {
     return (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
+
+// The unshaped width of texts in one font: the sum of their characters' advances, each
+// character asked of the font once.
+class CharacterAdvances {
+public:
+    explicit CharacterAdvances(const QFontMetricsF& fontMetrics) : metrics(fontMetrics) {}
+
+    double Sum(const QString& text) {
+        double sum = 0;
+        for (const QChar character : text)
+            sum += Advance(character);
+        return sum;
+    }
+
+private:
+    double Advance(QChar character) {
+        auto [place, added] = advances.try_emplace(character.unicode(), 0.0);
+        if (added)
+            place->second = metrics.horizontalAdvance(character);
+        return place->second;
+    }
+
+    const QFontMetricsF& metrics;
+    std::unordered_map<char16_t, double> advances;
+};
 
 } // namespace
 
@@ -223,9 +252,47 @@ void CProcessListWidget::FitColumns() {
 }
 
 int CProcessListWidget::ContentWidth(int column) const {
+    // Asking the style for every cell is slow in a long list. The sum of the characters'
+    // advances and the shaped width of a text differ by little, so only the texts that come
+    // near the widest on the cheaper measure are measured on the next one, and the style
+    // measures the few that are left.
+    const int count = topLevelItemCount();
+    const QFontMetricsF metrics(font());
+    CharacterAdvances advances(metrics);
+    std::vector<QString> texts;
+    std::vector<double> sums;
+    texts.reserve(static_cast<std::size_t>(count));
+    sums.reserve(static_cast<std::size_t>(count));
+    double widestSum = 0;
+    qsizetype longest = 0;
+    for (int index = 0; index < count; ++index) {
+        texts.push_back(topLevelItem(index)->text(column));
+        sums.push_back(advances.Sum(texts.back()));
+        widestSum = std::max(widestSum, sums.back());
+        longest = std::max(longest, texts.back().size());
+    }
+    // Kerning moves a pair of characters by well under a pixel at list sizes.
+    const double sumSlack = 2.0 + static_cast<double>(longest);
+    std::vector<std::pair<double, int>> shaped;
+    double widestShaped = 0;
+    for (int index = 0; index < count; ++index) {
+        if (sums[static_cast<std::size_t>(index)] + sumSlack < widestSum)
+            continue;
+        const double advance = metrics.horizontalAdvance(texts[static_cast<std::size_t>(index)]);
+        shaped.emplace_back(advance, index);
+        widestShaped = std::max(widestShaped, advance);
+    }
+    // The style rounds the same shaped width up to whole pixels.
+    constexpr double shapedSlack = 2.0;
     int width = header()->sectionSizeHint(column);
-    for (int index = 0; index < topLevelItemCount(); ++index)
+    QSet<QString> measured;
+    for (const auto& [advance, index] : shaped) {
+        const QString& text = texts[static_cast<std::size_t>(index)];
+        if (advance + shapedSlack < widestShaped || measured.contains(text))
+            continue;
+        measured.insert(text);
         width = std::max(width, CellWidth(topLevelItem(index), column));
+    }
     return width;
 }
 
