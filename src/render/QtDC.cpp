@@ -103,6 +103,7 @@ const QFont& QtDC::GetQtFont() const {
         font_ = MakeQtFont(font, mapping_.GetScaleY(), resolution_.dpiY);
         fontFor_ = font;
         fontValid_ = true;
+        ++fontGeneration_;
     }
     return font_;
 }
@@ -370,7 +371,7 @@ void QtDC::TextOut(int x, int y, std::string_view text) {
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFont& font = GetQtFont();
     const QFontMetricsF metrics(font, painter_.device());
-    const double width = metrics.horizontalAdvance(string);
+    const double width = TextWidth(metrics, string);
     double left = 0;
     if (state.textAlign.horz == HorzAlign::Center)
         left = -width / 2;
@@ -386,16 +387,18 @@ void QtDC::TextOut(int x, int y, std::string_view text) {
     const QRectF cell(left, baseline - metrics.ascent(), width,
                       metrics.ascent() + metrics.descent());
     const QRectF extent = frame.mapRect(cell);
-    // Without a background only the glyphs' ink can cross the clip: a label that starts on
-    // the border stays text as long as no glyph is cut.
-    const QRectF ink =
-        state.backgroundMode == BackgroundMode::Opaque
-            ? extent
-            : frame.mapRect(metrics.tightBoundingRect(string).translated(left, baseline));
-    if (ClipsByHand() && !Inside(clipBox_, ink)) {
-        if (extent.intersects(clipBox_))
-            DrawCutText(frame, cell, QPointF(left, baseline), string);
-        return;
+    if (ClipsByHand()) {
+        // Without a background only the glyphs' ink can cross the clip: a label that starts
+        // on the border stays text as long as no glyph is cut.
+        const QRectF ink =
+            state.backgroundMode == BackgroundMode::Opaque
+                ? extent
+                : frame.mapRect(metrics.tightBoundingRect(string).translated(left, baseline));
+        if (!Inside(clipBox_, ink)) {
+            if (extent.intersects(clipBox_))
+                DrawCutText(frame, cell, QPointF(left, baseline), string);
+            return;
+        }
     }
     painter_.save();
     painter_.setTransform(frame, true);
@@ -433,10 +436,20 @@ void QtDC::DrawCutText(const QTransform& frame, const QRectF& cell, QPointF orig
     painter_.restore();
 }
 
+double QtDC::TextWidth(const QFontMetricsF& metrics, const QString& string) const {
+    if (!measuredValid_ || measuredGeneration_ != fontGeneration_ || measuredText_ != string) {
+        measuredWidth_ = metrics.horizontalAdvance(string);
+        measuredText_ = string;
+        measuredGeneration_ = fontGeneration_;
+        measuredValid_ = true;
+    }
+    return measuredWidth_;
+}
+
 PageSize QtDC::GetTextExtent(std::string_view text) const {
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetricsF metrics(GetQtFont(), painter_.device());
-    const double width = metrics.horizontalAdvance(string) / mapping_.GetScaleX();
+    const double width = TextWidth(metrics, string) / mapping_.GetScaleX();
     const double height = (metrics.ascent() + metrics.descent()) / mapping_.GetScaleY();
     return {static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
 }

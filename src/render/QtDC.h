@@ -13,6 +13,7 @@
 
 #include <vector>
 
+class QFontMetricsF;
 class QPainter;
 
 // The device context of the chart over a QPainter: a view's backing image (QImage), a
@@ -112,6 +113,9 @@ private:
     // cannot clip (SVG). Drawing that lies inside the clip needs no cutting.
     bool ClipsByHand() const;
     void DrawCutShape(const QRectF& outline, bool ellipse);
+    // The text's advance in the current font on this device, in device pixels. A label is
+    // drawn and then measured: the last text's width is kept for the second asking.
+    double TextWidth(const QFontMetricsF& metrics, const QString& string) const;
     void DrawCutText(const QTransform& frame, const QRectF& cell, QPointF origin,
                      const QString& string);
     // Fills the shape with the brush and outlines it with the pen, touching every pixel
@@ -145,6 +149,11 @@ private:
     mutable bool fontValid_ = false;
     mutable Font fontFor_;
     mutable QFont font_;
+    mutable unsigned fontGeneration_ = 0; // counts the fonts font_ was made for
+    mutable bool measuredValid_ = false;
+    mutable unsigned measuredGeneration_ = 0;
+    mutable QString measuredText_;
+    mutable double measuredWidth_ = 0;
     QPolygonF polygon_; // reused between calls
     std::vector<QPolygonF> runs_;
 };
