@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -252,47 +251,47 @@ void CProcessListWidget::FitColumns() {
 }
 
 int CProcessListWidget::ContentWidth(int column) const {
-    // Asking the style for every cell is slow in a long list. The sum of the characters'
-    // advances and the shaped width of a text differ by little, so only the texts that come
-    // near the widest on the cheaper measure are measured on the next one, and the style
-    // measures the few that are left.
-    const int count = topLevelItemCount();
+    // Asking the style for every cell is slow in a long list. Each distinct text is taken
+    // once. The sum of the characters' advances and the shaped width of a text differ by
+    // little, so only the texts that come near the widest on the cheaper measure are
+    // measured on the next one, and the style measures the few that are left.
+    struct Text {
+        int row;
+        double width;
+    };
     const QFontMetricsF metrics(font());
     CharacterAdvances advances(metrics);
-    std::vector<QString> texts;
-    std::vector<double> sums;
-    texts.reserve(static_cast<std::size_t>(count));
-    sums.reserve(static_cast<std::size_t>(count));
+    QSet<QString> seen;
+    std::vector<Text> texts;
     double widestSum = 0;
     qsizetype longest = 0;
-    for (int index = 0; index < count; ++index) {
-        texts.push_back(topLevelItem(index)->text(column));
-        sums.push_back(advances.Sum(texts.back()));
-        widestSum = std::max(widestSum, sums.back());
-        longest = std::max(longest, texts.back().size());
+    for (int index = 0; index < topLevelItemCount(); ++index) {
+        const QString text = topLevelItem(index)->text(column);
+        const qsizetype known = seen.size();
+        seen.insert(text);
+        if (seen.size() == known)
+            continue;
+        texts.push_back({index, advances.Sum(text)});
+        widestSum = std::max(widestSum, texts.back().width);
+        longest = std::max(longest, text.size());
     }
     // Kerning moves a pair of characters by well under a pixel at list sizes.
     const double sumSlack = 2.0 + static_cast<double>(longest);
-    std::vector<std::pair<double, int>> shaped;
+    std::vector<Text> shaped;
     double widestShaped = 0;
-    for (int index = 0; index < count; ++index) {
-        if (sums[static_cast<std::size_t>(index)] + sumSlack < widestSum)
+    for (const Text& text : texts) {
+        if (text.width + sumSlack < widestSum)
             continue;
-        const double advance = metrics.horizontalAdvance(texts[static_cast<std::size_t>(index)]);
-        shaped.emplace_back(advance, index);
-        widestShaped = std::max(widestShaped, advance);
+        shaped.push_back(
+            {text.row, metrics.horizontalAdvance(topLevelItem(text.row)->text(column))});
+        widestShaped = std::max(widestShaped, shaped.back().width);
     }
     // The style rounds the same shaped width up to whole pixels.
     constexpr double shapedSlack = 2.0;
     int width = header()->sectionSizeHint(column);
-    QSet<QString> measured;
-    for (const auto& [advance, index] : shaped) {
-        const QString& text = texts[static_cast<std::size_t>(index)];
-        if (advance + shapedSlack < widestShaped || measured.contains(text))
-            continue;
-        measured.insert(text);
-        width = std::max(width, CellWidth(topLevelItem(index), column));
-    }
+    for (const Text& text : shaped)
+        if (text.width + shapedSlack >= widestShaped)
+            width = std::max(width, CellWidth(topLevelItem(text.row), column));
     return width;
 }
 
