@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
@@ -42,4 +46,12 @@ private:
 // The profile of the tests lives apart from the user's.
 inline void UseTestProfile() {
     QStandardPaths::setTestModeEnabled(true);
+}
+
+// The titles of a main window's menus, in the menu bar's order.
+inline QStringList MenuTitles(QMainWindow& window) {
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions())
+        titles.append(action->text());
+    return titles;
 }

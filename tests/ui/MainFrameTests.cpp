@@ -34,13 +34,6 @@ CChildFrame* NewDocument(CMainFrame& frame) {
     return child;
 }
 
-QStringList MenuTitles(QMainWindow& window) {
-    QStringList titles;
-    for (QAction* action : window.menuBar()->actions())
-        titles.append(action->text());
-    return titles;
-}
-
 } // namespace
 
 class MainFrameTests : public QObject {

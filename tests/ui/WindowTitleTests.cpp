@@ -29,13 +29,6 @@ QString SubWindowTitle(QWidget& window) {
     return title.replace("[*]", window.isWindowModified() ? "*" : "");
 }
 
-QStringList MenuTitles(QMainWindow& window) {
-    QStringList titles;
-    for (QAction* action : window.menuBar()->actions())
-        titles.append(action->text());
-    return titles;
-}
-
 } // namespace
 
 // The main window's title, which names the active document window, and the main window's
