@@ -169,9 +169,14 @@ TEST_F(ProcessDlgModelsTest, SprayingUntouchedIsPlainAtEo95AndTheBoxMakesItAdiab
 TEST_F(ProcessDlgModelsTest, SteamFromPressureOrTemperatureOnlyWithTheFocus) {
     using Field = MoisteningDlgModel::Field;
     MoisteningDlgModel model("P2");
-    for (const Field field : {Field::Enthalpy, Field::Temperature, Field::Pressure})
-        EXPECT_EQ(model.GetText(field), "0");
+    // It opens at saturated steam of 1 bar, and hands that steam over untouched.
+    EXPECT_EQ(model.GetText(Field::Pressure), "1");
+    EXPECT_EQ(model.GetText(Field::Temperature), "99.6");
+    EXPECT_EQ(model.GetText(Field::Enthalpy), "2675.3");
+    EXPECT_DOUBLE_EQ(model.Result().parameter1, 2675.3);
 
+    model.SetText(Field::Pressure, "2");
+    EXPECT_EQ(model.GetText(Field::Temperature), "120.2");
     model.SetText(Field::Pressure, "1");
     EXPECT_EQ(model.GetText(Field::Temperature), "99.6");
     EXPECT_EQ(model.GetText(Field::Enthalpy), "2675.3");

@@ -8,11 +8,13 @@ namespace {
 constexpr double pascalsPerBar = 100000.0;
 constexpr double zeroCelsius = 273.15;      // K
 constexpr double lowestSteamPressure = 611; // Pa, about the triple point of water
+constexpr double openingPressure = 100000;  // Pa, the saturated steam the dialog opens at
 
 } // namespace
 
-MoisteningDlgModel::MoisteningDlgModel(std::string proposedName)
-    : name(std::move(proposedName)), texts{"0", "0", "0"} {}
+MoisteningDlgModel::MoisteningDlgModel(std::string proposedName) : name(std::move(proposedName)) {
+    SetText(Pressure, FormatNumber("%g", openingPressure / pascalsPerBar));
+}
 
 int MoisteningDlgModel::ControlOf(Field field) {
     switch (field) {

@@ -16,7 +16,8 @@ class CLayer;
 // the saturation temperature and h'', typing its temperature (°C, 1164) writes the
 // saturation pressure and h''; a value outside the steam's range writes "n/a" in both.
 // Only the edit that has the focus rewrites the others, so the rewritten edits do not
-// rewrite in turn. All three open at 0.
+// rewrite in turn. The dialog opens at saturated steam of 1 bar (99.6 °C, 2675.3 kJ/kg), the
+// steam a humidifier usually injects, so that an untouched dialog does not cool the air.
 class MoisteningDlgModel {
 public:
     static constexpr int nameControl = 1097;
