@@ -1,5 +1,6 @@
 #include "cli/DumpCommand.h"
 
+#include "base/ParallelFor.h"
 #include "cli/Arguments.h"
 #include "cli/CliLanguage.h"
 #include "cli/Command.h"
@@ -8,7 +9,6 @@
 #include "cli/StateCommand.h"
 #include "document/AirPoint.h"
 #include "document/ChartSettingsRecord.h"
-#include "document/ParallelFor.h"
 #include "document/PointValues.h"
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"

@@ -1,8 +1,8 @@
 #include "document/PointValues.h"
 
+#include "base/ParallelFor.h"
 #include "document/AirPoint.h"
 #include "document/Layer.h"
-#include "document/ParallelFor.h"
 #include "document/PsycharDoc.h"
 
 #include <vector>

@@ -1,5 +1,6 @@
 #include "document/PsycharDoc.h"
 
+#include "base/ParallelFor.h"
 #include "chart/Axis.h"
 #include "chart/AxisCrdSys.h"
 #include "chart/Background.h"
@@ -12,7 +13,6 @@
 #include "document/AirPoint.h"
 #include "document/DocumentView.h"
 #include "document/Hints.h"
-#include "document/ParallelFor.h"
 #include "document/PointNameIndex.h"
 #include "document/UiServices.h"
 #include "process/AirProcess.h"

@@ -1,9 +1,9 @@
 #include "document/Report.h"
 
+#include "base/ParallelFor.h"
 #include "chart/GrphObj.h"
 #include "document/AirPoint.h"
 #include "document/Layer.h"
-#include "document/ParallelFor.h"
 #include "document/PointValues.h"
 #include "document/PsycharDoc.h"
 #include "resources/NumberFormat.h"

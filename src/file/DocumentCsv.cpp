@@ -1,8 +1,8 @@
 #include "file/DocumentCsv.h"
 
+#include "base/ParallelFor.h"
 #include "document/AirPoint.h"
 #include "document/Layer.h"
-#include "document/ParallelFor.h"
 #include "document/PointTexts.h"
 #include "document/PointValues.h"
 #include "document/PsycharDoc.h"

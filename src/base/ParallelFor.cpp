@@ -1,4 +1,4 @@
-#include "document/ParallelFor.h"
+#include "base/ParallelFor.h"
 
 #include <algorithm>
 #include <atomic>
