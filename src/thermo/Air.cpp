@@ -41,9 +41,9 @@ constexpr double clearXLimit = 1e100;
 // most searchTolerance, or when F gives NaN (with that m). F(a) and F(b) are kept from the
 // iteration that set a and b: F is a pure function, so evaluating them afresh would give
 // the same values at three times the cost.
-template <typename Function> double CAir::SearchTemperature(Function F) const {
+template <typename Function> double CAir::SearchTemperature(Function F, double upper) const {
     double a = tMin;
-    double b = dewPointAtXMax;
+    double b = upper;
     double Fa = F(a);
     double Fb = F(b);
     double m = a;
@@ -133,11 +133,18 @@ bool CAir::ClearlyUnsaturated(double x, double psat) const {
 int CAir::ExactRegion(double x, double h, double& tDew, double& hDew) const {
     tDew = DewPoint(x);
     hDew = (cpa + cpv * x) * tDew + r0 * x;
-    if (h >= hDew)
+    if (h >= hDew || WithinSaturationTolerance(x, h))
         return 0;
     if (h < hDew)
         return h >= hSat0 ? 1 : 2;
     return -1; // x or h is NaN: no region test holds
+}
+
+bool CAir::WithinSaturationTolerance(double x, double h) const {
+    // The water content beyond saturation at h is at most the tolerance when air with that
+    // much less water is saturated or unsaturated at h.
+    const double xLess = x - saturationTolerance;
+    return xLess >= 0 && h >= (cpa + cpv * xLess) * DewPoint(xLess) + r0 * xLess;
 }
 
 int CAir::Region(double x, double h) const {
@@ -302,13 +309,39 @@ double CAir::EnthalpyAtVolume(double x, double v) const {
     return Enthalpy(x, t);
 }
 
+template <typename Function>
+double CAir::SearchFogTemperature(double x, double h, Function F) const {
+    const double result = SearchTemperature(F, dewPointAtXMax);
+    if (!(result > dewPointAtXMax))
+        return result;
+    // The root lay above the usual bracket, and the search went on beyond it. The fog
+    // isotherm through (x, h) lies at or below the dry bulb of unsaturated air and below the
+    // dew point of fog, and always below the boiling point: a result within that bound is
+    // the root, one beyond it came from where the saturation humidity ratio is unbounded.
+    const double bound = std::min(std::max(Temperature(x, h), DewPoint(x)), boilingPoint);
+    if (result <= bound)
+        return result;
+    double upper = bound;
+    double Fupper = F(upper);
+    if (upper < boilingPoint && Fupper <= 0)
+        return upper; // saturated air at its dry bulb: the root is the bound itself
+    // Towards the boiling point F grows without bound: halve the distance to it until F
+    // has the sign opposite to F(tMin).
+    for (int halving = 1; !(Fupper > 0) && halving <= 64; ++halving) {
+        upper = boilingPoint - (boilingPoint - dewPointAtXMax) / std::ldexp(1.0, halving);
+        Fupper = F(upper);
+    }
+    return SearchTemperature(F, upper);
+}
+
 double CAir::FogTemperatureWater(double x, double h) const {
-    return SearchTemperature([this, x, h](double t) { return FogEnthalpyWater(x, t) - h; });
+    return SearchFogTemperature(x, h,
+                                [this, x, h](double t) { return FogEnthalpyWater(x, t) - h; });
 }
 
 double CAir::FogTemperatureIce(double x, double h) const {
-    return std::min(0.0,
-                    SearchTemperature([this, x, h](double t) { return FogEnthalpyIce(x, t) - h; }));
+    return std::min(0.0, SearchFogTemperature(
+                             x, h, [this, x, h](double t) { return FogEnthalpyIce(x, t) - h; }));
 }
 
 double CAir::FogTemperature(double x, double h) const {
@@ -318,12 +351,13 @@ double CAir::FogTemperature(double x, double h) const {
 }
 
 double CAir::TemperatureAtPhi(double h, double phi) const {
-    return SearchTemperature([this, h, phi](double t) { return EnthalpyAtPhi(t, phi) - h; });
+    return SearchTemperature([this, h, phi](double t) { return EnthalpyAtPhi(t, phi) - h; },
+                             dewPointAtXMax);
 }
 
 double CAir::HumidityRatioAtVolume(double v, double phi) const {
-    const double t =
-        SearchTemperature([this, v, phi](double t) { return VolumeAtPhi(t, phi) - v; });
+    const double t = SearchTemperature([this, v, phi](double t) { return VolumeAtPhi(t, phi) - v; },
+                                       dewPointAtXMax);
     return HumidityRatio(t, phi);
 }
 

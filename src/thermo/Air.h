@@ -40,6 +40,10 @@ public:
     // Kelvin offset: T in K = t in °C + T0.
     static constexpr double T0 = 273.15;
 
+    // kg/kg: air carrying at most this much water beyond saturation is saturated, not fog,
+    // so that a state typed at 100 % and rounded in its last digits reads saturated.
+    static constexpr double saturationTolerance = 1e-9;
+
     // Where a straight line of the chart crosses an isotherm (IsothermCrossings): (x1, h1)
     // on its unsaturated branch, (x2, h2) on its fog branch; a pair (0, 0) means no crossing.
     struct Crossings {
@@ -152,11 +156,12 @@ public:
     double EnthalpyAtVolume(double x, double v) const;
 
     // Temperature, °C, at which water fog of total humidity ratio x (kg/kg) has enthalpy h
-    // (kJ/kg): the fog isotherm through (x, h). Regula falsi over [tMin, DewPoint(xMax)].
+    // (kJ/kg): the fog isotherm through (x, h). Regula falsi over [tMin, DewPoint(xMax)],
+    // widened below the boiling point where the root lies above DewPoint(xMax).
     double FogTemperatureWater(double x, double h) const;
 
     // Temperature, °C, at which ice fog of total humidity ratio x (kg/kg) has enthalpy h
-    // (kJ/kg), never above 0 °C. Regula falsi over [tMin, DewPoint(xMax)].
+    // (kJ/kg), never above 0 °C. Regula falsi as FogTemperatureWater.
     double FogTemperatureIce(double x, double h) const;
 
     // Fog temperature, °C, at (x in kg/kg, h in kJ/kg): water at h >= hSat0, else ice.
@@ -178,16 +183,17 @@ public:
     Crossings IsothermCrossings(double x0, double h0, double k, double t) const;
 
     // The state's values, set by SetXH (x and h also by SetValuePosition before a Recalc).
-    int state;             // 0 unsaturated (saturation curve included), 1 water fog, 2 ice fog
-    double x;              // kg/kg, total water content (vapour plus fog)
-    double h;              // kJ/kg
-    double t;              // °C, dry bulb
-    double phi;            // fraction
-    double v;              // m3/kg humid air; the density is 1 / v
-    double pv;             // Pa, partial pressure of water vapour
-    double xSat;           // kg/kg, saturated air at t
-    double fog;            // kg/kg, condensed water or ice
-    double tBoil;          // °C, boiling point of water at pressure (0 before the first SetXH)
+    int state;    // 0 unsaturated (saturation curve and saturationTolerance beyond it included),
+                  // 1 water fog, 2 ice fog
+    double x;     // kg/kg, total water content (vapour plus fog)
+    double h;     // kJ/kg
+    double t;     // °C, dry bulb
+    double phi;   // fraction
+    double v;     // m3/kg humid air; the density is 1 / v
+    double pv;    // Pa, partial pressure of water vapour
+    double xSat;  // kg/kg, saturated air at t
+    double fog;   // kg/kg, condensed water or ice
+    double tBoil; // °C, boiling point of water at pressure (0 before the first SetXH)
     std::string stateText; // UTF-8, the state text in the interface language
 
     // The pressure, the ranges and what follows from them alone: set through SetRanges only.
@@ -206,8 +212,12 @@ private:
     // Saturation temperature, °C, at p in Pa; -273.15 outside the steam range.
     double SaturationTemperature(double p) const;
 
-    // Root in t (°C) of F by the regula falsi over [tMin, DewPoint(xMax)].
-    template <typename Function> double SearchTemperature(Function F) const;
+    // Root in t (°C) of F by the regula falsi over [tMin, upper].
+    template <typename Function> double SearchTemperature(Function F, double upper) const;
+    // The fog temperature of (x, h) as the root of F: the search over
+    // [tMin, DewPoint(xMax)], or where its root lies above that bracket, over a bracket
+    // widened towards the boiling point that holds the root.
+    template <typename Function> double SearchFogTemperature(double x, double h, Function F) const;
 
     // The values that depend only on the pressure and the ranges.
     void ComputeRangeValues();
@@ -215,6 +225,8 @@ private:
     // psat (Pa) lies so far above its dew point that the region test h >= hDewPoint holds
     // whatever the dew point's last digits: the dew point is not needed to decide.
     bool ClearlyUnsaturated(double x, double psat) const;
+    // True when (x, h) carries at most saturationTolerance of water beyond saturation.
+    bool WithinSaturationTolerance(double x, double h) const;
     // The region of (x, h) by the exact test, with the dew point and its enthalpy.
     int ExactRegion(double x, double h, double& tDew, double& hDew) const;
     // The unsaturated values of humidity ratio x at dry bulb t with saturation pressure psat.

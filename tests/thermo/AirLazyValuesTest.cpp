@@ -38,7 +38,10 @@ Values Reference(const CAir& air, const Values& before, double x, double h) {
     r.tDewPoint = air.DewPoint(x);
     r.tBoil = air.BoilingPoint();
     r.hDewPoint = (CAir::cpa + CAir::cpv * x) * r.tDewPoint + CAir::r0 * x;
-    if (h >= r.hDewPoint) {
+    const double xLess = x - CAir::saturationTolerance;
+    const bool withinTolerance =
+        xLess >= 0 && h >= (CAir::cpa + CAir::cpv * xLess) * air.DewPoint(xLess) + CAir::r0 * xLess;
+    if (h >= r.hDewPoint || withinTolerance) {
         r.state = 0;
         r.t = CAir::Temperature(x, h);
         const double psat = psatAt(r.t);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -89,6 +90,70 @@ TEST(AirSweepTest, SaturationCurveOverPressureAndTemperature) {
             EXPECT_NEAR(air.phi, 1, 2e-6);
             EXPECT_NEAR(air.t, t, 2e-5);
         }
+    }
+}
+
+void ExpectAllFinite(const CAir& air) {
+    for (double value : {air.t, air.phi, air.v, air.pv, air.tDewPoint(), air.tWetBulb(), air.xSat,
+                         air.hSat(), air.fog, air.hDewPoint()})
+        EXPECT_TRUE(std::isfinite(value)) << value;
+}
+
+// Hot humid air up to the boiling point, where the wet bulb can lie above the dew point of
+// xMax (the searches' usual upper bracket): every value is finite, the wet bulb lies between
+// the dew point and the dry bulb, and it is the root of its fog isotherm.
+TEST(AirSweepTest, HotHumidAirUpToTheBoilingPoint) {
+    for (double p : {20000.0, 50000.0, 80000.0, 101325.0, 150000.0, 200000.0}) {
+        CAir air;
+        ASSERT_TRUE(air.SetRanges(p, 0, 2.0, -50, 800));
+        const double tBoil = air.BoilingPoint();
+        for (double x : {0.0, 0.2, 0.8, 1.5, 1.9, 2.0}) {
+            for (double below : {30.0, 20.0, 12.0, 8.0, 6.0, 4.0, 3.0, 2.0, 1.0, 0.3, 0.01}) {
+                const double t = tBoil - below;
+                SCOPED_TRACE(testing::Message() << "p " << p << ", x " << x << ", t " << t);
+                air.SetXH(x, air.EnthalpyAt(x, t));
+                ExpectAllFinite(air);
+                EXPECT_LT(air.t, tBoil);
+                if (air.state != 0) {
+                    // Fog lies below the dew point of its water content.
+                    EXPECT_LE(air.t, air.tDewPoint());
+                    continue;
+                }
+                EXPECT_LE(air.tDewPoint(), air.t + 1e-9);
+                EXPECT_LE(air.tWetBulb(), air.t + 1e-9);
+                if (x == 0)
+                    continue;
+                EXPECT_GE(air.tWetBulb(), air.tDewPoint() - searchTolerance);
+                const double above = std::min(air.tWetBulb() + searchTolerance, air.t);
+                EXPECT_GE(air.FogEnthalpyWater(x, above), air.h);
+                EXPECT_LE(air.FogEnthalpyWater(x, air.tWetBulb() - searchTolerance), air.h);
+            }
+        }
+    }
+}
+
+// The states beyond xMax that once took the wet bulb and the fog temperature above the
+// boiling point (at 80 kPa xMax has its dew point at 86.5 °C, the boiling point is 93.5 °C).
+TEST(AirSweepTest, StatesBeyondXMaxStayBelowTheBoilingPoint) {
+    CAir air;
+    ASSERT_TRUE(air.SetRanges(80000, 0, 2.0, -50, 800));
+    struct Case {
+        double x, h;
+        const char* what;
+    };
+    const Case cases[] = {
+        {air.HumidityRatio(90, 0.9), air.EnthalpyAtPhi(90, 0.9), "90 degC, 90 %"},
+        {air.HumidityRatio(90, 1), air.EnthalpyAtPhi(90, 1), "90 degC, 100 %"},
+        {4.4448, air.EnthalpyAt(4.4448, 90), "90 degC, x 4.4448 (fog)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        air.SetXH(c.x, c.h);
+        ExpectAllFinite(air);
+        EXPECT_NEAR(air.t, 90, searchTolerance);
+        EXPECT_LE(air.tWetBulb(), air.t + 1e-9);
+        EXPECT_GT(air.tWetBulb(), 87.2);
+        EXPECT_LT(air.xSat, 4.43);
     }
 }
 

@@ -175,8 +175,30 @@ TEST_F(AirTest, StateOnTheSaturationCurveIsUnsaturated) {
     EXPECT_NEAR(air.t, air.tDewPoint(), 1e-9);
     EXPECT_EQ(air.hSat(), hDewPoint);
 
-    // The next enthalpy below the curve is water fog.
-    EXPECT_EQ(air.SetXH(x, std::nextafter(hDewPoint, 0.0)), 1);
+    // Just below the curve the air is still saturated; beyond the tolerance it is fog.
+    EXPECT_EQ(air.SetXH(x, std::nextafter(hDewPoint, 0.0)), 0);
+    EXPECT_EQ(air.fog, 0.0);
+}
+
+// Air typed at 100 % lands a few 1e-13 kJ/kg either side of the curve from rounding: it
+// reads saturated, and only water beyond the tolerance makes it fog.
+TEST(AirSaturationToleranceTest, AirAt100PercentIsSaturatedNotFog) {
+    for (double p : {50000.0, 80000.0, 100000.0, 200000.0}) {
+        CAir air;
+        ASSERT_TRUE(air.SetRanges(p, 0, 2.0, -50, 800));
+        for (double t : {-40.0, -10.0, 0.5, 14.0, 20.0, 50.0, 75.0}) {
+            SCOPED_TRACE(testing::Message() << "p " << p << ", t " << t);
+            const double x = air.HumidityRatio(t, 1);
+            EXPECT_EQ(air.SetXH(x, air.EnthalpyAtPhi(t, 1)), 0);
+            EXPECT_EQ(air.fog, 0.0);
+            EXPECT_NEAR(air.t, t, 1e-9);
+            EXPECT_NEAR(air.phi, 1, 2e-6);
+
+            const double beyond = 3 * CAir::saturationTolerance;
+            EXPECT_EQ(air.SetXH(x + beyond, CAir::Enthalpy(x, t)), t >= 0 ? 1 : 2);
+            EXPECT_GT(air.fog, 0.0);
+        }
+    }
 }
 
 TEST_F(AirTest, FogBetweenTheWaterAndIceLinesOfZeroDegreesIsIceFogAtZero) {
