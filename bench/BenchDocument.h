@@ -5,9 +5,9 @@
 // taking the end of the process before it as its second inlet), and a temporary file for it.
 // The points draw the isolines of flags in their stamps (none unless asked).
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
-#include "process/AirProcess.h"
 
 #include <cstdlib>
 #include <filesystem>

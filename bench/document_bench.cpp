@@ -17,8 +17,8 @@
 #include "chart/AxisCrdSys.h"
 #include "chart/ChartArea.h"
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/PsycharDoc.h"
-#include "process/AirProcess.h"
 
 #include <benchmark/benchmark.h>
 

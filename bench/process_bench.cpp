@@ -12,9 +12,9 @@
 //
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
-#include "process/AirProcess.h"
 
 #include <benchmark/benchmark.h>
 

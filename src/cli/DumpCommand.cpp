@@ -8,11 +8,11 @@
 #include "cli/Json.h"
 #include "cli/StateCommand.h"
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/ChartSettingsRecord.h"
 #include "document/PointValues.h"
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
-#include "process/AirProcess.h"
 
 #include <ostream>
 #include <string>

@@ -6,11 +6,11 @@
 #include "chart/AxisCrdSys.h"
 #include "chart/ChartArea.h"
 #include "document/ActiveDocument.h"
+#include "document/AirProcess.h"
 #include "document/Hints.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "document/UiServices.h"
-#include "process/AirProcess.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 

@@ -11,11 +11,11 @@
 #include "chart/Isotherms.h"
 #include "document/ActiveDocument.h"
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/DocumentView.h"
 #include "document/Hints.h"
 #include "document/PointNameIndex.h"
 #include "document/UiServices.h"
-#include "process/AirProcess.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 

@@ -2,11 +2,11 @@
 
 #include "base/ParallelFor.h"
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/Layer.h"
 #include "document/PointTexts.h"
 #include "document/PointValues.h"
 #include "document/PsycharDoc.h"
-#include "process/AirProcess.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"

@@ -1,11 +1,11 @@
 #include "file/DocumentFile.h"
 
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
+#include "document/ProcessType.h"
 #include "document/PsycharDoc.h"
 #include "file/InputFile.h"
 #include "file/OutputFile.h"
-#include "process/AirProcess.h"
-#include "process/ProcessType.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "document/AttachRefusal.h"
 #include "file/DocumentStream.h"
 #include "file/FileFailure.h"
 #include "file/ValueRepair.h"
-#include "process/AttachRefusal.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -3,11 +3,11 @@
 #include "archive/ArchiveReader.h"
 #include "archive/ArchiveWriter.h"
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/ChartSettingsRecord.h"
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
 #include "file/DocumentStream.h"
-#include "process/AirProcess.h"
 
 #include <algorithm>
 #include <cstring>

@@ -9,10 +9,10 @@
 #include "chart/Isohumes.h"
 #include "chart/Isotherms.h"
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/ChartSettingsRecord.h"
 #include "document/PsycharDoc.h"
 #include "document/SettingsLimits.h"
-#include "process/AirProcess.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "file/ValueRepair.h"
 
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/Layer.h"
+#include "document/ProcessParameters.h"
 #include "document/PsycharDoc.h"
-#include "process/AirProcess.h"
-#include "process/ProcessParameters.h"
 
 #include <cmath>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "process/ProcessType.h"
+#include "document/ProcessType.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "CliTestSupport.h"
 
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/Layer.h"
-#include "process/AirProcess.h"
 
 #include <string>
 #include <vector>

@@ -13,8 +13,8 @@
 #include "chart/Isotherms.h"
 #include "document/ActiveDocument.h"
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/Hints.h"
-#include "process/AirProcess.h"
 #include "support/RecordingDC.h"
 
 #include <gtest/gtest.h>

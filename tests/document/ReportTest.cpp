@@ -2,7 +2,7 @@
 
 #include "DocumentFixture.h"
 #include "document/AirPoint.h"
-#include "process/AirProcess.h"
+#include "document/AirProcess.h"
 #include "support/ScopedLanguage.h"
 #include "thermo/Air.h"
 

@@ -1,4 +1,4 @@
-#include "process/AirProcess.h"
+#include "document/AirProcess.h"
 
 #include "AirProcessFixture.h"
 #include "support/RecordingDC.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
-#include "process/AirProcess.h"
 
 #include <gtest/gtest.h>
 

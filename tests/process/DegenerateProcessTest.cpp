@@ -1,9 +1,9 @@
 #include "ProcessCalculationFixture.h"
 
-#include "process/DragParameters.h"
-#include "process/FluxPropagation.h"
-#include "process/ProcessCompletion.h"
-#include "process/RoomProcess.h"
+#include "document/DragParameters.h"
+#include "document/FluxPropagation.h"
+#include "document/ProcessCompletion.h"
+#include "document/RoomProcess.h"
 #include "support/RecordingDC.h"
 
 #include <cmath>

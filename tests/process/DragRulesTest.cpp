@@ -1,6 +1,6 @@
 #include "ProcessCalculationFixture.h"
 
-#include "process/DragParameters.h"
+#include "document/DragParameters.h"
 #include "support/RecordingDC.h"
 
 // The end state a new process takes while its end is dragged, the rubber band, and the

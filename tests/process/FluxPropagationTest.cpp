@@ -1,6 +1,6 @@
 #include "ProcessCalculationFixture.h"
 
-#include "process/FluxPropagation.h"
+#include "document/FluxPropagation.h"
 
 // Dry-air flux along chains: unchanged through every process but a mixing, whose outlet
 // carries the sum of its inlets and whose first inlet carries the share f.

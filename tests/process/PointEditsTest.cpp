@@ -2,7 +2,7 @@
 #include "ChainFluxes.h"
 
 #include "document/Hints.h"
-#include "process/PointEdits.h"
+#include "document/PointEdits.h"
 #include "support/RecordingView.h"
 
 namespace {

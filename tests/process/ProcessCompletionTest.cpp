@@ -1,7 +1,7 @@
 #include "ProcessCalculationFixture.h"
 
 #include "document/Hints.h"
-#include "process/ProcessCompletion.h"
+#include "document/ProcessCompletion.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "process/ProcessParameters.h"
+#include "document/ProcessParameters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ProcessCalculationFixture.h"
 
 #include "document/Hints.h"
-#include "process/RoomProcess.h"
+#include "document/RoomProcess.h"
 #include "resources/StringIds.h"
 #include "support/ScopedLanguage.h"
 

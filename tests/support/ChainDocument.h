@@ -2,9 +2,9 @@
 
 #include "chart/AxisCrdSys.h"
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
-#include "process/AirProcess.h"
 
 #include <memory>
 #include <string>

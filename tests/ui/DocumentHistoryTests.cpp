@@ -4,8 +4,8 @@
 
 #include "chart/AxisCrdSys.h"
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/Hints.h"
-#include "process/AirProcess.h"
 #include "thermo/Air.h"
 #include "ui/logic/MoisteningDlgModel.h"
 #include "ui/logic/RoomProcessDlgModel.h"

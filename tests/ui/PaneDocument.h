@@ -1,10 +1,10 @@
 #pragma once
 
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/Hints.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
-#include "process/AirProcess.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringTable.h"
 #include "support/FakeUiServices.h"

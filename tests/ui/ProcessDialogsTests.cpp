@@ -1,6 +1,6 @@
 #include "document/Layer.h"
+#include "document/ProcessType.h"
 #include "document/PsycharDoc.h"
-#include "process/ProcessType.h"
 #include "resources/StringIds.h"
 #include "ui/ContextHelpTopics.h"
 #include "ui/InterfaceLanguage.h"

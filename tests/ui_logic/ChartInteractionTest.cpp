@@ -1,7 +1,7 @@
 #include "ChartInteractionFixture.h"
 
-#include "process/AirProcess.h"
-#include "process/ProcessCompletion.h"
+#include "document/AirProcess.h"
+#include "document/ProcessCompletion.h"
 #include "support/RecordingDC.h"
 
 #include <cmath>

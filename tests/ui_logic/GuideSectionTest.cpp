@@ -1,6 +1,6 @@
 #include "ui/logic/GuideSection.h"
 
-#include "process/ProcessType.h"
+#include "document/ProcessType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "ChartInteractionFixture.h"
 
+#include "document/AirProcess.h"
 #include "document/Layer.h"
-#include "process/AirProcess.h"
-#include "process/ProcessParameters.h"
+#include "document/ProcessParameters.h"
 #include "resources/StringIds.h"
 #include "support/RecordingDC.h"
 

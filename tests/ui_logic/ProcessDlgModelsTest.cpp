@@ -1,6 +1,6 @@
 #include "document/Layer.h"
+#include "document/ProcessType.h"
 #include "document/PsycharDoc.h"
-#include "process/ProcessType.h"
 #include "resources/NumberFormat.h"
 #include "support/ScopedLanguage.h"
 #include "ui/logic/CoolingDlgModel.h"

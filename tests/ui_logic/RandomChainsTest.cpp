@@ -1,8 +1,8 @@
 #include "ChartInteractionFixture.h"
 
 #include "../process/ChainFluxes.h"
+#include "document/AirProcess.h"
 #include "document/Layer.h"
-#include "process/AirProcess.h"
 
 #include <cmath>
 #include <random>

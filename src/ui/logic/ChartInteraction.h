@@ -2,7 +2,7 @@
 
 #include "chart/ChartState.h"
 #include "chart/DC.h"
-#include "process/ProcessType.h"
+#include "document/ProcessType.h"
 #include "ui/logic/ChartViewHost.h"
 #include "ui/logic/PendingProcess.h"
 #include "ui/logic/ViewMode.h"

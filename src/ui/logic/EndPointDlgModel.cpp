@@ -1,6 +1,6 @@
 #include "ui/logic/EndPointDlgModel.h"
 
-#include "process/AirProcess.h"
+#include "document/AirProcess.h"
 
 EndPointDlgModel::EndPointDlgModel(ProcessType processType, std::string proposedName)
     : name(std::move(proposedName)), type(processType) {}

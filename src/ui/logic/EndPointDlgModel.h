@@ -1,6 +1,6 @@
 #pragma once
 
-#include "process/ProcessType.h"
+#include "document/ProcessType.h"
 #include "ui/logic/PendingProcess.h"
 #include "ui/logic/ProcessDlgRules.h"
 

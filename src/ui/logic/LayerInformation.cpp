@@ -1,8 +1,8 @@
 #include "ui/logic/LayerInformation.h"
 
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/Layer.h"
-#include "process/AirProcess.h"
 #include "resources/NumberFormat.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "ui/logic/MixingDlgModel.h"
 
-#include "process/AirProcess.h"
-#include "process/ProcessParameters.h"
+#include "document/AirProcess.h"
+#include "document/ProcessParameters.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"

@@ -1,6 +1,6 @@
 #include "ui/logic/MoisteningDlgModel.h"
 
-#include "process/AirProcess.h"
+#include "document/AirProcess.h"
 #include "resources/NumberFormat.h"
 
 namespace {

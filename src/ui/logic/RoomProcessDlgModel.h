@@ -1,6 +1,6 @@
 #pragma once
 
-#include "process/RoomProcess.h"
+#include "document/RoomProcess.h"
 #include "ui/logic/ProcessDlgRules.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "ui/logic/SprayingDlgModel.h"
 
-#include "process/AirProcess.h"
-#include "process/ProcessParameters.h"
+#include "document/AirProcess.h"
+#include "document/ProcessParameters.h"
 #include "resources/NumberFormat.h"
 
 SprayingDlgModel::SprayingDlgModel(std::string proposedName)

@@ -1,11 +1,11 @@
-#include "process/ProcessCompletion.h"
+#include "document/ProcessCompletion.h"
 
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/Hints.h"
 #include "document/Layer.h"
+#include "document/ProcessStates.h"
 #include "document/PsycharDoc.h"
-#include "process/AirProcess.h"
-#include "process/ProcessStates.h"
 
 namespace {
 

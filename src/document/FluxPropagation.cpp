@@ -1,7 +1,7 @@
-#include "process/FluxPropagation.h"
+#include "document/FluxPropagation.h"
 
 #include "document/AirPoint.h"
-#include "process/AirProcess.h"
+#include "document/AirProcess.h"
 
 #include <vector>
 

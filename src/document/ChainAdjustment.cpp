@@ -3,11 +3,11 @@
 // a heating reshapes the process upstream of it so that it keeps a constant humidity
 // ratio. The adjustment then travels upstream through the start points.
 
-#include "process/AirProcess.h"
+#include "document/AirProcess.h"
 
 #include "document/AirPoint.h"
-#include "process/FluxPropagation.h"
-#include "process/ProcessStates.h"
+#include "document/FluxPropagation.h"
+#include "document/ProcessStates.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "process/DragParameters.h"
+#include "document/DragParameters.h"
 
 #include "chart/ChartSettings.h"
 #include "document/AirPoint.h"
-#include "process/AirProcess.h"
-#include "process/ProcessStates.h"
+#include "document/AirProcess.h"
+#include "document/ProcessStates.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"

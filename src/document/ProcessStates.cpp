@@ -1,4 +1,4 @@
-#include "process/ProcessStates.h"
+#include "document/ProcessStates.h"
 
 #include "chart/AxisCrdSys.h"
 #include "document/AirPoint.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "chart/GrphObj.h"
-#include "process/AttachRefusal.h"
-#include "process/ProcessType.h"
+#include "document/AttachRefusal.h"
+#include "document/ProcessType.h"
 #include "thermo/Air.h"
 
 #include <cstdint>

@@ -1,14 +1,14 @@
 // The creation side of a process: the end state while the user drags it, the second inlet
 // of a mixing, and attaching the end point with the dry-air fluxes and the links.
 
-#include "process/AirProcess.h"
+#include "document/AirProcess.h"
 
 #include "chart/AxisCrdSys.h"
 #include "chart/StateRanges.h"
 #include "document/AirPoint.h"
 #include "document/Hints.h"
+#include "document/ProcessStates.h"
 #include "document/PsycharDoc.h"
-#include "process/ProcessStates.h"
 
 #include <vector>
 

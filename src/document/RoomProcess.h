@@ -1,7 +1,7 @@
 #pragma once
 
-#include "process/ProcessCompletion.h"
-#include "process/ProcessStates.h"
+#include "document/ProcessCompletion.h"
+#include "document/ProcessStates.h"
 #include "thermo/Air.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "process/PointEdits.h"
+#include "document/PointEdits.h"
 
 #include "document/AirPoint.h"
+#include "document/FluxPropagation.h"
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
-#include "process/FluxPropagation.h"
 
 void FinishPointMove(CPsycharDoc& document, CAirPoint& point) {
     point.UpdateLinked();

@@ -1,4 +1,4 @@
-#include "process/AirProcess.h"
+#include "document/AirProcess.h"
 
 #include "archive/ArchiveReader.h"
 #include "archive/ArchiveWriter.h"

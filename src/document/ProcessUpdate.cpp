@@ -1,10 +1,10 @@
 // The start of a process moved: its end follows from the start (and the second inlet of a
 // mixing) and the parameters, and the change travels on downstream.
 
-#include "process/AirProcess.h"
+#include "document/AirProcess.h"
 
 #include "document/AirPoint.h"
-#include "process/ProcessStates.h"
+#include "document/ProcessStates.h"
 
 namespace {
 
