@@ -19,6 +19,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -268,6 +269,24 @@ double CAirProcess::GetPower() const {
     return (endPoint->air.h - startPoint->air.h) * endPoint->dryAirFlux;
 }
 
+double CAirProcess::GetSensiblePower() const {
+    if (!HasPoints() || type == ProcessType::Mixing)
+        return 0.0;
+    const CAir& start = startPoint->air;
+    const CAir& end = endPoint->air;
+    const double specificHeat = CAir::cpa + CAir::cpv * (start.x + end.x) / 2.0;
+    return endPoint->dryAirFlux * specificHeat * (end.t - start.t);
+}
+
+double CAirProcess::GetSensibleHeatRatio() const {
+    const double total = GetPower();
+    const double sensible = GetSensiblePower();
+    const double larger = std::max(std::abs(sensible), std::abs(total - sensible));
+    if (!(std::abs(total) >= 0.01 * larger) || total == 0.0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return sensible / total;
+}
+
 void CAirProcess::BuildTexts(bool perSecondUnits) {
     if (!HasPoints())
         return;
@@ -291,6 +310,9 @@ void CAirProcess::BuildTexts(bool perSecondUnits) {
         initialFluxText += " + " + VolumeFluxText(*secondPoint, perSecondUnits);
     finalFluxText = VolumeFluxText(end, perSecondUnits);
     tempDifferenceText = mixing ? "--------" : Number("%.1f st.C", end.air.t - start.air.t);
+    sensiblePowerText = Number("%.1f kW", GetSensiblePower());
+    latentPowerText = Number("%.1f kW", GetLatentPower());
+    sensibleHeatRatioText = mixing ? "--------" : Number("%.2f", GetSensibleHeatRatio());
 
     switch (type) {
     case ProcessType::Mixing:
@@ -324,9 +346,10 @@ int CAirProcess::FillList(CProcessListView* view) {
     const CPsycharDoc* document = GetDocument();
     BuildTexts(document != nullptr && document->perSecondUnits != 0);
     listIndex = view->GetItemCount();
-    const CProcessListView::RowTexts row{nameText,           layerText,        typeText,
-                                         powerText,          initialFluxText,  finalFluxText,
-                                         tempDifferenceText, moistureFluxText, notesText};
+    const CProcessListView::RowTexts row{
+        nameText,        layerText,         typeText,           powerText,
+        initialFluxText, finalFluxText,     tempDifferenceText, moistureFluxText,
+        notesText,       sensiblePowerText, latentPowerText,    sensibleHeatRatioText};
     view->InsertRow(listIndex, row, ListImage(layer != nullptr ? layer->GetColor() : 0), this);
     return 1;
 }

@@ -101,6 +101,16 @@ public:
     // demand, negative a cooling demand. 0 for a mixing (the chamber exchanges no heat)
     // and while a reference is missing.
     double GetPower() const;
+    // The sensible part of the power, kW: the dry-air flux times the specific heat of the
+    // moist air (cpa + cpv x at the mean humidity ratio of start and end, kJ/(kg K)) times
+    // the temperature rise. 0 where GetPower is 0 by rule (a mixing, a missing reference).
+    double GetSensiblePower() const;
+    // The latent part, kW: the rest of the power, what the change of moisture carries.
+    double GetLatentPower() const { return GetPower() - GetSensiblePower(); }
+    // Sensible over total power. Not a number where the total is under 1 % of the larger
+    // part (a mixing, an adiabatic spraying: sensible heat traded for latent), where the
+    // ratio says nothing.
+    double GetSensibleHeatRatio() const;
 
     // Rebuilds every display text from the current point states; fluxes per hour or, with
     // perSecondUnits, per second. Without the three references the texts stay as they are.
@@ -114,6 +124,9 @@ public:
     const std::string& GetFinalFluxText() const { return finalFluxText; }
     const std::string& GetTempDifferenceText() const { return tempDifferenceText; }
     const std::string& GetNotesText() const { return notesText; }
+    const std::string& GetSensiblePowerText() const { return sensiblePowerText; }
+    const std::string& GetLatentPowerText() const { return latentPowerText; }
+    const std::string& GetSensibleHeatRatioText() const { return sensibleHeatRatioText; }
 
     // The nine report lines of the texts as built last, labels in the current language.
     // The status-bar text of HitTest also uses the texts as built last.
@@ -219,6 +232,9 @@ private:
     std::string finalFluxText;
     std::string tempDifferenceText;
     std::string notesText;
+    std::string sensiblePowerText;
+    std::string latentPowerText;
+    std::string sensibleHeatRatioText;
     std::int32_t loadedType = 0;
     std::string loadedStartName;
     std::string loadedSecondName;

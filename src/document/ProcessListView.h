@@ -1,18 +1,27 @@
 #pragma once
 
+#include "resources/StringIds.h"
+
 #include <array>
 #include <string>
 
 class CSerializable;
 
 // What the air processes need of the process list: the widget implements it, tests fake
-// it. One row per process, nine columns.
+// it. One row per process, twelve columns.
 class CProcessListView {
 public:
-    static constexpr int columnCount = 9;
+    static constexpr int columnCount = 12;
+    static constexpr int notesColumn = 8;
     // The texts of a row in column order: name, layer, type, power demand, initial volume
-    // flux, final volume flux, temperature difference, moisture flux, notes (UTF-8).
+    // flux, final volume flux, temperature difference, moisture flux, notes, then the
+    // sensible and latent parts of the power and the sensible heat ratio (UTF-8).
     using RowTexts = std::array<std::string, columnCount>;
+    // The string id of a column's title.
+    static constexpr int ColumnTitleId(int column) {
+        return column <= notesColumn ? IDS_COLUMN_NAME + column
+                                     : IDS_COLUMN_SENSIBLE_POWER + column - notesColumn - 1;
+    }
 
     virtual int GetItemCount() const = 0;
     // Inserts a row at the index (0 .. GetItemCount()) with the texts, the image index and

@@ -116,9 +116,17 @@ void CRoomProcess::ComputeInletOutputs() {
     valid = true;
 }
 
+double CRoomProcess::GetSensibleHeatRatio() const {
+    if (totalHeatGains == 0.0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return inputs.heatGains / totalHeatGains;
+}
+
 void CRoomProcess::FormatTexts() {
     texts.totalHeatGains = Number("%.1lf", totalHeatGains);
-    texts.direction = Number("%12.6lg", direction);
+    // Without moisture gains the line is vertical: its direction is no number to show.
+    texts.direction = inputs.wetGains == 0.0 ? notAvailableText : Number("%12.6lg", direction);
+    texts.sensibleHeatRatio = Number("%.2lf", GetSensibleHeatRatio());
     texts.inletHumidity = Number("%.1lf", inletHumidity);
     texts.inletX = Number("%.4lf", inletState.x);
     texts.dryAirFlux = Number("%.4lf", dryAirFlux);

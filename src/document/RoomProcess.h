@@ -23,13 +23,14 @@ struct RoomInputs {
 // The outputs as the dialog's edits show them, with the decimal separator of the
 // interface language.
 struct RoomOutputTexts {
-    std::string totalHeatGains; // "%.1lf", W
-    std::string direction;      // "%12.6lg", kJ/kg
-    std::string inletHumidity;  // "%.1lf", %
-    std::string inletX;         // "%.4lf", kg/kg
-    std::string dryAirFlux;     // "%.4lf", kg/s
-    std::string wetAirFlux;     // "%.4lf", kg/s
-    std::string volumeFlux;     // "%.1lf", m3/h
+    std::string totalHeatGains;    // "%.1lf", W
+    std::string direction;         // "%12.6lg", kJ/kg; "n/a" without moisture gains
+    std::string inletHumidity;     // "%.1lf", %
+    std::string inletX;            // "%.4lf", kg/kg
+    std::string dryAirFlux;        // "%.4lf", kg/s
+    std::string wetAirFlux;        // "%.4lf", kg/s
+    std::string volumeFlux;        // "%.1lf", m3/h
+    std::string sensibleHeatRatio; // "%.2lf"; "n/a" without total heat gains
 };
 
 // What the room process hands to the chart view: the room point's name and state, and the
@@ -65,6 +66,9 @@ public:
     // Direction dh/dx of the room process, kJ/kg; the largest double (a vertical line)
     // without moisture gains.
     double GetDirection() const { return direction; }
+    // The room's sensible heat ratio: sensible heat gains Q over the total heat gains; not
+    // a number without total heat gains.
+    double GetSensibleHeatRatio() const;
     // The room state; (0, 0) when the inputs are out of range.
     ChartState GetRoomState() const { return roomState; }
     // The inlet state, unrounded; (0, 0) while not valid.

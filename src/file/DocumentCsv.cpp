@@ -141,6 +141,10 @@ void WriteProcessRows(std::ostream& csv, const CPsycharDoc& document) {
     std::vector<std::string> header;
     for (int id = IDS_COLUMN_NAME; id <= IDS_COLUMN_NOTES; ++id)
         header.push_back(LoadString(id));
+    // The power's parts are numbers, their unit in the title.
+    header.push_back(LoadString(IDS_COLUMN_SENSIBLE_POWER) + " (kW)");
+    header.push_back(LoadString(IDS_COLUMN_LATENT_POWER) + " (kW)");
+    header.push_back(LoadString(IDS_COLUMN_SENSIBLE_HEAT_RATIO));
     WriteTextRow(csv, header);
     const bool perSecond = document.perSecondUnits != 0;
     for (const auto& layer : document.GetLayers()) {
@@ -152,11 +156,17 @@ void WriteProcessRows(std::ostream& csv, const CPsycharDoc& document) {
                 continue;
             // The texts of the list, with units: a spreadsheet takes them as texts.
             process->BuildTexts(perSecond);
-            WriteTextRow(csv,
-                         {process->GetNameText(), process->GetLayerText(), process->GetTypeText(),
-                          process->GetPowerText(), process->GetInitialFluxText(),
-                          process->GetFinalFluxText(), process->GetTempDifferenceText(),
-                          process->GetMoistureFluxText(), process->GetNotesText()});
+            std::vector<std::string> cells;
+            for (const std::string* text :
+                 {&process->GetNameText(), &process->GetLayerText(), &process->GetTypeText(),
+                  &process->GetPowerText(), &process->GetInitialFluxText(),
+                  &process->GetFinalFluxText(), &process->GetTempDifferenceText(),
+                  &process->GetMoistureFluxText(), &process->GetNotesText()})
+                cells.push_back(CsvTextField(*text));
+            cells.push_back(CsvNumber(process->GetSensiblePower()));
+            cells.push_back(CsvNumber(process->GetLatentPower()));
+            cells.push_back(CsvNumber(process->GetSensibleHeatRatio()));
+            WriteRow(csv, cells);
         }
     }
 }

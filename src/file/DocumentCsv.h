@@ -12,8 +12,9 @@ class CPsycharDoc;
 // Two sections of the document's user layers (hidden ones included): one row per air point
 // (layer, name, every property of its state, its dry air, moist air and volume flux per
 // second), then after an empty line one row per process with the nine texts of the process
-// list, per hour or per second as the document's units toggle says. Header rows, CR LF line
-// ends and RFC 4180 quoting; numbers with 17 significant digits and a decimal point, empty
+// list ("Name" to "Notes"), per hour or per second as the document's units toggle says, then
+// the numbers of its sensible and latent power (kW) and its sensible heat ratio. Header rows, CR LF
+// line ends and RFC 4180 quoting; numbers with 17 significant digits and a decimal point, empty
 // where a value has no finite number. The texts are English whatever the interface
 // language, which is back as it was afterwards.
 //

@@ -63,6 +63,10 @@ constexpr int IDS_COLUMN_FINAL_VOLUME_FLUX = 20042;
 constexpr int IDS_COLUMN_TEMPERATURE_DIFFERENCE = 20043;
 constexpr int IDS_COLUMN_MOIST_FLUX = 20044;
 constexpr int IDS_COLUMN_NOTES = 20045;
+// The process list's columns after the notes.
+constexpr int IDS_COLUMN_SENSIBLE_POWER = 20400;
+constexpr int IDS_COLUMN_LATENT_POWER = 20401;
+constexpr int IDS_COLUMN_SENSIBLE_HEAT_RATIO = 20402;
 
 constexpr int IDS_BY_LAYER = 20048;
 constexpr int IDS_WRONG_INLET_FLUX_PARAMETERS = 20049;

@@ -98,9 +98,12 @@ TEST_F(ExportCommandTest, PointsThenProcessesWithHeadersQuotingAndFullPrecision)
                                                     "Final volume flux",
                                                     "Temperature difference",
                                                     "Moist flux",
-                                                    "Notes"};
+                                                    "Notes",
+                                                    "Sensible power (kW)",
+                                                    "Latent power (kW)",
+                                                    "SHR"};
     EXPECT_EQ(rows[5], processHeader);
-    ASSERT_EQ(rows[6].size(), 9u);
+    ASSERT_EQ(rows[6].size(), 12u);
     EXPECT_EQ(rows[6][0], "Out \"A\"->E");
     EXPECT_EQ(rows[6][1], "Supply, north");
     EXPECT_EQ(rows[6][2], "Heating");
@@ -110,6 +113,15 @@ TEST_F(ExportCommandTest, PointsThenProcessesWithHeadersQuotingAndFullPrecision)
     EXPECT_NE(rows[6][7].find(" kg/h"), std::string::npos);
     EXPECT_NE(rows[6][4].find(" m3/h"), std::string::npos);
     EXPECT_EQ(rows[6][8], "");
+    // The power's parts as numbers with all their digits: a heating is all sensible, but
+    // for the tiny change of x between the page columns.
+    const double power = std::strtod(rows[6][3].c_str(), nullptr);
+    const double sensible = std::strtod(rows[6][9].c_str(), nullptr);
+    const double latent = std::strtod(rows[6][10].c_str(), nullptr);
+    EXPECT_NEAR(sensible + latent, power, 0.05) << rows[6][3]; // the power text has 1 decimal
+    EXPECT_NEAR(latent, 0.0, 0.01 * sensible);
+    EXPECT_NEAR(std::strtod(rows[6][11].c_str(), nullptr), 1.0, 0.01);
+    EXPECT_NE(rows[6][9].find_first_of("eE."), std::string::npos) << "17 significant digits";
 
     ASSERT_EQ(RunPsycharCli({"export", chart, "--csv", csvPath, "--per-second"}).exitCode, exitOk);
     const std::vector<std::string> perSecond = ReadCsv(ReadFileText(csvPath))[6];

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -172,6 +173,11 @@ TEST_F(AirProcessTest, MixingTexts) {
     EXPECT_EQ(mixing->GetFinalFluxText(), "0.8598 m3/s");
     // The mixing chamber exchanges no heat, whatever the states.
     EXPECT_EQ(mixing->GetPower(), 0.0);
+    EXPECT_EQ(mixing->GetSensiblePower(), 0.0);
+    EXPECT_EQ(mixing->GetLatentPower(), 0.0);
+    EXPECT_TRUE(std::isnan(mixing->GetSensibleHeatRatio()));
+    EXPECT_EQ(mixing->GetSensiblePowerText(), "0.0 kW");
+    EXPECT_EQ(mixing->GetSensibleHeatRatioText(), "--------");
 }
 
 TEST_F(AirProcessTest, NotesByType) {
@@ -214,11 +220,60 @@ TEST_F(AirProcessTest, EqualEnthalpyIsNoPowerAndAddsZeroToTheCoolTotal) {
     spraying->BuildTexts(false);
     EXPECT_EQ(spraying->GetPowerText(), "0.0 kW");
     EXPECT_EQ(spraying->GetTypeText(), "Spraying - adiabatic");
+    // Sensible heat traded for latent heat: a ratio over no power says nothing.
+    EXPECT_LT(spraying->GetSensiblePower(), -7.0);
+    EXPECT_NEAR(spraying->GetLatentPower(), -spraying->GetSensiblePower(), 1e-12);
+    EXPECT_TRUE(std::isnan(spraying->GetSensibleHeatRatio()));
+    EXPECT_EQ(spraying->GetSensibleHeatRatioText(), "n/a");
 
     document.coolTotal = 1.5;
     spraying->AppendReport();
     EXPECT_EQ(document.heatTotal, 0.0);
     EXPECT_EQ(document.coolTotal, 1.5);
+}
+
+// The power split by kind. For unsaturated states h = (cpa + cpv x) t + r0 x, so with the
+// mean humidity ratio and temperature x̄, t̄ the latent part is m Δx (r0 + cpv t̄): the
+// vapour taken up or given off, carried at the mean temperature.
+TEST_F(AirProcessTest, SensibleAndLatentPartsOfThePowerByKind) {
+    struct Case {
+        ProcessType type;
+        int option;
+        double x1, t1, x2, t2, m;
+        const char* sensible;
+        const char* latent;
+        const char* ratio;
+    };
+    const Case cases[] = {
+        // 2 kg/s heated from 20 to 30 °C at x = 0.01: all sensible.
+        {ProcessType::Heating, 0, 0.01, 20.0, 0.01, 30.0, 2.0, "20.5 kW", "0.0 kW", "1.00"},
+        // Cooled and dried from (0.012, 30 °C) to (0.008, 14 °C): -16.40 and -10.17 kW.
+        {ProcessType::Cooling, 0, 0.012, 30.0, 0.008, 14.0, 1.0, "-16.4 kW", "-10.2 kW", "0.62"},
+        // Steam of about 2676 kJ/kg: almost all latent.
+        {ProcessType::SteamInjection, 0, 0.008, 20.0, 0.010, 20.4, 1.5, "0.6 kW", "7.6 kW", "0.07"},
+        // Heated and moistened at once; heat given off by a room's supply air.
+        {ProcessType::Polytropic, 0, 0.006, 10.0, 0.009, 24.0, 0.6, "8.6 kW", "4.6 kW", "0.65"},
+        {ProcessType::Polytropic, 0, 0.009, 16.0, 0.0094, 24.0, 0.6, "4.9 kW", "0.6 kW", "0.89"},
+    };
+    for (const Case& c : cases) {
+        CAirPoint* start = AddPoint("S", c.x1, c.t1, c.m);
+        CAirPoint* end = AddPoint("E", c.x2, c.t2, c.m);
+        CAirProcess* process = AddProcess(c.type, start, end, 0.0, 0.0, c.option);
+        const double meanX = (c.x1 + c.x2) / 2.0;
+        const double meanT = (c.t1 + c.t2) / 2.0;
+        const double sensible = c.m * (CAir::cpa + CAir::cpv * meanX) * (c.t2 - c.t1);
+        const double latent = c.m * (c.x2 - c.x1) * (CAir::r0 + CAir::cpv * meanT);
+        EXPECT_NEAR(process->GetSensiblePower(), sensible, 1e-9) << process->GetName();
+        EXPECT_NEAR(process->GetLatentPower(), latent, 1e-9) << process->GetName();
+        EXPECT_NEAR(process->GetSensiblePower() + process->GetLatentPower(), process->GetPower(),
+                    1e-12);
+        process->BuildTexts(false);
+        EXPECT_EQ(process->GetSensiblePowerText(), c.sensible) << process->GetName();
+        EXPECT_EQ(process->GetLatentPowerText(), c.latent) << process->GetName();
+        EXPECT_EQ(process->GetSensibleHeatRatioText(), c.ratio) << process->GetName();
+        process->Unlink();
+        layer->DeleteObjects();
+    }
 }
 
 TEST_F(AirProcessTest, NonFiniteValuesReadNotAvailable) {
@@ -322,9 +377,9 @@ TEST_F(AirProcessTest, FillListAppendsTheRowWithTheDocumentsUnits) {
     ASSERT_EQ(list.rows.size(), 2u);
     EXPECT_EQ(heating->GetListIndex(), 0);
     EXPECT_EQ(polytropic->GetListIndex(), 1);
-    const CProcessListView::RowTexts heatingRow{"P1->P2",    "Layer1",      "Heating",
-                                                "20.5 kW",   "6155.1 m3/h", "6365.0 m3/h",
-                                                "10.0 st.C", "0.0 kg/h",    ""};
+    const CProcessListView::RowTexts heatingRow{
+        "P1->P2",    "Layer1",   "Heating", "20.5 kW", "6155.1 m3/h", "6365.0 m3/h",
+        "10.0 st.C", "0.0 kg/h", "",        "20.5 kW", "0.0 kW",      "1.00"};
     EXPECT_EQ(list.rows[0].texts, heatingRow);
     EXPECT_EQ(list.rows[0].image, 2);
     EXPECT_EQ(list.rows[0].item, heating);

@@ -83,14 +83,38 @@ TEST_F(RoomProcessTest, WithoutMoistureGainsTheInletLiesStraightBelowTheRoom) {
     room.SetInputs(inputs);
     ASSERT_TRUE(room.IsValid());
     EXPECT_EQ(room.GetDirection(), std::numeric_limits<double>::max());
-    EXPECT_EQ(room.GetTexts().direction, "1.79769e+308");
+    // The vertical line's direction is the largest double, shown as no number.
+    EXPECT_EQ(room.GetTexts().direction, "n/a");
     EXPECT_EQ(room.GetTotalHeatGains(), 5000.0);
+    EXPECT_EQ(room.GetSensibleHeatRatio(), 1.0);
+    EXPECT_EQ(room.GetTexts().sensibleHeatRatio, "1.00");
     EXPECT_EQ(room.GetInletState().x, room.GetRoomState().x);
     EXPECT_NEAR(room.GetRoomState().x, 0.009422, 5e-7);
     EXPECT_NEAR(room.GetInletState().h, Calculator().EnthalpyAt(room.GetRoomState().x, 16.0),
                 1e-12);
     EXPECT_NEAR(room.GetDryAirFlux(), 5.0 / (room.GetRoomState().h - room.GetInletState().h),
                 1e-12);
+}
+
+TEST_F(RoomProcessTest, SensibleHeatRatioOfTheRoomsGains) {
+    struct Case {
+        double heatGains; // W
+        double wetGains;  // g/h
+        const char* ratio;
+    };
+    const Case cases[] = {
+        {5000.0, 1000.0, "0.88"}, // 5000 W of 5000 + 2500 · 1000 / 3600 W
+        {5000.0, 0.0, "1.00"},
+        {-1000.0, 1000.0, "3.27"}, // a room that loses heat: -1000 W of -305.6 W
+        {0.0, 0.0, "n/a"},         // no gains: no ratio
+    };
+    for (const Case& c : cases) {
+        RoomInputs inputs = Example();
+        inputs.heatGains = c.heatGains;
+        inputs.wetGains = c.wetGains;
+        room.SetInputs(inputs);
+        EXPECT_EQ(room.GetTexts().sensibleHeatRatio, c.ratio) << c.heatGains << " " << c.wetGains;
+    }
 }
 
 TEST_F(RoomProcessTest, InletAtTheRoomTemperatureCannotBeComputed) {

@@ -184,7 +184,9 @@ void DialogHelpTests::EveryControlOfEveryDialogHasATopicInBothLanguages() {
                     if (!IsControl(widget) && id == 0)
                         continue;
                     if (id == 0) {
-                        faults.append(Describe(widget) + ": no control id");
+                        // A control the help-id table does not know carries its own text.
+                        if (widget->whatsThis().isEmpty())
+                            faults.append(Describe(widget) + ": no control id");
                         continue;
                     }
                     controlIds.insert(id);

@@ -75,14 +75,15 @@ void ProcessListWidgetTest::ColumnsHaveTheirHeadingsAndAlignment() {
     ListDocument fixture;
     fixture.AddHeating("A");
     CProcessListWidget list(fixture.document);
-    QCOMPARE(list.columnCount(), 9);
+    QCOMPARE(list.columnCount(), 12);
     QStringList headings;
     for (int column = 0; column < list.columnCount(); ++column)
         headings << list.headerItem()->text(column);
-    QCOMPARE(headings,
-             QStringList({"Name", "Layer", "Type", "Power demand", "Initial volume flux",
-                          "Final volume flux", "Temperature difference", "Moist flux", "Notes"}));
-    const bool rightAligned[] = {false, false, false, true, true, true, true, true, false};
+    QCOMPARE(headings, QStringList({"Name", "Layer", "Type", "Power demand", "Initial volume flux",
+                                    "Final volume flux", "Temperature difference", "Moist flux",
+                                    "Notes", "Sensible power", "Latent power", "SHR"}));
+    const bool rightAligned[] = {false, false, false, true, true, true,
+                                 true,  true,  false, true, true, true};
     for (int column = 0; column < list.columnCount(); ++column) {
         const auto alignment = Qt::Alignment(list.topLevelItem(0)->textAlignment(column));
         QCOMPARE(bool(alignment & Qt::AlignRight), rightAligned[column]);
@@ -107,7 +108,9 @@ void ProcessListWidgetTest::RowsShowTheProcessTextsAndLayerImage() {
         QStringList({"As->Ae", "Layer1", "Heating", QString::fromStdString(heating->GetPowerText()),
                      QString::fromStdString(heating->GetInitialFluxText()),
                      QString::fromStdString(heating->GetFinalFluxText()), "10.0 st.C",
-                     QString::fromStdString(heating->GetMoistureFluxText()), ""}));
+                     QString::fromStdString(heating->GetMoistureFluxText()), "",
+                     QString::fromStdString(heating->GetSensiblePowerText()),
+                     QString::fromStdString(heating->GetLatentPowerText()), "1.00"}));
     QCOMPARE(CProcessListWidget::RowImage(row), 12); // blue
     QCOMPARE(CProcessListWidget::RowImage(list.FindRow(red)), 9);
     QVERIFY(!row->icon(0).isNull());

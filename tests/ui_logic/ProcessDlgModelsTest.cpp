@@ -351,6 +351,7 @@ TEST_F(RoomProcessDlgModelTest, ComputesAsTheUserTypes) {
     EXPECT_EQ(model.GetOutputText(Model::DryAirFlux), "0.6092");
     EXPECT_EQ(model.GetOutputText(Model::WetAirFlux), "0.6147");
     EXPECT_EQ(model.GetOutputText(Model::VolumeFlux), "1846.2");
+    EXPECT_EQ(model.GetOutputText(Model::SensibleHeatRatio), "0.88"); // 5000 W of 5694.4 W
     EXPECT_FALSE(model.CheckOk(Layer()));
 
     const RoomProcessRequest request = model.Result();
@@ -365,7 +366,8 @@ TEST_F(RoomProcessDlgModelTest, ComputesAsTheUserTypes) {
 
 TEST_F(RoomProcessDlgModelTest, WithoutMoistureGainsTheInletLiesStraightBelow) {
     const Model model = Room("0");
-    EXPECT_EQ(model.GetOutputText(Model::Direction), "1.79769e+308");
+    EXPECT_EQ(model.GetOutputText(Model::Direction), "n/a");
+    EXPECT_EQ(model.GetOutputText(Model::SensibleHeatRatio), "1.00");
     EXPECT_NEAR(model.GetComputation().GetInletState().x, 0.009422, 5e-7);
     EXPECT_FALSE(model.CheckOk(Layer()));
 }

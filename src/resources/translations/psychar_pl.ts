@@ -1011,6 +1011,14 @@ Przywróć otwiera zaznaczone dokumenty (zapisz każdy tam, gdzie jego miejsce),
         <translation>Kierunek przemiany di/dx</translation>
     </message>
     <message>
+        <source>Sensible heat ratio</source>
+        <translation>Współczynnik ciepła jawnego</translation>
+    </message>
+    <message>
+        <source>The room&apos;s sensible heat ratio: the sensible heat gains over the total heat gains.</source>
+        <translation>Współczynnik ciepła jawnego pomieszczenia: jawne zyski ciepła podzielone przez całkowite zyski ciepła.</translation>
+    </message>
+    <message>
         <source>Inlet air</source>
         <translation>Powietrze nawiewane</translation>
     </message>

@@ -62,6 +62,10 @@ CRoomProcessDlg::CRoomProcessDlg(RoomProcessDlgModel& dialogModel, const CLayer*
            QStringLiteral("W"));
     AddRow(roomGrid, 5, tr("Process direction di/dx"), outputs[Model::Direction],
            QStringLiteral("kJ/kg"));
+    AddRow(roomGrid, 6, tr("Sensible heat ratio"), outputs[Model::SensibleHeatRatio], {});
+    outputs[Model::SensibleHeatRatio]->setWhatsThis(
+        tr("The room's sensible heat ratio: the sensible heat gains over the total heat "
+           "gains."));
 
     auto* inlet = new QGroupBox(tr("Inlet air"), this);
     auto* inletGrid = new QGridLayout(inlet);

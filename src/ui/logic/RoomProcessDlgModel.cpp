@@ -23,7 +23,7 @@ int RoomProcessDlgModel::ControlOf(Input input) {
 }
 
 int RoomProcessDlgModel::ControlOf(Output output) {
-    constexpr int controls[outputCount] = {1153, 1161, 1157, 1162, 1160, 1159, 1158};
+    constexpr int controls[outputCount] = {1153, 1161, 1157, 1162, 1160, 1159, 1158, 0};
     return controls[output];
 }
 
@@ -54,9 +54,11 @@ const std::string& RoomProcessDlgModel::GetOutputText(Output output) const {
     case WetAirFlux:
         return texts.wetAirFlux;
     case VolumeFlux:
+        return texts.volumeFlux;
+    case SensibleHeatRatio:
         break;
     }
-    return texts.volumeFlux;
+    return texts.sensibleHeatRatio;
 }
 
 std::optional<ProcessDlgRefusal> RoomProcessDlgModel::CheckOk(const CLayer* activeLayer) const {

@@ -28,9 +28,10 @@ public:
         InletX,
         DryAirFlux,
         WetAirFlux,
-        VolumeFlux
+        VolumeFlux,
+        SensibleHeatRatio
     };
-    static constexpr int outputCount = 7;
+    static constexpr int outputCount = 8;
 
     // pressure: the document's, Pa.
     RoomProcessDlgModel(double pressure, std::string proposedName);
@@ -41,6 +42,8 @@ public:
     const std::string& GetInputText(Input input) const { return inputTexts[input]; }
     const std::string& GetOutputText(Output output) const;
     static int ControlOf(Input input);
+    // The control id of an output; 0 for the sensible heat ratio, which the help-id table
+    // does not know.
     static int ControlOf(Output output);
     const CRoomProcess& GetComputation() const { return room; }
 

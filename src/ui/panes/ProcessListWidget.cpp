@@ -27,9 +27,10 @@ constexpr int objectRole = Qt::UserRole;
 constexpr int imageRole = Qt::UserRole + 1;
 constexpr int layerColumn = 1;
 
-// Power demand to moisture flux are numbers, right-aligned; the names and notes are not.
+// Power demand to moisture flux and the columns after the notes are numbers,
+// right-aligned; the names and notes are not.
 bool IsNumberColumn(int column) {
-    return column >= 3 && column <= 7;
+    return (column >= 3 && column <= 7) || column > CProcessListView::notesColumn;
 }
 
 Qt::Alignment ColumnAlignment(int column) {
@@ -70,7 +71,7 @@ CProcessListWidget::CProcessListWidget(CPsycharDoc& doc, QWidget* parent)
     setMinimumSize(1, 1);
     QStringList headings;
     for (int column = 0; column < CProcessListView::columnCount; ++column)
-        headings << QString::fromStdString(LoadString(IDS_COLUMN_NAME + column));
+        headings << QString::fromStdString(LoadString(CProcessListView::ColumnTitleId(column)));
     setHeaderLabels(headings);
     for (int column = 0; column < CProcessListView::columnCount; ++column)
         headerItem()->setTextAlignment(column, ColumnAlignment(column));

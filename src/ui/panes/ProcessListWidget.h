@@ -10,8 +10,9 @@
 class CPsycharDoc;
 
 // The process list of a chart window: a report list with one row per air process of the
-// shown user layers, in nine columns (name, layer, type, power demand, initial and final
-// volume flux, temperature difference, moisture flux, notes), the row's image chosen by
+// shown user layers, in twelve columns (name, layer, type, power demand, initial and final
+// volume flux, temperature difference, moisture flux, notes, sensible and latent power,
+// sensible heat ratio), the row's image chosen by
 // the colour of the process's layer. The processes insert their own rows; the list is
 // rebuilt on hint 2 in layer order and sorted by layer text after a new row. Selecting a
 // row selects its process on the chart. Each column is as wide as its heading and its
