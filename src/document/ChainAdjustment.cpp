@@ -10,6 +10,7 @@
 #include "document/ProcessStates.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -321,13 +322,59 @@ void AdjustToEnd(CAirProcess& process) {
     }
 }
 
+// Whether the process's rule leaves its start where it is (a fog removing places the
+// mixing point on the mixing line, which the mixing's own rule keeps there): such a
+// process must follow a start that the walk moved after it was adjusted.
+bool KeepsItsStart(const CAirProcess& process) {
+    switch (process.GetType()) {
+    case ProcessType::Cooling:
+    case ProcessType::Mixing:
+    case ProcessType::Polytropic:
+    case ProcessType::FogRemoving:
+        return true;
+    case ProcessType::Spraying:
+        return process.GetOption() == 0;
+    case ProcessType::Heating:
+    case ProcessType::SteamInjection:
+        break;
+    }
+    return false;
+}
+
+bool SameState(ChartState a, ChartState b) {
+    return a.x == b.x && a.h == b.h;
+}
+
+// One process of the upstream walk: the end state its rule was given and the start it
+// left.
+struct WalkedProcess {
+    CAirProcess* process;
+    ChartState endGiven;
+    ChartState startLeft;
+};
+
 } // namespace
 
 void CAirProcess::UpdateFromEnd() {
     // Every process upstream adapts to its start as the process after it left it, whether or
     // not that start moved; walked as a loop up to the first point without an incoming
     // process.
+    std::vector<WalkedProcess> walked;
     for (CAirProcess* process = this; ::HasPoints(process);
-         process = process->startPoint->inProcess)
+         process = process->startPoint->inProcess) {
+        const ChartState endGiven = StateOf(*process->endPoint);
         AdjustToEnd(*process);
+        walked.push_back({process, endGiven, StateOf(*process->startPoint)});
+    }
+    // A process upstream may since have moved the start of one adjusted before it (a cooling
+    // pulling its end onto its by-pass line): from the top of the chain down, each process
+    // whose rule keeps its start applies its rule once more, to the end it was given, so
+    // that a cooler that was left cooling keeps cooling.
+    for (auto step = walked.rbegin(); step != walked.rend(); ++step) {
+        CAirProcess& process = *step->process;
+        if (!KeepsItsStart(process) || SameState(StateOf(*process.startPoint), step->startLeft))
+            continue;
+        SetState(*process.endPoint, step->endGiven);
+        AdjustToEnd(process);
+    }
 }

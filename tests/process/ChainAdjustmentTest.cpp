@@ -455,3 +455,73 @@ TEST_F(ChainAdjustmentTest, PointMovedByTheUserAdaptsUpstreamThenDownstream) {
     EXPECT_EQ(H->air.x, 0.008);
     EXPECT_NEAR(H->air.t, 28.0, 1e-9);
 }
+
+// A cooling after another process, its end moved: whatever the upstream walk does to the
+// cooling's start afterwards (a cooling pulling its end onto its by-pass line, a spraying
+// onto its wet-bulb line), the cooling still cools: its end is no warmer, moister or richer
+// in enthalpy than its start, and its power is no heat demand.
+TEST_F(ChainAdjustmentTest, CoolingAfterAnotherProcessNeverHeatsWhereverItsEndIsMoved) {
+    enum class Upstream { DryCreatedCooling, WetCooling, AdiabaticSpraying, FogRemoving };
+    struct Move {
+        const char* what;
+        double dx; // from the cooling's start as built
+        double t;  // °C; below the dew point for the move beyond saturation
+        double dt; // added to the start's temperature when t is NaN
+    };
+    const double relative = std::nan("");
+    const Move moves[] = {
+        {"drier", -0.002, relative, -2.0},
+        {"equal x", 0.0, relative, -1.0},
+        {"moister", 0.0005, relative, -0.5},
+        {"beyond saturation", 0.004, 5.0, 0.0},
+    };
+    for (Upstream kind : {Upstream::DryCreatedCooling, Upstream::WetCooling,
+                          Upstream::AdiabaticSpraying, Upstream::FogRemoving}) {
+        for (const Move& move : moves) {
+            SCOPED_TRACE(testing::Message()
+                         << "upstream " << static_cast<int>(kind) << ", " << move.what);
+            document.EraseAll();
+            layer = document.GetActiveLayer();
+            CAirPoint* A = nullptr;
+            switch (kind) {
+            case Upstream::DryCreatedCooling: // drawn at constant x, off the by-pass line
+                A = AddPoint("A", 0.012, 25.0);
+                Connect(ProcessType::Cooling, AddStart(), A, 0.1, 18.0);
+                break;
+            case Upstream::WetCooling:
+                A = AddPoint("A", 0.012, 25.0);
+                Connect(ProcessType::Cooling, AddStart(), A, 0.1, 18.0);
+                MoveEnd(A, 0.009, 15.0);
+                break;
+            case Upstream::AdiabaticSpraying:
+                A = AddPoint("A", 0.014, 25.0);
+                Connect(ProcessType::Spraying, AddStart(), A, 0.95, 0.0, 1);
+                MoveEnd(A, 0.014, 25.0);
+                break;
+            case Upstream::FogRemoving: {
+                CAirPoint* warm = AddPoint("W", 0.030, 35.0);
+                CAirPoint* cold = AddPoint("K", 0.002, 0.0);
+                CAirPoint* mixingPoint = AddPoint("M", 0.016, 15.0);
+                A = AddPoint("A", 0.016, 20.0);
+                Connect(ProcessType::Mixing, warm, mixingPoint, 0.5, 0.0, 1, cold)->UpdateEnd();
+                Connect(ProcessType::FogRemoving, mixingPoint, A)->UpdateEnd();
+                break;
+            }
+            }
+            const ChartState built = StateOf(*A);
+            const double tBuilt = A->air.t;
+            CAirPoint* B = AddPoint("B", built.x, tBuilt - 3.0);
+            CAirProcess* cooling = Connect(ProcessType::Cooling, A, B, 0.1, tBuilt - 5.0);
+
+            const double x = built.x + move.dx;
+            MoveEnd(B, x, std::isnan(move.t) ? tBuilt + move.dt : move.t);
+            EXPECT_LE(B->air.t, A->air.t + 1e-9);
+            EXPECT_LE(B->air.x, A->air.x + 1e-12);
+            EXPECT_LE(B->air.h, A->air.h + 1e-9);
+            EXPECT_LE(cooling->GetPower(), 1e-9);
+            if (move.dx < 0 && A->air.x > x) {
+                EXPECT_EQ(B->air.x, x) << "a drier move keeps the user's x";
+            }
+        }
+    }
+}
