@@ -21,6 +21,20 @@ CompletionError CheckInlets(const CAirProcess& process) {
     return CompletionError::None;
 }
 
+// The state of the new end point: a mixing's is the mixture of its inlets by the share it
+// will have, exactly (its place on the page follows from it); any other end is the state of
+// the position the drag left.
+ChartState EndState(const CPsycharDoc& document, const CAirProcess& process) {
+    if (process.GetType() != ProcessType::Mixing)
+        return FromPage(document.GetCoordSystem(), process.GetEndPosition());
+    const CAirPoint& first = *process.GetStartPoint();
+    const CAirPoint& second = *process.GetSecondPoint();
+    const double factor = process.GetParameter1();
+    const double share =
+        IsSetMixFactor(factor) ? factor : FluxShare(first.dryAirFlux, second.dryAirFlux);
+    return MixingLine{StateOf(first), StateOf(second)}.MixtureAt(share);
+}
+
 CAirProcess* AddToActiveLayer(CPsycharDoc& document, std::unique_ptr<CAirProcess> process) {
     CAirProcess* added = process.get();
     document.GetActiveLayer()->AddObject(std::move(process));
@@ -57,7 +71,7 @@ CompletedProcess CompleteProcess(CPsycharDoc& document, std::unique_ptr<CAirProc
     completed.error = CheckInlets(*process);
     if (completed.error != CompletionError::None)
         return completed;
-    const ChartState end = FromPage(document.GetCoordSystem(), process->GetEndPosition());
+    const ChartState end = EndState(document, *process);
     CAirPoint* endPoint = document.AddPoint(end.x, end.h, endName, isolineFlags);
     if (endPoint == nullptr) {
         completed.error = CompletionError::NameTaken;

@@ -30,7 +30,8 @@ struct CompletedProcess {
 };
 
 // Completes a process being created, as the chart view does when the button is released:
-// the end point is added to the active layer at the chart state of GetEndPosition(), named
+// the end point is added to the active layer at the chart state of GetEndPosition() (a
+// mixing's at the exact mixture of its inlets by its share), named
 // endName, with the isoline flags; AttachEndPoint sets the fluxes and links; the process is
 // added to the active layer; a mixing with its option set adds the fog-free point named
 // fogFreeName (at the saturation point of a fog mixture, else at the mixture) and the

@@ -132,6 +132,45 @@ TEST_F(ProcessCompletionTest, UnsaturatedMixtureGetsItsFogFreePointAtTheMixture)
     EXPECT_EQ(StateOf(*completed.fogFreePoint).h, completed.endPoint->air.h);
 }
 
+// The mixing point is the mass-weighted mixture of its inlets, not the state of a page
+// position near it, and its fog-free point is that mixture's own fog-free state.
+TEST_F(ProcessCompletionTest, MixingPointIsTheExactMixtureOfItsInlets) {
+    struct Case {
+        const char* what;
+        double factor; // -1: from the fluxes
+        double x2, t2; // the second inlet
+        bool fog;
+    };
+    const Case cases[] = {
+        {"set factor", 0.6, 0.005, 10.0, false},
+        {"factor from the fluxes", -1.0, 0.002, -5.0, false},
+        {"into fog", 0.5, 0.030, 35.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        document.EraseAll();
+        layer = document.GetActiveLayer();
+        CAirPoint* first =
+            AddPoint(c.fog ? "C" : "G", c.fog ? 0.002 : 0.012, c.fog ? 0.0 : 30.0, 2.0);
+        CAirPoint* second = AddPoint("H", c.x2, c.t2, 1.0);
+        auto mixing = NewProcess(ProcessType::Mixing, first, c.factor, 0.0, 1);
+        mixing->SetFogFreeName("F");
+        mixing->TrackEnd(nullptr, second->GetPagePosition());
+        mixing->SetSecondPoint(second);
+        const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0);
+        ASSERT_EQ(completed.error, CompletionError::None);
+        const double share = c.factor > 0 ? c.factor : 2.0 / 3.0;
+        const CAirPoint& M = *completed.endPoint;
+        EXPECT_NEAR(M.air.x, share * first->air.x + (1 - share) * second->air.x, 1e-15);
+        EXPECT_NEAR(M.air.h, share * first->air.h + (1 - share) * second->air.h, 1e-12);
+        EXPECT_EQ(M.air.state != 0, c.fog);
+        ASSERT_NE(completed.fogFreePoint, nullptr);
+        const ChartState fogFree = FogFreeState(M.air);
+        EXPECT_EQ(completed.fogFreePoint->air.x, fogFree.x);
+        EXPECT_EQ(completed.fogFreePoint->air.h, fogFree.h);
+    }
+}
+
 TEST_F(ProcessCompletionTest, TakenFogFreeNameLeavesTheMixingAlone) {
     CAirPoint* S = AddStart();
     CAirPoint* S2 = AddPoint("S2", 0.005, 10.0);
