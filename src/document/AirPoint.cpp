@@ -127,6 +127,14 @@ void CAirPoint::SetValuePosition(double x, double h) {
     Recalc();
 }
 
+void CAirPoint::MoveStateTo(double x, double h) {
+    PointSettings settings;
+    GetSettings(settings);
+    settings.x = x;
+    settings.h = h;
+    SetParams(settings);
+}
+
 PagePoint CAirPoint::ToPage(double x, double h) const {
     return coordSystem->ChartToPage(x, h);
 }
@@ -434,15 +442,6 @@ int CAirPoint::HitTest(PagePoint point) {
     const PagePoint page = GetPagePosition();
     const bool hit = std::hypot(static_cast<double>(page.x) - point.x,
                                 static_cast<double>(page.y) - point.y) < hitDistance;
-    CUiServices* services = GetUiServices();
-    if (hit) {
-        const PointTexts& shown = FormatTexts();
-        if (services)
-            services->SetStatusMessage(FormatMessage(IDS_STATUS_POINT, {name}) +
-                                       FormatMessage(IDS_STATUS_POINT_STATE, {shown.t, shown.phi}));
-    } else if (services) {
-        services->SetStatusMessage("");
-    }
     return hit ? 1 : 0;
 }
 

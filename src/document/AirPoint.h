@@ -62,6 +62,10 @@ public:
     void GetSettings(PointSettings& s) const;
     // Moves the state to (x in kg/kg, h in kJ/kg) and recomputes (Recalc).
     void SetValuePosition(double x, double h);
+    // Moves the state to (x in kg/kg, h in kJ/kg) with the point's own settings (not the
+    // document's, as Recalc takes) and builds its isolines again: the diagram point as it
+    // follows the pointer.
+    void MoveStateTo(double x, double h);
     // Page position of the state; (0, 0) without a coordinate system.
     PagePoint GetPagePosition() const;
 
@@ -116,6 +120,8 @@ public:
     // Returns 1 when a process was updated, else 0.
     int UpdateLinked() override;
     int MoveTo(int x, int y) override;
+    // Whether the page point lies closer than 1 mm to the point's page position (1) or
+    // not (0).
     int HitTest(PagePoint point) override;
     int FillInfo(CPointsTreeView* view) override;
     int Recalc() override;

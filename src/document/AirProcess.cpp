@@ -8,7 +8,6 @@
 #include "document/ProcessListView.h"
 #include "document/PsycharDoc.h"
 #include "document/Report.h"
-#include "document/UiServices.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
@@ -395,23 +394,13 @@ CGrphObj::ReportPart CAirProcess::MakeReportPart(bool perSecondUnits) {
 // --- Hit test and drawing ---
 
 int CAirProcess::HitTest(PagePoint point) {
-    bool hit = false;
-    if (HasPoints()) {
-        const PagePoint a = startPoint->GetPagePosition();
-        // A mixing is hit along its mixing line, between the two inlets.
-        const PagePoint b = type == ProcessType::Mixing ? secondPoint->GetPagePosition()
-                                                        : endPoint->GetPagePosition();
-        hit = InsideHalfOpen(HitZone(a, b), point) && DistanceFromLine(point, a, b) < 5.0;
-    }
-    if (CUiServices* services = GetUiServices()) {
-        if (hit)
-            services->SetStatusMessage(
-                FormatMessage(IDS_STATUS_PROCESS, {nameText, powerText}) +
-                FormatMessage(IDS_STATUS_PROCESS_FLUX, {initialFluxText, finalFluxText}));
-        else
-            services->SetStatusMessage({});
-    }
-    return hit ? 1 : 0;
+    if (!HasPoints())
+        return 0;
+    const PagePoint a = startPoint->GetPagePosition();
+    // A mixing is hit along its mixing line, between the two inlets.
+    const PagePoint b =
+        type == ProcessType::Mixing ? secondPoint->GetPagePosition() : endPoint->GetPagePosition();
+    return InsideHalfOpen(HitZone(a, b), point) && DistanceFromLine(point, a, b) < 5.0 ? 1 : 0;
 }
 
 int CAirProcess::Draw(CDC* dc, const PageRect& /*update*/) {

@@ -129,7 +129,6 @@ public:
     const std::string& GetSensibleHeatRatioText() const { return sensibleHeatRatioText; }
 
     // The nine report lines of the texts as built last, labels in the current language.
-    // The status-bar text of HitTest also uses the texts as built last.
     std::vector<std::string> ReportLines() const;
     // Deletes the process list row at listIndex.
     void RemoveListRow(CProcessListView* list) const;
@@ -164,8 +163,7 @@ public:
     void AppendReport() override;
     // Rebuilds the texts with the units; the nine report lines and the power.
     ReportPart MakeReportPart(bool perSecondUnits) override;
-    // Whether the page point lies on the process line; shows the process's texts in the
-    // status bar on a hit and empties it on a miss.
+    // Whether the page point lies on the process line (1) or not (0).
     int HitTest(PagePoint point) override;
     // Rebuilds the texts with the document's units and appends the process's row.
     int FillList(CProcessListView* view) override;

@@ -1,6 +1,5 @@
 #include "document/DragParameters.h"
 
-#include "chart/ChartSettings.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/ProcessStates.h"
@@ -19,12 +18,7 @@ std::string Number(const char* format, double value) {
 
 void MoveCursor(CAirPoint& cursor, PagePoint page) {
     ChartState state = FromPage(cursor.GetCoordSystem(), page);
-    state.x = std::max(state.x, 0.0);
-    PointSettings settings;
-    cursor.GetSettings(settings);
-    settings.x = state.x;
-    settings.h = state.h;
-    cursor.SetParams(settings);
+    cursor.MoveStateTo(std::max(state.x, 0.0), state.h);
 }
 
 } // namespace

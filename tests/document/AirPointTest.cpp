@@ -285,14 +285,13 @@ TEST_F(AirPointTest, NothingIsDrawnOutsideTheUpdateRectangle) {
     EXPECT_TRUE(dc.GetCalls().empty());
 }
 
-TEST_F(AirPointTest, HitTestShowsNameTemperatureAndHumidity) {
+TEST_F(AirPointTest, HitTestReachesOneMillimetreAndWritesNoStatus) {
     CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
     const PagePoint p = point->GetPagePosition();
     EXPECT_EQ(point->HitTest({p.x + 6, p.y + 7}), 1); // 9.2 units away
-    EXPECT_EQ(services.GetStatusMessage(),
-              "Point P1: Temperature = 20.1 st.C, Relative humidity = 67.3 %");
     EXPECT_EQ(point->HitTest({p.x + 6, p.y + 8}), 0); // exactly 10
-    EXPECT_EQ(services.GetStatusMessage(), "");
+    // The chart view makes the status summary of what it hit.
+    EXPECT_TRUE(services.GetStatusMessages().empty());
 }
 
 TEST_F(AirPointTest, MoveToAndDragToTakeTheStateAtThePagePoint) {
@@ -327,6 +326,19 @@ TEST_F(AirPointTest, RecalcTakesTheDocumentPressureAndKeepsTheState) {
     EXPECT_DOUBLE_EQ(point->air.h, 45.6);
     EXPECT_EQ(point->GetColor(), RGB(0, 128, 0));
     EXPECT_EQ(point->GetIsolineFlags(), IsolineDryBulb);
+}
+
+// The diagram point follows the pointer with its own pressure and isolines, not the
+// document's, which may have changed since it was made.
+TEST_F(AirPointTest, MoveStateToKeepsThePointsOwnSettings) {
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineDryBulb);
+    document->settings.pointSettings.pressure = 80000.0;
+    point->MoveStateTo(0.012, 50.0);
+    EXPECT_DOUBLE_EQ(point->air.x, 0.012);
+    EXPECT_DOUBLE_EQ(point->air.h, 50.0);
+    EXPECT_DOUBLE_EQ(point->air.pressure, 100000.0);
+    EXPECT_EQ(point->GetIsolineFlags(), IsolineDryBulb);
+    ASSERT_EQ(point->GetIsolineRuns().size(), 1u);
 }
 
 TEST_F(AirPointTest, FillInfoInsertsThePointAndItsSixteenParameters) {

@@ -84,25 +84,20 @@ TEST_F(AirProcessTest, MixingIsHitAlongItsMixingLine) {
     EXPECT_EQ(mixing->HitTest({1100, 875}), 1);
 }
 
-TEST_F(AirProcessTest, HitTestWritesTheStatusBar) {
+TEST_F(AirProcessTest, HitTestWritesNoStatus) {
     CAirPoint* a = AddPointAt("A", 1000, 800);
     CAirPoint* b = AddPointAt("B", 1400, 1100);
     CAirProcess* process = AddProcess(ProcessType::Polytropic, a, b);
     process->BuildTexts(false);
-
     EXPECT_EQ(process->HitTest({1200, 950}), 1);
-    EXPECT_EQ(services.GetStatusMessage(),
-              "Process A->B: Heat demand = " + process->GetPowerText() +
-                  ", Volume flux: initial = " + process->GetInitialFluxText() +
-                  ", final = " + process->GetFinalFluxText());
     EXPECT_EQ(process->HitTest({100, 100}), 0);
-    EXPECT_EQ(services.GetStatusMessage(), "");
+    // The chart view makes the status summary of what it hit.
+    EXPECT_TRUE(services.GetStatusMessages().empty());
 }
 
 TEST_F(AirProcessTest, HitTestWithoutPointsMisses) {
     CAirProcess process(ProcessType::Heating);
     EXPECT_EQ(process.HitTest({0, 0}), 0);
-    EXPECT_EQ(services.GetStatusMessage(), "");
 }
 
 TEST_F(AirProcessTest, DrawsBothInletLinesInTheLayerColour) {

@@ -13,7 +13,9 @@
 #include "ui/logic/AirPointDlgModel.h"
 #include "ui/logic/AirPointEditDlgModel.h"
 #include "ui/logic/EditHistory.h"
+#include "ui/logic/HitSummary.h"
 #include "ui/logic/PointDialogs.h"
+#include "ui/logic/PointNames.h"
 
 #include <algorithm>
 
@@ -62,11 +64,7 @@ void ChartInteraction::ShowCursorIsolines(PagePoint point) {
     if (diagramPoint == nullptr)
         return;
     const ChartState state = ToChart(point);
-    PointSettings settings = document.settings.pointSettings;
-    diagramPoint->GetSettings(settings);
-    settings.x = std::max(state.x, 0.0);
-    settings.h = state.h;
-    diagramPoint->SetParams(settings);
+    diagramPoint->MoveStateTo(std::max(state.x, 0.0), state.h);
     cursorShown = true;
     host.InvalidateOverlay();
     SendAsView(HINT_POINTER_STATE, diagramPoint);
@@ -116,13 +114,17 @@ CGrphObj* ChartInteraction::HitTest(PagePoint point) const {
         return nullptr;
     // Points first: a process line reaches its start point (a vertical one includes its
     // lower end), and would otherwise hide the point from every press.
-    if (CGrphObj* airPoint = layer->FindObjectIf([point](CGrphObj& object) {
-            return dynamic_cast<CAirPoint*>(&object) && object.HitTest(point) != 0;
-        }))
-        return airPoint;
-    return layer->FindObjectIf([point](CGrphObj& object) {
-        return !dynamic_cast<CAirPoint*>(&object) && object.HitTest(point) != 0;
+    CGrphObj* hit = layer->FindObjectIf([point](CGrphObj& object) {
+        return dynamic_cast<CAirPoint*>(&object) && object.HitTest(point) != 0;
     });
+    if (hit == nullptr)
+        hit = layer->FindObjectIf([point](CGrphObj& object) {
+            return !dynamic_cast<CAirPoint*>(&object) && object.HitTest(point) != 0;
+        });
+    // An empty layer leaves the pane as it was.
+    if (CUiServices* services = GetUiServices(); services && !layer->IsEmpty())
+        services->SetStatusMessage(hit ? HitSummary(*hit) : std::string());
+    return hit;
 }
 
 CGrphObj* ChartInteraction::HitTestAndHighlight(PagePoint point) {
@@ -495,12 +497,7 @@ void ChartInteraction::OnShowNewPoint() {
 }
 
 std::string ChartInteraction::ProposePointName() const {
-    const CLayer* layer = document.GetActiveLayer();
-    for (int k = 1;; ++k) {
-        std::string name = "P" + std::to_string(pointCounter + k);
-        if (layer == nullptr || layer->FindObject(name) == nullptr)
-            return name;
-    }
+    return FreePointName(document.GetActiveLayer());
 }
 
 void ChartInteraction::OnNewPoint() {

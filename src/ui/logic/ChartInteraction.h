@@ -138,8 +138,8 @@ private:
     // state that was under them.
     void RemoveCursorAndClearPanel();
     // The object of the active layer under the page point: the last air point hit in list
-    // order, else the last other object hit. Every test writes the status bar's message
-    // pane, so it ends with the hit's summary, or empty.
+    // order, else the last other object hit. The status bar's message pane shows the hit's
+    // summary, or nothing when the layer has objects and none was hit.
     CGrphObj* HitTest(PagePoint point) const;
     // The object under the pointer on the active layer becomes the highlighted one.
     CGrphObj* HitTestAndHighlight(PagePoint point);

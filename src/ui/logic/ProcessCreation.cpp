@@ -19,6 +19,7 @@
 #include "ui/logic/EndPointDlgModel.h"
 #include "ui/logic/MixingDlgModel.h"
 #include "ui/logic/MoisteningDlgModel.h"
+#include "ui/logic/PointNames.h"
 #include "ui/logic/ProcessDialogs.h"
 #include "ui/logic/RoomProcessDlgModel.h"
 #include "ui/logic/SprayingDlgModel.h"
@@ -91,13 +92,7 @@ void ChartInteraction::OnCreateProcess(ProcessType type) {
     }
     case ProcessType::Mixing: {
         // The fog-free point's name is the next free one after the mixing point's.
-        std::string fogFreeName;
-        for (int k = 1; fogFreeName.empty(); ++k) {
-            const std::string candidate = "P" + std::to_string(pointCounter + k);
-            if (candidate != endName && (layer == nullptr || !layer->FindObject(candidate)))
-                fogFreeName = candidate;
-        }
-        MixingDlgModel model(endName, fogFreeName);
+        MixingDlgModel model(endName, FreePointName(layer, endName));
         if (processDialogs.RunMixingDialog(model))
             take(model);
         break;
@@ -213,12 +208,7 @@ std::string ChartInteraction::FreeNewPointName(const std::string& proposed,
     const CLayer* layer = document.GetActiveLayer();
     if (layer == nullptr || (layer->FindObject(proposed) == nullptr && proposed != except))
         return proposed;
-    std::string name;
-    for (int k = 1; name.empty(); ++k) {
-        const std::string candidate = "P" + std::to_string(pointCounter + k);
-        if (candidate != except && layer->FindObject(candidate) == nullptr)
-            name = candidate;
-    }
+    const std::string name = FreePointName(layer, except);
     renameText = FormatMessage(IDS_END_POINT_RENAMED, {proposed, name});
     return name;
 }
@@ -228,11 +218,7 @@ void ChartInteraction::RestoreCursorPoint() {
     CAirPoint* cursor = document.GetDiagramPoint();
     if (cursor == nullptr)
         return;
-    PointSettings settings = document.settings.pointSettings;
-    cursor->GetSettings(settings);
-    settings.x = cursorAtPress.x;
-    settings.h = cursorAtPress.h;
-    cursor->SetParams(settings);
+    cursor->MoveStateTo(cursorAtPress.x, cursorAtPress.h);
     cursor->ClearIsolines();
 }
 
