@@ -10,6 +10,9 @@
 //   stamp) into a device context that only counts calls, reported per object; two sizes
 //   show that the cost grows linearly. BM_DrawLayersWithProcesses/N adds a chain of N - 1
 //   heating processes through the N points, each linked as a file links it.
+// - BM_AddPoints/N: adding N named points to the active layer of a new document, each
+//   refused name checked first as AddPoint does. Adding is linear when /20000 takes at
+//   most 2.3 times /10000.
 //
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 #include "archive/ArchiveReader.h"
@@ -23,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -164,5 +168,22 @@ void BM_DrawLayersWithProcesses(benchmark::State& state) {
     DrawRepeatedly(state, document, layer.GetObjects().size());
 }
 BENCHMARK(BM_DrawLayersWithProcesses)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_AddPoints(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = std::make_unique<CPsycharDoc>();
+        document->NewDocument();
+        state.ResumeTiming();
+        AddPoints(*document, count);
+        state.PauseTiming();
+        if (document->GetActiveLayer()->GetObjects().size() != static_cast<std::size_t>(count))
+            state.SkipWithError("a point was refused");
+        document.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddPoints)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -33,6 +33,12 @@ int PointFontHeight(int size, const CDC& dc) {
 
 } // namespace
 
+void CGrphObj::SetName(std::string text) {
+    std::string previous = std::exchange(name, std::move(text));
+    if (layer && listPosition)
+        layer->ObjectRenamed(*this, previous);
+}
+
 int CGrphObj::SetVisible(int flag) {
     return std::exchange(visible, flag);
 }

@@ -44,7 +44,8 @@ public:
     CGrphObj(const CGrphObj&) = delete;
     CGrphObj& operator=(const CGrphObj&) = delete;
 
-    void SetName(std::string text) { name = std::move(text); }
+    // An object in a layer's list tells the layer, which finds objects by name.
+    void SetName(std::string text);
     const std::string& GetName() const { return name; }
     // A new colour takes effect at the next SetDrawState.
     void SetColor(COLORREF value) { color = value; }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 class CLayer;
 class CPsycharDoc;
@@ -62,8 +64,10 @@ public:
     const CObjectList& GetObjects() const { return objects; }
     bool IsEmpty() const { return objects.empty(); }
 
-    // The first object in list order whose name equals the text exactly, or none.
+    // The first object in list order whose name equals the text exactly, or none. A name
+    // that one object has is found in constant time, whatever the size of the layer.
     CGrphObj* FindObject(std::string_view objectName) const;
+    void ObjectRenamed(CGrphObj& object, const std::string& previousName) override;
     // Walks from the last object (drawn topmost) to the first and returns the first for
     // which test(CGrphObj&) is true, or none.
     template <class Test> CGrphObj* FindObjectIf(Test&& test) const;
@@ -96,10 +100,26 @@ public:
     void Draw(CDC* dc, const PageRect& callerClip) const;
 
 private:
+    // How many objects of the layer have a name, and the object when it is the only one.
+    struct NameEntry {
+        CGrphObj* only = nullptr;
+        std::size_t count = 0;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    void RememberName(CGrphObj& object);
+    // Called while the object is still in the list.
+    void ForgetName(const CGrphObj& object, const std::string& objectName);
+
     std::string name;
     COLORREF color = 0;
     TreeItem treeItem = noTreeItem;
     CObjectList objects;
+    std::unordered_map<std::string, NameEntry, NameHash, std::equal_to<>> names;
     std::optional<LayerPosition> position;
     CPsycharDoc* document = nullptr;
     int visible = 1;

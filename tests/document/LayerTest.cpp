@@ -79,6 +79,36 @@ TEST(LayerTest, FindObjectReturnsTheEarlierOfTwoEqualNamesAndComparesExactly) {
     EXPECT_EQ(layer.FindObject("P"), nullptr);
 }
 
+// The layer finds objects by name through an index it keeps as objects come, go and are
+// renamed; each step checks what a scan of the list would find.
+TEST(LayerTest, FindObjectFollowsRenamesRemovalsAndInsertions) {
+    CLayer layer;
+    CGrphObj* a = layer.AddObject(Probe("A"))->get();
+    CGrphObj* b = layer.AddObject(Probe("B"))->get();
+    a->SetName("C");
+    EXPECT_EQ(layer.FindObject("A"), nullptr);
+    EXPECT_EQ(layer.FindObject("C"), a);
+
+    // A rename onto a taken name: the earlier of the two in the list is found, and after
+    // the earlier one leaves, the other.
+    b->SetName("C");
+    EXPECT_EQ(layer.FindObject("C"), a);
+    EXPECT_EQ(layer.FindObject("B"), nullptr);
+    layer.RemoveObject(a->GetListPosition());
+    EXPECT_EQ(layer.FindObject("C"), b);
+
+    // An object inserted before another of the same name comes first.
+    CGrphObj* front = layer.InsertObject(layer.GetObjects().begin(), Probe("C"))->get();
+    EXPECT_EQ(layer.FindObject("C"), front);
+    front->SetName("D");
+    EXPECT_EQ(layer.FindObject("C"), b);
+    EXPECT_EQ(layer.FindObject("D"), front);
+
+    layer.DeleteObjects();
+    EXPECT_EQ(layer.FindObject("C"), nullptr);
+    EXPECT_EQ(layer.FindObject("D"), nullptr);
+}
+
 TEST(LayerTest, FindObjectIfStartsFromTheMostRecentObject) {
     CLayer layer;
     layer.AddObject(Probe("A1"));
