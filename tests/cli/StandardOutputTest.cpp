@@ -1,4 +1,7 @@
 #include "CliTestSupport.h"
+#include "file/FileDescriptor.h"
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -12,14 +15,19 @@ struct ProgramRun {
     std::string err;
 };
 
-ProgramRun RunProgramInto(const char* device, const std::vector<std::string>& args) {
+// Runs the program with output as its standard output; -1 stands for a pipe whose reader
+// has gone, as `psychar-cli dump big.hxc | head -c 10` leaves it. The program starts with
+// the default action of SIGPIPE, as a shell starts it.
+ProgramRun RunProgramWithOutput(int output, const std::vector<std::string>& args) {
     int errPipe[2];
-    if (::pipe(errPipe) != 0)
+    int closedPipe[2];
+    if (::pipe(errPipe) != 0 || ::pipe(closedPipe) != 0)
         return {};
+    ::close(closedPipe[0]);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        const int output = ::open(device, O_WRONLY);
-        ::dup2(output, STDOUT_FILENO);
+        std::signal(SIGPIPE, SIG_DFL);
+        ::dup2(output >= 0 ? output : closedPipe[1], STDOUT_FILENO);
         ::dup2(errPipe[1], STDERR_FILENO);
         ::close(errPipe[0]);
         std::vector<std::string> arguments = {PSYCHAR_CLI_PROGRAM};
@@ -32,6 +40,7 @@ ProgramRun RunProgramInto(const char* device, const std::vector<std::string>& ar
         ::_exit(127);
     }
     ::close(errPipe[1]);
+    ::close(closedPipe[1]);
     ProgramRun run;
     char buffer[4096];
     for (ssize_t count; (count = ::read(errPipe[0], buffer, sizeof buffer)) > 0;)
@@ -41,6 +50,11 @@ ProgramRun RunProgramInto(const char* device, const std::vector<std::string>& ar
     ::waitpid(pid, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+ProgramRun RunProgramInto(const char* device, const std::vector<std::string>& args) {
+    const FileDescriptor output(::open(device, O_WRONLY | O_CLOEXEC));
+    return RunProgramWithOutput(output.Get(), args);
 }
 
 using StandardOutputTest = CliFileTest;
@@ -73,6 +87,23 @@ TEST_F(StandardOutputTest, AFullDeviceIsAnErrorOfEveryCommandThatPrints) {
         // The same command succeeds where its output has room.
         const ProgramRun null = RunProgramInto("/dev/null", args);
         EXPECT_EQ(null.exitCode, exitOk) << args[0] << " " << args.back() << ": " << null.err;
+    }
+}
+
+// A reader that stops early (head) is an output error with its message, not a silent
+// death by SIGPIPE (status 141).
+TEST_F(StandardOutputTest, AClosedPipeIsAnErrorOfEveryCommandThatPrints) {
+    const std::string chart = NewChartFile("chart.hxc");
+    const std::vector<std::vector<std::string>> commands = {
+        {"--version"},     {"state", "--t", "20", "--phi", "50"}, {"dump", chart},
+        {"report", chart}, {"export", chart, "--csv", "-"},
+    };
+    for (const std::vector<std::string>& args : commands) {
+        const ProgramRun closed = RunProgramWithOutput(-1, args);
+        const std::string command = args[0].rfind("--", 0) == 0 ? "" : " " + args[0];
+        EXPECT_EQ(closed.exitCode, exitFile) << args[0];
+        EXPECT_EQ(closed.err,
+                  "psychar-cli" + command + ": the output could not be written (Broken pipe)\n");
     }
 }
 
