@@ -434,8 +434,11 @@ bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
 }
 
 void CMainFrame::OnChildFrameDestroyed(CPsycharDoc* document) {
-    if (!GetFramesOf(document).empty())
-        return;
+    // A window closed but not deleted yet (several close in one turn of the event loop) still
+    // has views that refer to the document: it goes with the last of them.
+    for (const CChildFrame* frame : mdiArea->findChildren<CChildFrame*>())
+        if (&frame->GetDocument() == document)
+            return;
     if (GetActiveChartDocument() == document)
         SetActiveChartDocument(nullptr);
     std::erase_if(documents, [document](const auto& open) { return open.get() == document; });

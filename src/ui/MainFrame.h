@@ -30,7 +30,7 @@ class CToolBarEx;
 // that act on the program and on the active document.
 //
 // The main frame owns the open documents; a document lives while at least one of its
-// windows is open.
+// windows exists (a closed one until it is deleted).
 class CMainFrame : public QMainWindow, public IDocumentWindows {
     Q_OBJECT
 public:

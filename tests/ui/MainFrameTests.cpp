@@ -16,7 +16,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,7 @@ private slots:
     void ClosingTheLastWindowEmptiesTheLayerBox();
     void ExitAsksForEveryModifiedDocument();
     void SecondWindowSharesTheDocument();
+    void DocumentOutlivesEveryWindowClosedWithIt();
     void ToggleCommandsCarryTheirCheckMarks();
     void WindowCommandsArrangeTheWindows();
     void NextPaneCyclesThroughThePanes();
@@ -375,6 +378,27 @@ void MainFrameTests::SecondWindowSharesTheDocument() {
     QCOMPARE(frame->GetDocuments().size(), std::size_t{1});
     QCOMPARE(first->windowTitle(), QString("Psychar[*]"));
     document.SetModifiedFlag(false);
+}
+
+// File > Close closes both windows of a document in one turn of the event loop; their views
+// refer to the document until they are deleted, so it may only go after the last of them.
+void MainFrameTests::DocumentOutlivesEveryWindowClosedWithIt() {
+    CChildFrame* first = NewDocument(*frame);
+    CPsycharDoc* document = &first->GetDocument();
+    frame->NewWindow(*document);
+    QApplication::processEvents();
+    std::vector<bool> openWhileDeleted;
+    for (CChildFrame* window : frame->GetFramesOf(document))
+        connect(window->GetChartView(), &QObject::destroyed, [&] {
+            const auto& open = frame->GetDocuments();
+            openWhileDeleted.push_back(std::any_of(open.begin(), open.end(), [&](const auto& kept) {
+                return kept.get() == document;
+            }));
+        });
+    frame->GetCommands().Get(ID_FILE_CLOSE)->trigger();
+    QTRY_COMPARE(frame->GetDocuments().size(), std::size_t{0});
+    QCOMPARE(openWhileDeleted, std::vector<bool>({true, true}));
+    QVERIFY(frame->GetChildFrames().empty());
 }
 
 void MainFrameTests::ToggleCommandsCarryTheirCheckMarks() {
