@@ -4,7 +4,10 @@
 
 #include <cerrno>
 #include <ostream>
+#include <regex>
 #include <string>
+
+#include <signal.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,16 +49,19 @@ std::optional<FileFailure> ResolveTarget(const std::filesystem::path& path,
     return std::nullopt;
 }
 
+// The name of every temporary file: ".psychar-PID-N.tmp".
+const std::regex temporaryName(R"(\.psychar-([1-9][0-9]{0,9})-[1-9][0-9]{0,9}\.tmp)");
+
 // A new file in the target's folder, made exclusively (never through a link) so that no
 // other file is overwritten.
 FileDescriptor CreateTemporaryBeside(const std::filesystem::path& target,
-                                     std::filesystem::path& temporary) {
+                                     std::filesystem::path& temporary, unsigned mode) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = target.parent_path() / (".psychar-" + std::to_string(::getpid()) + "-" +
                                             std::to_string(++counter) + ".tmp");
         FileDescriptor file(
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (file.IsOpen() || errno != EEXIST)
             return file;
     }
@@ -71,10 +77,27 @@ void SyncFolder(const std::filesystem::path& folder) {
         ::fsync(directory.Get());
 }
 
+// Whether a process with the id runs (one of another user's counts as running).
+bool ProcessRuns(long id) {
+    return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
+}
+
+// Gives the new file the replaced file's owner and group. Only root may give a file away;
+// anyone may give it a group they belong to; otherwise the file stays the writer's own,
+// as a file the user writes anew would be.
+void KeepOwner(int descriptor, uid_t owner, gid_t group) {
+    if (::fchown(descriptor, owner, group) != 0)
+        (void)::fchown(descriptor, static_cast<uid_t>(-1), group);
+}
+
+bool IsOwnedBy(const struct stat& status, uid_t owner, gid_t group) {
+    return status.st_uid == owner && status.st_gid == group;
+}
+
 } // namespace
 
-OutputFile::OutputFile(const std::filesystem::path& target) {
-    Open(target);
+OutputFile::OutputFile(const std::filesystem::path& target, std::optional<unsigned> mode) {
+    Open(target, mode);
 }
 
 OutputFile::~OutputFile() {
@@ -83,7 +106,7 @@ OutputFile::~OutputFile() {
         ::unlink(temporary_.c_str());
 }
 
-void OutputFile::Open(const std::filesystem::path& path) {
+void OutputFile::Open(const std::filesystem::path& path, std::optional<unsigned> mode) {
     struct stat existing {};
     bool exists = false;
     if (std::optional<FileFailure> refused = ResolveTarget(path, target_, existing, exists)) {
@@ -96,10 +119,15 @@ void OutputFile::Open(const std::filesystem::path& path) {
         Keep(SystemFailure(errno));
         return;
     }
-    if (exists)
+    if (mode)
+        keptMode_ = *mode;
+    else if (exists)
         keptMode_ = existing.st_mode & 07777;
+    if (exists && !IsOwnedBy(existing, ::geteuid(), ::getegid()))
+        keptOwner_ = std::pair(existing.st_uid, existing.st_gid);
     std::filesystem::path temporary;
-    file_ = CreateTemporaryBeside(target_, temporary);
+    // A file with a mode of its own is never readable by others, not even while it is made.
+    file_ = CreateTemporaryBeside(target_, temporary, mode ? *mode : 0666);
     if (!file_.IsOpen()) {
         Keep(SystemFailure(errno));
         return;
@@ -135,6 +163,9 @@ bool OutputFile::Write(std::span<const std::uint8_t> bytes) {
 bool OutputFile::Commit() {
     if (failure_)
         return false;
+    // The owner first: giving a file away clears its set-id bits, which the mode restores.
+    if (keptOwner_)
+        KeepOwner(file_.Get(), keptOwner_->first, keptOwner_->second);
     if (keptMode_ && ::fchmod(file_.Get(), *keptMode_) != 0)
         return Keep(SystemFailure(errno));
     if (::fsync(file_.Get()) != 0)
@@ -149,8 +180,9 @@ bool OutputFile::Commit() {
 }
 
 std::optional<FileFailure> WriteFileAtomically(const std::filesystem::path& target,
-                                               std::span<const std::uint8_t> bytes) {
-    OutputFile file(target);
+                                               std::span<const std::uint8_t> bytes,
+                                               std::optional<unsigned> mode) {
+    OutputFile file(target, mode);
     if (file.Write(bytes) && file.Commit())
         return std::nullopt;
     return file.Failure();
@@ -169,4 +201,22 @@ std::optional<FileFailure> WriteFileStreamed(const std::filesystem::path& target
     if (!file.Commit())
         return file.Failure();
     return std::nullopt;
+}
+
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        std::smatch match;
+        if (!std::regex_match(name, match, temporaryName))
+            continue;
+        const long id = std::stol(match[1].str());
+        if (id == ::getpid() || ProcessRuns(id) || !entry.is_regular_file(error) ||
+            entry.is_symlink(error))
+            continue;
+        if (::unlink(entry.path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
 }

@@ -30,8 +30,9 @@ std::filesystem::path FilePath(const QString& path) {
     return std::filesystem::path(path.toStdString());
 }
 
+// A user's unsaved work: readable by the user alone.
 std::optional<FileFailure> WriteBytes(const QString& path, std::span<const std::uint8_t> bytes) {
-    return WriteFileAtomically(FilePath(path), bytes);
+    return WriteFileAtomically(FilePath(path), bytes, 0600);
 }
 
 std::optional<RecoveryInfo> ReadInfo(const QString& path) {
@@ -65,6 +66,8 @@ CRecoveryStore::CRecoveryStore(const QString& recoveryFolder)
     // Only a dead process frees the lock, however long the run lasts.
     lock->setStaleLockTime(0);
     TakeLock();
+    // What a run killed in the middle of a write left behind.
+    RemoveStaleTemporaryFiles(FilePath(folder));
 }
 
 CRecoveryStore::~CRecoveryStore() {

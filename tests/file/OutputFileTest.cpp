@@ -11,6 +11,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +46,81 @@ TEST(OutputFileTest, ReplacesTheFileWholeAndKeepsItsMode) {
     EXPECT_EQ(Text(path), "second");
     EXPECT_EQ(Mode(path), 0600u);
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"out.csv"}));
+}
+
+// Root replacing another user's file gives the new file that user's owner and group, or its
+// owner could no longer read it.
+TEST(OutputFileTest, ReplacingAFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    TemporaryFolder folder;
+    const fs::path path = folder / "owned.hxc";
+    ASSERT_FALSE(WriteFileAtomically(path, Bytes("first")));
+    ASSERT_EQ(::chown(path.c_str(), 1234, 1234), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_FALSE(WriteFileAtomically(path, Bytes("second")));
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 1234u);
+    EXPECT_EQ(status.st_gid, 1234u);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(Text(path), "second");
+}
+
+// A file written with a mode of its own has it whatever it replaces and whatever the umask.
+TEST(OutputFileTest, AModeOfItsOwnHoldsForANewAndAReplacedFile) {
+    TemporaryFolder folder;
+    const fs::path path = folder / "work.hxc";
+    const mode_t umask = ::umask(0);
+    const std::optional<FileFailure> created = WriteFileAtomically(path, Bytes("new"), 0600);
+    ::umask(umask);
+    ASSERT_FALSE(created);
+    EXPECT_EQ(Mode(path), 0600u);
+    ::chmod(path.c_str(), 0644);
+    ASSERT_FALSE(WriteFileAtomically(path, Bytes("replaced"), 0600));
+    EXPECT_EQ(Mode(path), 0600u);
+}
+
+// The process id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+// Only temporary files by the exact name an OutputFile gives them, of a process that is
+// gone, are removed: never one of a running writer, never anything else.
+TEST(OutputFileTest, OnlyStaleTemporaryFilesOfEndedWritersAreRemoved) {
+    TemporaryFolder folder;
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {".psychar-" + ended + "-1.tmp", true},    {".psychar-" + ended + "-27.tmp", true},
+        {".psychar-" + running + "-1.tmp", false}, {".psychar-1-1.tmp", false}, // init runs
+        {"psychar-" + ended + "-1.tmp", false},    {".psychar-" + ended + "-1.tmp.bak", false},
+        {".psychar-" + ended + ".tmp", false},     {".psychar-" + ended + "-1.hxc", false},
+        {".psychar-0" + ended + "-1.tmp", false},  {"chart.hxc", false},
+    };
+    for (const Case& c : cases)
+        WriteBytes(folder / c.name, {'x'});
+    // A link by that name is never followed or removed, nor is a folder.
+    const std::string link = ".psychar-" + ended + "-2.tmp";
+    const std::string subfolder = ".psychar-" + ended + "-3.tmp";
+    fs::create_symlink(folder / "chart.hxc", folder / link);
+    fs::create_directory(folder / subfolder);
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(folder.Path()), 2);
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_symlink(folder / link));
+    EXPECT_TRUE(fs::is_directory(folder / subfolder));
+    EXPECT_EQ(RemoveStaleTemporaryFiles(folder / "missing"), 0);
 }
 
 TEST(OutputFileTest, NothingChangesUntilCommitAndAnAbandonedFileLeavesNothing) {

@@ -33,6 +33,10 @@
 #include <optional>
 #include <string_view>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -60,6 +64,11 @@ void AddPointAsAnEdit(CPsycharDoc& document, const char* name) {
 
 QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+unsigned Mode(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
 QStringList Sorted(QStringList names) {
@@ -124,6 +133,7 @@ private slots:
     void AFolderThatCouldNotBeWrittenAtTheStartTakesTheWorkOnceItCan();
     void KilledEditorsWorkIsRestoredIntact();
     void CleanExitLeavesNoRecoveryFile();
+    void TemporaryFilesOfAKilledWriteGoAtTheNextStart();
     void UnreadableRecoveryFileIsReportedAndKeptAside();
     void LaterKeepsTheWorkAndDeclinedWorkIsDiscarded();
     void RestoredDocumentsNeverSavedAreToldApart();
@@ -223,6 +233,10 @@ void RecoveryTests::OnlyModifiedDocumentsKeepARecoveryFile() {
     autosave.SaveAll();
     QCOMPARE(store.GetFiles().size(), 1);
     QCOMPARE(AsBytes(FileBytes(store.GetFiles().front())), TakeDocumentSnapshot(document));
+    // Unsaved work is the user's alone to read.
+    for (const QString& file : FilesIn(recovery))
+        if (!file.endsWith(QStringLiteral(".lock")))
+            QCOMPARE(Mode(QDir(recovery).filePath(file)), 0600u);
     // No edit: the flag and the history are as they were.
     QVERIFY(document.IsModified());
     QCOMPARE(history.GetStepCount(), 1);
@@ -275,6 +289,10 @@ void RecoveryTests::AFolderThatCouldNotBeWrittenAtTheStartTakesTheWorkOnceItCan(
     QVERIFY(store.IsLocked());
     QCOMPARE(store.GetFiles().size(), 1);
     QCOMPARE(AsBytes(FileBytes(store.GetFiles().front())), TakeDocumentSnapshot(document));
+    // Unsaved work is the user's alone to read.
+    for (const QString& file : FilesIn(recovery))
+        if (!file.endsWith(QStringLiteral(".lock")))
+            QCOMPARE(Mode(QDir(recovery).filePath(file)), 0600u);
     QVERIFY(QFile::exists(recovery + "/" + store.GetSession() + ".lock"));
 }
 
@@ -354,6 +372,23 @@ void RecoveryTests::CleanExitLeavesNoRecoveryFile() {
     QCOMPARE(child.exitCode(), 0);
     QVERIFY(child.readAllStandardOutput().contains("saved"));
     QCOMPARE(FilesIn(ChildRecoveryFolder()), QStringList());
+}
+
+// A run killed in the middle of writing a recovery file leaves its temporary file; the next
+// run removes it, and keeps those of a run still writing.
+void RecoveryTests::TemporaryFilesOfAKilledWriteGoAtTheNextStart() {
+    const QString recovery = PathOf("recovery");
+    QVERIFY(QDir().mkpath(recovery));
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const QString stale = QStringLiteral(".psychar-%1-1.tmp").arg(ended);
+    const QString running = QStringLiteral(".psychar-%1-1.tmp").arg(::getpid());
+    WriteFile(QDir(recovery).filePath(stale), "half");
+    WriteFile(QDir(recovery).filePath(running), "half");
+    CRecoveryStore store(recovery);
+    QCOMPARE(FilesIn(recovery), Sorted({running, store.GetSession() + ".lock"}));
 }
 
 void RecoveryTests::UnreadableRecoveryFileIsReportedAndKeptAside() {
