@@ -475,6 +475,12 @@ void CPsycharDoc::RemoveProcess(CAirProcess* process) {
         owner->RemoveObject(process->GetListPosition());
 }
 
+bool CPsycharDoc::DeleteSelectedRemovesProcesses() const {
+    const auto* point = dynamic_cast<const CAirPoint*>(selection);
+    return CanDeleteSelected() && point != nullptr &&
+           (point->inProcess != nullptr || point->outProcess != nullptr);
+}
+
 void CPsycharDoc::DeleteSelected() {
     if (!CanDeleteSelected())
         return;
@@ -482,17 +488,9 @@ void CPsycharDoc::DeleteSelected() {
     if (auto* point = dynamic_cast<CAirPoint*>(object)) {
         CAirProcess* in = point->inProcess;
         CAirProcess* out = point->outProcess;
-        if (in || out) {
-            CUiServices* services = GetUiServices();
-            // Without anyone to ask, nothing is deleted.
-            if (services == nullptr ||
-                services->ShowMessage(LoadString(IDS_ERASE_POINT_QUERY), MessageButtons::OkCancel,
-                                      MessageIcon::Warning) != MessageAnswer::Ok)
-                return;
-            RemoveProcess(in);
-            if (out != in)
-                RemoveProcess(out);
-        }
+        RemoveProcess(in);
+        if (out != in)
+            RemoveProcess(out);
     } else if (auto* process = dynamic_cast<CAirProcess*>(object)) {
         process->Unlink();
     }
@@ -503,12 +501,6 @@ void CPsycharDoc::DeleteSelected() {
 }
 
 void CPsycharDoc::EraseAll() {
-    CUiServices* services = GetUiServices();
-    if (services == nullptr ||
-        services->ShowMessage(LoadString(IDS_DELETE_ALL_QUERY), MessageButtons::YesNo,
-                              MessageIcon::Warning) != MessageAnswer::Yes)
-        return;
-    DeleteLayers();
     NewDocument();
     UpdateAllViews(nullptr, HINT_REBUILD);
     SetModifiedFlag();

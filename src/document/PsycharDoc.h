@@ -114,11 +114,15 @@ public:
 
     // Delete: enabled when an object is selected on the active layer.
     bool CanDeleteSelected() const;
-    // Deletes the selected object (asking first when a point has processes) and sends
-    // hint 2; marks the document modified. Does nothing while disabled.
+    // Whether deleting the selection takes processes with it: a point that starts or ends
+    // one. The caller asks the user first.
+    bool DeleteSelectedRemovesProcesses() const;
+    // Deletes the selected object (a point with its processes) and sends hint 2; marks the
+    // document modified. Does nothing while disabled.
     void DeleteSelected();
-    // Erase All: asks, then rebuilds the document with the style's axis defaults (the other
-    // settings kept), forgets the path, sends hint 2 and marks the document modified.
+    // Erase All: rebuilds the document with the style's axis defaults (the other settings
+    // kept), forgets the path, sends hint 2 and marks the document modified. The caller
+    // asks the user first.
     void EraseAll();
     // Toggle units: per hour and per second; hint 2, not marked modified.
     void ToggleUnits();

@@ -7,10 +7,7 @@
 #include "document/Hints.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
-#include "document/UiServices.h"
 #include "resources/NumberFormat.h"
-#include "resources/StringIds.h"
-#include "resources/StringTable.h"
 #include "thermo/AirFlux.h"
 
 #include <cmath>
@@ -148,9 +145,6 @@ CompletedProcess CompleteRoomProcess(CPsycharDoc& document, CAirPoint& inlet,
                                      std::uint16_t isolineFlags) {
     CompletedProcess completed;
     if (inlet.outProcess != nullptr) {
-        if (CUiServices* services = GetUiServices())
-            services->ShowMessage(LoadString(IDS_POINT_ALREADY_START), MessageButtons::Ok,
-                                  MessageIcon::Warning);
         completed.error = CompletionError::PointAlreadyStarts;
         return completed;
     }

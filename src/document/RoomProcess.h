@@ -108,10 +108,9 @@ private:
 };
 
 // Completes a room process on the inlet point the user clicked. A point that already starts
-// a process shows "This point is already start point for air process..." and changes
-// nothing (error PointAlreadyStarts); a room point name already on the active layer changes
-// nothing (NameTaken). Otherwise the inlet takes the request's dry-air flux and inlet state
-// and propagates as a point moved by the user (UpdateLinked) and as one whose flux the user
+// a process changes nothing (error PointAlreadyStarts); a room point name already on the active
+// layer changes nothing (NameTaken). Otherwise the inlet takes the request's dry-air flux and inlet
+// state and propagates as a point moved by the user (UpdateLinked) and as one whose flux the user
 // set; the room point is added to the active layer at the room state with the isoline
 // flags; a polytropic process from the inlet to it (the room point takes the inlet's flux)
 // gets its direction and temperature difference and is added to the active layer. Hint 7

@@ -20,6 +20,7 @@
 #include "ui/ToolBarEx.h"
 #include "ui/controls/Icons.h"
 #include "ui/dialogs/AboutDlg.h"
+#include "ui/logic/Confirmations.h"
 #include "ui/logic/GuideSection.h"
 
 #include <QApplication>
@@ -641,7 +642,7 @@ void CMainFrame::ShowLayers(CPsycharDoc& document) {
 
 void CMainFrame::OnEraseAll() {
     CPsycharDoc* document = GetActiveDocument();
-    if (!document)
+    if (!document || !ConfirmEraseAll())
         return;
     DocumentHistory::Of(*document).Record(
         QCoreApplication::translate("DocumentHistory", "Delete All"),

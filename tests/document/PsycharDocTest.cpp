@@ -133,14 +133,9 @@ TEST_F(PsycharDocTest, EraseAllOnAUsaDocumentRebuildsUsaAxesAndKeepsTheOtherSett
     document->SetModifiedFlag(false);
     view.Clear();
 
-    services.QueueAnswer(MessageAnswer::Yes);
     document->EraseAll();
-    ASSERT_EQ(services.GetMessages().size(), 1u);
-    EXPECT_EQ(services.GetMessages()[0].text,
-              "ATTENTION: This command will delete all document objects.\n\nDo you want to "
-              "delete all objects ?");
-    EXPECT_EQ(services.GetMessages()[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(services.GetMessages()[0].icon, MessageIcon::Warning);
+    // The question before it is the caller's.
+    EXPECT_TRUE(services.GetMessages().empty());
 
     EXPECT_EQ(LayerNames(*document), (std::vector<std::string>{"__Paper", "__Chart", "Layer1"}));
     EXPECT_TRUE(document->GetActiveLayer()->IsEmpty());
@@ -158,17 +153,6 @@ TEST_F(PsycharDocTest, EraseAllOnAUsaDocumentRebuildsUsaAxesAndKeepsTheOtherSett
     EXPECT_TRUE(document->IsModified());
     EXPECT_EQ(view.GetHints(), (std::vector<int>{HINT_REBUILD}));
     EXPECT_EQ(document->GetCoordSystem()->GetStyle(), 1);
-}
-
-TEST_F(PsycharDocTest, EraseAllAnsweredNoChangesNothing) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
-    document->SetModifiedFlag(false);
-    view.Clear();
-    services.QueueAnswer(MessageAnswer::No);
-    document->EraseAll();
-    EXPECT_EQ(document->GetActiveLayer()->FindObject("P1"), point);
-    EXPECT_FALSE(document->IsModified());
-    EXPECT_TRUE(view.GetHints().empty());
 }
 
 TEST_F(PsycharDocTest, DeleteIsEnabledOnlyForASelectionOnTheActiveLayer) {
@@ -526,13 +510,9 @@ protected:
 
 TEST_F(ProcessChainTest, DeletingAPointBetweenTwoProcessesRemovesBothAndKeepsTheOtherPoints) {
     document->ToggleSelection(b);
-    services.QueueAnswer(MessageAnswer::Ok);
+    EXPECT_TRUE(document->DeleteSelectedRemovesProcesses());
     document->DeleteSelected();
-    ASSERT_EQ(services.GetMessages().size(), 1u);
-    EXPECT_EQ(services.GetMessages()[0].text,
-              "If you erase this point all connected to it processes will be deleted.\n\nDo you "
-              "want to continue?");
-    EXPECT_EQ(services.GetMessages()[0].buttons, MessageButtons::OkCancel);
+    EXPECT_TRUE(services.GetMessages().empty());
     const CLayer& layer = *document->GetActiveLayer();
     EXPECT_EQ(ObjectNames(layer), (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(a->outProcess, nullptr);
@@ -543,19 +523,9 @@ TEST_F(ProcessChainTest, DeletingAPointBetweenTwoProcessesRemovesBothAndKeepsThe
               (std::vector<int>{HINT_OBJECT_SELECTED, HINT_DRAW_STATE, HINT_REBUILD}));
 }
 
-TEST_F(ProcessChainTest, CancellingTheQuestionKeepsEverything) {
-    document->ToggleSelection(b);
-    services.QueueAnswer(MessageAnswer::Cancel);
-    document->DeleteSelected();
-    EXPECT_EQ(document->GetActiveLayer()->GetObjects().size(), 5u);
-    EXPECT_EQ(b->inProcess, heating);
-    EXPECT_EQ(b->outProcess, polytropic);
-    EXPECT_EQ(document->GetSelection(), b);
-    EXPECT_FALSE(document->IsModified());
-}
-
 TEST_F(ProcessChainTest, DeletingAProcessUnlinksItsPoints) {
     document->ToggleSelection(heating);
+    EXPECT_FALSE(document->DeleteSelectedRemovesProcesses());
     document->DeleteSelected();
     EXPECT_TRUE(services.GetMessages().empty());
     EXPECT_EQ(ObjectNames(*document->GetActiveLayer()),

@@ -2,7 +2,6 @@
 
 #include "document/Hints.h"
 #include "document/RoomProcess.h"
-#include "resources/StringIds.h"
 #include "support/ScopedLanguage.h"
 
 #include <limits>
@@ -261,9 +260,8 @@ TEST_F(RoomProcessTest, RefusedInletsChangeNothing) {
     const CompletedProcess started = CompleteRoomProcess(document, *busy, room.GetRequest(), 0);
     EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(started.error, CompletionError::PointAlreadyStarts);
-    ASSERT_EQ(services.GetMessages().size(), 1u);
-    EXPECT_EQ(services.GetMessages()[0].text, LoadString(IDS_POINT_ALREADY_START));
-    EXPECT_EQ(services.GetMessages()[0].buttons, MessageButtons::Ok);
+    // The refusal is the caller's to show.
+    EXPECT_TRUE(services.GetMessages().empty());
 
     room.SetName("B2");
     const CompletedProcess taken = CompleteRoomProcess(document, *idle, room.GetRequest(), 0);

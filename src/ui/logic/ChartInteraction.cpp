@@ -12,6 +12,7 @@
 #include "document/UiServices.h"
 #include "ui/logic/AirPointDlgModel.h"
 #include "ui/logic/AirPointEditDlgModel.h"
+#include "ui/logic/Confirmations.h"
 #include "ui/logic/EditHistory.h"
 #include "ui/logic/HitSummary.h"
 #include "ui/logic/PointDialogs.h"
@@ -580,14 +581,14 @@ void ChartInteraction::OnDelete() {
     if (selected == hovered)
         ForgetHovered();
     history.BeginEdit(host.EditLabel(EditAction::DeleteObject, selected->GetName()));
-    document.DeleteSelected();
-    if (document.GetSelection() == nullptr) {
-        // The hit summary in the status bar described the object deleted.
-        ClearStatusMessage();
-        history.EndEdit();
-    } else {
+    if (!ConfirmDeleteSelected(document)) {
         history.AbandonEdit();
+        return;
     }
+    document.DeleteSelected();
+    // The hit summary in the status bar described the object deleted.
+    ClearStatusMessage();
+    history.EndEdit();
 }
 
 void ChartInteraction::OnChartStyle() {
