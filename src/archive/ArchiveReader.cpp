@@ -155,6 +155,13 @@ std::uint32_t ArchiveReader::ReadCount() {
     return count;
 }
 
+std::span<const std::uint8_t> ArchiveReader::ReadBytes(std::uint64_t count) {
+    Require(count);
+    const std::span<const std::uint8_t> read = bytes_.subspan(position_, count);
+    position_ += read.size();
+    return read;
+}
+
 ArchiveReader::IndexEntry ArchiveReader::ReadClassDescription() {
     const std::uint16_t schema = ReadUInt16();
     const std::uint16_t nameLength = ReadUInt16();

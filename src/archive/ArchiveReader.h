@@ -43,6 +43,8 @@ public:
     // A count in its 2-byte or escaped 4-byte form. Every counted element takes at least
     // one byte, so a count above the bytes that remain fails as an early end.
     std::uint32_t ReadCount();
+    // The next count bytes as they stand, without copying them.
+    std::span<const std::uint8_t> ReadBytes(std::uint64_t count);
     // A reference to a new object: creates it by its class and loads its body. The "no
     // object" reference gives nullptr.
     std::unique_ptr<CSerializable> ReadObject();

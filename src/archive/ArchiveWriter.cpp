@@ -53,6 +53,10 @@ void ArchiveWriter::WriteUInt64(std::uint64_t value) {
     WriteUInt32(static_cast<std::uint32_t>(value >> 32));
 }
 
+void ArchiveWriter::WriteBytes(std::span<const std::uint8_t> bytes) {
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+}
+
 void ArchiveWriter::WriteInt32(std::int32_t value) {
     WriteUInt32(static_cast<std::uint32_t>(value));
 }

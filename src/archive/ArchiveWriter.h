@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     // are written as U+FFFD (see Windows1250.h).
     void WriteString(std::string_view text);
     void WriteCount(std::uint32_t count);
+    // The bytes as they stand, with no length in front.
+    void WriteBytes(std::span<const std::uint8_t> bytes);
     // A reference to a new object: its class description the first time the class occurs,
     // then the object's body. Every call writes a new object (the format's reference to an
     // object already written is never produced). Throws std::invalid_argument for a class

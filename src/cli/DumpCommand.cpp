@@ -37,7 +37,9 @@ const char* const helpText =
     "               (unknownType, pointNotFound, pointTaken, closesLoop)\n"
     "  repaired     the values opening replaced because nothing can compute with them:\n"
     "               layer, name, points (of a process), field, read (null without a\n"
-    "               finite value), repaired\n"
+    "               finite value), repaired; an extension block or record that could not\n"
+    "               be read is field \"extension\", name the block or the record's kind,\n"
+    "               read its bytes\n"
     "Numbers keep 17 significant digits; colours are COLORREF values 0x00BBGGRR.\n"
     "\n"
     "  --lang en|pl    language of the state texts (default: the user's language)\n";

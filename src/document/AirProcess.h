@@ -3,10 +3,12 @@
 #include "chart/GrphObj.h"
 #include "document/AttachRefusal.h"
 #include "document/ProcessType.h"
+#include "document/RoomInputs.h"
 #include "thermo/Air.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +74,13 @@ public:
     void SetParameter1(double value) { parameter1 = value; }
     void SetParameter2(double value) { parameter2 = value; }
     void SetOption(int value) { option = value; }
+    // A room process (a polytropic process made by the room dialog): the room state, loads
+    // and supply temperature it was made for; none for every other process. The classic
+    // stream does not hold them: the extension block does.
+    const RoomInputs* GetRoomInputs() const { return roomInputs.get(); }
+    void SetRoomInputs(const RoomInputs* inputs) {
+        roomInputs = inputs ? std::make_unique<RoomInputs>(*inputs) : nullptr;
+    }
     // Mixing only, while creating: the name of the fog-free point; never saved.
     const std::string& GetFogFreeName() const { return fogFreeName; }
     void SetFogFreeName(std::string value) { fogFreeName = std::move(value); }
@@ -216,11 +225,12 @@ private:
     double parameter2 = 0.0;
     int option = 0;
     std::string fogFreeName;
-    ProcessType type{};    // 0 until a type is given or loaded
-    PagePoint trackLine;   // where the rubber band ends now
-    PagePoint endPosition; // page position of the tracked end state
-    CAir trackState;       // the state under the pointer while dragging
-    int listIndex = 0;     // row of the process list when the row was inserted
+    std::unique_ptr<RoomInputs> roomInputs; // held apart: few processes have them
+    ProcessType type{};                     // 0 until a type is given or loaded
+    PagePoint trackLine;                    // where the rubber band ends now
+    PagePoint endPosition;                  // page position of the tracked end state
+    CAir trackState;                        // the state under the pointer while dragging
+    int listIndex = 0;                      // row of the process list when the row was inserted
     std::string layerText;
     std::string nameText;
     std::string typeText;

@@ -400,6 +400,7 @@ void CPsycharDoc::NewDocument() {
     DeleteLayers();
     pathName.clear();
     modified = false;
+    keptExtensionRecords.clear();
     CreateSystemObjects();
     UpdateChartObjects();
     CLayer* first = AddLayer(LoadString(IDS_DEFAULT_LAYER_NAME), firstLayerColor, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/ExtensionBlock.h"
 #include "chart/ChartLogo.h"
 #include "chart/ChartSettings.h"
 #include "document/DocumentAttachment.h"
@@ -221,6 +222,10 @@ public:
     // kW, sums over the processes of the layer being reported.
     double heatTotal = 0.0;
     double coolTotal = 0.0;
+    // Records of the extension block whose kinds this program does not know, as the file
+    // held them: written back verbatim after the records it makes itself. A new document
+    // has none.
+    std::vector<ExtensionRecord> keptExtensionRecords;
 
 private:
     void LinkSettings();

@@ -4,6 +4,7 @@
 #include "document/AirProcess.h"
 #include "document/ProcessType.h"
 #include "document/PsycharDoc.h"
+#include "file/ExtensionRecords.h"
 #include "file/InputFile.h"
 #include "file/OutputFile.h"
 #include "resources/StringIds.h"
@@ -111,6 +112,12 @@ OpenedDocument MakeOpenedDocument(DocumentStreamContents contents) {
                                       result.dropped.push_back(Describe(process, reason));
                                   });
     result.repaired = RepairUnusableValues(*result.document);
+    std::vector<RepairedValue> droppedRecords =
+        TakeExtensionRecords(*result.document, contents.extensionRecords);
+    if (contents.droppedExtensionBytes)
+        result.repaired.push_back(
+            ExtensionDropped("extension block", *contents.droppedExtensionBytes));
+    result.repaired.insert(result.repaired.end(), droppedRecords.begin(), droppedRecords.end());
     return result;
 }
 

@@ -79,8 +79,10 @@ struct OpenedDocument {
 
 // Makes a document of what a stream held with the document's open step (system objects
 // found or rebuilt, settings pushed, every object of every user layer attached, every
-// process that could not be linked removed, unusable values repaired) and lists the
-// processes it removed and the values it repaired.
+// process that could not be linked removed, unusable values repaired, the extension
+// records taken) and lists the processes it removed and the values it repaired; an
+// extension block or record that could not be taken is listed among the repaired values
+// (ExtensionDropped), after the values.
 OpenedDocument MakeOpenedDocument(DocumentStreamContents contents);
 
 // Reads a stream held in memory into a new document (ReadDocumentStream, then

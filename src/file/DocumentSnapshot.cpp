@@ -8,6 +8,7 @@
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
 #include "file/DocumentStream.h"
+#include "file/ExtensionRecords.h"
 
 #include <algorithm>
 #include <cstring>
@@ -103,6 +104,7 @@ bool RestoreInPlace(CPsycharDoc& document, const DocumentStreamContents& content
     if (!SameStructure(document, contents))
         return false;
     TakeStoredValues(document, contents);
+    TakeExtensionRecords(document, contents.extensionRecords);
     const std::vector<std::uint8_t> restored = WriteDocumentStream(document);
     return std::equal(restored.begin(), restored.end(), snapshot.begin(), snapshot.end());
 }

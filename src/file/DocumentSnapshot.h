@@ -14,9 +14,9 @@ std::vector<std::uint8_t> TakeDocumentSnapshot(const CPsycharDoc& document);
 
 // Brings the document back to a snapshot taken of it, so that its stream equals the
 // snapshot byte for byte: settings, layers, every point's state and fluxes, every process's
-// parameters, the active layer and the diagram point's state. What the stream does not
-// hold is kept: the path, the title, the views, the units toggle, the modified flag and the
-// counter of point names; the selection is cleared.
+// parameters, the active layer, the diagram point's state and the extension records. What
+// the stream does not hold is kept: the path, the title, the views, the units toggle, the
+// modified flag and the counter of point names; the selection is cleared.
 //
 // When the snapshot has the document's settings and the same layers, objects and links,
 // only the objects whose stored values differ take them and are recomputed; otherwise the

@@ -13,6 +13,7 @@
 #include "document/ChartSettingsRecord.h"
 #include "document/PsycharDoc.h"
 #include "document/SettingsLimits.h"
+#include "file/ExtensionRecords.h"
 
 #include <memory>
 
@@ -24,6 +25,18 @@ bool SchemaOne(int schema) {
 
 template <class T> ArchiveClass ClassOf(const char* name, bool (*acceptsSchema)(int)) {
     return {name, acceptsSchema, [] { return std::make_unique<T>(); }};
+}
+
+// The block after the classic stream, when there is one. A damaged block costs only itself.
+void ReadExtension(std::span<const std::uint8_t> trailing, std::size_t recordLimit,
+                   DocumentStreamContents& contents) {
+    if (!StartsExtensionBlock(trailing))
+        return;
+    try {
+        contents.extensionRecords = ReadExtensionBlock(trailing, recordLimit);
+    } catch (const ArchiveError&) {
+        contents.droppedExtensionBytes = trailing.size();
+    }
 }
 
 } // namespace
@@ -52,7 +65,9 @@ std::vector<std::uint8_t> WriteDocumentStream(const CPsycharDoc& document) {
     archive.WriteCount(static_cast<std::uint32_t>(layers.size()));
     for (const auto& layer : layers)
         archive.WriteObject(*layer);
-    return archive.GetBytes();
+    std::vector<std::uint8_t> bytes = archive.GetBytes();
+    AppendExtensionBlock(bytes, MakeExtensionRecords(document));
+    return bytes;
 }
 
 DocumentStreamContents ReadDocumentStream(std::span<const std::uint8_t> bytes,
@@ -76,6 +91,8 @@ DocumentStreamContents ReadDocumentStream(std::span<const std::uint8_t> bytes,
         if (std::unique_ptr<CLayer> layer = archive.ReadObjectOf<CLayer>())
             contents.layers.push_back(std::move(layer));
     }
+    contents.classicLength = bytes.size() - archive.GetRemaining();
+    ReadExtension(bytes.subspan(contents.classicLength), objectLimit, contents);
     // Checked once the stream has been read whole, so that a damaged stream reports its
     // format first.
     if (const std::optional<std::string> field = FindUnusableSetting(contents.settings))

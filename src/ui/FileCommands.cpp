@@ -82,6 +82,20 @@ QString FieldName(const RepairedValue& value) {
     return CFileCommands::tr("unused parameter");
 }
 
+// A part of the extension block that opening dropped, as the user knows it.
+QString ExtensionLine(const RepairedValue& value) {
+    if (value.name == "extension block")
+        return CFileCommands::tr("the extension block (%1 bytes)")
+            .arg(static_cast<qulonglong>(value.read));
+    const QString what = value.name == "roomProcess"
+                             ? CFileCommands::tr("the loads of a room process")
+                             : QString::fromStdString(value.name);
+    if (value.layer.empty())
+        return what;
+    return QStringLiteral("%1: %2 (%3)")
+        .arg(QString::fromStdString(value.layer), what, QString::fromStdString(value.points));
+}
+
 // What opening left out or replaced, for the message after opening; empty when nothing.
 QString OpenRepairs(const OpenedDocument& opened) {
     QStringList paragraphs;
@@ -98,22 +112,31 @@ QString OpenRepairs(const OpenedDocument& opened) {
                 "These processes could not be linked to their points and were left out:\n\n%1")
                 .arg(lines.join(QLatin1Char('\n'))));
     }
-    if (!opened.repaired.empty()) {
-        QStringList lines;
-        for (const RepairedValue& value : opened.repaired) {
-            const QString object =
-                value.points.empty()
-                    ? QString::fromStdString(value.name)
-                    : QStringLiteral("%1 (%2)").arg(QString::fromStdString(value.name),
-                                                    QString::fromStdString(value.points));
-            lines.append(QStringLiteral("%1: %2, %3: %4 -> %5")
-                             .arg(QString::fromStdString(value.layer), object, FieldName(value),
-                                  RepairedNumber(value.read), RepairedNumber(value.repaired)));
+    QStringList values;
+    QStringList extensions;
+    for (const RepairedValue& value : opened.repaired) {
+        if (value.field == "extension") {
+            extensions.append(ExtensionLine(value));
+            continue;
         }
+        const QString object =
+            value.points.empty()
+                ? QString::fromStdString(value.name)
+                : QStringLiteral("%1 (%2)").arg(QString::fromStdString(value.name),
+                                                QString::fromStdString(value.points));
+        values.append(QStringLiteral("%1: %2, %3: %4 -> %5")
+                          .arg(QString::fromStdString(value.layer), object, FieldName(value),
+                               RepairedNumber(value.read), RepairedNumber(value.repaired)));
+    }
+    if (!values.empty())
         paragraphs.append(
             CFileCommands::tr("These values cannot be computed with and were replaced:\n\n%1")
-                .arg(lines.join(QLatin1Char('\n'))));
-    }
+                .arg(values.join(QLatin1Char('\n'))));
+    if (!extensions.empty())
+        paragraphs.append(CFileCommands::tr("What the file holds beyond the classic chart could "
+                                            "not be read and was left out; the chart itself "
+                                            "opened:\n\n%1")
+                              .arg(extensions.join(QLatin1Char('\n'))));
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 

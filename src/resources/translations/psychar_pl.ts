@@ -355,6 +355,22 @@
 %1</translation>
     </message>
     <message>
+        <source>What the file holds beyond the classic chart could not be read and was left out; the chart itself opened:
+
+%1</source>
+        <translation>Tego, co plik zawiera poza klasycznym wykresem, nie dało się odczytać i zostało pominięte; sam wykres został otwarty:
+
+%1</translation>
+    </message>
+    <message>
+        <source>the extension block (%1 bytes)</source>
+        <translation>blok rozszerzeń (%1 bajtów)</translation>
+    </message>
+    <message>
+        <source>the loads of a room process</source>
+        <translation>obciążenia przemiany w pomieszczeniu</translation>
+    </message>
+    <message>
         <source>Recent file</source>
         <translation>Ostatnie pliki</translation>
     </message>

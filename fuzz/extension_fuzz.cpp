@@ -1,0 +1,72 @@
+// libFuzzer target for the extension block after the classic stream. The input is what
+// follows the block's magic; it is appended, magic first, to the classic stream of a small
+// document whose room process and points the records can refer to, and the whole file is
+// opened. Any crash, sanitizer report, hang or unbounded allocation is a finding.
+//
+// Invariants checked: the file always opens, whatever the block holds; the classic part
+// comes back as it was; what opened saves to a stream that opens again without a drop or a
+// repair and saves to the same bytes.
+
+#include "archive/ExtensionBlock.h"
+#include "document/AirPoint.h"
+#include "document/PsycharDoc.h"
+#include "document/RoomProcess.h"
+#include "file/DocumentFile.h"
+#include "file/DocumentStream.h"
+#include "resources/NumberFormat.h"
+#include "resources/StringTable.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+namespace {
+
+void Check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "extension_fuzz: %s\n", what);
+        std::abort();
+    }
+}
+
+// "Layer1" with the points S and I and a room process from I to the room point R.
+std::vector<std::uint8_t> ClassicStream() {
+    CPsycharDoc document;
+    document.NewDocument();
+    document.AddPoint(0.008, 40.0, "S", 0);
+    CAirPoint* supply = document.AddPoint(0.009, 39.0, "I", 0);
+    CRoomProcess room(100000.0);
+    room.SetName("R");
+    room.SetInputs({50.0, 24.0, 5000.0, 1000.0, 16.0});
+    CompleteRoomProcess(document, *supply, room.GetRequest(), 0);
+    return WriteDocumentStream(document);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::vector<std::uint8_t> classic = [] {
+        SetLanguage(Language::English);
+        SetDecimalSeparator('.');
+        return ClassicStream();
+    }();
+
+    std::vector<std::uint8_t> file = classic;
+    file.insert(file.end(), extensionMagic.begin(), extensionMagic.end());
+    file.insert(file.end(), data, data + size);
+    OpenedDocument opened = ReadDocumentBytes(file);
+    Check(opened.document != nullptr, "a damaged extension block refused the file");
+
+    const std::vector<std::uint8_t> saved = WriteDocumentStream(*opened.document);
+    Check(saved.size() >= classic.size() &&
+              std::equal(classic.begin(), classic.end(), saved.begin()),
+          "the classic part changed");
+    OpenedDocument again = ReadDocumentBytes(saved);
+    Check(again.document != nullptr, "a saved document does not open");
+    Check(again.dropped.empty() && again.repaired.empty(),
+          "a saved document drops or repairs something when opened");
+    Check(WriteDocumentStream(*again.document) == saved, "saving is not stable");
+    return 0;
+}
