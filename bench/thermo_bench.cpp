@@ -3,7 +3,8 @@
 // -50..800 °C). SetXH of unsaturated air leaves the dew point and the wet bulb to their
 // first read: BM_SetXHWithoutWetBulb is the state a point, an isoline or the cursor
 // needs, BM_SetXHWithWetBulb adds the read of the wet bulb (its regula falsi) as the
-// point texts do. Compare each with BM_SaturationPressureChained of the same run.
+// point texts do. Compare each with BM_SaturationPressureChained of the same run. The
+// winter pairs compare the classic model (water) with saturation over ice (ice) at -20 °C.
 #include "thermo/Air.h"
 #include "thermo/Steam.h"
 
@@ -72,6 +73,35 @@ void BM_SetXHWithoutWetBulb(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SetXHWithoutWetBulb);
+
+// Winter air at -20 °C, 80 % over ice (0.000507 kg/kg) in both saturation models: the
+// water path is the classic model, the ice path takes the saturation over ice.
+void BM_SetXHWinterWithoutWetBulb(benchmark::State& state, bool overIce) {
+    CAir air = DefaultPointState();
+    air.SetSaturationOverIce(overIce);
+    double x = 0.000507;
+    const double h = CAir::Enthalpy(x, -20);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(air.SetXH(x, h));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_CAPTURE(BM_SetXHWinterWithoutWetBulb, water, false);
+BENCHMARK_CAPTURE(BM_SetXHWinterWithoutWetBulb, ice, true);
+
+// The saturation pressure at -20 °C in both models, each call on the previous result.
+void BM_SaturatedVapourPressureWinterChained(benchmark::State& state, bool overIce) {
+    CAir air = DefaultPointState();
+    air.SetSaturationOverIce(overIce);
+    double t = -20;
+    for (auto _ : state) {
+        t = -20 + air.SaturatedVapourPressure(t) * 1e-300;
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK_CAPTURE(BM_SaturatedVapourPressureWinterChained, water, false);
+BENCHMARK_CAPTURE(BM_SaturatedVapourPressureWinterChained, ice, true);
 
 void BM_SetXHWithWetBulb(benchmark::State& state) {
     CAir air = DefaultPointState();

@@ -1,5 +1,7 @@
 #include "thermo/Air.h"
 
+#include "thermo/IceSaturation.h"
+
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -27,9 +29,10 @@ constexpr int searchIterationLimit = 100000;
 
 // The saturation pressure of the dry bulb must exceed the vapour pressure by this share
 // before the dew point may be left uncomputed. Over the steam range d(ln psat)/dT is at
-// most 0.113 / K (at -50 °C), so the dry bulb then lies at least 0.0088 K above the exact
-// dew point, while the dew point's Newton inversion stops within 2e-5 K of it and the
-// enthalpies involved round to about 1e-9 kJ/kg: the region test cannot come out otherwise.
+// most 0.113 / K over water and 0.124 / K over ice (at -50 °C), so the dry bulb then lies
+// at least 0.008 K above the exact dew point, while the dew point's Newton inversion stops within
+// 2e-5 K of it and the enthalpies involved round to about 1e-9 kJ/kg: the region test cannot come
+// out otherwise.
 constexpr double clearMargin = 1e-3;
 // Beyond this humidity ratio, kg/kg, the exact test decides (the products could overflow).
 constexpr double clearXLimit = 1e100;
@@ -83,6 +86,7 @@ void CAir::ComputeRangeValues() {
         bool valid = false;
         std::uint64_t pressureBits = 0;
         std::uint64_t xMaxBits = 0;
+        bool saturationOverIce = false;
         double hSat0 = 0;
         double boilingPoint = 0;
         double dewPointAtXMax = 0;
@@ -90,11 +94,16 @@ void CAir::ComputeRangeValues() {
     thread_local RangeValues last;
     const std::uint64_t pressureBits = std::bit_cast<std::uint64_t>(pressure);
     const std::uint64_t xMaxBits = std::bit_cast<std::uint64_t>(xMax);
-    if (!last.valid || last.pressureBits != pressureBits || last.xMaxBits != xMaxBits) {
+    if (!last.valid || last.pressureBits != pressureBits || last.xMaxBits != xMaxBits ||
+        last.saturationOverIce != saturationOverIce) {
         last.valid = true;
         last.pressureBits = pressureBits;
         last.xMaxBits = xMaxBits;
-        last.hSat0 = r0 * HumidityRatio(0, 1);
+        last.saturationOverIce = saturationOverIce;
+        // The boundary between water fog and ice fog: saturated over water at 0 °C, in
+        // either model, where the water fog's 0 °C isotherm begins.
+        last.hSat0 =
+            r0 * HumidityRatioAtVapourPressure(std::min(pressure, WaterSaturationPressure(0)));
         last.boilingPoint = SaturationTemperature(pressure);
         last.dewPointAtXMax = DewPoint(xMax);
     }
@@ -121,6 +130,15 @@ bool CAir::SetRanges(double p, double xMin, double xMax, double tMin, double tMa
     this->tMax = tMax;
     ComputeRangeValues();
     return true;
+}
+
+void CAir::SetSaturationOverIce(bool overIce) {
+    if (overIce == saturationOverIce)
+        return;
+    // The values still pending belong to the old model.
+    ComputePending();
+    saturationOverIce = overIce;
+    ComputeRangeValues();
 }
 
 bool CAir::ClearlyUnsaturated(double x, double psat) const {
@@ -164,7 +182,7 @@ void CAir::SetUnsaturated(double x, double t, double psat) {
         phi = x * p / ((x + epsilon) * psat);
     else
         phi = x / (x + epsilon);
-    xSat = HumidityRatio(t, 1);
+    xSat = HumidityRatioAtVapourPressure(std::min(p, psat));
     v = (x + epsilon) * Rv / (x + 1) * (t + T0) / p;
     wetBulbPending = true;
     // psat cancels out; outside the steam range (psat = 0) the quotient would be 0 / 0,
@@ -209,13 +227,15 @@ int CAir::SetXH(double x, double h) {
     } else if (region > 0) {
         state = region;
         t = region == 1 ? FogTemperatureWater(x, h) : FogTemperatureIce(x, h);
+        // Water fog is saturated over its droplets, ice fog over its crystals.
+        const double psatFog = region == 1 ? WaterSaturationPressure(t) : SaturationPressure(t);
         phi = 1;
-        xSat = HumidityRatio(t, 1);
-        saturationEnthalpyValue = EnthalpyAtPhi(t, 1);
+        xSat = HumidityRatioAtVapourPressure(std::min(pressure, psatFog));
+        saturationEnthalpyValue = Enthalpy(xSat, t);
         wetBulbPending = false;
         wetBulbValue = t;
         v = (xSat + epsilon) * Rv / (xSat + 1) * (t + T0) / pressure;
-        pv = SaturationPressure(t);
+        pv = psatFog;
         fog = x - xSat;
         stateText = LoadString(state == 1 ? IDS_FOG_WATER : IDS_FOG_RIME);
     }
@@ -286,7 +306,7 @@ double CAir::EnthalpyAt(double x, double t) const {
 }
 
 double CAir::FogEnthalpyWater(double x, double t) const {
-    const double xs = HumidityRatio(t, 1);
+    const double xs = HumidityRatioAtVapourPressure(std::min(pressure, WaterSaturationPressure(t)));
     return (r0 + cpv * t) * xs + cpa * t + (x - xs) * cw * t;
 }
 
@@ -392,9 +412,17 @@ CAir::Crossings CAir::IsothermCrossings(double x0, double h0, double k, double t
 }
 
 double CAir::SaturationPressure(double t) const {
+    if (saturationOverIce && t < triplePoint)
+        return IceSaturation::Pressure(t + T0);
+    return steam.SaturationPressure(t + T0);
+}
+
+double CAir::WaterSaturationPressure(double t) const {
     return steam.SaturationPressure(t + T0);
 }
 
 double CAir::SaturationTemperature(double p) const {
+    if (saturationOverIce && p < IceSaturation::JoinPressure())
+        return IceSaturation::Temperature(p) - T0;
     return steam.SaturationTemperature(p) - T0;
 }

@@ -18,6 +18,25 @@
 // Reading such a value stores it, so one state must not be read from two threads at once
 // before its values have been read on one.
 //
+// Two saturation models. The classic one, the default, takes CSteam's equation over liquid
+// water for every temperature, below 0 °C as well. With saturation over ice
+// (SetSaturationOverIce), every saturation below the triple point (0.01 °C) is over ice
+// (IceSaturation): the saturation curve and the relative humidity refer to it there, the
+// dew point below it is the frost point, the wet bulb below the 0 °C boundary is the ice
+// bulb and fog there is ice fog from the saturation curve over ice. Water fog stays liquid
+// water saturated over water, supercooled below 0 °C where a search passes there; with it
+// hSat0 is the same in both models. Every value of a state whose temperatures (dry bulb,
+// dew point, wet bulb) lie at or above 0.01 °C is the classic one to the last bit.
+//
+// The ice bulb is the psychrometric balance over ice: the temperature tw at which the
+// state lies on the line of saturated air at tw plus ice at tw, h = hs(tw) + (x - xs(tw))
+// hIce(tw), with the ice enthalpy hIce(t) = ci t - rm relative to liquid water at 0 °C (the
+// model's constants below). The sublimation enthalpy it implies, hv - hIce = r0 + rm +
+// (cpv - ci) t, is 2832.4 kJ/kg at 0 °C, within 0.07 % of the 2834.3 kJ/kg of IAPWS
+// (IAPWS-95 for the vapour, IAPWS R10-06, 2009, for ice Ih) at the triple point; the ice
+// fog isotherms use the same enthalpy, so the ice bulb lies on the isotherm of its
+// temperature.
+//
 // No operation reports errors. A temperature outside the steam range (below -50.0001 °C or
 // above the critical point) has a saturation pressure of 0; a dew point below the range
 // comes out as -273.15 °C; a saturation humidity ratio at or above the boiling point is the
@@ -59,6 +78,13 @@ public:
     // false and changes nothing when xMin > xMax, tMin > tMax or p < 0. The state keeps its
     // values: those not read yet are computed first, under the old pressure and ranges.
     bool SetRanges(double p, double xMin, double xMax, double tMin, double tMax);
+
+    // Chooses the saturation model: over ice below the triple point when overIce is true,
+    // the classic model over liquid water otherwise (the default). As with SetRanges, the
+    // state keeps its values (those not read yet are computed first, under the old model);
+    // the next SetXH computes under the new one.
+    void SetSaturationOverIce(bool overIce);
+    bool SaturationOverIce() const { return saturationOverIce; }
 
     // Sets the state to (x in kg/kg, h in kJ/kg) and computes every property; returns the
     // new state (0 unsaturated, 1 water fog, 2 ice fog). A NaN x or h leaves the region
@@ -205,11 +231,21 @@ public:
     double xMax;     // kg/kg, its dew point is the upper bracket of every search
     CSteam steam;
 
+    // The triple point of water, °C: with saturation over ice, the saturation below it is
+    // over ice.
+    static constexpr double triplePoint = 0.01;
+
 private:
-    // Saturation pressure, Pa, at t in °C; 0 outside the steam range.
+    // Saturation pressure, Pa, at t in °C, in the state's model; 0 outside the steam range.
+    // The one place that chooses the model for a temperature.
     double SaturationPressure(double t) const;
 
-    // Saturation temperature, °C, at p in Pa; -273.15 outside the steam range.
+    // Saturation pressure over liquid water, Pa, at t in °C, whatever the model: the
+    // saturation of water fog.
+    double WaterSaturationPressure(double t) const;
+
+    // Saturation temperature, °C, at p in Pa, in the state's model (the frost point below
+    // the triple point's pressure with saturation over ice); -273.15 outside the range.
     double SaturationTemperature(double p) const;
 
     // Root in t (°C) of F by the regula falsi over [tMin, upper].
@@ -234,6 +270,7 @@ private:
     void ComputeDewPoint() const;
     void ComputeWetBulb() const;
 
+    bool saturationOverIce = false;
     double boilingPoint = 0;   // °C, at pressure
     double dewPointAtXMax = 0; // °C, the upper bracket of the temperature searches
 
