@@ -1,5 +1,7 @@
 #include "ui/logic/OptionsSheetModel.h"
 
+#include "ui/logic/OptionNumbers.h"
+
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
 #include "file/DocumentStream.h"
@@ -97,6 +99,8 @@ TEST(OptionsBoundariesTest, EveryValueAtTheEdgeOfAPageIsSavedAndOpenedAgain) {
          [](const ChartSettings& s) { return Vert(s, &AxisSettings::angle); }, 90},
         {"USA humidity ratio angle 135", 1, Axis(hr, {{A::Angle, "135"}}),
          [](const ChartSettings& s) { return Vert(s, &AxisSettings::angle); }, 135},
+        {"USA humidity ratio angle 175", 1, Axis(hr, {{A::Angle, "175"}}),
+         [](const ChartSettings& s) { return Vert(s, &AxisSettings::angle); }, 175},
         {"USA humidity ratio smallest units", 1,
          Axis(hr, {{A::MainUnit, "9e-06"}, {A::SubUnit, "9e-06"}}),
          [](const ChartSettings& s) { return Vert(s, &AxisSettings::mainUnit); }, 9e-06},
@@ -153,6 +157,37 @@ TEST(OptionsBoundariesTest, EveryValueAtTheEdgeOfAPageIsSavedAndOpenedAgain) {
         EXPECT_TRUE(opened.repaired.empty()) << b.what;
         EXPECT_EQ(b.setting(opened.document->settings), b.expected) << b.what;
     }
+}
+
+// The style switch turns an EU humidity-ratio angle a into the USA angle 90 - a: the USA
+// page takes the image of the whole EU range (-85 to 0 becomes 90 to 175), so a switched
+// chart's options apply unchanged and switch back to the angle they had.
+TEST(OptionsBoundariesTest, SwitchedHumidityRatioAngleIsAcceptedAsItIs) {
+    SetLanguage(Language::English);
+    SetDecimalSeparator('.');
+    FakeUiServices services;
+    CPsycharDoc document;
+    document.NewDocument();
+    document.settings.horzAxisSettings.angle = -60;
+    document.ToggleChartStyle();
+    ASSERT_EQ(document.settings.vertAxisSettings.angle, 150);
+    {
+        Sheet sheet(document, nullptr);
+        const std::optional<Sheet::Refusal> refusal = sheet.Apply();
+        EXPECT_FALSE(refusal) << refusal->field.message;
+    }
+    EXPECT_EQ(document.settings.vertAxisSettings.angle, 150);
+    document.ToggleChartStyle();
+    EXPECT_EQ(document.settings.horzAxisSettings.angle, -60);
+
+    document.ToggleChartStyle();
+    Sheet sheet(document, nullptr);
+    sheet.humidityRatioAxis.numbers[A::Angle].text = "176";
+    const std::optional<Sheet::Refusal> refusal = sheet.Apply();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->field.field, A::Angle);
+    EXPECT_EQ(refusal->field.message, RangeMessage({90, 175}));
+    EXPECT_EQ(document.settings.vertAxisSettings.angle, 150);
 }
 
 } // namespace

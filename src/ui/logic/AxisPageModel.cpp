@@ -10,12 +10,6 @@ namespace {
 
 constexpr COLORREF defaultAxisColor = RGB(128, 128, 128);
 
-// The angles the page accepts, by quantity and style.
-constexpr ValueRange humidityRatioEuAngle{-85.0, 0.0};
-constexpr ValueRange humidityRatioUsaAngle{90.0, 135.0};
-constexpr ValueRange enthalpyEuAngle{45.0, 90.0};
-constexpr ValueRange enthalpyUsaAngle{0.0, 45.0};
-
 struct AxisDefaults {
     double minimum, maximum, mainUnit, subUnit, crossing, euAngle, usaAngle;
 };
@@ -120,8 +114,9 @@ std::optional<FieldRefusal> CAxisPageModel::Validate() const {
     if (auto refusal = check(SubUnit, {smallestUnit, values[MainUnit]}))
         return refusal;
     const bool usa = chartStyle == 1;
-    const ValueRange angle = humidityRatio ? (usa ? humidityRatioUsaAngle : humidityRatioEuAngle)
-                                           : (usa ? enthalpyUsaAngle : enthalpyEuAngle);
+    // The angles a file may hold: in the USA style the image of the EU range under the
+    // style switch, so that a switched chart applies unchanged.
+    const ValueRange angle = usa ? limits.usaAngle : limits.euAngle;
     if (auto refusal = check(Angle, angle))
         return refusal;
     return check(Crossing, full);
