@@ -4,6 +4,7 @@
 #include "ui/DocumentHistory.h"
 #include "ui/PsycharView.h"
 #include "ui/controls/Icons.h"
+#include "ui/dialogs/AltitudeDlg.h"
 #include "ui/panes/PointFormView.h"
 #include "ui/panes/PointsTreeWidget.h"
 #include "ui/panes/ProcessListWidget.h"
@@ -53,7 +54,13 @@ CChildFrame::CChildFrame(CPsycharDoc& doc, QWidget* parent)
     connect(tree, &CPointsTreeWidget::ContentWidthChanged, this,
             &CChildFrame::WidenLeftPanesToTree);
 
-    static_cast<CPointFormView*>(pointPanelPane)->SetEditHistory(&DocumentHistory::Of(doc));
+    auto* pointPanel = static_cast<CPointFormView*>(pointPanelPane);
+    pointPanel->SetEditHistory(&DocumentHistory::Of(doc));
+    connect(pointPanel, &CPointFormView::altitudeRequested, this, [pointPanel] {
+        CAltitudeDlg dialog(pointPanel);
+        if (dialog.exec() == QDialog::Accepted)
+            pointPanel->TakePressure(dialog.GetPressure());
+    });
     setWidget(outerSplitter);
     chartView->setFocus();
     // The left column starts wide enough for the point panel's form, whose texts are not

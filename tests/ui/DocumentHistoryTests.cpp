@@ -30,6 +30,7 @@
 #include "ui/controls/SpinButtonCtrlEx.h"
 #include "ui/dialogs/AirPointDlg.h"
 #include "ui/dialogs/AirPointEditDlg.h"
+#include "ui/dialogs/AltitudeDlg.h"
 #include "ui/dialogs/CoolingDlg.h"
 #include "ui/dialogs/EndPointDlg.h"
 #include "ui/dialogs/IsolinesDlg.h"
@@ -51,6 +52,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <filesystem>
 #include <fstream>
@@ -444,6 +446,27 @@ const EditKind editKinds[] = {
          auto* panel = static_cast<CPointFormView*>(open.window->GetPointPanelPane());
          QTest::keyClick(panel->GetPressureSpin(), Qt::Key_Up);
          return QString("Pressure 1001 hPa");
+     }},
+    {"pressure typed into the point panel",
+     {},
+     [](OpenChain& open) {
+         auto* panel = static_cast<CPointFormView*>(open.window->GetPointPanelPane());
+         CEditEx* edit = panel->GetValueEdit(1);
+         edit->selectAll();
+         QTest::keyClicks(edit, QStringLiteral("900"));
+         QTest::keyClick(edit, Qt::Key_Return);
+         return QString("Pressure 900 hPa");
+     }},
+    {"pressure of an altitude",
+     {},
+     [](OpenChain& open) {
+         auto* panel = static_cast<CPointFormView*>(open.window->GetPointPanelPane());
+         ModalDialogAnswer<CAltitudeDlg> answer(true, [](CAltitudeDlg& dialog) {
+             dialog.GetAltitudeEdit()->selectAll();
+             QTest::keyClicks(dialog.GetAltitudeEdit(), QStringLiteral("1609"));
+         });
+         panel->GetAltitudeButton()->click();
+         return answer.shown ? QString("Pressure 834.31 hPa") : QString("no altitude dialog");
      }},
 };
 

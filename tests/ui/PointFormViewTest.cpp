@@ -1,14 +1,17 @@
 #include "ui/panes/PointFormView.h"
 #include "support/ScopedLanguage.h"
 
+#include "EditorTestSupport.h"
 #include "PaneDocument.h"
 #include "ui/controls/EditEx.h"
 #include "ui/controls/HelpRequest.h"
 #include "ui/controls/SpinButtonCtrlEx.h"
 #include "ui/controls/ToolTipCtrlEx.h"
+#include "ui_logic/RecordingHistory.h"
 
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -42,7 +45,7 @@ class PointFormViewTest : public QObject {
     Q_OBJECT
 private slots:
     void InitialUpdateShowsThePressureAndZeroValues();
-    void EditsAreReadOnlyRightAlignedWithTipsAndHelpIds();
+    void ValuesAreReadOnlyRightAlignedWithTipsAndHelpIds();
     void PointerStateShowsEveryPropertyInItsFormat();
     void DewPointBelowTheRangeShowsTheBound();
     void FogStatesShowTheirIconsAndHintThreeClears();
@@ -50,6 +53,9 @@ private slots:
     void PressureSpinRecomputesTheChartAndMarksItModified();
     void PressureSpinStopsAtItsLimits();
     void PressureEditStepsWithTheUpAndDownKeys();
+    void TypedPressureAppliesOnEnterOnly();
+    void PressureOutsideTheRangeIsRefusedAndChangesNothing();
+    void PressureOfAnAltitudeIsOneEdit();
     void SecondPanelFollowsThePressureOfTheFirst();
 };
 
@@ -75,7 +81,7 @@ void PointFormViewTest::InitialUpdateShowsThePressureAndZeroValues() {
     QCOMPARE(standardPanel.GetPressureSpin()->GetPos(), 1013);
 }
 
-void PointFormViewTest::EditsAreReadOnlyRightAlignedWithTipsAndHelpIds() {
+void PointFormViewTest::ValuesAreReadOnlyRightAlignedWithTipsAndHelpIds() {
     PaneDocument fixture;
     CPointFormView panel(fixture.document);
     const int editIds[CPointFormView::rowCount] = {1056, 1001, 1005, 1008, 1011, 1018,
@@ -94,7 +100,9 @@ void PointFormViewTest::EditsAreReadOnlyRightAlignedWithTipsAndHelpIds() {
                                                   "Fog contents"};
     for (int row = 1; row <= CPointFormView::rowCount; ++row) {
         const CEditEx* edit = panel.GetValueEdit(row);
-        QVERIFY(edit->isReadOnly());
+        // The pressure may be typed; the properties of the state are shown only.
+        QCOMPARE(edit->isReadOnly(), row != 1);
+        QVERIFY(edit->IsNumericOnly());
         QVERIFY(edit->alignment() & Qt::AlignRight);
         QCOMPARE(GetControlId(edit), editIds[row - 1]);
         QCOMPARE(panel.GetToolTips().TipText(edit, QPoint(1, 1)), QString(tips[row - 1]));
@@ -287,6 +295,12 @@ void PointFormViewTest::PressureEditStepsWithTheUpAndDownKeys() {
         {200000.0, Qt::Key_Up, Qt::NoModifier, 200000.0},
         {20000.0, Qt::Key_Down, Qt::NoModifier, 20000.0},
         {100000.0, Qt::Key_Up, Qt::ShiftModifier, 100000.0},
+        // Page Up and Page Down step 10 hPa, stopping at the limits.
+        {100000.0, Qt::Key_PageUp, Qt::NoModifier, 101000.0},
+        {100000.0, Qt::Key_PageDown, Qt::NoModifier, 99000.0},
+        {199500.0, Qt::Key_PageUp, Qt::NoModifier, 200000.0},
+        {20500.0, Qt::Key_PageDown, Qt::NoModifier, 20000.0},
+        {100000.0, Qt::Key_PageUp, Qt::ControlModifier, 100000.0},
     };
     for (const Case& c : cases) {
         PaneDocument fixture;
@@ -315,6 +329,90 @@ void PointFormViewTest::SecondPanelFollowsThePressureOfTheFirst() {
     QTest::keyClick(second.GetPressureSpin(), Qt::Key_Up);
     QCOMPARE(fixture.document.settings.pointSettings.pressure, 100300.0);
     QCOMPARE(first.GetValueEdit(1)->text(), QString("1003"));
+}
+
+void PointFormViewTest::TypedPressureAppliesOnEnterOnly() {
+    PaneDocument fixture;
+    const ScopedLanguage polish(Language::Polish, ',');
+    fixture.document.SetModifiedFlag(false);
+    RecordingHistory history;
+    CPointFormView panel(fixture.document);
+    panel.SetEditHistory(&history);
+    panel.show();
+    CEditEx* edit = panel.GetValueEdit(1);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("834.31"));
+    // Typing alone changes nothing.
+    QCOMPARE(fixture.document.settings.pointSettings.pressure, 100000.0);
+    QCOMPARE(edit->text(), QStringLiteral("834,31")); // the point types the separator
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(fixture.document.settings.pointSettings.pressure, 83431.0);
+    QCOMPARE(panel.GetPressureSpin()->GetPos(), 834);
+    QCOMPARE(edit->text(), QStringLiteral("834,31"));
+    QVERIFY(fixture.document.IsModified());
+    QCOMPARE(history.calls, (std::vector<std::string>{"begin Pressure 834,31 hPa", "end"}));
+
+    // The same pressure again is no edit; a text left without Enter shows the chart's again.
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(history.calls.size(), std::size_t{2});
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("900"));
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &focusOut);
+    QCOMPARE(edit->text(), QStringLiteral("834,31"));
+    QCOMPARE(fixture.document.settings.pointSettings.pressure, 83431.0);
+}
+
+void PointFormViewTest::PressureOutsideTheRangeIsRefusedAndChangesNothing() {
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"199", "Enter a number between 200 and 2000."},
+        {"2001", "Enter a number between 200 and 2000."},
+        {"", "Enter a number."},
+    };
+    for (const Case& c : cases) {
+        PaneDocument fixture;
+        fixture.document.SetModifiedFlag(false);
+        CPointFormView panel(fixture.document);
+        panel.show();
+        fixture.view.Clear();
+        CEditEx* edit = panel.GetValueEdit(1);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        if (QString::fromLatin1(c.typed).isEmpty())
+            edit->clear();
+        MessageBoxAnswer refusal(QMessageBox::Ok);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(refusal.shown);
+        QCOMPARE(refusal.text, QString::fromLatin1(c.message));
+        QCOMPARE(fixture.document.settings.pointSettings.pressure, 100000.0);
+        QVERIFY(!fixture.document.IsModified());
+        QCOMPARE(fixture.view.CountOf(HINT_REBUILD), 0u);
+        QCOMPARE(edit->text(), QStringLiteral("1000"));
+    }
+}
+
+void PointFormViewTest::PressureOfAnAltitudeIsOneEdit() {
+    PaneDocument fixture;
+    RecordingHistory history;
+    CPointFormView panel(fixture.document);
+    panel.SetEditHistory(&history);
+    int requests = 0;
+    connect(&panel, &CPointFormView::altitudeRequested, [&] { ++requests; });
+    panel.GetAltitudeButton()->click();
+    QCOMPARE(requests, 1);
+    panel.TakePressure(83431.0);
+    QCOMPARE(fixture.document.settings.pointSettings.pressure, 83431.0);
+    QCOMPARE(panel.GetValueEdit(1)->text(), QStringLiteral("834.31"));
+    QCOMPARE(history.calls, (std::vector<std::string>{"begin Pressure 834.31 hPa", "end"}));
+    // The chart's own pressure is no edit.
+    panel.TakePressure(83431.0);
+    QCOMPARE(history.calls.size(), std::size_t{2});
 }
 
 QTEST_MAIN(PointFormViewTest)

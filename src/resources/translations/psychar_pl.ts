@@ -382,6 +382,14 @@
 <context>
     <name>CPointFormView</name>
     <message>
+        <source>Pressure from altitude</source>
+        <translation>Ciśnienie z wysokości</translation>
+    </message>
+    <message>
+        <source>Sets the chart&apos;s pressure to that of the standard atmosphere at an altitude.</source>
+        <translation>Ustawia ciśnienie wykresu na ciśnienie atmosfery wzorcowej na danej wysokości.</translation>
+    </message>
+    <message>
         <source>deg. C</source>
         <translation>st. C</translation>
     </message>
@@ -629,6 +637,33 @@
     <message>
         <source>Export</source>
         <translation>Eksport</translation>
+    </message>
+</context>
+<context>
+    <name>CAltitudeDlg</name>
+    <message>
+        <source>Pressure from Altitude</source>
+        <translation>Ciśnienie z wysokości</translation>
+    </message>
+    <message>
+        <source>Altitude above sea level, m, from -1000 to 11000 m: the chart takes the pressure of the standard atmosphere there.</source>
+        <translation>Wysokość nad poziomem morza, m, od -1000 do 11000 m: wykres przyjmuje ciśnienie atmosfery wzorcowej na tej wysokości.</translation>
+    </message>
+    <message>
+        <source>The pressure of the standard atmosphere at the altitude, p = 101325 (1 - 2.25577e-5 z)^5.2559 Pa.</source>
+        <translation>Ciśnienie atmosfery wzorcowej na tej wysokości, p = 101325 (1 - 2,25577e-5 z)^5,2559 Pa.</translation>
+    </message>
+    <message>
+        <source>%1 hPa</source>
+        <translation>%1 hPa</translation>
+    </message>
+    <message>
+        <source>&amp;Altitude:</source>
+        <translation>&amp;Wysokość:</translation>
+    </message>
+    <message>
+        <source>Pressure:</source>
+        <translation>Ciśnienie:</translation>
     </message>
 </context>
 <context>

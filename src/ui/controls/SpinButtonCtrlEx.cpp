@@ -103,18 +103,26 @@ void CSpinButtonCtrlEx::keyPressEvent(QKeyEvent* event) {
     if (arrow == Arrow::None)
         QWidget::keyPressEvent(event);
     else
-        Step(arrow);
+        Step(arrow, StepsOfKey(event->key()));
 }
 
-CSpinButtonCtrlEx::Arrow CSpinButtonCtrlEx::ArrowOfKey(int key) {
+CSpinButtonCtrlEx::Arrow CSpinButtonCtrlEx::ArrowOfKey(int key) const {
     switch (key) {
     case Qt::Key_Up:
         return Arrow::Up;
     case Qt::Key_Down:
         return Arrow::Down;
+    case Qt::Key_PageUp:
+        return pageStep > 0 ? Arrow::Up : Arrow::None;
+    case Qt::Key_PageDown:
+        return pageStep > 0 ? Arrow::Down : Arrow::None;
     default:
         return Arrow::None;
     }
+}
+
+int CSpinButtonCtrlEx::StepsOfKey(int key) const {
+    return key == Qt::Key_PageUp || key == Qt::Key_PageDown ? pageStep : 1;
 }
 
 void CSpinButtonCtrlEx::SetBuddy(QWidget* edit) {
@@ -130,7 +138,7 @@ bool CSpinButtonCtrlEx::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Arrow arrow = ArrowOfKey(key->key());
         if (arrow != Arrow::None && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            Step(arrow);
+            Step(arrow, StepsOfKey(key->key()));
             return true;
         }
     }
@@ -147,11 +155,12 @@ void CSpinButtonCtrlEx::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void CSpinButtonCtrlEx::Step(Arrow arrow) {
+void CSpinButtonCtrlEx::Step(Arrow arrow, int steps) {
     const int target = arrow == Arrow::Up ? upper : lower;
     if (position == target)
         return;
-    position += target > position ? 1 : -1;
+    position =
+        target > position ? std::min(position + steps, target) : std::max(position - steps, target);
     update();
     emit positionChanged(position);
 }

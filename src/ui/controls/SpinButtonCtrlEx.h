@@ -9,7 +9,8 @@
 // towards the lower end; a held button repeats. Each user step within the range emits
 // positionChanged; SetPos does not, so the buddy edit can set the position while the user
 // types. F1 and a right click show the control's help. The Up and Down keys in a buddy
-// edit step the position as the arrows do.
+// edit step the position as the arrows do; with a page step, Page Up and Page Down (in the
+// control and in its buddy) step that many positions at once, stopping at the range's end.
 class CSpinButtonCtrlEx : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ public:
 
     // The edit whose Up and Down keys step the position; none by default.
     void SetBuddy(QWidget* edit);
+    // The positions one Page Up or Page Down steps; 0 (the default) leaves the keys alone.
+    void SetPageStep(int positions) { pageStep = positions; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -46,15 +49,18 @@ private:
     enum class Arrow { None, Up, Down };
 
     QRect ArrowRect(Arrow arrow) const;
-    // One step of the arrow; emits positionChanged when the position moved.
-    void Step(Arrow arrow);
+    // Steps of the arrow, as far as the end of the range; emits positionChanged when the
+    // position moved.
+    void Step(Arrow arrow, int steps = 1);
     void RepeatStep();
-    // The arrow a key steps by, None for other keys.
-    static Arrow ArrowOfKey(int key);
+    // The arrow a key steps by, None for other keys, and how many steps.
+    Arrow ArrowOfKey(int key) const;
+    int StepsOfKey(int key) const;
 
     int lower = 0;
     int upper = 100;
     int position = 0;
+    int pageStep = 0;
     Arrow pressed = Arrow::None;
     QTimer repeatTimer;
     QWidget* buddy = nullptr;

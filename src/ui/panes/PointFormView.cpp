@@ -12,13 +12,16 @@
 #include "ui/controls/SpinButtonCtrlEx.h"
 #include "ui/controls/StaticEx.h"
 #include "ui/controls/ToolTipCtrlEx.h"
+#include "ui/logic/PressureEntry.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -56,6 +59,7 @@ constexpr int firstRowIcon = 2;
 // which need not be whole.
 constexpr const char* steppedPressureFormat = "%.0f";
 constexpr const char* exactPressureFormat = "%.15g";
+constexpr int pressurePageStep = 10; // hPa
 
 // The text of row 2 .. 12 for a value of its property.
 QString RowValueText(int row, double value) {
@@ -123,6 +127,14 @@ CPointFormView::CPointFormView(CPsycharDoc& doc, QWidget* parent)
     toolTips->AddControlTip(pressureSpin, IDS_REPORT_ATMOSPHERIC_PRESSURE);
     connect(pressureSpin, &CSpinButtonCtrlEx::positionChanged, this,
             &CPointFormView::OnPressureSpin);
+    CEditEx* pressureEdit = valueEdits[0];
+    connect(pressureEdit, &QLineEdit::returnPressed, this, &CPointFormView::OnPressureEntered);
+    // A pressure typed and left without Enter is not taken: the box shows the chart's again.
+    connect(pressureEdit, &QLineEdit::editingFinished, this, [this, pressureEdit] {
+        if (pressureEdit->text() != PressureText(exactPressureFormat))
+            ShowPressure(exactPressureFormat);
+    });
+    connect(altitudeButton, &QToolButton::clicked, this, &CPointFormView::altitudeRequested);
 
     document.AddView(this);
 }
@@ -153,12 +165,15 @@ void CPointFormView::BuildForm() {
         CEditEx* edit = ValueEdit(info.editControlId, form);
         valueEdits[static_cast<std::size_t>(row - 1)] = edit;
         if (row == 1) {
-            // The spin sits on the right edge of the pressure edit, as its buddy, and the
-            // two take the width of one value edit.
+            // The spin sits on the right edge of the pressure edit, as its buddy. The edit
+            // itself is as wide as a value edit, so that a typed pressure ("1013.25")
+            // shows whole.
             pressureSpin = new CSpinButtonCtrlEx(form);
             SetControlId(pressureSpin, pressureSpinId);
             pressureSpin->SetBuddy(edit);
-            edit->setMinimumWidth(ValueWidth(*edit) - pressureSpin->sizeHint().width());
+            pressureSpin->SetPageStep(pressurePageStep);
+            edit->setReadOnly(false);
+            edit->setMinimumWidth(ValueWidth(*edit));
             auto* pressureBox = new QHBoxLayout;
             pressureBox->setSpacing(0);
             pressureBox->addWidget(edit, 1);
@@ -167,8 +182,24 @@ void CPointFormView::BuildForm() {
         } else {
             grid->addWidget(edit, line, 2);
         }
-        grid->addWidget(new QLabel(QCoreApplication::translate("CPointFormView", info.unit), form),
-                        line, 3);
+        auto* unit = new QLabel(QCoreApplication::translate("CPointFormView", info.unit), form);
+        if (row == 1) {
+            altitudeButton = new QToolButton(form);
+            altitudeButton->setObjectName(QStringLiteral("altitudeButton"));
+            altitudeButton->setText(QStringLiteral("..."));
+            altitudeButton->setAutoRaise(true);
+            altitudeButton->setToolTip(tr("Pressure from altitude"));
+            altitudeButton->setWhatsThis(
+                tr("Sets the chart's pressure to that of the standard atmosphere at an "
+                   "altitude."));
+            auto* unitBox = new QHBoxLayout;
+            unitBox->setSpacing(0);
+            unitBox->addWidget(unit);
+            unitBox->addWidget(altitudeButton);
+            grid->addLayout(unitBox, line, 3);
+        } else {
+            grid->addWidget(unit, line, 3);
+        }
     }
 
     auto* stateLine = new QHBoxLayout;
@@ -237,8 +268,12 @@ void CPointFormView::ClearState() {
     stateIconId = 0;
 }
 
+QString CPointFormView::PressureText(const char* format) const {
+    return QString::fromStdString(FormatNumber(format, pressure));
+}
+
 void CPointFormView::ShowPressure(const char* format) {
-    valueEdits[0]->setText(QString::fromStdString(FormatNumber(format, pressure)));
+    valueEdits[0]->setText(PressureText(format));
 }
 
 void CPointFormView::TransferToControls() {
@@ -257,14 +292,43 @@ void CPointFormView::TransferToControls() {
 }
 
 void CPointFormView::OnPressureSpin(int position) {
-    pressure = position;
+    ApplyPressure(position * 100.0);
     ShowPressure(steppedPressureFormat);
-    // The pressure is saved with the document: each step is an edit that undo takes back.
+}
+
+void CPointFormView::OnPressureEntered() {
+    CEditEx* edit = valueEdits[0];
+    const PressureEntry entry = PressureEntry::FromHectopascals(edit->text().toStdString());
+    if (!entry.IsAccepted()) {
+        QMessageBox::warning(this, QString::fromStdString(LoadString(IDS_APP_TITLE)),
+                             QString::fromStdString(entry.refusal));
+        ShowPressure(exactPressureFormat);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        return;
+    }
+    if (entry.pressure != document.settings.pointSettings.pressure)
+        ApplyPressure(entry.pressure);
+    ShowPressure(exactPressureFormat);
+}
+
+void CPointFormView::TakePressure(double pascals) {
+    if (pascals == document.settings.pointSettings.pressure)
+        return;
+    ApplyPressure(pascals);
+    ShowPressure(exactPressureFormat);
+}
+
+void CPointFormView::ApplyPressure(double pascals) {
+    pressure = pascals / 100.0;
+    pressureSpin->SetPos(static_cast<int>(pressure));
+    // The pressure is saved with the document: each change is an edit that undo takes back.
     if (editHistory)
-        editHistory->BeginEdit(QCoreApplication::translate("DocumentHistory", "Pressure %1 hPa")
-                                   .arg(position)
-                                   .toStdString());
-    document.SetPressure(position * 100.0);
+        editHistory->BeginEdit(
+            QCoreApplication::translate("DocumentHistory", "Pressure %1 hPa")
+                .arg(QString::fromStdString(FormatNumber(exactPressureFormat, pressure)))
+                .toStdString());
+    document.SetPressure(pascals);
     if (editHistory)
         editHistory->EndEdit();
 }

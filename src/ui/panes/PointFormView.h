@@ -16,11 +16,16 @@ class CPsycharDoc;
 class CSpinButtonCtrlEx;
 class CStaticEx;
 class CToolTipCtrlEx;
+class QToolButton;
 
-// The point information panel of a chart window: the chart's atmospheric pressure, which
-// the spin button beside it changes at once, and the eleven properties of the air state
-// under the pointer with its state (unsaturated, water fog, ice fog). Twelve rows of an
-// icon, "=", a read-only value and its unit, then the state line with its icon.
+// The point information panel of a chart window: the chart's atmospheric pressure, and the
+// eleven properties of the air state under the pointer with its state (unsaturated, water
+// fog, ice fog). Twelve rows of an icon, "=", a value and its unit, then the state line
+// with its icon. The pressure changes at once with each step of the spin button beside it
+// (the Up and Down keys 1 hPa, Page Up and Page Down 10 hPa), with a pressure typed in hPa
+// and Enter, and with the button that takes the pressure of an altitude; each change is
+// one undoable edit. A typed pressure outside the chart's range is refused with a message
+// and changes nothing; the other values are read-only.
 //
 // The panel follows the diagram point: hint 0 with an air point shows that point's state,
 // hint 3 empties the values. It keeps the pressure and the value texts itself and holds
@@ -48,17 +53,26 @@ public:
     void SetEditHistory(IEditHistory* history) { editHistory = history; }
 
     void OnUpdate(CDocumentView* sender, int hint, CSerializable* object) override;
+    // A pressure, Pa, that the chart takes as the panel's own edits do (the altitude
+    // dialog's); the chart's pressure again changes nothing.
+    void TakePressure(double pascals);
 
     // The value edit of row 1 .. 12; none for another row.
     CEditEx* GetValueEdit(int row) const;
     CEditEx* GetStateEdit() const { return stateEdit; }
     CSpinButtonCtrlEx* GetPressureSpin() const { return pressureSpin; }
+    QToolButton* GetAltitudeButton() const { return altitudeButton; }
     // The tooltips of the value edits and the spin.
     const CToolTipCtrlEx& GetToolTips() const { return *toolTips; }
     // The pressure the panel shows, hPa.
     double GetPressure() const { return pressure; }
     // waterFogIcon, iceFogIcon or 0.
     int GetStateIconId() const { return stateIconId; }
+
+signals:
+    // The altitude button was pressed: the window asks for the altitude and hands its
+    // pressure to TakePressure.
+    void altitudeRequested();
 
 private:
     void BuildForm();
@@ -67,10 +81,15 @@ private:
     void ClearState();
     // The pressure as the panel keeps it into row 1, format "%.15g" or "%.0f".
     void ShowPressure(const char* format);
+    QString PressureText(const char* format) const;
     // The value texts, the state text and the state icon into the controls.
     void TransferToControls();
     // One step of the spin to position hPa: the chart takes the pressure at once.
     void OnPressureSpin(int position);
+    // Enter in the pressure edit: the typed pressure, or the refusal's message.
+    void OnPressureEntered();
+    // The pressure, Pa, into the panel and the chart, as one edit of the undo history.
+    void ApplyPressure(double pascals);
 
     CPsycharDoc& document;
     IEditHistory* editHistory = nullptr;
@@ -81,6 +100,7 @@ private:
 
     std::array<CEditEx*, rowCount> valueEdits{};
     CSpinButtonCtrlEx* pressureSpin = nullptr;
+    QToolButton* altitudeButton = nullptr;
     CEditEx* stateEdit = nullptr;
     CStaticEx* stateIcon = nullptr;
     CToolTipCtrlEx* toolTips = nullptr;
