@@ -19,6 +19,7 @@
 #include "ui/dialogs/ChartDlg.h"
 #include "ui/dialogs/CursorDlg.h"
 #include "ui/dialogs/EnthalpyAxisDlg.h"
+#include "ui/dialogs/GridDlg.h"
 #include "ui/dialogs/IsolinesDlg.h"
 #include "ui/dialogs/MoistureAxisDlg.h"
 #include "ui/dialogs/OptionsTabDlg.h"
@@ -40,9 +41,13 @@ void Type(CEditEx* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+// The sheet's page at the index, shown; a page of another type ends the test program.
 template <typename Page> Page* PageOf(COptionsTabDlg& sheet, int index) {
     sheet.GetTabs()->setCurrentIndex(index);
-    return static_cast<Page*>(sheet.GetPage(index));
+    auto* page = dynamic_cast<Page*>(sheet.GetPage(index));
+    if (page == nullptr)
+        qFatal("page %d of the options sheet is no %s", index, Page::staticMetaObject.className());
+    return page;
 }
 
 } // namespace
@@ -232,7 +237,7 @@ void OptionsSheetTests::OkWithoutChangesRefitsButLeavesTheDocumentUnmodified() {
     QTest::qWait(50);
     const std::uint64_t rendersBefore = window->GetChartView()->GetRenderCount();
     RunOptions([](COptionsTabDlg& sheet) {
-        PageOf<CChartDlg>(sheet, COptionsSheetModel::Grid);
+        PageOf<CGridDlg>(sheet, COptionsSheetModel::Grid);
         QVERIFY(sheet.GetApplyButton()->isEnabled());
     });
     QTRY_VERIFY(window->GetChartView()->GetRenderCount() > rendersBefore);
