@@ -97,6 +97,9 @@ TEST_F(RandomChainsTest, BuildingAndMovingKeepNumbersFluxesAndTextsSound) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         random.seed(seed);
         document.NewDocument();
+        // The machine hears of the new document's objects as its view would: the hovered
+        // object of the previous document is gone.
+        machine.OnUpdate(HINT_REBUILD, nullptr);
         pointCounter = 0;
         const ChartState first = RandomState();
         CAirPoint* last = AddPointAt(first.x, first.h, "A");
