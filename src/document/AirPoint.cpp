@@ -5,6 +5,7 @@
 #include "archive/ArchiveWriter.h"
 #include "chart/AxisCrdSys.h"
 #include "chart/ChartArea.h"
+#include "chart/PolylineCull.h"
 #include "document/ActiveDocument.h"
 #include "document/AirProcess.h"
 #include "document/Hints.h"
@@ -35,8 +36,9 @@ constexpr double hitDistance = 10.0;
 constexpr int exportLabelHeight = 50;
 constexpr int labelPointSize = 100;
 constexpr int centralEuropeanCharSet = 238;
-// Temperature step of the point's isohume, deg C.
-constexpr double isohumeStep = 2.0;
+// How far past its line a stroke of a point's pen reaches, device pixels (a one-pixel
+// line, antialiased, moved half a pixel to the pixel centres), with room to spare.
+constexpr int strokeReach = 4;
 
 const char* const labelFace = "Arial CE";
 const std::string eightSpaces(8, ' ');
@@ -103,7 +105,7 @@ int CAirPoint::SetParams(const PointSettings& s) {
     air.SetRanges(s.pressure, s.xMin, s.xMax, s.tMin, s.tMax);
     air.SetXH(s.x, s.h);
     ClearIsolines();
-    BuildIsolines();
+    isolinesPending = true;
     return 1;
 }
 
@@ -146,9 +148,27 @@ PagePoint CAirPoint::GetPagePosition() const {
 void CAirPoint::ClearIsolines() {
     isolinePoints.clear();
     runCount = 0;
+    isolinesPending = false;
 }
 
-void CAirPoint::AddIsoline(std::initializer_list<PagePoint> vertices) {
+void CAirPoint::EnsureIsolines() const {
+    if (!isolinesPending)
+        return;
+    isolinesPending = false;
+    BuildIsolines();
+}
+
+std::span<const PagePoint> CAirPoint::GetIsolinePoints() const {
+    EnsureIsolines();
+    return isolinePoints;
+}
+
+std::span<const int> CAirPoint::GetIsolineRuns() const {
+    EnsureIsolines();
+    return {isolineRuns.data(), runCount};
+}
+
+void CAirPoint::AddIsoline(std::initializer_list<PagePoint> vertices) const {
     int stored = 0;
     for (const PagePoint& vertex : vertices) {
         if (isolinePoints.size() >= static_cast<std::size_t>(maxIsolineVertices))
@@ -162,7 +182,7 @@ void CAirPoint::AddIsoline(std::initializer_list<PagePoint> vertices) {
 
 // An isotherm of temperature T (deg C) through the unsaturated region and, when T lies
 // within the chart's saturation range, on along the fog isotherm to the right edge.
-void CAirPoint::AddDryBulbLikeIsotherm(double T) {
+void CAirPoint::AddDryBulbLikeIsotherm(double T) const {
     const double firstMax = coordSystem->GetFirstMax();
     const PagePoint start = ToPage(0.0, CAir::Enthalpy(0.0, T));
     if (T <= air.DewPoint(firstMax)) {
@@ -177,8 +197,9 @@ void CAirPoint::AddDryBulbLikeIsotherm(double T) {
 }
 
 // The line of the point's relative humidity, traced every 2 deg C from tMin; the trace
-// step that contains the boiling point lands on it.
-void CAirPoint::AddIsohume() {
+// step that contains the boiling point lands on it. The saturation pressures of the trace
+// temperatures are the document's, computed once for all its points.
+void CAirPoint::AddIsohume() const {
     const double T0 = air.tMin;
     // Vertices beyond the cap would be dropped, so the count is bounded by it (and a
     // non-finite range gives none).
@@ -186,16 +207,20 @@ void CAirPoint::AddIsohume() {
     const int n = count > 0.0 ? static_cast<int>(std::min(count, double{maxIsolineVertices})) : 0;
     const double phi = air.phi;
     const double tBoil = air.tBoil;
+    IsohumePressures ownPressures;
+    CPsycharDoc* document = GetDocument();
+    IsohumePressures& pressures = document ? document->isohumePressures : ownPressures;
+    const std::span<const double> saturated = pressures.Get(air, n);
     const std::size_t runStart = isolinePoints.size();
     PagePoint previous = ToPage(0.0, 0.0);
     for (int i = 0; i < n && isolinePoints.size() < static_cast<std::size_t>(maxIsolineVertices);
          ++i) {
-        const double low = T0 + isohumeStep * i;
-        double T = low;
-        if (tBoil > low && tBoil < low + isohumeStep)
-            T = tBoil;
+        const double low = T0 + IsohumePressures::step * i;
+        const bool boils = tBoil > low && tBoil < low + IsohumePressures::step;
+        const double T = boils ? tBoil : low;
         if (!(phi == 1.0 && T >= tBoil)) {
-            const double x = air.HumidityRatio(T, phi);
+            const double x = boils ? air.HumidityRatio(T, phi)
+                                   : air.HumidityRatioAtVapourPressure(phi * saturated[i]);
             previous = ToPage(x, CAir::Enthalpy(x, T));
         }
         isolinePoints.push_back(previous);
@@ -208,7 +233,7 @@ void CAirPoint::AddIsohume() {
 // The line of the point's specific volume through the unsaturated region and, when the
 // volume is reached on the saturation curve inside the chart, on along the fog isotherm
 // of its saturation point.
-void CAirPoint::AddIsochore() {
+void CAirPoint::AddIsochore() const {
     const double firstMax = coordSystem->GetFirstMax();
     const double v = air.v;
     const PagePoint start = ToPage(0.0, air.EnthalpyAtVolume(0.0, v));
@@ -225,7 +250,7 @@ void CAirPoint::AddIsochore() {
     }
 }
 
-void CAirPoint::BuildIsolines() {
+void CAirPoint::BuildIsolines() const {
     if (coordSystem == nullptr)
         return;
     const double firstMin = coordSystem->GetFirstMin();
@@ -266,6 +291,7 @@ void CAirPoint::BuildIsolines() {
 }
 
 void CAirPoint::DrawIsolines(CDC* dc, const PageRect& rect, RasterOp op) const {
+    EnsureIsolines();
     dc->SaveDC();
     dc->SetClipRect(rect);
     dc->SetROP2(op);
@@ -502,12 +528,31 @@ int CAirPoint::Draw(CDC* dc, const PageRect& update) {
             ExtendBounds(stamp.right, stamp.bottom);
         }
     }
-    if (hasStamp && runCount > 0) {
-        dc->SetClipRect(stamp);
-        dc->PolyPolyline(isolinePoints, GetIsolineRuns());
-    }
+    if (hasStamp)
+        DrawStampIsolines(dc, stamp);
     dc->RestoreDC();
     return 1;
+}
+
+void CAirPoint::DrawStampIsolines(CDC* dc, const PageRect& stamp) const {
+    EnsureIsolines();
+    if (runCount == 0)
+        return;
+    dc->SetClipRect(stamp);
+    // An isoline crosses the whole chart, the stamp is a few millimetres: only the segments
+    // that can reach the stamp go to the device, which clips them to it as before.
+    const PageSize reach = dc->DeviceToPageSize(strokeReach, strokeReach);
+    const int marginX = std::abs(reach.cx) + 1;
+    const int marginY = std::abs(reach.cy) + 1;
+    const PageRect box = stamp.Normalized();
+    thread_local std::vector<PagePoint> keptPoints;
+    thread_local std::vector<int> keptRuns;
+    CullPolylines(
+        isolinePoints, {isolineRuns.data(), runCount},
+        {box.left - marginX, box.top + marginY, box.right + marginX, box.bottom - marginY},
+        keptPoints, keptRuns);
+    if (!keptRuns.empty())
+        dc->PolyPolyline(keptPoints, keptRuns);
 }
 
 int CAirPoint::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {

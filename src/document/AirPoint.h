@@ -72,10 +72,14 @@ public:
     // Draws only the isoline polylines with pen 0, clipped to the rectangle, with the
     // raster operation (the chart view's cursor).
     void DrawIsolines(CDC* dc, const PageRect& rect, RasterOp op) const;
+    // No isolines until the next SetParams.
     void ClearIsolines();
-    std::span<const PagePoint> GetIsolinePoints() const { return isolinePoints; }
+    // The isolines' vertices of the state. They are made when first asked for after a
+    // SetParams, not by it: the text commands and the states of a big document never draw
+    // them.
+    std::span<const PagePoint> GetIsolinePoints() const;
     // Vertices per polyline, in order; they add up to the vertex count.
-    std::span<const int> GetIsolineRuns() const { return {isolineRuns.data(), runCount}; }
+    std::span<const int> GetIsolineRuns() const;
 
     // Formats the sixteen parameter texts with the document's units (per hour without a
     // document) and returns them.
@@ -141,11 +145,14 @@ private:
     // The colour of the marker, label and stamp: the layer's in the normal state with the
     // layer colour, otherwise the colour of the draw state.
     COLORREF DrawingColor() const;
-    void BuildIsolines();
-    void AddIsoline(std::initializer_list<PagePoint> vertices);
-    void AddDryBulbLikeIsotherm(double T);
-    void AddIsohume();
-    void AddIsochore();
+    void EnsureIsolines() const;
+    void BuildIsolines() const;
+    void AddIsoline(std::initializer_list<PagePoint> vertices) const;
+    void AddDryBulbLikeIsotherm(double T) const;
+    void AddIsohume() const;
+    void AddIsochore() const;
+    // The isolines inside the stamp, with what reaches it past its border.
+    void DrawStampIsolines(CDC* dc, const PageRect& stamp) const;
     PagePoint ToPage(double x, double h) const;
     // The stamp square around (X, Y) for a screen or printer, intersected with the chart
     // area; false when nothing of it is left.
@@ -153,10 +160,12 @@ private:
     void Notify(int hint);
 
     CAxisCrdSys* coordSystem = nullptr;
-    std::vector<PagePoint> isolinePoints;
+    // Made on demand (EnsureIsolines), so kept mutable: they follow from the state alone.
+    mutable std::vector<PagePoint> isolinePoints;
     // One run per isoline kind at most: kept in the point, not on the heap.
-    std::array<int, 8> isolineRuns{};
-    std::size_t runCount = 0;
+    mutable std::array<int, 8> isolineRuns{};
+    mutable std::size_t runCount = 0;
+    mutable bool isolinesPending = false;
     TreeItem treeItem = noTreeItem;
     std::uint16_t isolineFlags = 0;
     // Made by the first FormatTexts: most points of a big document never format theirs.

@@ -4,6 +4,7 @@
 #include "chart/ChartLogo.h"
 #include "chart/ChartSettings.h"
 #include "document/DocumentAttachment.h"
+#include "document/IsohumePressures.h"
 #include "document/Layer.h"
 
 #include <cstdint>
@@ -214,6 +215,8 @@ public:
     ChartSettings settings;
     // 0: fluxes per hour (kg/h, m3/h); 1: per second. Not saved.
     int perSecondUnits = 0;
+    // The saturation pressures along the points' isohumes, made as points draw them.
+    IsohumePressures isohumePressures;
     // Report buffers: the whole report, and the lines of the points and of the processes
     // of the layer being reported.
     std::vector<std::string> reportLines;

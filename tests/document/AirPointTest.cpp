@@ -109,6 +109,46 @@ TEST_F(AirPointTest, SaturationHumidityRatioLineOnlyForFogStates) {
     EXPECT_EQ(ice->GetIsolineRuns().size(), 1u);
 }
 
+// The isohume traced from its own state, vertex by vertex, as the trace rule says: every
+// 2 deg C from tMin, landing on the boiling point in the step that holds it.
+std::vector<PagePoint> TracedIsohume(const CAirPoint& point) {
+    const CAir& air = point.air;
+    const CAxisCrdSys& crd = *point.GetCoordSystem();
+    std::vector<PagePoint> vertices;
+    PagePoint previous = crd.ChartToPage(0.0, 0.0);
+    const int n = static_cast<int>(std::trunc((crd.GetSecondMax() - air.tMin) * 0.5));
+    for (int i = 0; i < n; ++i) {
+        const double low = air.tMin + 2.0 * i;
+        const double T = air.tBoil > low && air.tBoil < low + 2.0 ? air.tBoil : low;
+        if (!(air.phi == 1.0 && T >= air.tBoil)) {
+            const double x = air.HumidityRatio(T, air.phi);
+            previous = crd.ChartToPage(x, CAir::Enthalpy(x, T));
+        }
+        vertices.push_back(previous);
+    }
+    return vertices;
+}
+
+// The saturation pressures of the isohumes are the document's, shared by its points: a
+// point drawn after the pressure changed, and one at saturation, trace the same line as
+// from their own state.
+TEST_F(AirPointTest, IsohumesTraceTheirOwnStateAtEveryPressure) {
+    for (const double pressure : {100000.0, 80000.0, 120000.0}) {
+        document->settings.pointSettings.pressure = pressure;
+        document->UpdateChartObjects();
+        for (const auto& [x, h] : {std::pair{0.01, 45.6}, {0.004, 2.0}, {0.03, 200.0}}) {
+            CAirPoint* point =
+                PointWithFlags(*document, "P" + std::to_string(pressure) + std::to_string(x), x, h,
+                               IsolineRelativeHumidity);
+            ASSERT_NE(point, nullptr);
+            const auto vertices = point->GetIsolinePoints();
+            EXPECT_EQ(std::vector<PagePoint>(vertices.begin(), vertices.end()),
+                      TracedIsohume(*point))
+                << pressure << " Pa, x " << x << ", h " << h;
+        }
+    }
+}
+
 TEST_F(AirPointTest, IsolineVerticesStopAtTheCap) {
     // A very tall enthalpy axis gives an isohume of more vertices than the cap.
     document->settings.vertAxisSettings.maximum = 20000.0;

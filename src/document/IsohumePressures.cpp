@@ -1,0 +1,17 @@
+#include "document/IsohumePressures.h"
+
+#include "thermo/Air.h"
+
+#include <cstddef>
+
+std::span<const double> IsohumePressures::Get(const CAir& air, int count) {
+    if (air.pressure != pressure || air.tMin != tMin) {
+        values.clear();
+        pressure = air.pressure;
+        tMin = air.tMin;
+    }
+    const std::size_t wanted = count > 0 ? static_cast<std::size_t>(count) : 0;
+    for (std::size_t i = values.size(); i < wanted; ++i)
+        values.push_back(air.SaturatedVapourPressure(tMin + step * static_cast<int>(i)));
+    return {values.data(), wanted};
+}
