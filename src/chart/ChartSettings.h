@@ -111,6 +111,10 @@ struct PointSettings {
     std::uint16_t isolineFlags = IsolineHumidityRatio | IsolineEnthalpy | IsolineDryBulb |
                                  IsolineRelativeHumidity | IsolineSaturationHumidityRatio;
     std::int32_t visible = 1; // not saved
+    // Saturation over ice below the triple point for every state of the chart, instead of
+    // the classic saturation over water; not in the classic record (a document with it set
+    // carries an extension record).
+    bool saturationOverIce = false;
 };
 
 struct ChartSettings {

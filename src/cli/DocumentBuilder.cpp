@@ -158,7 +158,7 @@ public:
         : root_(description, "description"), limits_(limits) {}
 
     std::unique_ptr<CPsycharDoc> Build() {
-        root_.AllowKeys({"style", "pressure", "settings", "layers", "edits"});
+        root_.AllowKeys({"style", "pressure", "saturationOverIce", "settings", "layers", "edits"});
         document_ = std::make_unique<CPsycharDoc>();
         document_->NewDocument();
         ApplySettings();
@@ -203,6 +203,7 @@ private:
                 SetSavedField(settings, member.first, member.second);
             }
         }
+        settings.pointSettings.saturationOverIce = root_.Boolean("saturationOverIce", false);
         if (const std::optional<std::string> field = FindUnusableSetting(settings))
             Fail(*field == "pointSettings.pressure" && pressureGiven ? "pressure" : "settings",
                  Quoted(*field) + " is outside the values a chart can take");
@@ -530,7 +531,8 @@ private:
         CAirPoint& inlet = FindPoint(described, layer, inletName);
         RefuseStartedPoint(described, inlet);
 
-        CRoomProcess room(document_->settings.pointSettings.pressure);
+        CRoomProcess room(document_->settings.pointSettings.pressure,
+                          document_->settings.pointSettings.saturationOverIce);
         room.SetName(endName);
         room.SetInputs(inputs);
         if (!room.IsValid())

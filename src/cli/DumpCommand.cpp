@@ -26,6 +26,8 @@ const char* const helpText =
     "Prints the chart document FILE as one JSON object, as the editor opens it:\n"
     "  settings     the saved settings by name (\"page.width\", \"horzAxisSettings.minimum\",\n"
     "               ... \"pointSettings.isolineFlags\"), as the file holds them\n"
+    "  saturationOverIce  true, only for a chart whose states take saturation over ice\n"
+    "               below 0.01 deg C\n"
     "  activeLayer  the name of the active layer\n"
     "  layers       every layer in order with name, color, visible, system, active and its\n"
     "               objects: class, name, color (-1: the layer's), visible; points add x, h,\n"
@@ -151,7 +153,11 @@ void WriteDocumentJson(std::ostream& out, const CPsycharDoc& document,
     std::string settings = "{\n  \"settings\": {";
     ForEachSavedField(document.settings, SettingsJson{settings});
     const CLayer* active = document.GetActiveLayer();
-    out << settings << "\n  },\n  \"activeLayer\": "
+    out << settings << "\n  },\n  ";
+    // Shown only when set: a document of the classic model dumps as it always has.
+    if (document.settings.pointSettings.saturationOverIce)
+        out << "\"saturationOverIce\": true,\n  ";
+    out << "\"activeLayer\": "
         << (active != nullptr ? JsonString(active->GetName()) : std::string("null"))
         << ",\n  \"layers\": [";
     ComputePointValues(document);

@@ -19,7 +19,7 @@ namespace {
 
 const char* const helpText =
     "Usage: psychar-cli state [--pressure PA] (--x X --h H | --t T --phi PERCENT | --t T --x X)\n"
-    "                         [--json] [--lang en|pl]\n"
+    "                         [--ice] [--json] [--lang en|pl]\n"
     "\n"
     "Computes the moist-air state as a point of a chart does and prints its properties.\n"
     "\n"
@@ -28,6 +28,8 @@ const char* const helpText =
     "  --h H           specific enthalpy, kJ/kg of dry air\n"
     "  --t T           dry-bulb temperature, deg C\n"
     "  --phi PERCENT   relative humidity, percent\n"
+    "  --ice           saturation over ice below 0.01 deg C (frost point, ice bulb,\n"
+    "                  relative humidity over ice), as a chart with that choice computes\n"
     "  --json          one JSON object, full precision (relative humidity as a fraction)\n"
     "  --lang en|pl    language of the labels (default: the user's language)\n";
 
@@ -55,6 +57,7 @@ CAir StateFromArguments(const Arguments& arguments) {
         throw UsageError{"give the state as --x and --h, --t and --phi, or --t and --x"};
     CAir air;
     SetPointRanges(air, pressure);
+    air.SetSaturationOverIce(arguments.HasFlag("--ice"));
     const ChartState state = StateFromInput(air, input);
     air.SetXH(state.x, state.h);
     return air;
@@ -64,6 +67,8 @@ void PrintTexts(const CAir& air, std::ostream& out) {
     const PointTexts texts = FormatPointTexts(air, 1.0, false);
     out << LoadString(IDS_REPORT_ATMOSPHERIC_PRESSURE) << " = "
         << FormatNumber("%.0f hPa", air.pressure / 100.0) << '\n';
+    if (air.SaturationOverIce())
+        out << LoadString(IDS_REPORT_SATURATION_OVER_ICE) << '\n';
     // The flux lines belong to a point on a chart, not to a state.
     constexpr std::size_t stateRows = 11;
     const auto rows = PointReportRows(texts);
@@ -113,8 +118,11 @@ void Run(const Arguments& arguments, std::ostream& out) {
 } // namespace
 
 Command StateCommand() {
-    return {"state",    "properties of one moist-air state",
-            helpText,   {"--pressure", "--x", "--h", "--t", "--phi", "--lang"},
-            {"--json"}, "",
+    return {"state",
+            "properties of one moist-air state",
+            helpText,
+            {"--pressure", "--x", "--h", "--t", "--phi", "--lang"},
+            {"--json", "--ice"},
+            "",
             Run};
 }

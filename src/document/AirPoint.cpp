@@ -103,6 +103,7 @@ int CAirPoint::SetParams(const PointSettings& s) {
     color = s.color;
     visible = s.visible;
     air.SetRanges(s.pressure, s.xMin, s.xMax, s.tMin, s.tMax);
+    air.SetSaturationOverIce(s.saturationOverIce);
     air.SetXH(s.x, s.h);
     ClearIsolines();
     isolinesPending = true;
@@ -118,6 +119,7 @@ void CAirPoint::GetSettings(PointSettings& s) const {
     s.xMax = air.xMax;
     s.tMin = air.tMin;
     s.tMax = air.tMax;
+    s.saturationOverIce = air.SaturationOverIce();
     s.color = color;
     s.isolineFlags = isolineFlags;
     s.visible = visible;

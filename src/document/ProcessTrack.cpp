@@ -93,6 +93,7 @@ PagePoint CAirProcess::TrackEnd(CDC* dc, PagePoint pointer) {
         return endPosition;
     const CAxisCrdSys* coordSystem = startPoint->GetCoordSystem();
     SetPointRanges(trackState, startPoint->air.pressure);
+    trackState.SetSaturationOverIce(startPoint->air.SaturationOverIce());
     const ChartState pointerState = FromPage(coordSystem, pointer);
     trackState.SetXH(pointerState.x, pointerState.h);
     endPosition = ToPage(coordSystem, DraggedEnd(*this, trackState, coordSystem));

@@ -533,6 +533,20 @@ void CPsycharDoc::ToggleChartStyle() {
     ApplySettings(changed, HINT_CHART_REFIT);
 }
 
+void CPsycharDoc::SetSaturationOverIce(bool overIce) {
+    ChartSettings changed = settings;
+    changed.pointSettings.saturationOverIce = overIce;
+    ApplySettings(changed, HINT_REBUILD);
+}
+
+void CPsycharDoc::FollowSaturationModel() {
+    if (diagramPoint == nullptr ||
+        diagramPoint->air.SaturationOverIce() == settings.pointSettings.saturationOverIce)
+        return;
+    UpdateChartObjects();
+    RecomputeObjects();
+}
+
 bool CPsycharDoc::ActivateLayer(std::string_view name) {
     const CLayer* layer = FindLayer(name);
     if (layer == nullptr || layer->IsSystem())

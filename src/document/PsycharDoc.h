@@ -141,6 +141,15 @@ public:
     void SetPressure(double pressure);
     // The Diagram style command: SwitchChartStyle; hint 1 (refit the views).
     void ToggleChartStyle();
+    // The saturation model of every state of the chart: over ice below the triple point
+    // when overIce is set, the classic model over water otherwise (ApplySettings, hint 2).
+    // Every point keeps its x and h (what the file stores) and computes its other values
+    // again, and the chart's lines follow; no process is run again, so no point moves.
+    void SetSaturationOverIce(bool overIce);
+    // After the model in the settings was read with the document (its extension record):
+    // brings every state to it when they were computed under the other one, neither marked
+    // modified nor sent to the views (the reader does that).
+    void FollowSaturationModel();
     // The layer box of the tool bar: makes the named user layer visible and active, marks
     // the document modified and sends hint 6. Returns false and changes nothing for a name
     // that no user layer has.

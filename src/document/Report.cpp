@@ -125,6 +125,8 @@ void WriteReport(CPsycharDoc& document, const ReportLineSink& sink) {
     sink(LoadString(IDS_REPORT_CHART_FILE_NAME) + ": " + document.GetTitle());
     sink(LoadString(IDS_REPORT_ATMOSPHERIC_PRESSURE) + " = " +
          FormatNumber("%.0f hPa", pressure / 100.0));
+    if (document.settings.pointSettings.saturationOverIce)
+        sink(LoadString(IDS_REPORT_SATURATION_OVER_ICE));
     sink(std::string(separatorWidth, '='));
     WriteSections(document, sink);
 }

@@ -25,8 +25,9 @@ double ReadBack(const std::string& text) {
 
 } // namespace
 
-CRoomProcess::CRoomProcess(double pressure) {
+CRoomProcess::CRoomProcess(double pressure, bool saturationOverIce) {
     air.SetRanges(pressure, air.xMin, air.xMax, air.tMin, air.tMax);
+    air.SetSaturationOverIce(saturationOverIce);
     Compute();
 }
 

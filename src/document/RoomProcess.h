@@ -40,10 +40,10 @@ struct RoomProcessRequest {
 // where that line crosses the isotherm of the supply temperature, and the air fluxes.
 // Holds the room process dialog's inputs and outputs; every change of the inputs computes
 // the outputs again. The calculator computes at the document's pressure with the default
-// ranges (x from 0 to 2.0 kg/kg).
+// ranges (x from 0 to 2.0 kg/kg), in the document's saturation model.
 class CRoomProcess {
 public:
-    explicit CRoomProcess(double pressure);
+    explicit CRoomProcess(double pressure, bool saturationOverIce = false);
 
     // The name of the room point (the dialog proposes "P%d" of pointCounter + 1).
     void SetName(std::string text) { name = std::move(text); }

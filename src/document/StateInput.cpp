@@ -31,6 +31,7 @@ StateInputFault CheckPointInput(const CAir& air, const StateInput& input) {
     if (input.given == Given::HumidityRatioAndEnthalpy) {
         CAir check;
         SetPointRanges(check, air.pressure);
+        check.SetSaturationOverIce(air.SaturationOverIce());
         check.SetXH(state.x, state.h);
         if (!pointTemperatureRange.Contains(check.t))
             return StateInputFault::StateTemperature;

@@ -5,13 +5,17 @@
 #include "archive/ArchiveWriter.h"
 #include "document/PsycharDoc.h"
 #include "file/RoomProcessRecord.h"
+#include "file/SaturationModelRecord.h"
 
 #include <algorithm>
 #include <exception>
 
 namespace {
 
+// The saturation model is written first: every state the other records speak of follows it.
 const ExtensionRecordKind knownKinds[] = {
+    {ExtensionKind::SaturationModel, "saturationModel", false, WriteSaturationModelRecord,
+     ReadSaturationModelRecord, ClearSaturationModelRecord},
     {ExtensionKind::RoomProcess, "roomProcess", true, WriteRoomProcessRecords,
      ReadRoomProcessRecord, ClearRoomProcessRecords},
 };
@@ -92,6 +96,7 @@ std::vector<RepairedValue> TakeExtensionRecords(CPsycharDoc& document,
             dropped.push_back(
                 ExtensionDropped(kind->name, record.body.size(), ReferenceOf(*kind, record)));
     }
+    document.FollowSaturationModel();
     return dropped;
 }
 

@@ -21,7 +21,8 @@ class CPsycharDoc;
 // The kinds of records. A new kind takes the next number; a number is never given to
 // another kind later, since files of older and newer versions hold them.
 enum class ExtensionKind : std::uint16_t {
-    RoomProcess = 1, // a polytropic process made by the room dialog: its room and loads
+    RoomProcess = 1,     // a polytropic process made by the room dialog: its room and loads
+    SaturationModel = 2, // saturation over ice below the triple point for every state
 };
 
 // A classic object a record is about: the name of its layer and a name that tells the
@@ -66,7 +67,8 @@ std::vector<ExtensionRecord> MakeExtensionRecords(const CPsycharDoc& document);
 
 // Takes the records into the document: what every known kind held is forgotten first, then
 // each record of a known kind is read, and the records of unknown kinds become the
-// document's kept records. Returns the records that could not be taken, as repaired values
+// document's kept records; last, every state follows the saturation model read (the classic
+// one without its record). Returns the records that could not be taken, as repaired values
 // of the field "extension" (ExtensionDropped).
 std::vector<RepairedValue> TakeExtensionRecords(CPsycharDoc& document,
                                                 std::span<const ExtensionRecord> records);

@@ -100,6 +100,7 @@ constexpr StringEntry entries[] = {
     {IDS_COLUMN_SENSIBLE_POWER, "Sensible power"},
     {IDS_COLUMN_LATENT_POWER, "Latent power"},
     {IDS_COLUMN_SENSIBLE_HEAT_RATIO, "SHR"},
+    {IDS_REPORT_SATURATION_OVER_ICE, "Saturation over ice below 0.01 st. C (frost point, ice bulb)"},
     {ID_ZOOM_IN, "Zoom in chart\nZoom in"},
     {ID_ZOOM_OUT, "Zoom out the chart\nZoom out"},
     {ID_FIT_PAGE, "Fit the chart in the window\nFit page"},

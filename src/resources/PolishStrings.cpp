@@ -100,6 +100,7 @@ constexpr StringEntry entries[] = {
     {IDS_COLUMN_SENSIBLE_POWER, "Moc jawna"},
     {IDS_COLUMN_LATENT_POWER, "Moc utajona"},
     {IDS_COLUMN_SENSIBLE_HEAT_RATIO, "Współczynnik SHR"},
+    {IDS_REPORT_SATURATION_OVER_ICE, "Nasycenie nad lodem poniżej 0,01 st. C (punkt szronu, termometr oszroniony)"},
     {ID_ZOOM_IN, "Powiększa wykres\nPowiększ"},
     {ID_ZOOM_OUT, "Pomniejsza wykres\nPomniejsz"},
     {ID_FIT_PAGE, "Dopasowuje wykres do okna\nDopasuj stronę"},

@@ -68,6 +68,9 @@ constexpr int IDS_COLUMN_SENSIBLE_POWER = 20400;
 constexpr int IDS_COLUMN_LATENT_POWER = 20401;
 constexpr int IDS_COLUMN_SENSIBLE_HEAT_RATIO = 20402;
 
+// The report's header line of a chart whose states take saturation over ice.
+constexpr int IDS_REPORT_SATURATION_OVER_ICE = 20500;
+
 constexpr int IDS_BY_LAYER = 20048;
 constexpr int IDS_WRONG_INLET_FLUX_PARAMETERS = 20049;
 

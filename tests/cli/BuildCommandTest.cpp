@@ -1,8 +1,10 @@
 #include "CliTestSupport.h"
 
+#include "chart/StateRanges.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/Layer.h"
+#include "thermo/Air.h"
 
 #include <string>
 #include <vector>
@@ -276,6 +278,47 @@ TEST_F(BuildCommandTest, StyleSettingsAndLayers) {
     EXPECT_EQ(document_->GetDiagramPoint()->air.pressure, 101325.0);
 }
 
+// A winter chart whose states take saturation over ice: the points read over ice, dump
+// shows the choice and the report names the model in its header; the same description
+// without the choice gives the classic states.
+TEST_F(BuildCommandTest, SaturationOverIceIsADocumentChoice) {
+    const std::string layers =
+        R"("layers": [{"name": "Layer1", "points": [{"name": "O", "t": -20, "x": 0.0005}],
+             "processes": [{"type": "heating", "start": "O", "end": "H",
+                            "target": {"t": 20, "x": 0.0005}}]}])";
+    const std::string overIce =
+        BuiltChartFile("ice.hxc", "{\"saturationOverIce\": true, " + layers + "}");
+    const std::string classic = BuiltChartFile("classic.hxc", "{" + layers + "}");
+    // The outdoor point as psychar-cli state computes it, in each model.
+    const auto outdoorState = [](bool ice) {
+        CAir air;
+        SetPointRanges(air, 100000);
+        air.SetSaturationOverIce(ice);
+        air.SetXH(0.0005, CAir::Enthalpy(0.0005, -20));
+        return air;
+    };
+    document_ = Open(overIce);
+    EXPECT_TRUE(document_->settings.pointSettings.saturationOverIce);
+    EXPECT_EQ(Point("O").air.phi, outdoorState(true).phi);
+    EXPECT_EQ(Point("O").air.tDewPoint(), outdoorState(true).tDewPoint());
+    EXPECT_TRUE(Point("H").air.SaturationOverIce());
+    document_ = Open(classic);
+    EXPECT_FALSE(document_->settings.pointSettings.saturationOverIce);
+    EXPECT_EQ(Point("O").air.phi, outdoorState(false).phi);
+    EXPECT_LT(outdoorState(false).phi, outdoorState(true).phi - 0.1);
+
+    const CliRun dump = RunPsycharCli({"dump", overIce});
+    ASSERT_EQ(dump.exitCode, exitOk) << dump.err;
+    EXPECT_NE(dump.out.find("\n  },\n  \"saturationOverIce\": true,\n  \"activeLayer\": "),
+              std::string::npos);
+    EXPECT_EQ(RunPsycharCli({"dump", classic}).out.find("saturationOverIce"), std::string::npos);
+    const CliRun report = RunPsycharCli({"report", overIce, "--lang", "pl"});
+    EXPECT_NE(report.out.find("hPa\nNasycenie nad lodem poniżej 0,01 st. C"), std::string::npos)
+        << report.out;
+    EXPECT_EQ(RunPsycharCli({"report", classic}).out.find("Saturation over ice"),
+              std::string::npos);
+}
+
 TEST_F(BuildCommandTest, BadDescriptionsNameTheirEntryAndWriteNothing) {
     const std::string layer = R"({"layers": [{"name": "L", "points": [)";
     const std::string s = R"({"name": "S", "t": 30, "x": 0.012})";
@@ -287,6 +330,7 @@ TEST_F(BuildCommandTest, BadDescriptionsNameTheirEntryAndWriteNothing) {
         {"[]", "description: must be an object"},
         {R"({"layers": [], "colour": 1})", "description: unknown key \"colour\""},
         {R"({"style": "asia"})", "style: must be \"eu\" or \"usa\""},
+        {R"({"saturationOverIce": 1})", "description: \"saturationOverIce\" must be true or false"},
         {R"({"pressure": 5000})", "pressure: \"pointSettings.pressure\" is outside"},
         {R"({"pressure": 100000, "settings": {"pointSettings.pressure": 90000}})", "repeats"},
         {R"({"settings": {"isothermSettings.size": 2}})", "unknown setting"},

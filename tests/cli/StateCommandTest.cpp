@@ -34,6 +34,13 @@ double JsonValue(const std::string& json, const std::string& key) {
     return std::strtod(json.c_str() + start, nullptr);
 }
 
+// The number text of "key": in a one-level JSON object, as it stands.
+std::string JsonText(const std::string& json, const std::string& key) {
+    const std::string tag = "\"" + key + "\": ";
+    const std::size_t start = json.find(tag) + tag.size();
+    return json.substr(start, json.find_first_of(",}", start) - start);
+}
+
 TEST(StateCommandTest, JsonOfAnUnsaturatedStateCarriesEveryProperty) {
     const CliResult result = RunCommand({"state", "--x", "0.01", "--h", "45.6", "--json"});
     ASSERT_EQ(result.exitCode, exitOk) << result.err;
@@ -95,6 +102,39 @@ TEST(StateCommandTest, TextsFollowTheLanguage) {
     const CliResult json =
         RunCommand({"state", "--x", "0.01", "--h", "45.6", "--lang", "pl", "--json"});
     EXPECT_NE(json.out.find("\"x\": 0.01"), std::string::npos) << json.out;
+}
+
+// Winter air at -20 degC and 80 % over ice at 101325 Pa, with saturation over ice: the
+// field's references (see SaturationOverIceTest for the tolerances).
+TEST(StateCommandTest, IceTakesSaturationOverIceBelowTheTriplePoint) {
+    const std::vector<std::string> winter = {"state", "--t",   "-20",        "--phi",
+                                             "80",    "--ice", "--pressure", "101325"};
+    std::vector<std::string> asJson = winter;
+    asJson.push_back("--json");
+    const CliResult result = RunCommand(asJson);
+    ASSERT_EQ(result.exitCode, exitOk) << result.err;
+    const std::string& json = result.out;
+    EXPECT_NEAR(JsonValue(json, "x"), 0.000507, 0.000507 * 0.005);
+    EXPECT_NEAR(JsonValue(json, "phi"), 0.8, 1e-12);
+    EXPECT_NEAR(JsonValue(json, "tDewPoint"), -22.31, 0.05);
+    EXPECT_NEAR(JsonValue(json, "xSat"), 0.000634, 0.000634 * 0.003);
+    EXPECT_NEAR(JsonValue(json, "tWetBulb"), -20.306, 0.001);
+    EXPECT_NEAR(JsonValue(json, "pv"), 0.8 * 103.24, 0.8 * 103.24 * 0.0005);
+
+    // The texts name the model; without --ice the same air reads over water.
+    std::vector<std::string> english = winter;
+    english.insert(english.end(), {"--lang", "en"});
+    const CliResult text = RunCommand(english);
+    EXPECT_NE(text.out.find("Atmospheric pressure = 1013 hPa\nSaturation over ice below 0.01 "
+                            "st. C (frost point, ice bulb)\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("Dewpoint temperature = -22.3 st.C\n"), std::string::npos);
+    const CliResult water = RunCommand({"state", "--t", "-20", "--x", JsonText(json, "x"),
+                                        "--pressure", "101325", "--lang", "en"});
+    EXPECT_EQ(water.out.find("Saturation over ice"), std::string::npos);
+    EXPECT_NE(water.out.find("Relative humidity = 65.7 %\n"), std::string::npos) << water.out;
+    EXPECT_NE(water.out.find("Dewpoint temperature = -24.8 st.C\n"), std::string::npos);
 }
 
 TEST(StateCommandTest, DewPointBelowTheRangeIsShownAsABound) {

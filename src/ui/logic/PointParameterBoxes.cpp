@@ -18,6 +18,7 @@ std::string Fixed(int decimals, double value) {
 PointParameterBoxes::PointParameterBoxes(const PointSettings& pointSettings)
     : settings(pointSettings) {
     air.SetRanges(settings.pressure, settings.xMin, settings.xMax, settings.tMin, settings.tMax);
+    air.SetSaturationOverIce(settings.saturationOverIce);
 }
 
 std::string PointParameterBoxes::RoundedDown(double value, int decimals) {

@@ -107,7 +107,8 @@ void ChartInteraction::OnCreateProcess(ProcessType type) {
 
 void ChartInteraction::OnRoomProcess() {
     LeaveForCreationDialog();
-    RoomProcessDlgModel model(document.settings.pointSettings.pressure, ProposePointName());
+    RoomProcessDlgModel model(document.settings.pointSettings.pressure, ProposePointName(),
+                              document.settings.pointSettings.saturationOverIce);
     if (!processDialogs.RunRoomProcessDialog(model))
         return;
     const RoomProcessRequest request = model.Result();

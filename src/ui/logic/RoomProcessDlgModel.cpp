@@ -12,8 +12,10 @@ constexpr ValueRange temperatureRange{-50.0, 800.0}; // °C
 
 } // namespace
 
-RoomProcessDlgModel::RoomProcessDlgModel(double pressure, std::string proposedName)
-    : name(std::move(proposedName)), room(pressure), inputTexts{"0", "0", "0", "0", "0"} {
+RoomProcessDlgModel::RoomProcessDlgModel(double pressure, std::string proposedName,
+                                         bool saturationOverIce)
+    : name(std::move(proposedName)),
+      room(pressure, saturationOverIce), inputTexts{"0", "0", "0", "0", "0"} {
     Compute();
 }
 

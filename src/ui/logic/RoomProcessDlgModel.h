@@ -34,7 +34,7 @@ public:
     static constexpr int outputCount = 8;
 
     // pressure: the document's, Pa.
-    RoomProcessDlgModel(double pressure, std::string proposedName);
+    RoomProcessDlgModel(double pressure, std::string proposedName, bool saturationOverIce = false);
 
     std::string name;
 
