@@ -30,6 +30,8 @@ void CLayerCommands::ShowLayers(CPsycharDoc& document) {
     CLayersDlg dialog(
         document, HistoryOf(document), [this, &document] { return NewLayer(document); },
         parentWindow);
+    QObject::connect(&dialog, &CLayersDlg::layersShown, &dialog,
+                     [this, &document] { RefreshLayerBox(document); });
     dialog.exec();
     document.UpdateAllViews(nullptr, HINT_REBUILD);
     RefreshLayerBox(document);

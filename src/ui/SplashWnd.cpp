@@ -33,8 +33,7 @@ CSplashWnd::CSplashWnd(QWidget* ownerWindow)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(picture.size());
     setCursor(Qt::ArrowCursor);
-    const QRect area = owner ? owner->frameGeometry() : QRect(QPoint(0, 0), size());
-    move(area.center() - rect().center());
+    CentreOverOwner();
     qApp->installEventFilter(this);
     connect(&timer, &QTimer::timeout, this, &CSplashWnd::HideSplash);
     timer.setSingleShot(true);
@@ -55,8 +54,19 @@ void CSplashWnd::HideSplash() {
         owner->repaint();
 }
 
-bool CSplashWnd::eventFilter(QObject*, QEvent* event) {
+void CSplashWnd::CentreOverOwner() {
+    const QRect area = owner ? owner->frameGeometry() : QRect(QPoint(0, 0), size());
+    move(area.center() - rect().center());
+}
+
+bool CSplashWnd::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        // The window manager maximizes the main window after the splash came up.
+        if (watched == owner)
+            CentreOverOwner();
+        return false;
     case QEvent::ShortcutOverride:
         // Accepted here, a key is offered to no shortcut; its key press hides the splash.
         event->accept();

@@ -6,8 +6,9 @@
 #include <QWidget>
 
 // The splash picture shown over the main window while it comes up: a frameless window the
-// size of the picture, centred over its owner, hidden after three seconds or at the first
-// key press or mouse click anywhere in the program, whichever comes first. The key or
+// size of the picture, centred over its owner (again when the owner moves or is resized
+// while the splash is up, as a window manager maximizing it does), hidden after three seconds or at
+// the first key press or mouse click anywhere in the program, whichever comes first. The key or
 // click that hides it goes no further.
 class CSplashWnd : public QWidget {
     Q_OBJECT
@@ -35,6 +36,7 @@ private:
     explicit CSplashWnd(QWidget* owner);
     ~CSplashWnd() override;
     void HideSplash();
+    void CentreOverOwner();
 
     static bool splashEnabled;
     static QPointer<CSplashWnd> splashWindow;

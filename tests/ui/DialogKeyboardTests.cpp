@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -101,6 +103,8 @@ private slots:
     void OptionPagesHaveOwnMnemonicsAndReadInTabOrder();
     void LayerDialogsHaveOwnMnemonicsAndReadInTabOrder_data() { Languages(); }
     void LayerDialogsHaveOwnMnemonicsAndReadInTabOrder();
+    void FileMenuHasOwnMnemonics_data() { Languages(); }
+    void FileMenuHasOwnMnemonics();
 
 private:
     void Languages();
@@ -112,6 +116,22 @@ void DialogKeyboardTests::Languages() {
     QTest::addColumn<QLocale>("locale");
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
     QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland);
+}
+
+void DialogKeyboardTests::FileMenuHasOwnMnemonics() {
+    QFETCH(QLocale, locale);
+    language.Apply(locale);
+    ShownMainFrame editor(QSize(1200, 900));
+    editor.frame.NewDocument();
+    const QList<QAction*> menus = editor.frame.menuBar()->actions();
+    QVERIFY(!menus.isEmpty() && menus.first()->menu());
+    std::multimap<QString, QString> mnemonics;
+    for (const QAction* item : menus.first()->menu()->actions())
+        if (const QKeySequence key = MnemonicOf(item->text()); !key.isEmpty())
+            mnemonics.emplace(key.toString(), item->text());
+    QVERIFY(mnemonics.size() >= 10);
+    const QStringList clashes = Clashes(mnemonics);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("; ")));
 }
 
 void DialogKeyboardTests::OptionPagesHaveOwnMnemonicsAndReadInTabOrder() {

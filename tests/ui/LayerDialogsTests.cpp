@@ -141,6 +141,9 @@ void LayerDialogsTests::CreateRenameAndDeleteThroughTheLayersDialog() {
         QCOMPARE(ListTexts(*dialog.GetList()), QStringList({"  Layer1", "  Supply"}));
         QCOMPARE(dialog.GetActiveLayerLabel()->text(), QString("Active layer:   Supply"));
         QCOMPARE(dialog.GetList()->currentRow(), 1);
+        // The toolbar's layer box follows the dialog while it is open.
+        QCOMPARE(LayerBoxTexts(*frame), QStringList({"Layer1", "Supply"}));
+        QCOMPARE(frame->GetToolBar()->GetLayerBox()->currentText(), QString("Supply"));
 
         // Layer1 is no longer active: it can be renamed, activated and deleted.
         dialog.GetList()->setCurrentRow(0);
@@ -150,6 +153,7 @@ void LayerDialogsTests::CreateRenameAndDeleteThroughTheLayersDialog() {
         dialog.GetEditButton()->click();
         QVERIFY(renamed->shown);
         QCOMPARE(ListTexts(*dialog.GetList()), QStringList({"  Exhaust", "  Supply"}));
+        QCOMPARE(LayerBoxTexts(*frame), QStringList({"Exhaust", "Supply"}));
 
         dialog.GetList()->setCurrentRow(0);
         MessageBoxAnswer yes(QMessageBox::Yes);

@@ -65,8 +65,16 @@ void StartupTests::SplashHidesAtTheFirstClickAndSwallowsIt() {
     QVERIFY(CSplashWnd::GetSplashWindow());
     QCOMPARE(CSplashWnd::GetSplashWindow()->size(),
              QSize(CSplashWnd::pictureWidth, CSplashWnd::pictureHeight));
-    // Only one at a time.
+    // Centred over the main window, also after the window manager resized and moved it.
     CSplashWnd* splash = CSplashWnd::GetSplashWindow();
+    QWidget* frame = app.GetMainFrame();
+    const auto centred = [&] {
+        return splash->frameGeometry().center() == frame->frameGeometry().center();
+    };
+    QVERIFY(centred());
+    frame->setGeometry(frame->geometry().adjusted(40, 30, 300, 200));
+    QTRY_VERIFY(centred());
+    // Only one at a time.
     CSplashWnd::ShowSplash(app.GetMainFrame());
     QCOMPARE(CSplashWnd::GetSplashWindow(), splash);
 

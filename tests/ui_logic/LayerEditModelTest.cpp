@@ -76,12 +76,15 @@ TEST_F(LayerEditModelTest, OkRefusesAnEmptyNameAndTheNameOfAnotherLayer) {
     };
     const Case cases[] = {
         {nullptr, "", IDS_ZERO_CHARACTERS},
+        {nullptr, "   ", IDS_ZERO_CHARACTERS},
+        {nullptr, " \t", IDS_ZERO_CHARACTERS},
         {nullptr, "__Paper", IDS_LAYER_EXISTS},
         {nullptr, "__Chart", IDS_LAYER_EXISTS},
         {nullptr, "Second", IDS_LAYER_EXISTS},
         {nullptr, "second", 0},
         {nullptr, " Second", 0},
         {"Second", "", IDS_ZERO_CHARACTERS},
+        {"Second", "  ", IDS_ZERO_CHARACTERS},
         {"Second", "Layer1", IDS_LAYER_EXISTS},
         {"Second", "__Paper", IDS_LAYER_EXISTS},
         {"Second", "Second", 0},

@@ -235,8 +235,12 @@ TEST_F(PointDialogModelsTest, NamesTakenOnTheLayerAreRefused) {
         EXPECT_EQ(error->message, "Object with name P1 already exist on active layer .\n"
                                   "Give another name for this object.");
     }
-    model.name = "";
-    EXPECT_EQ(model.CheckOk(Layer())->message, "The number of characters can not be zero.");
+    for (const char* blank : {"", " ", "\t  "}) {
+        model.name = blank;
+        EXPECT_EQ(model.CheckOk(Layer())->message, "The number of characters can not be zero.");
+    }
+    model.name = " P2 "; // spaces around a name are the user's
+    EXPECT_FALSE(model.CheckOk(Layer()));
     model.name = "P2";
     EXPECT_FALSE(model.CheckOk(Layer()));
 }

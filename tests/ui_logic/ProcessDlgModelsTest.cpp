@@ -92,10 +92,12 @@ TEST_F(ProcessDlgModelsTest, EveryDialogRefusesANameOfTheLayerOnItsNameEdit) {
         if (std::string(c.what) != "room") {
             EXPECT_FALSE(c.ok("P2", Layer()));
         }
-        const auto empty = c.ok("", Layer());
-        ASSERT_TRUE(empty);
-        EXPECT_EQ(empty->controlId, c.control);
-        EXPECT_EQ(empty->error.message, "The number of characters can not be zero.");
+        for (const char* blank : {"", "   "}) {
+            const auto empty = c.ok(blank, Layer());
+            ASSERT_TRUE(empty) << '"' << blank << '"';
+            EXPECT_EQ(empty->controlId, c.control);
+            EXPECT_EQ(empty->error.message, "The number of characters can not be zero.");
+        }
     }
 }
 

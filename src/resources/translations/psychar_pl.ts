@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Zamknij</translation>
+        <translation>Za&amp;mknij</translation>
     </message>
     <message>
         <source>&amp;Save&#x9;Ctrl+S</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>P&amp;rint preview</source>
-        <translation>Podgląd wy&amp;druku</translation>
+        <translation>Podgląd &amp;wydruku</translation>
     </message>
     <message>
         <source>Page set&amp;up...</source>

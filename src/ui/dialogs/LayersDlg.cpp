@@ -140,6 +140,7 @@ void CLayersDlg::ShowModel() {
     editButton->setEnabled(model.CanEdit());
     deleteButton->setEnabled(model.CanDelete());
     showing = false;
+    emit layersShown();
 }
 
 void CLayersDlg::OnEdit() {

@@ -15,7 +15,7 @@ class QCheckBox;
 
 // The Layers dialog: the user layers with a visibility box each, and Activate (or a double
 // click), New..., Edit..., Delete, Show only active layer and Close. The rules are
-// CLayersModel's; the dialog shows its state after every action.
+// CLayersModel's; the dialog shows its state after every action and tells layersShown.
 class CLayersDlg : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +32,10 @@ public:
     CButtonEx* GetNewButton() const { return newButton; }
     CButtonEx* GetEditButton() const { return editButton; }
     CButtonEx* GetDeleteButton() const { return deleteButton; }
+
+signals:
+    // After every action, so that the program's layer box follows the open dialog.
+    void layersShown();
 
 private:
     void ShowModel();

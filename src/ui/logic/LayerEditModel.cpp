@@ -5,6 +5,7 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/logic/EditStep.h"
+#include "ui/logic/PointDialogRules.h"
 
 CLayerEditModel::CLayerEditModel() = default;
 
@@ -30,7 +31,7 @@ void CLayerEditModel::SetActivate(bool value) {
 }
 
 int CLayerEditModel::CheckName(const CPsycharDoc& document) const {
-    if (name.empty())
+    if (IsBlankName(name))
         return IDS_ZERO_CHARACTERS;
     const CLayer* named = document.FindLayer(name);
     if (named != nullptr && named != edited)

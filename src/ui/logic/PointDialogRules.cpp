@@ -54,9 +54,13 @@ std::optional<DialogInputError> CheckParameterBoxes(const PointParameterBoxes& b
     return std::nullopt;
 }
 
+bool IsBlankName(std::string_view name) {
+    return name.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 std::optional<DialogInputError> CheckPointName(const std::string& name, const CLayer* layer,
                                                const std::string& unchangedName) {
-    if (name.empty())
+    if (IsBlankName(name))
         return DialogInputError{DialogInputError::Kind::NameRefused, std::nullopt, 0.0, 0.0,
                                 LoadString(IDS_ZERO_CHARACTERS)};
     if (name != unchangedName && layer != nullptr && layer->FindObject(name) != nullptr)

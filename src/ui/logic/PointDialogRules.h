@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class CLayer;
 
@@ -27,7 +28,11 @@ struct DialogInputError {
 // point), or the humidity ratio within the x range. The first failure, in box order.
 std::optional<DialogInputError> CheckParameterBoxes(const PointParameterBoxes& boxes);
 
-// A point's name: not empty (string 20002), and not the name of another object of the
+// Whether a name has no character but spaces and tabs: no name for a point, a process or a
+// layer, which the tree and the list would show as nothing.
+bool IsBlankName(std::string_view name);
+
+// A point's name: not blank (string 20002), and not the name of another object of the
 // layer (string 20005). The name the point has already (unchanged) passes.
 std::optional<DialogInputError> CheckPointName(const std::string& name, const CLayer* layer,
                                                const std::string& unchangedName = {});
