@@ -16,13 +16,14 @@ public:
     static constexpr double step = 2.0;
 
     // SaturatedVapourPressure(air.tMin + step * i), Pa, of air, for i from 0 to count - 1.
-    // A table made for another total pressure or tMin is made again. The span holds until
-    // the next call.
+    // A table made for another total pressure, tMin or saturation model is made again. The span
+    // holds until the next call.
     std::span<const double> Get(const CAir& air, int count);
 
 private:
     // What the table was made for: everything a saturation pressure of air depends on.
     double pressure = 0.0;
     double tMin = 0.0;
+    bool overIce = false;
     std::vector<double> values;
 };

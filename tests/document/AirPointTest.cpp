@@ -129,22 +129,26 @@ std::vector<PagePoint> TracedIsohume(const CAirPoint& point) {
     return vertices;
 }
 
-// The saturation pressures of the isohumes are the document's, shared by its points: a
-// point drawn after the pressure changed, and one at saturation, trace the same line as
-// from their own state.
-TEST_F(AirPointTest, IsohumesTraceTheirOwnStateAtEveryPressure) {
+// The saturation pressures of the isohumes are the document's, shared by its points: points
+// drawn after the pressure changed, at saturation or with saturation over ice, trace the
+// same line as from their own state.
+TEST_F(AirPointTest, IsohumesTraceTheirOwnStateAtEveryPressureAndModel) {
+    int made = 0;
     for (const double pressure : {100000.0, 80000.0, 120000.0}) {
         document->settings.pointSettings.pressure = pressure;
         document->UpdateChartObjects();
-        for (const auto& [x, h] : {std::pair{0.01, 45.6}, {0.004, 2.0}, {0.03, 200.0}}) {
-            CAirPoint* point =
-                PointWithFlags(*document, "P" + std::to_string(pressure) + std::to_string(x), x, h,
-                               IsolineRelativeHumidity);
-            ASSERT_NE(point, nullptr);
-            const auto vertices = point->GetIsolinePoints();
-            EXPECT_EQ(std::vector<PagePoint>(vertices.begin(), vertices.end()),
-                      TracedIsohume(*point))
-                << pressure << " Pa, x " << x << ", h " << h;
+        for (const auto& [x, h] : {std::pair{0.01, 45.6}, {0.002, 0.0}, {0.03, 200.0}}) {
+            for (const bool overIce : {false, true}) {
+                CAirPoint* point = PointWithFlags(*document, "P" + std::to_string(++made), x, h,
+                                                  IsolineRelativeHumidity);
+                ASSERT_NE(point, nullptr);
+                point->air.SetSaturationOverIce(overIce);
+                point->Recalc();
+                const auto vertices = point->GetIsolinePoints();
+                EXPECT_EQ(std::vector<PagePoint>(vertices.begin(), vertices.end()),
+                          TracedIsohume(*point))
+                    << pressure << " Pa, x " << x << ", h " << h << ", over ice " << overIce;
+            }
         }
     }
 }
