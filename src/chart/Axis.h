@@ -37,8 +37,6 @@ public:
     double GetMinimum() const { return minimum; }
     double GetMaximum() const { return maximum; }
     double GetMainUnit() const { return mainUnit; }
-    double GetSubUnit() const { return subUnit; }
-    double GetCrossing() const { return crossing; }
     double GetAngle() const { return angle; } // degrees, counter-clockwise from page x
     double GetFirstLabel() const { return firstLabel; }
     // Page units per unit of the axis quantity, along the page width (horizontal axis)

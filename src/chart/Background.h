@@ -15,8 +15,6 @@ public:
     // The page rectangle (0, pageHeight, pageWidth, 0); the chart area takes its margins
     // from it.
     const PageRect* GetPageRect() const { return &pageRect; }
-    int GetPageWidth() const { return pageWidth; }
-    int GetPageHeight() const { return pageHeight; }
     int GetShadow() const { return shadow; }
 
     int Draw(CDC* dc, const PageRect& update) override;

@@ -17,8 +17,6 @@ public:
     void Draw(CDC* dc) const;
 
     const PageRect& GetBox() const { return box; }
-    // Screen fill: the chart area colour.
-    COLORREF GetFillColor() const { return fillColor; }
     const std::array<std::string, 3>& GetTexts() const { return texts; }
     const std::array<PagePoint, 3>& GetTextPoints() const { return textPoints; }
 

@@ -144,8 +144,6 @@ void CGrphObj::Load(ArchiveReader& archive, int /*schema*/) {
 
 void CGrphObj::AttachToLayer(CObjectLayer* /*owner*/) {}
 
-void CGrphObj::AppendReport() {}
-
 CGrphObj::ReportPart CGrphObj::MakeReportPart(bool /*perSecondUnits*/) {
     return {};
 }

@@ -94,7 +94,6 @@ public:
 
     // The operations a layer drives, with their base behaviour.
     virtual void AttachToLayer(CObjectLayer* owner);
-    virtual void AppendReport();
     // The object's block of the text report, made for the block alone: its lines and the
     // power (kW) it adds to the layer's totals. It changes nothing but the object, so the
     // blocks of many objects may be made on several threads. None in the base.

@@ -349,13 +349,6 @@ int CAirPoint::UpdateTreeEntry(CPointsTreeView* view) {
     return 1;
 }
 
-void CAirPoint::AppendReport() {
-    if (CPsycharDoc* document = GetDocument()) {
-        std::vector<std::string> block = ReportBlock();
-        std::move(block.begin(), block.end(), std::back_inserter(document->pointLines));
-    }
-}
-
 std::vector<std::string> CAirPoint::ReportBlock() const {
     const CPsycharDoc* document = GetDocument();
     if (document == nullptr)

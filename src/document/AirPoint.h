@@ -112,8 +112,6 @@ public:
     // attached again with them. Nothing is done when they equal the point's own; returns
     // whether anything changed.
     bool TakeStoredValues(const CAirPoint& read);
-    // Appends ReportBlock to the document's pointLines.
-    void AppendReport() override;
     // The point's report block: an empty line, the name, the parameter rows and the state,
     // with the texts of this moment in the document's units; none outside a document. It
     // changes nothing, so the blocks of many points may be made on several threads once

@@ -373,19 +373,6 @@ std::vector<std::string> CAirProcess::ReportLines() const {
     };
 }
 
-void CAirProcess::AppendReport() {
-    CPsycharDoc* document = GetDocument();
-    if (document == nullptr)
-        return;
-    // The block follows the states and units of this moment, as the points' blocks do,
-    // even where the list has not been refreshed since a point was edited.
-    ReportPart part = MakeReportPart(document->perSecondUnits != 0);
-    document->processLines.insert(document->processLines.end(),
-                                  std::make_move_iterator(part.lines.begin()),
-                                  std::make_move_iterator(part.lines.end()));
-    AddReportPower(*document, part.power);
-}
-
 CGrphObj::ReportPart CAirProcess::MakeReportPart(bool perSecondUnits) {
     BuildTexts(perSecondUnits);
     return {ReportLines(), GetPower()};

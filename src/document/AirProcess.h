@@ -167,9 +167,6 @@ public:
     // held for the same process (read, not yet attached, of the same type and points).
     // Returns whether anything changed.
     bool TakeStoredValues(const CAirProcess& read);
-    // Appends the report block (MakeReportPart with the document's units) to the
-    // document's processLines and its power to the totals (AddReportPower).
-    void AppendReport() override;
     // Rebuilds the texts with the units; the nine report lines and the power.
     ReportPart MakeReportPart(bool perSecondUnits) override;
     // Whether the page point lies on the process line (1) or not (0).

@@ -213,10 +213,7 @@ public:
     CAxis* GetHorzAxis() const { return horzAxis; }
     CAxis* GetVertAxis() const { return vertAxis; }
     CGridLines* GetHorzGrid() const { return horzGrid; }
-    CGridLines* GetVertGrid() const { return vertGrid; }
     CIsotherms* GetIsotherms() const { return isotherms; }
-    CIsohumes* GetIsohumes() const { return isohumes; }
-    CIsochores* GetIsochores() const { return isochores; }
     CAirPoint* GetDiagramPoint() const { return diagramPoint; }
     const CChartLogo& GetLogo() const { return logo; }
 
@@ -226,11 +223,8 @@ public:
     int perSecondUnits = 0;
     // The saturation pressures along the points' isohumes, made as points draw them.
     IsohumePressures isohumePressures;
-    // Report buffers: the whole report, and the lines of the points and of the processes
-    // of the layer being reported.
+    // The whole report, built by BuildReport.
     std::vector<std::string> reportLines;
-    std::vector<std::string> pointLines;
-    std::vector<std::string> processLines;
     // kW, sums over the processes of the layer being reported.
     double heatTotal = 0.0;
     double coolTotal = 0.0;

@@ -22,8 +22,6 @@ const std::string eightSpaces(8, ' ');
 void OpenSection(CPsycharDoc& document, const CLayer& layer, const ReportLineSink& sink) {
     sink("");
     sink(LoadString(IDS_REPORT_LAYER_NAME) + ": " + layer.GetName());
-    document.pointLines.clear();
-    document.processLines.clear();
     document.heatTotal = 0.0;
     document.coolTotal = 0.0;
 }

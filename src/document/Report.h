@@ -20,14 +20,13 @@ void AddReportPower(CPsycharDoc& document, double power);
 // Receives the report's lines one by one, as they are made.
 using ReportLineSink = std::function<void(const std::string& line)>;
 
-// Hands the report's lines to the sink as they are made, using the document's pointLines,
-// processLines, heatTotal and coolTotal for each layer and leaving them empty and 0. At
+// Hands the report's lines to the sink as they are made, using the document's heatTotal and
+// coolTotal for each layer and leaving them empty and 0. At
 // most one object's block is held at a time.
 void WriteReport(CPsycharDoc& document, const ReportLineSink& sink);
 
 // Appends the report to document.reportLines (which the caller has emptied), using the
-// document's pointLines, processLines, heatTotal and coolTotal for each layer and leaving
-// them empty and 0.
+// document's heatTotal and coolTotal for each layer and leaving them 0.
 void BuildReport(CPsycharDoc& document);
 
 // Builds the report into the emptied buffer and hands its lines over, leaving reportLines

@@ -422,8 +422,7 @@ TEST_F(AirPointTest, FillInfoInsertsThePointAndItsSixteenParameters) {
 
 TEST_F(AirPointTest, ReportBlockHasSeventeenLines) {
     CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
-    point->AppendReport();
-    const std::vector<std::string>& lines = document->pointLines;
+    const std::vector<std::string> lines = point->ReportBlock();
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], "        Point name: P1");

@@ -66,8 +66,6 @@ TEST_F(ReportTest, EmptyFirstLayerGivesTenLines) {
     };
     EXPECT_EQ(Report(), expected);
     EXPECT_TRUE(document->reportLines.empty());
-    EXPECT_TRUE(document->pointLines.empty());
-    EXPECT_TRUE(document->processLines.empty());
 }
 
 TEST_F(ReportTest, PressureLineRoundsToWholeHectopascals) {
@@ -173,8 +171,6 @@ TEST_F(ReportTest, WrittenLineByLineItIsTheWholeReport) {
 
     std::vector<std::string> written;
     WriteReport(*document, [&written](const std::string& line) { written.push_back(line); });
-    EXPECT_TRUE(document->pointLines.empty());
-    EXPECT_TRUE(document->processLines.empty());
     EXPECT_EQ(written, Report());
 
     std::size_t lastPoint = 0;
@@ -199,11 +195,9 @@ TEST_F(ReportTest, BlocksOfManyPointsKeepTheLayersOrder) {
     const std::vector<std::string> lines = Report();
     std::vector<std::string> expected;
     for (CAirPoint* point : points) {
-        document->pointLines.clear();
-        point->AppendReport();
-        expected.insert(expected.end(), document->pointLines.begin(), document->pointLines.end());
+        const std::vector<std::string> block = point->ReportBlock();
+        expected.insert(expected.end(), block.begin(), block.end());
     }
-    document->pointLines.clear();
     // After the four header lines, the empty line and the layer's name.
     ASSERT_GE(lines.size(), 6 + expected.size());
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), lines.begin() + 6));

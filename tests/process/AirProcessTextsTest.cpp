@@ -2,6 +2,7 @@
 
 #include "AirProcessFixture.h"
 #include "document/ProcessListView.h"
+#include "document/Report.h"
 #include "resources/StringIds.h"
 #include "support/ScopedLanguage.h"
 
@@ -227,7 +228,7 @@ TEST_F(AirProcessTest, EqualEnthalpyIsNoPowerAndAddsZeroToTheCoolTotal) {
     EXPECT_EQ(spraying->GetSensibleHeatRatioText(), "n/a");
 
     document.coolTotal = 1.5;
-    spraying->AppendReport();
+    AddReportPower(document, spraying->MakeReportPart(false).power);
     EXPECT_EQ(document.heatTotal, 0.0);
     EXPECT_EQ(document.coolTotal, 1.5);
 }
@@ -293,14 +294,14 @@ TEST_F(AirProcessTest, NonFiniteValuesReadNotAvailable) {
         }
         document.heatTotal = 2.0;
         document.coolTotal = 3.0;
-        process->AppendReport();
+        const CGrphObj::ReportPart part = process->MakeReportPart(false);
+        AddReportPower(document, part.power);
         EXPECT_EQ(document.heatTotal, 2.0);
         EXPECT_EQ(document.coolTotal, 3.0);
-        ASSERT_EQ(document.processLines.size(), 9u);
-        EXPECT_EQ(document.processLines[3], "                Power demand = n/a");
+        ASSERT_EQ(part.lines.size(), 9u);
+        EXPECT_EQ(part.lines[3], "                Power demand = n/a");
 
         process->Unlink();
-        document.processLines.clear();
         layer->DeleteObjects();
     }
 }
@@ -313,8 +314,12 @@ TEST_F(AirProcessTest, ReportBlockAndTotals) {
     CAirProcess* cooling = AddProcess(ProcessType::Cooling, p2, p3, 0.1, 8.0);
 
     // The block is built from the states of this moment, not from a list row.
-    heating->AppendReport();
-    cooling->AppendReport();
+    std::vector<std::string> lines;
+    for (CAirProcess* process : {heating, cooling}) {
+        CGrphObj::ReportPart part = process->MakeReportPart(false);
+        lines.insert(lines.end(), part.lines.begin(), part.lines.end());
+        AddReportPower(document, part.power);
+    }
     const std::vector<std::string> expected = {
         "",
         "        Process name: P1->P2",
@@ -335,15 +340,13 @@ TEST_F(AirProcessTest, ReportBlockAndTotals) {
         "                Water mass flux = 0.0 kg/h",
         "                Note: BF = 0.10 tc = 8.0 st.C",
     };
-    EXPECT_EQ(document.processLines, expected);
+    EXPECT_EQ(lines, expected);
     EXPECT_NEAR(document.heatTotal, 20.506, 1e-9);
     EXPECT_NEAR(document.coolTotal, 10.253, 1e-9); // 2 · (1.006 + 0.0193) · 5
 
-    document.processLines.clear();
-    document.perSecondUnits = 1;
-    heating->AppendReport();
-    EXPECT_EQ(document.processLines[4], "                Initial volume flux = 1.7097 m3/s");
-    EXPECT_EQ(document.processLines[7], "                Water mass flux = 0.0000 kg/s");
+    lines = heating->MakeReportPart(true).lines;
+    EXPECT_EQ(lines[4], "                Initial volume flux = 1.7097 m3/s");
+    EXPECT_EQ(lines[7], "                Water mass flux = 0.0000 kg/s");
 }
 
 TEST_F(AirProcessTest, ReportLabelsFollowTheLanguage) {

@@ -194,7 +194,6 @@ void PrintingTests::PrintingGivesTheChartPageThenTheReportPages() {
         QVERIFY(qAbs(page.height - 842) < 1);
     }
     QVERIFY(document.reportLines.empty());
-    QVERIFY(document.pointLines.empty());
     QVERIFY(!document.IsModified());
 }
 
