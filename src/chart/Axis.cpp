@@ -171,12 +171,12 @@ int CAxis::Draw(CDC* dc, const PageRect& update) {
 
     DCSelection selection(*dc);
     SetPen(0, PenStyle::Solid, 1, color);
-    selection.Select(pens[0]);
+    selection.Select(GetPen(0));
     dc->MoveTo(lineStart.x, lineStart.y);
     dc->LineTo(lineEnd.x, lineEnd.y);
 
     SetPen(0, PenStyle::Solid, 0, color);
-    selection.Select(pens[0]);
+    selection.Select(GetPen(0));
     for (const std::vector<PagePoint>* ticks : {&mainTicks, &subTicks}) {
         for (std::size_t i = 0; i + 1 < ticks->size(); i += 2) {
             dc->MoveTo((*ticks)[i].x, (*ticks)[i].y);
@@ -186,7 +186,7 @@ int CAxis::Draw(CDC* dc, const PageRect& update) {
 
     SetFont("Arial CE", labelHeight,
             dc->IsVectorExport() ? exportLabelEscapement : labelEscapement);
-    selection.Select(*font);
+    selection.Select(*GetFont());
     const TextAlign previousAlign =
         dc->SetTextAlign(IsVertical() ? TextAlign{HorzAlign::Right, VertAlign::Baseline}
                                       : TextAlign{HorzAlign::Center, VertAlign::Top});

@@ -30,12 +30,12 @@ int CBackground::Draw(CDC* dc, const PageRect& update) {
         return 0;
     SelectPen(0);
     DCSelection selection(*dc);
-    selection.Select(pens[0]);
+    selection.Select(GetPen(0));
 
     if (dc->IsPrinting() || dc->IsVectorExport()) {
         dc->FillSolidRect(pageRect, RGB(255, 255, 255));
     } else {
-        selection.Select(*brush);
+        selection.Select(*GetBrush());
         dc->Rectangle(pageRect);
         // A band of shadow lines below and to the right, set in by its width at the ends.
         for (int i = 1; i <= shadow; ++i) {

@@ -23,10 +23,10 @@ int CChartArea::Draw(CDC* dc, const PageRect& update) {
     SelectPen(0);
     {
         DCSelection selection(*dc);
-        selection.Select(pens[0]);
+        selection.Select(GetPen(0));
         // On paper and in exported pictures the chart area is white.
         const bool onScreen = !dc->IsPrinting() && !dc->IsVectorExport();
-        selection.Select(onScreen ? *brush : Brush{RGB(255, 255, 255)});
+        selection.Select(onScreen ? *GetBrush() : Brush{RGB(255, 255, 255)});
         dc->Rectangle(rect);
     }
     dc->SetBkColor(color);

@@ -72,7 +72,7 @@ int CGridLines::Draw(CDC* dc, const PageRect& update) {
         return 0;
     SetPen(0, PenStyle::Solid, 0, color);
     DCSelection selection(*dc);
-    selection.Select(pens[0]);
+    selection.Select(GetPen(0));
     for (std::size_t i = 0; i + 1 < segments.size(); i += 2) {
         dc->MoveTo(segments[i].x, segments[i].y);
         dc->LineTo(segments[i + 1].x, segments[i + 1].y);

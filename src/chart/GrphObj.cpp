@@ -73,49 +73,64 @@ int CGrphObj::SetDrawState(int state) {
     return std::exchange(drawState, state);
 }
 
+CGrphObj::DrawingTools& CGrphObj::Tools() {
+    if (!tools)
+        tools = std::make_unique<DrawingTools>();
+    return *tools;
+}
+
+const CGrphObj::DrawingTools& CGrphObj::ToolsOrNone() const {
+    static const DrawingTools none;
+    return tools ? *tools : none;
+}
+
 void CGrphObj::SetPen(int index, PenStyle style, int width, COLORREF value) {
     CheckPenIndex(index);
-    pens[index] = Pen{style, width, value};
-    currentPen = index;
+    DrawingTools& own = Tools();
+    own.pens[index] = Pen{style, width, value};
+    own.currentPen = index;
 }
 
 void CGrphObj::SelectPen(int index) {
     CheckPenIndex(index);
-    currentPen = index;
+    Tools().currentPen = index;
 }
 
 const Pen* CGrphObj::GetCurrentPen() const {
-    return currentPen < 0 ? nullptr : &pens[currentPen];
+    const DrawingTools& own = ToolsOrNone();
+    return own.currentPen < 0 ? nullptr : &own.pens[own.currentPen];
 }
 
 const Pen& CGrphObj::GetPen(int index) const {
     CheckPenIndex(index);
-    return pens[index];
+    return ToolsOrNone().pens[index];
 }
 
 void CGrphObj::SetBrush(COLORREF value) {
-    brush = Brush{value};
+    Tools().brush = Brush{value};
 }
 
 void CGrphObj::SetFont(const std::string& face, int height, int escapement) {
-    logFont.face = face;
-    logFont.height = height;
-    logFont.escapement = escapement;
-    font = logFont;
+    DrawingTools& own = Tools();
+    own.logFont.face = face;
+    own.logFont.height = height;
+    own.logFont.escapement = escapement;
+    own.font = own.logFont;
 }
 
 const Font& CGrphObj::SetPointFont(const std::string& face, int size, int escapement, int charSet,
                                    const CDC& dc) {
     // The description of a point font as created: the face at the device height, normal
     // weight, the default character set.
-    logFont = Font{face, PointFontHeight(size, dc), 0, 0, 1};
-    logFont.height = size;
-    logFont.escapement = escapement;
-    logFont.charSet = charSet;
-    Font created = logFont;
+    DrawingTools& own = Tools();
+    own.logFont = Font{face, PointFontHeight(size, dc), 0, 0, 1};
+    own.logFont.height = size;
+    own.logFont.escapement = escapement;
+    own.logFont.charSet = charSet;
+    Font created = own.logFont;
     created.height = PointFontHeight(size, dc);
-    font = std::move(created);
-    return *font;
+    own.font = std::move(created);
+    return *own.font;
 }
 
 void CGrphObj::SetBounds(int left, int top, int right, int bottom) {

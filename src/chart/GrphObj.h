@@ -71,7 +71,7 @@ public:
     const Pen* GetCurrentPen() const;
     const Pen& GetPen(int index) const;
     void SetBrush(COLORREF value);
-    const std::optional<Brush>& GetBrush() const { return brush; }
+    const std::optional<Brush>& GetBrush() const { return ToolsOrNone().brush; }
     // Sets the description's face, height and escapement (tenths of a degree) and
     // creates the font from it.
     void SetFont(const std::string& face, int height, int escapement);
@@ -79,8 +79,8 @@ public:
     // size, the created font the page height of that size on dc. Returns the font.
     const Font& SetPointFont(const std::string& face, int size, int escapement, int charSet,
                              const CDC& dc);
-    const std::optional<Font>& GetFont() const { return font; }
-    const Font& GetLogFont() const { return logFont; }
+    const std::optional<Font>& GetFont() const { return ToolsOrNone().font; }
+    const Font& GetLogFont() const { return ToolsOrNone().logFont; }
 
     void SetBounds(int left, int top, int right, int bottom);
     // Widens the bounds to take in the point; meaningful after SetBounds.
@@ -125,15 +125,28 @@ protected:
     int visible = 1;
     int drawState = Normal;
     PageRect bounds{notSet, notSet, notSet, notSet};
-    int currentPen = -1; // index into pens; -1 none
-    std::optional<Brush> brush;
-    std::optional<Font> font;
     // The description every object starts with.
     static Font InitialLogFont() { return {"Arial CE", 10, 100, 0, 0}; }
-    Font logFont = InitialLogFont();
-    std::array<Pen, penCount> pens{};
+    // Makes the font description the one every object starts with.
+    void ResetLogFont() { Tools().logFont = InitialLogFont(); }
     CObjectLayer* layer = nullptr;
     std::optional<ListPosition> listPosition;
     PagePoint lastDragPoint{notSet, notSet};
     COLORREF drawColor = layerColor;
+
+private:
+    // What the object draws with, made by the first call that sets any of it: an object
+    // that is never drawn (as in a text command) carries none of it.
+    struct DrawingTools {
+        int currentPen = -1; // index into pens; -1 none
+        std::array<Pen, penCount> pens{};
+        std::optional<Brush> brush;
+        std::optional<Font> font;
+        Font logFont = InitialLogFont();
+    };
+    DrawingTools& Tools();
+    // The object's tools, or those of an object that has set none.
+    const DrawingTools& ToolsOrNone() const;
+
+    std::unique_ptr<DrawingTools> tools;
 };

@@ -110,13 +110,13 @@ int CIsochores::Draw(CDC* dc, const PageRect& /*update*/) {
         return 0;
     DCSelection selection(*dc);
     SelectPen(0);
-    selection.Select(pens[0]);
+    selection.Select(GetPen(0));
     for (std::size_t i = 0; i < startPoints.size(); ++i) {
         dc->MoveTo(startPoints[i].x, startPoints[i].y);
         dc->LineTo(saturationPoints[i].x, saturationPoints[i].y);
     }
     SelectPen(1);
-    selection.Select(pens[1]);
+    selection.Select(GetPen(1));
     for (std::size_t i = 0; i < saturationPoints.size(); ++i) {
         dc->MoveTo(saturationPoints[i].x, saturationPoints[i].y);
         dc->LineTo(fogEndPoints[i].x, fogEndPoints[i].y);
@@ -129,7 +129,7 @@ int CIsochores::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
         return 0;
     SetFont(labelFace, labelHeight, LabelEscapement(*dc, labelAngle));
     DCSelection selection(*dc);
-    selection.Select(*font);
+    selection.Select(*GetFont());
     DrawLabelTexts(*dc, labelPoints, labels);
     return 1;
 }

@@ -127,11 +127,11 @@ int CIsohumes::Draw(CDC* dc, const PageRect& /*update*/) {
         return 1;
     DCSelection selection(*dc);
     SelectPen(1);
-    selection.Select(pens[1]);
+    selection.Select(GetPen(1));
     for (int D = 0; D < curveCount; ++D) {
         if (D == 1) {
             SelectPen(0);
-            selection.Select(pens[0]);
+            selection.Select(GetPen(0));
         }
         dc->Polyline(GetCurve(D));
     }
@@ -143,7 +143,7 @@ int CIsohumes::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
         return 0;
     SetFont(labelFace, labelHeight, LabelEscapement(*dc, labelAngle));
     DCSelection selection(*dc);
-    selection.Select(*font);
+    selection.Select(*GetFont());
     DrawLabelTexts(*dc, labelPoints, labels);
     return 1;
 }

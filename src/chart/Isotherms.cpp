@@ -202,14 +202,14 @@ int CIsotherms::Draw(CDC* dc, const PageRect& /*update*/) {
 
     DCSelection selection(*dc);
     SelectPen(1);
-    selection.Select(pens[1]);
+    selection.Select(GetPen(1));
     for (std::size_t i = 0; i < saturationPoints.size(); ++i) {
         dc->MoveTo(saturationPoints[i].x, saturationPoints[i].y);
         dc->LineTo(fogEndPoints[i].x, fogEndPoints[i].y);
     }
 
     SelectPen(0);
-    selection.Select(pens[0]);
+    selection.Select(GetPen(0));
     for (std::size_t i = 0; i < startPoints.size(); ++i) {
         dc->MoveTo(startPoints[i].x, startPoints[i].y);
         dc->LineTo(saturationPoints[i].x, saturationPoints[i].y);
@@ -227,7 +227,7 @@ int CIsotherms::Draw(CDC* dc, const PageRect& /*update*/) {
     }
 
     SelectPen(2);
-    selection.Select(pens[2]);
+    selection.Select(GetPen(2));
     dc->MoveTo(boilStart.x, boilStart.y);
     dc->LineTo(boilEnd.x, boilEnd.y);
     return 1;
@@ -238,10 +238,10 @@ int CIsotherms::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
         return 0;
     DCSelection selection(*dc);
     SetFont("Arial CE", labelFontHeight, LabelEscapement(*dc, leftLabelAngle));
-    selection.Select(*font);
+    selection.Select(*GetFont());
     DrawLabelTexts(*dc, leftLabelPoints, leftLabels);
     SetFont("Arial CE", labelFontHeight, LabelEscapement(*dc, fogLabelAngle));
-    selection.Select(*font);
+    selection.Select(*GetFont());
     DrawLabelTexts(*dc, fogLabelPoints, fogLabels);
     return 1;
 }

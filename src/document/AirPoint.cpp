@@ -297,7 +297,7 @@ void CAirPoint::DrawIsolines(CDC* dc, const PageRect& rect, RasterOp op) const {
     dc->SaveDC();
     dc->SetClipRect(rect);
     dc->SetROP2(op);
-    dc->SelectPen(pens[0]);
+    dc->SelectPen(GetPen(0));
     dc->PolyPolyline(isolinePoints, GetIsolineRuns());
     dc->RestoreDC();
 }
@@ -495,8 +495,8 @@ int CAirPoint::Draw(CDC* dc, const PageRect& update) {
     SetPen(0, PenStyle::Solid, 0, drawing);
     SetBrush(drawing);
     dc->SaveDC();
-    dc->SelectPen(pens[0]);
-    dc->SelectBrush(*brush);
+    dc->SelectPen(GetPen(0));
+    dc->SelectBrush(*GetBrush());
     dc->SetROP2(drawMode);
 
     const PagePoint page = GetPagePosition();
@@ -563,12 +563,12 @@ int CAirPoint::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     if (vectorExport) {
         // From the description every object starts with, not the one a screen's point font
         // left behind, so that a picture does not depend on what was drawn before it.
-        logFont = InitialLogFont();
+        ResetLogFont();
         SetFont(labelFace, exportLabelHeight, 0);
     } else
         SetPointFont(labelFace, labelPointSize, 0, centralEuropeanCharSet, *dc);
-    dc->SelectFont(*font);
-    const int height = std::abs(font->height);
+    dc->SelectFont(*GetFont());
+    const int height = std::abs(GetFont()->height);
     const int textX = page.x + static_cast<int>(1.5 * height);
     const int textY = page.y - height;
     dc->TextOut(textX, textY, name);

@@ -398,7 +398,7 @@ int CAirProcess::Draw(CDC* dc, const PageRect& /*update*/) {
     SetPen(0, PenStyle::Solid, 5, drawColor);
     const PagePoint end = endPoint->GetPagePosition();
     dc->SaveDC();
-    dc->SelectPen(pens[0]);
+    dc->SelectPen(GetPen(0));
     dc->SetROP2(drawMode);
     for (const CAirPoint* inlet : {startPoint, secondPoint}) {
         const PagePoint from = inlet->GetPagePosition();
@@ -415,7 +415,7 @@ void CAirProcess::DrawTrackLine(CDC* dc) {
     SetPen(0, PenStyle::Solid, 10, color);
     const PagePoint start = startPoint->GetPagePosition();
     dc->SaveDC();
-    dc->SelectPen(pens[0]);
+    dc->SelectPen(GetPen(0));
     dc->SetROP2(RasterOp::NotXorPen);
     dc->MoveTo(start.x, start.y);
     dc->LineTo(trackLine.x, trackLine.y);
