@@ -756,9 +756,8 @@ void CMainFrame::OnHelp() {
         return;
     }
     const CPsycharView& view = *child->GetChartView();
-    const ChartInteraction& interaction = view.GetInteraction();
-    ShowHelpTopic(QString::fromStdString(GuideSectionOf(interaction.GetMode(), view.GetZoomTool(),
-                                                        interaction.GetPendingProcess().type)));
+    ShowHelpTopic(QString::fromStdString(
+        GuideSectionOf(view.GetZoomTool(), view.GetInteraction().GetTool())));
 }
 
 void CMainFrame::OnContextHelp() {

@@ -122,8 +122,7 @@ void CPsycharView::mousePressEvent(QMouseEvent* event) {
     const CZoomModel::Point page = ToPage(event);
     CZoomView::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) {
-        if (mode != ViewMode::ZoomMode)
-            interaction->OnLeftButtonDown({page.x, page.y});
+        interaction->OnLeftButtonDown({page.x, page.y});
     } else if (event->button() == Qt::RightButton) {
         interaction->OnRightButtonDown({page.x, page.y}, GetZoomTool() != ZoomTool::NoZoom);
     }
@@ -169,32 +168,15 @@ void CPsycharView::leaveEvent(QEvent* event) {
 namespace {
 
 // The cursor resource whose help topic describes what the pointer does now: the zoom
-// tool's, the "no state here" cursor's, or the mode's.
-int CursorHelpId(ZoomTool tool, ViewMode mode, std::optional<ViewCursor> cursor) {
-    if (tool == ZoomTool::ZoomInTool)
+// tool's, the "no state here" cursor's, or the chart tool's.
+int CursorHelpId(ZoomTool zoomTool, const ChartTool& tool, std::optional<ViewCursor> cursor) {
+    if (zoomTool == ZoomTool::ZoomInTool)
         return 106;
-    if (tool == ZoomTool::ZoomOutTool)
+    if (zoomTool == ZoomTool::ZoomOutTool)
         return 108;
     if (cursor == ViewCursor::NotAllowed)
         return 119;
-    switch (mode) {
-    case ViewMode::SelectMode:
-    case ViewMode::MoveStartMode:
-    case ViewMode::MoveMode:
-        return 137;
-    case ViewMode::PlacePointMode:
-        return 125;
-    case ViewMode::AwaitStartMode:
-    case ViewMode::ProcessStartedMode:
-    case ViewMode::DragEndMode:
-    case ViewMode::DragMixMode:
-    case ViewMode::AwaitRoomInletMode:
-        return 138;
-    case ViewMode::IdleMode:
-    case ViewMode::ZoomMode:
-        break;
-    }
-    return 120;
+    return tool.CursorHelpId();
 }
 
 } // namespace
@@ -205,7 +187,7 @@ bool CPsycharView::viewportEvent(QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::WhatsThis) {
-        ShowHelpPopup(this, CursorHelpId(GetZoomTool(), interaction->GetMode(), cursorShape),
+        ShowHelpPopup(this, CursorHelpId(GetZoomTool(), interaction->GetTool(), cursorShape),
                       static_cast<QHelpEvent*>(event)->globalPos());
         return true;
     }

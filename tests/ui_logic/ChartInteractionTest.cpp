@@ -35,25 +35,25 @@ TEST_F(ChartInteractionTest, CursorByModeAndPlace) {
         Start setup;
         bool inside;
         std::optional<ViewCursor> cursor;
-        bool insideChart;
     };
     const Case cases[] = {
-        {Start::Idle, true, ViewCursor::Idle, true},
-        {Start::Idle, false, ViewCursor::NotAllowed, false},
-        {Start::Select, true, ViewCursor::Arrow, false},
-        {Start::Select, false, ViewCursor::NotAllowed, false},
-        {Start::Place, true, ViewCursor::Place, true},
-        {Start::Place, false, ViewCursor::NotAllowed, false},
+        {Start::Idle, true, ViewCursor::Idle},
+        {Start::Idle, false, ViewCursor::NotAllowed},
+        {Start::Select, true, ViewCursor::Arrow},
+        {Start::Select, false, ViewCursor::NotAllowed},
+        {Start::Place, true, ViewCursor::Place},
+        {Start::Place, false, ViewCursor::NotAllowed},
         // With a zoom tool the zoom view decides.
-        {Start::Zoom, true, std::nullopt, false},
-        {Start::Zoom, false, std::nullopt, false},
+        {Start::Zoom, true, std::nullopt},
+        {Start::Zoom, false, std::nullopt},
     };
     for (const Case& c : cases) {
         ChartInteraction fresh(document, &view, history, host, dialogs, processDialogs);
         Enter(fresh, c.setup);
         const PagePoint point = c.inside ? InsideChart() : OutsideChart();
         EXPECT_EQ(fresh.OnSetCursor(point), c.cursor) << static_cast<int>(c.setup);
-        EXPECT_EQ(fresh.IsInsideChart(), c.insideChart) << static_cast<int>(c.setup);
+        // Whether the pointer is over the chart area is one answer for every tool.
+        EXPECT_EQ(fresh.IsInsideChart(), c.inside) << static_cast<int>(c.setup);
     }
 }
 
@@ -96,6 +96,18 @@ TEST_F(ChartInteractionTest, CursorIsolinesFollowThePointerAsAnOverlay) {
     machine.DrawOverlay(dc);
     EXPECT_EQ(dc.CountOf(RecordingDC::CallKind::PolyPolyline), 1u);
     EXPECT_NEAR(document.GetDiagramPoint()->air.x, 0.02, 1e-4);
+}
+
+// Each pointer event decides by itself whether the pointer is over the chart: a move
+// without a cursor update before it, or a press without a move.
+TEST_F(ChartInteractionTest, EveryEventDecidesWhetherThePointerIsOverTheChart) {
+    machine.OnMouseMove(InsideChart(), false);
+    EXPECT_TRUE(machine.IsCursorShown());
+    machine.OnMouseMove(OutsideChart(), false);
+    EXPECT_FALSE(machine.IsCursorShown());
+    machine.OnShowNewPoint();
+    machine.OnLeftButtonDown(InsideChart());
+    EXPECT_NE(document.GetActiveLayer()->FindObject("P1"), nullptr);
 }
 
 TEST_F(ChartInteractionTest, CursorIsolinesGoOutsideTheChartAndOnRequest) {

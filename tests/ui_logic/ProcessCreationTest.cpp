@@ -31,6 +31,11 @@ protected:
     }
 
     PagePoint At(double x, double t) const { return PageAt(x, CAir::Enthalpy(x, t)); }
+    ChartState ToChartState(PagePoint point) const {
+        ChartState state;
+        document.GetCoordSystem()->PageToChart(point.x, point.y, state.x, state.h);
+        return state;
+    }
     CAirPoint* Point(const std::string& name) const {
         return dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject(name));
     }
@@ -211,6 +216,25 @@ TEST_F(ProcessCreationTest, MixingSeeksTheSecondInletAndSnapsToIt) {
     EXPECT_NEAR(mixture->dryAirFlux, 2.0 / 0.6, 1e-12);
     EXPECT_EQ(Point("P2"), nullptr);
     EXPECT_EQ(second->GetDrawState(), CGrphObj::Normal);
+}
+
+// The cursor isolines follow the mixing line's end outside the chart area too, once the
+// press on the start point was over it.
+TEST_F(ProcessCreationTest, TheMixingLineKeepsItsCursorIsolinesOutsideTheChart) {
+    processDialogs.mixing = [](MixingDlgModel&) {};
+    Prepare(ProcessType::Mixing);
+    Move(start->GetPagePosition());
+    Press(start->GetPagePosition());
+    Move(At(0.006, 20.0), true);
+    ASSERT_EQ(machine.GetMode(), ViewMode::DragMixMode);
+    const PagePoint insideEnd = machine.GetNewProcess()->GetEndPosition();
+    Move(OutsideChart(), true);
+    const PagePoint outsideEnd = machine.GetNewProcess()->GetEndPosition();
+    ASSERT_NE(outsideEnd, insideEnd);
+    EXPECT_TRUE(machine.IsCursorShown());
+    const ChartState end = ToChartState(outsideEnd);
+    EXPECT_NEAR(document.GetDiagramPoint()->air.x, end.x, 1e-9);
+    EXPECT_NEAR(document.GetDiagramPoint()->air.h, end.h, 1e-9);
 }
 
 TEST_F(ProcessCreationTest, MixingFactorFromTheInletsFluxes) {

@@ -1,11 +1,13 @@
 #include "ui/logic/GuideSection.h"
 
-#include "document/ProcessType.h"
+#include "ui/logic/ChartTool.h"
 
-namespace {
+std::string GuideSectionOf(ZoomTool zoomTool, const ChartTool& tool) {
+    return zoomTool != ZoomTool::NoZoom ? "zoom" : tool.GuideSection();
+}
 
-std::string ProcessKindSection(int type) {
-    switch (static_cast<ProcessType>(type)) {
+std::string ProcessKindSection(ProcessType type) {
+    switch (type) {
     case ProcessType::Heating:
         return "heating";
     case ProcessType::Cooling:
@@ -21,29 +23,4 @@ std::string ProcessKindSection(int type) {
         return "polytropic";
     }
     return "kinds";
-}
-
-} // namespace
-
-std::string GuideSectionOf(ViewMode mode, ZoomTool tool, int pendingProcessType) {
-    if (tool != ZoomTool::NoZoom || mode == ViewMode::ZoomMode)
-        return "zoom";
-    switch (mode) {
-    case ViewMode::IdleMode:
-    case ViewMode::ZoomMode:
-        break;
-    case ViewMode::SelectMode:
-    case ViewMode::MoveStartMode:
-    case ViewMode::MoveMode:
-    case ViewMode::PlacePointMode:
-        return "points";
-    case ViewMode::AwaitStartMode:
-    case ViewMode::ProcessStartedMode:
-    case ViewMode::DragEndMode:
-    case ViewMode::DragMixMode:
-        return ProcessKindSection(pendingProcessType);
-    case ViewMode::AwaitRoomInletMode:
-        return "room";
-    }
-    return "properties";
 }

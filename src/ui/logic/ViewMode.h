@@ -1,6 +1,6 @@
 #pragma once
 
-// What the mouse does in a chart view: the current tool of the view.
+// What the mouse does in a chart view now: the mode its current tool (ChartTool) is in.
 enum class ViewMode {
     IdleMode = 0,            // no tool; the cursor isolines follow the pointer
     ZoomMode = 1,            // a zoom tool is active; the mouse belongs to the zoom view

@@ -1,0 +1,163 @@
+#include "ui/logic/ProcessBuildTool.h"
+
+#include "document/AirPoint.h"
+#include "document/AirProcess.h"
+#include "document/DragParameters.h"
+#include "document/Hints.h"
+#include "document/ProcessCompletion.h"
+#include "document/PsycharDoc.h"
+#include "resources/StringIds.h"
+#include "ui/logic/ChartToolContext.h"
+#include "ui/logic/GuideSection.h"
+#include "ui/logic/PointNames.h"
+
+ProcessBuildTool::ProcessBuildTool(ChartToolContext& toolContext, const PendingProcess& process,
+                                   std::string endName, std::uint16_t isolineFlags)
+    : context(toolContext), pendingProcess(process), pendingName(std::move(endName)),
+      pendingFlags(isolineFlags) {}
+
+ProcessBuildTool::~ProcessBuildTool() = default;
+
+ViewMode ProcessBuildTool::Mode() const {
+    if (phase == Phase::AwaitStart)
+        return ViewMode::AwaitStartMode;
+    return phase == Phase::Started ? ViewMode::ProcessStartedMode : DragMode();
+}
+
+std::string ProcessBuildTool::GuideSection() const {
+    return ProcessKindSection(static_cast<ProcessType>(pendingProcess.type));
+}
+
+void ProcessBuildTool::Leave() {
+    Abandon();
+}
+
+std::optional<ViewCursor> ProcessBuildTool::Cursor() const {
+    if (phase == Phase::Started)
+        return std::nullopt;
+    if (phase == Phase::Dragging)
+        return DragCursor();
+    return context.IsInsideChart() ? ViewCursor::Process : ViewCursor::NotAllowed;
+}
+
+void ProcessBuildTool::Move(PagePoint point, bool leftButtonDown) {
+    if (phase == Phase::AwaitStart) {
+        // The point under the pointer is highlighted: the press takes it.
+        if (context.IsInsideChart() && context.HitTestAndHighlight(point) == nullptr)
+            context.ShowCursorIsolines(point);
+        else
+            context.RemoveCursorIsolines();
+        return;
+    }
+    if (!leftButtonDown || !newProcess)
+        return;
+    if (phase == Phase::Started) {
+        // The start point loses its highlight; the band takes over.
+        context.Unhighlight();
+        phase = Phase::Dragging;
+        if (const std::optional<ViewCursor> cursor = DragCursor())
+            context.Host().SetCursor(*cursor);
+    }
+    TrackDrag(point);
+}
+
+void ProcessBuildTool::Press(PagePoint point) {
+    if (phase == Phase::AwaitStart)
+        StartProcess(point);
+}
+
+void ProcessBuildTool::Release(PagePoint point) {
+    if (phase == Phase::Dragging) {
+        CompleteDrag(point);
+    } else if (phase == Phase::AwaitStart &&
+               context.Ask(IDS_FIRST_POINT_NOT_FOUND, MessageButtons::YesNo,
+                           MessageIcon::Question) == MessageAnswer::No) {
+        Abandon();
+    }
+}
+
+void ProcessBuildTool::DrawOverlay(CDC& dc, const PageRect&) const {
+    if (newProcess && phase == Phase::Dragging)
+        newProcess->DrawTrackLine(&dc);
+}
+
+void ProcessBuildTool::OnUpdate(int hint) {
+    if (hint == HINT_CHART_REFIT || hint == HINT_REBUILD || hint == HINT_ACTIVE_LAYER)
+        DropProcessBeingBuilt();
+}
+
+void ProcessBuildTool::StartProcess(PagePoint point) {
+    auto* start = dynamic_cast<CAirPoint*>(context.HitTestAndHighlight(point));
+    if (start == nullptr)
+        return;
+    if (start->outProcess != nullptr) {
+        context.Ask(IDS_POINT_ALREADY_START, MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    insideAtPress = context.IsInsideChart();
+    newProcess = std::make_unique<CAirProcess>(static_cast<ProcessType>(pendingProcess.type),
+                                               pendingProcess.option);
+    newProcess->SetName(pendingProcess.typeName);
+    newProcess->SetParameter1(pendingProcess.parameter1);
+    newProcess->SetParameter2(pendingProcess.parameter2);
+    newProcess->SetFogFreeName(pendingProcess.fogFreeName);
+    newProcess->SetStartPoint(start);
+    CAirPoint* cursor = context.Document().GetDiagramPoint();
+    if (cursor != nullptr)
+        cursorAtPress = {cursor->air.x, cursor->air.h};
+    // The end starts at the constrained state of the start itself, so that a release
+    // before the pointer came back over the chart still has an end.
+    newProcess->TrackEnd(nullptr, start->GetPagePosition());
+    if (cursor != nullptr)
+        FixDragParameters(*newProcess, *cursor);
+    phase = Phase::Started;
+}
+
+std::string ProcessBuildTool::TakeNewPointName(const std::string& proposed,
+                                               const std::string& except) {
+    return NameForNewPoint(context.Document().GetActiveLayer(), proposed, except, renameText);
+}
+
+void ProcessBuildTool::RestoreCursorPoint() {
+    context.RemoveCursorIsolines();
+    CAirPoint* cursor = context.Document().GetDiagramPoint();
+    if (cursor == nullptr)
+        return;
+    cursor->MoveStateTo(cursorAtPress.x, cursorAtPress.h);
+    cursor->ClearIsolines();
+}
+
+void ProcessBuildTool::CompleteNewProcess(const std::string& endName) {
+    RestoreCursorPoint();
+    context.ReturnToIdle();
+    CPsycharDoc& document = context.Document();
+    context.RecordStep(
+        context.Host().EditLabel(EditAction::NewProcess, pendingProcess.typeName), [&] {
+            return CompleteProcess(document, std::move(newProcess), endName, pendingFlags).error ==
+                   CompletionError::None;
+        });
+    context.Host().InvalidateOverlay();
+    context.SetStatusMessage(renameText);
+}
+
+void ProcessBuildTool::Abandon() {
+    context.Unhighlight();
+    const bool banded = newProcess != nullptr;
+    newProcess.reset();
+    context.ReturnToIdle();
+    if (banded) {
+        context.Host().InvalidateOverlay();
+        // The drag's parameter text described the process that is gone.
+        context.SetStatusMessage("");
+    }
+}
+
+void ProcessBuildTool::DropProcessBeingBuilt() {
+    if (!newProcess)
+        return;
+    context.ForgetHovered();
+    newProcess.reset();
+    context.ReturnToIdle();
+    context.Host().InvalidateOverlay();
+    context.SetStatusMessage({});
+}
