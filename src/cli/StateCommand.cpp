@@ -98,7 +98,7 @@ std::string AirStateJson(const CAir& air) {
         {"hDewPoint", air.hDewPoint()},
     };
     std::string json = "{\"state\": " + std::to_string(air.state) +
-                       ", \"stateText\": " + JsonString(air.stateText);
+                       ", \"stateText\": " + JsonString(StateText(air.Kind()));
     for (const auto& [key, value] : numbers)
         json += std::string(", \"") + key + "\": " + JsonNumber(value);
     return json + "}";

@@ -2,6 +2,7 @@
 
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
+#include "resources/StringTable.h"
 #include "thermo/Air.h"
 #include "thermo/AirFlux.h"
 
@@ -83,6 +84,18 @@ std::string StateValueText(StateProperty property, double value) {
     return FormatNumber(FormatOf(property).number, value);
 }
 
+std::string StateText(AirState kind) {
+    switch (kind) {
+    case AirState::Unsaturated:
+        return LoadString(IDS_NOT_SATURATED);
+    case AirState::WaterFog:
+        return LoadString(IDS_FOG_WATER);
+    case AirState::IceFog:
+        break;
+    }
+    return LoadString(IDS_FOG_RIME);
+}
+
 PointTexts FormatPointTexts(const CAir& air, double dryAirFlux, bool perSecondUnits) {
     const double moistAirFlux = MoistAirFlux(dryAirFlux, air.x);
     const double volumeFlux = VolumeFlux(dryAirFlux, air.x, air.v);
@@ -91,7 +104,7 @@ PointTexts FormatPointTexts(const CAir& air, double dryAirFlux, bool perSecondUn
     const char* volumeFormat = perSecondUnits ? "%.4f m3/s" : "%.1f m3/h";
 
     PointTexts texts;
-    texts.state = air.stateText;
+    texts.state = StateText(air.Kind());
     texts.x = PropertyText(air, StateProperty::HumidityRatio);
     texts.h = PropertyText(air, StateProperty::Enthalpy);
     texts.t = PropertyText(air, StateProperty::Temperature);

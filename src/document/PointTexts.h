@@ -1,9 +1,13 @@
 #pragma once
 
+#include "thermo/Air.h"
+
 #include <array>
 #include <string>
 
-class CAir;
+// The text of a state kind in the interface language: "Not saturated", "Fog - water" or
+// "Fog - rime".
+std::string StateText(AirState kind);
 
 // The parameter texts of an air point: every value formatted with its unit, as the points
 // tree, the report and the status bar show them. The value texts begin with "= " ("< " for

@@ -52,19 +52,6 @@ std::string CsvNumber(double value) {
     return buffer;
 }
 
-// The state's text in English: the point's own was made in the language it was computed in.
-std::string StateText(const CAir& air) {
-    switch (air.state) {
-    case 0:
-        return LoadString(IDS_NOT_SATURATED);
-    case 1:
-        return LoadString(IDS_FOG_WATER);
-    case 2:
-        return LoadString(IDS_FOG_RIME);
-    }
-    return air.stateText;
-}
-
 // One line with its line end, of cells already written as CsvTextField or CsvNumber make
 // them.
 std::string RowText(const std::vector<std::string>& cells) {
@@ -94,7 +81,7 @@ std::string PointRow(const CLayer& layer, const CAirPoint& point) {
     return RowText({CsvTextField(layer.GetName()),
                     CsvTextField(point.GetName()),
                     std::to_string(air.state),
-                    CsvTextField(StateText(air)),
+                    CsvTextField(StateText(air.Kind())),
                     CsvNumber(air.pressure),
                     CsvNumber(air.x),
                     CsvNumber(air.h),

@@ -2,9 +2,6 @@
 
 #include "thermo/IceSaturation.h"
 
-#include "resources/StringIds.h"
-#include "resources/StringTable.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -192,7 +189,6 @@ void CAir::SetUnsaturated(double x, double t, double psat) {
     else
         pv = x * p / (x + epsilon);
     fog = 0;
-    stateText = LoadString(IDS_NOT_SATURATED);
 }
 
 int CAir::SetXH(double x, double h) {
@@ -237,7 +233,6 @@ int CAir::SetXH(double x, double h) {
         v = (xSat + epsilon) * Rv / (xSat + 1) * (t + T0) / pressure;
         pv = psatFog;
         fog = x - xSat;
-        stateText = LoadString(state == 1 ? IDS_FOG_WATER : IDS_FOG_RIME);
     }
     return state;
 }

@@ -2,7 +2,9 @@
 
 #include "thermo/Steam.h"
 
-#include <string>
+// The region of a state: the numbers SetXH returns and CAir::state holds. The texts that
+// name them belong to the user interface's string table (StateText).
+enum class AirState { Unsaturated = 0, WaterFog = 1, IceFog = 2 };
 
 // One state of humid air at a total pressure, fixed by its humidity ratio x and specific
 // enthalpy h (the coordinates of the h-x chart), with every property derived from them by
@@ -70,7 +72,7 @@ public:
     };
 
     // A state at 100000 Pa with the ranges -50..110 °C and 0..2.0 kg/kg, hSat0 for that
-    // pressure, every property 0 and an empty state text.
+    // pressure and every property 0.
     CAir();
 
     // Sets the total pressure p (Pa) and the ranges (x in kg/kg, t in °C) and recomputes
@@ -87,9 +89,9 @@ public:
     bool SaturationOverIce() const { return saturationOverIce; }
 
     // Sets the state to (x in kg/kg, h in kJ/kg) and computes every property; returns the
-    // new state (0 unsaturated, 1 water fog, 2 ice fog). A NaN x or h leaves the region
-    // fields (state to stateText, hSat and tWetBulb among them) as they were and returns the
-    // previous state.
+    // new state (0 unsaturated, 1 water fog, 2 ice fog: the numbers of AirState). A NaN x or
+    // h leaves the region fields (state to fog, hSat and tWetBulb among them) as they were and
+    // returns the previous state.
     int SetXH(double x, double h);
 
     // The state SetXH(x, h) would give, with nothing changed: the region test alone.
@@ -208,6 +210,8 @@ public:
     // the water one for t > 0 and the ice one at t <= 0.
     Crossings IsothermCrossings(double x0, double h0, double k, double t) const;
 
+    AirState Kind() const { return static_cast<AirState>(state); }
+
     // The state's values, set by SetXH (x and h also by SetValuePosition before a Recalc).
     int state;    // 0 unsaturated (saturation curve and saturationTolerance beyond it included),
                   // 1 water fog, 2 ice fog
@@ -220,7 +224,6 @@ public:
     double xSat;  // kg/kg, saturated air at t
     double fog;   // kg/kg, condensed water or ice
     double tBoil; // °C, boiling point of water at pressure (0 before the first SetXH)
-    std::string stateText; // UTF-8, the state text in the interface language
 
     // The pressure, the ranges and what follows from them alone: set through SetRanges only.
     double pressure; // Pa, total (barometric) pressure

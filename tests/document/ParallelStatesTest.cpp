@@ -54,7 +54,7 @@ TEST(ParallelStatesTest, ParallelStatesEqualSequentialStatesBitForBit) {
             air.SetRanges(inputs[i].pressure, 0, 2.0, -50, 800);
             states[i] = air.SetXH(inputs[i].x, inputs[i].h);
             values[i] = AllValues(air);
-            texts[i] = air.stateText;
+            texts[i] = StateText(air.Kind());
         }
     };
     std::vector<std::array<double, 14>> sequential(count), parallel(count);

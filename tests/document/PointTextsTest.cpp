@@ -16,6 +16,33 @@ protected:
     const ScopedLanguage language;
 };
 
+// The state kind computed by the air names itself in the interface language, in the point
+// texts as well.
+TEST_F(PointTextsTest, StateTextsInBothLanguages) {
+    struct Case {
+        Language language;
+        const char* notSaturated;
+        const char* fogWater;
+        const char* fogRime;
+    };
+    const Case cases[] = {
+        {Language::English, "Not saturated", "Fog (water)", "Fog (rime)"},
+        {Language::Polish, "Niezamglone", "Mgła (woda)", "Mgła (szron)"},
+    };
+    CAir air;
+    for (const Case& c : cases) {
+        SetLanguage(c.language);
+        air.SetXH(0.01, 45.6);
+        EXPECT_EQ(StateText(air.Kind()), c.notSaturated);
+        EXPECT_EQ(FormatPointTexts(air, 1.0, false).state, c.notSaturated);
+        air.SetXH(0.02, 57.33);
+        EXPECT_EQ(StateText(air.Kind()), c.fogWater);
+        air.SetXH(0.01, 5);
+        EXPECT_EQ(StateText(air.Kind()), c.fogRime);
+        EXPECT_EQ(FormatPointTexts(air, 1.0, false).state, c.fogRime);
+    }
+}
+
 TEST_F(PointTextsTest, FluxesPerHourAndPerSecond) {
     CAir air;
     air.x = 0.01;

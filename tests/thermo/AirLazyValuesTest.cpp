@@ -2,9 +2,6 @@
 // an eager computation of the same state gives, bit for bit, whatever is read and when.
 #include "thermo/Air.h"
 
-#include "resources/StringIds.h"
-#include "resources/StringTable.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -25,7 +22,6 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 struct Values {
     int state;
     double x, h, hDewPoint, t, phi, v, pv, tDewPoint, tWetBulb, xSat, hSat, fog, tBoil;
-    std::string stateText;
 };
 
 // The reference state of (x, h) after a state `before` at the same pressure and ranges.
@@ -53,7 +49,6 @@ Values Reference(const CAir& air, const Values& before, double x, double h) {
         r.pv =
             psat != 0 ? psat * x * p / (psat * (x + CAir::epsilon)) : x * p / (x + CAir::epsilon);
         r.fog = 0;
-        r.stateText = LoadString(IDS_NOT_SATURATED);
     } else if (h < r.hDewPoint) {
         r.state = h >= air.hSat0 ? 1 : 2;
         r.t = r.state == 1 ? air.FogTemperatureWater(x, h) : air.FogTemperatureIce(x, h);
@@ -64,7 +59,6 @@ Values Reference(const CAir& air, const Values& before, double x, double h) {
         r.v = (r.xSat + CAir::epsilon) * CAir::Rv / (r.xSat + 1) * (r.t + CAir::T0) / p;
         r.pv = psatAt(r.t);
         r.fog = x - r.xSat;
-        r.stateText = LoadString(r.state == 1 ? IDS_FOG_WATER : IDS_FOG_RIME);
     }
     return r;
 }
@@ -72,7 +66,7 @@ Values Reference(const CAir& air, const Values& before, double x, double h) {
 Values Read(const CAir& air) {
     return {air.state, air.x,      air.h,   air.hDewPoint(), air.t,
             air.phi,   air.v,      air.pv,  air.tDewPoint(), air.tWetBulb(),
-            air.xSat,  air.hSat(), air.fog, air.tBoil,       air.stateText};
+            air.xSat,  air.hSat(), air.fog, air.tBoil};
 }
 
 bool SameBits(double a, double b) {
@@ -82,7 +76,6 @@ bool SameBits(double a, double b) {
 // Compares field by field, bit for bit (a NaN equals the same NaN).
 void ExpectSame(const Values& actual, const Values& expected) {
     EXPECT_EQ(actual.state, expected.state);
-    EXPECT_EQ(actual.stateText, expected.stateText);
     const struct {
         double actual, expected;
         const char* name;
@@ -107,8 +100,8 @@ void ExpectSame(const Values& actual, const Values& expected) {
 }
 
 Values InitialValues(const CAir& air) {
-    return {air.state, air.x, air.h,    0, air.t,   air.phi,   air.v,        air.pv,
-            0,         0,     air.xSat, 0, air.fog, air.tBoil, air.stateText};
+    return {air.state, air.x, air.h, 0,        air.t, air.phi, air.v,
+            air.pv,    0,     0,     air.xSat, 0,     air.fog, air.tBoil};
 }
 
 // States that test the region decision hardest: on the saturation curve, an ulp either

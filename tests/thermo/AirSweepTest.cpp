@@ -1,8 +1,5 @@
 #include "thermo/Air.h"
 
-#include "resources/StringIds.h"
-#include "resources/StringTable.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,22 +14,10 @@ constexpr double searchTolerance = 5e-4;
 
 const double pressures[] = {50000, 80000, 100000, 101325, 150000, 200000};
 
-int StateTextId(int state) {
-    switch (state) {
-    case 0:
-        return IDS_NOT_SATURATED;
-    case 1:
-        return IDS_FOG_WATER;
-    default:
-        return IDS_FOG_RIME;
-    }
-}
-
 // The invariants SetXH promises for every state it computes.
 void ExpectInvariants(const CAir& air) {
     ASSERT_GE(air.state, 0);
     ASSERT_LE(air.state, 2);
-    EXPECT_EQ(air.stateText, LoadString(StateTextId(air.state)));
     EXPECT_EQ(air.state == 0, air.h >= air.hDewPoint());
     if (air.state == 0) {
         EXPECT_EQ(air.fog, 0.0);

@@ -1,9 +1,5 @@
 #include "thermo/Air.h"
 
-#include "resources/StringIds.h"
-#include "resources/StringTable.h"
-#include "support/ScopedLanguage.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,7 +38,6 @@ TEST(AirDefaultsTest, NewStateHoldsTheDefaults) {
     EXPECT_EQ(air.h, 0.0);
     EXPECT_EQ(air.t, 0.0);
     EXPECT_EQ(air.fog, 0.0);
-    EXPECT_TRUE(air.stateText.empty());
 }
 
 TEST_F(AirTest, SaturationFiguresAt100kPa) {
@@ -223,7 +218,6 @@ TEST_F(AirTest, NaNLeavesTheRegionFieldsAsTheyWere) {
             SCOPED_TRACE(testing::Message() << "after (" << x << ", " << h << ")");
             EXPECT_EQ(air.SetXH(badX, badH), state);
             EXPECT_EQ(air.state, state);
-            EXPECT_EQ(air.stateText, before.stateText);
             EXPECT_EQ(air.t, before.t);
             EXPECT_EQ(air.phi, before.phi);
             EXPECT_EQ(air.v, before.v);
@@ -398,33 +392,6 @@ TEST_F(AirTest, CopiesAreIndependent) {
     EXPECT_EQ(air.pressure, 100000.0);
     EXPECT_EQ(air.state, 0);
     EXPECT_EQ(air.x, 0.01);
-}
-
-class AirStateTextTest : public AirTest {
-protected:
-    const ScopedLanguage language;
-};
-
-TEST_F(AirStateTextTest, StateTextsInBothLanguages) {
-    struct Case {
-        Language language;
-        const char* notSaturated;
-        const char* fogWater;
-        const char* fogRime;
-    };
-    const Case cases[] = {
-        {Language::English, "Not saturated", "Fog (water)", "Fog (rime)"},
-        {Language::Polish, "Niezamglone", "Mgła (woda)", "Mgła (szron)"},
-    };
-    for (const Case& c : cases) {
-        SetLanguage(c.language);
-        air.SetXH(0.01, 45.6);
-        EXPECT_EQ(air.stateText, c.notSaturated);
-        air.SetXH(0.02, 57.33);
-        EXPECT_EQ(air.stateText, c.fogWater);
-        air.SetXH(0.01, 5);
-        EXPECT_EQ(air.stateText, c.fogRime);
-    }
 }
 
 } // namespace

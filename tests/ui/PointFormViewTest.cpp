@@ -130,7 +130,7 @@ void PointFormViewTest::PointerStateShowsEveryPropertyInItsFormat() {
                           text("%.1f", air.h), text("%.2f", air.v), text("%.2f", 1.0 / air.v),
                           text("%.1f", air.tDewPoint()), text("%.1f", air.tWetBulb()),
                           text("%.0f", air.pv), text("%.4f", air.xSat), "0.0000"}));
-    QCOMPARE(panel.GetStateEdit()->text(), QString::fromStdString(air.stateText));
+    QCOMPARE(panel.GetStateEdit()->text(), QString::fromStdString(StateText(air.Kind())));
     QVERIFY(!panel.GetStateEdit()->text().isEmpty());
     QCOMPARE(panel.GetStateIconId(), 0);
     QVERIFY(!HasStatePicture(panel));
@@ -165,7 +165,7 @@ void PointFormViewTest::FogStatesShowTheirIconsAndHintThreeClears() {
     QCOMPARE(point.air.state, 1);
     QCOMPARE(panel.GetStateIconId(), CPointFormView::waterFogIcon);
     QVERIFY(HasStatePicture(panel));
-    QCOMPARE(panel.GetStateEdit()->text(), QString::fromStdString(point.air.stateText));
+    QCOMPARE(panel.GetStateEdit()->text(), QString::fromStdString(StateText(point.air.Kind())));
     QCOMPARE(panel.GetValueEdit(12)->text(),
              QString::fromStdString(FormatNumber("%.4f", point.air.fog)));
     QVERIFY(panel.GetValueEdit(12)->text() != QString("0.0000"));

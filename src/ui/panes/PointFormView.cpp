@@ -2,6 +2,7 @@
 
 #include "document/AirPoint.h"
 #include "document/Hints.h"
+#include "document/PointTexts.h"
 #include "document/PsycharDoc.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
@@ -257,7 +258,7 @@ void CPointFormView::ShowState(const CAir& air) {
     for (int row = 2; row <= rowCount; ++row)
         valueTexts[static_cast<std::size_t>(row - 2)] =
             RowValueText(row, StatePropertyValue(air, static_cast<StateProperty>(row - 2)));
-    stateText = QString::fromStdString(air.stateText);
+    stateText = QString::fromStdString(StateText(air.Kind()));
     stateIconId = air.state == 1 ? waterFogIcon : air.state == 2 ? iceFogIcon : 0;
 }
 
