@@ -225,8 +225,27 @@ bool CAirProcess::TakeStoredValues(const CAirProcess& read) {
 
 void CAirProcess::SetStartPoint(CAirPoint* point) {
     startPoint = point;
-    if (point != nullptr)
-        trackLine = point->GetPagePosition();
+    if (point != nullptr && drag)
+        drag->trackLine = point->GetPagePosition();
+}
+
+CAirProcess::Drag& CAirProcess::DragState() {
+    if (!drag) {
+        drag = std::make_unique<Drag>();
+        if (startPoint != nullptr)
+            drag->trackLine = startPoint->GetPagePosition();
+    }
+    return *drag;
+}
+
+const CAirProcess::Drag& CAirProcess::DragOrNone() const {
+    static const Drag none;
+    return drag ? *drag : none;
+}
+
+const CAirProcess::Texts& CAirProcess::TextsOrNone() const {
+    static const Texts none;
+    return texts ? *texts : none;
 }
 
 bool CAirProcess::HasPoints() const {
@@ -292,49 +311,52 @@ void CAirProcess::BuildTexts(bool perSecondUnits) {
     const CAirPoint& start = *startPoint;
     const CAirPoint& end = *endPoint;
     const bool mixing = type == ProcessType::Mixing;
+    if (!texts)
+        texts = std::make_unique<Texts>();
+    Texts& t = *texts;
 
-    layerText = layer != nullptr ? layer->GetName() : std::string();
-    nameText = start.GetName() + "->" + end.GetName();
+    t.layerText = layer != nullptr ? layer->GetName() : std::string();
+    t.nameText = start.GetName() + "->" + end.GetName();
     if (mixing)
-        nameText += "<-" + secondPoint->GetName();
-    typeText = name;
-    powerText = Number("%.1f kW", GetPower());
+        t.nameText += "<-" + secondPoint->GetName();
+    t.typeText = name;
+    t.powerText = Number("%.1f kW", GetPower());
 
     // Water taken up (positive) or given off, kg/s.
     const double moistureFlux = mixing ? 0.0 : (end.air.x - start.air.x) * end.dryAirFlux;
-    moistureFluxText = perSecondUnits ? Number("%.4f kg/s", moistureFlux)
-                                      : Number("%.1f kg/h", moistureFlux * 3600.0);
-    initialFluxText = VolumeFluxText(start, perSecondUnits);
+    t.moistureFluxText = perSecondUnits ? Number("%.4f kg/s", moistureFlux)
+                                        : Number("%.1f kg/h", moistureFlux * 3600.0);
+    t.initialFluxText = VolumeFluxText(start, perSecondUnits);
     if (mixing)
-        initialFluxText += " + " + VolumeFluxText(*secondPoint, perSecondUnits);
-    finalFluxText = VolumeFluxText(end, perSecondUnits);
-    tempDifferenceText = mixing ? "--------" : Number("%.1f st.C", end.air.t - start.air.t);
-    sensiblePowerText = Number("%.1f kW", GetSensiblePower());
-    latentPowerText = Number("%.1f kW", GetLatentPower());
-    sensibleHeatRatioText = mixing ? "--------" : Number("%.2f", GetSensibleHeatRatio());
+        t.initialFluxText += " + " + VolumeFluxText(*secondPoint, perSecondUnits);
+    t.finalFluxText = VolumeFluxText(end, perSecondUnits);
+    t.tempDifferenceText = mixing ? "--------" : Number("%.1f st.C", end.air.t - start.air.t);
+    t.sensiblePowerText = Number("%.1f kW", GetSensiblePower());
+    t.latentPowerText = Number("%.1f kW", GetLatentPower());
+    t.sensibleHeatRatioText = mixing ? "--------" : Number("%.2f", GetSensibleHeatRatio());
 
     switch (type) {
     case ProcessType::Mixing:
-        notesText = Number("%.0f %%", 100.0 * parameter1) + " do " +
-                    Number("%.0f %%", 100.0 * (1.0 - parameter1));
+        t.notesText = Number("%.0f %%", 100.0 * parameter1) + " do " +
+                      Number("%.0f %%", 100.0 * (1.0 - parameter1));
         break;
     case ProcessType::Cooling:
-        notesText =
+        t.notesText =
             "BF = " + Number("%.2f", parameter1) + " tc = " + Number("%.1f st.C", parameter2);
         break;
     case ProcessType::Spraying:
-        notesText =
+        t.notesText =
             "Eo = " + Number("%.2f", parameter1) + " tw = " + Number("%.1f st.C", parameter2);
         break;
     case ProcessType::SteamInjection:
-        notesText = "i'' = " + Number("%.1f kJ/kg", parameter1);
+        t.notesText = "i'' = " + Number("%.1f kJ/kg", parameter1);
         break;
     case ProcessType::Polytropic:
-        notesText = "dI/dx = " + Number("%.1f kJ/kg", parameter1);
+        t.notesText = "dI/dx = " + Number("%.1f kJ/kg", parameter1);
         break;
     case ProcessType::Heating:
     case ProcessType::FogRemoving:
-        notesText.clear();
+        t.notesText.clear();
         break;
     }
 }
@@ -345,10 +367,11 @@ int CAirProcess::FillList(CProcessListView* view) {
     const CPsycharDoc* document = GetDocument();
     BuildTexts(document != nullptr && document->perSecondUnits != 0);
     listIndex = view->GetItemCount();
+    const Texts& t = *texts;
     const CProcessListView::RowTexts row{
-        nameText,        layerText,         typeText,           powerText,
-        initialFluxText, finalFluxText,     tempDifferenceText, moistureFluxText,
-        notesText,       sensiblePowerText, latentPowerText,    sensibleHeatRatioText};
+        t.nameText,        t.layerText,         t.typeText,           t.powerText,
+        t.initialFluxText, t.finalFluxText,     t.tempDifferenceText, t.moistureFluxText,
+        t.notesText,       t.sensiblePowerText, t.latentPowerText,    t.sensibleHeatRatioText};
     view->InsertRow(listIndex, row, ListImage(layer != nullptr ? layer->GetColor() : 0), this);
     return 1;
 }
@@ -360,16 +383,17 @@ void CAirProcess::RemoveListRow(CProcessListView* list) const {
 
 std::vector<std::string> CAirProcess::ReportLines() const {
     const auto label = [](int id) { return indent + indent + LoadString(id); };
+    const Texts& t = TextsOrNone();
     return {
         std::string(),
-        indent + LoadString(IDS_REPORT_PROCESS_NAME) + ": " + nameText,
-        label(IDS_REPORT_PROCESS_TYPE) + ": " + typeText,
-        label(IDS_REPORT_POWER_DEMAND) + " = " + powerText,
-        label(IDS_REPORT_INITIAL_VOLUME_FLUX) + " = " + initialFluxText,
-        label(IDS_REPORT_FINAL_VOLUME_FLUX) + " = " + finalFluxText,
-        label(IDS_REPORT_TEMPERATURE_DIFFERENCE) + " = " + tempDifferenceText,
-        label(IDS_REPORT_WATER_MASS_FLUX) + " = " + moistureFluxText,
-        label(IDS_REPORT_NOTE) + ": " + notesText,
+        indent + LoadString(IDS_REPORT_PROCESS_NAME) + ": " + t.nameText,
+        label(IDS_REPORT_PROCESS_TYPE) + ": " + t.typeText,
+        label(IDS_REPORT_POWER_DEMAND) + " = " + t.powerText,
+        label(IDS_REPORT_INITIAL_VOLUME_FLUX) + " = " + t.initialFluxText,
+        label(IDS_REPORT_FINAL_VOLUME_FLUX) + " = " + t.finalFluxText,
+        label(IDS_REPORT_TEMPERATURE_DIFFERENCE) + " = " + t.tempDifferenceText,
+        label(IDS_REPORT_WATER_MASS_FLUX) + " = " + t.moistureFluxText,
+        label(IDS_REPORT_NOTE) + ": " + t.notesText,
     };
 }
 
@@ -418,6 +442,6 @@ void CAirProcess::DrawTrackLine(CDC* dc) {
     dc->SelectPen(GetPen(0));
     dc->SetROP2(RasterOp::NotXorPen);
     dc->MoveTo(start.x, start.y);
-    dc->LineTo(trackLine.x, trackLine.y);
+    dc->LineTo(DragState().trackLine.x, DragState().trackLine.y);
     dc->RestoreDC();
 }

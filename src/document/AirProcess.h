@@ -102,8 +102,10 @@ public:
     // inProcess of the end). A link that refers to another process is left alone.
     void Unlink();
 
-    const CAir& GetTrackState() const { return trackState; }
-    PagePoint GetEndPosition() const { return endPosition; }
+    // The state under the pointer and the page position of the end while the end is
+    // dragged; a default state and (0, 0) before the first drag.
+    const CAir& GetTrackState() const { return DragOrNone().trackState; }
+    PagePoint GetEndPosition() const { return DragOrNone().endPosition; }
     int GetListIndex() const { return listIndex; }
 
     // Dry-air mass flux times the enthalpy rise from start to end, kW: positive a heat
@@ -124,18 +126,20 @@ public:
     // Rebuilds every display text from the current point states; fluxes per hour or, with
     // perSecondUnits, per second. Without the three references the texts stay as they are.
     void BuildTexts(bool perSecondUnits);
-    const std::string& GetLayerText() const { return layerText; }
-    const std::string& GetNameText() const { return nameText; }
-    const std::string& GetTypeText() const { return typeText; }
-    const std::string& GetPowerText() const { return powerText; }
-    const std::string& GetMoistureFluxText() const { return moistureFluxText; }
-    const std::string& GetInitialFluxText() const { return initialFluxText; }
-    const std::string& GetFinalFluxText() const { return finalFluxText; }
-    const std::string& GetTempDifferenceText() const { return tempDifferenceText; }
-    const std::string& GetNotesText() const { return notesText; }
-    const std::string& GetSensiblePowerText() const { return sensiblePowerText; }
-    const std::string& GetLatentPowerText() const { return latentPowerText; }
-    const std::string& GetSensibleHeatRatioText() const { return sensibleHeatRatioText; }
+    const std::string& GetLayerText() const { return TextsOrNone().layerText; }
+    const std::string& GetNameText() const { return TextsOrNone().nameText; }
+    const std::string& GetTypeText() const { return TextsOrNone().typeText; }
+    const std::string& GetPowerText() const { return TextsOrNone().powerText; }
+    const std::string& GetMoistureFluxText() const { return TextsOrNone().moistureFluxText; }
+    const std::string& GetInitialFluxText() const { return TextsOrNone().initialFluxText; }
+    const std::string& GetFinalFluxText() const { return TextsOrNone().finalFluxText; }
+    const std::string& GetTempDifferenceText() const { return TextsOrNone().tempDifferenceText; }
+    const std::string& GetNotesText() const { return TextsOrNone().notesText; }
+    const std::string& GetSensiblePowerText() const { return TextsOrNone().sensiblePowerText; }
+    const std::string& GetLatentPowerText() const { return TextsOrNone().latentPowerText; }
+    const std::string& GetSensibleHeatRatioText() const {
+        return TextsOrNone().sensibleHeatRatioText;
+    }
 
     // The nine report lines of the texts as built last, labels in the current language.
     std::vector<std::string> ReportLines() const;
@@ -210,6 +214,31 @@ public:
     void PropagateFluxFromSecond();
 
 private:
+    // The state of a drag of the end.
+    struct Drag {
+        PagePoint trackLine;   // where the rubber band ends now
+        PagePoint endPosition; // page position of the tracked end state
+        CAir trackState;       // the state under the pointer
+    };
+    // The display texts, as BuildTexts made them last.
+    struct Texts {
+        std::string layerText;
+        std::string nameText;
+        std::string typeText;
+        std::string powerText;
+        std::string moistureFluxText;
+        std::string initialFluxText;
+        std::string finalFluxText;
+        std::string tempDifferenceText;
+        std::string notesText;
+        std::string sensiblePowerText;
+        std::string latentPowerText;
+        std::string sensibleHeatRatioText;
+    };
+    Drag& DragState();
+    const Drag& DragOrNone() const;
+    const Texts& TextsOrNone() const;
+
     // Points startPoint->outProcess, secondPoint->outProcess and endPoint->inProcess at
     // this process. Needs the three references.
     void WriteLinks();
@@ -224,22 +253,11 @@ private:
     std::string fogFreeName;
     std::unique_ptr<RoomInputs> roomInputs; // held apart: few processes have them
     ProcessType type{};                     // 0 until a type is given or loaded
-    PagePoint trackLine;                    // where the rubber band ends now
-    PagePoint endPosition;                  // page position of the tracked end state
-    CAir trackState;                        // the state under the pointer while dragging
     int listIndex = 0;                      // row of the process list when the row was inserted
-    std::string layerText;
-    std::string nameText;
-    std::string typeText;
-    std::string powerText;
-    std::string moistureFluxText;
-    std::string initialFluxText;
-    std::string finalFluxText;
-    std::string tempDifferenceText;
-    std::string notesText;
-    std::string sensiblePowerText;
-    std::string latentPowerText;
-    std::string sensibleHeatRatioText;
+    // Made when the end is first dragged, and by the first BuildTexts: most processes of a
+    // big document are never dragged, and a text command needs the texts of few.
+    std::unique_ptr<Drag> drag;
+    std::unique_ptr<Texts> texts;
     std::int32_t loadedType = 0;
     std::string loadedStartName;
     std::string loadedSecondName;

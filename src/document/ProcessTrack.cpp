@@ -90,19 +90,21 @@ std::vector<CAirPoint*> PointsUpstream(const CAirPoint& point) {
 
 PagePoint CAirProcess::TrackEnd(CDC* dc, PagePoint pointer) {
     if (startPoint == nullptr)
-        return endPosition;
+        return DragOrNone().endPosition;
+    Drag& state = DragState();
+    CAir& trackState = state.trackState;
     const CAxisCrdSys* coordSystem = startPoint->GetCoordSystem();
     SetPointRanges(trackState, startPoint->air.pressure);
     trackState.SetSaturationOverIce(startPoint->air.SaturationOverIce());
     const ChartState pointerState = FromPage(coordSystem, pointer);
     trackState.SetXH(pointerState.x, pointerState.h);
-    endPosition = ToPage(coordSystem, DraggedEnd(*this, trackState, coordSystem));
+    state.endPosition = ToPage(coordSystem, DraggedEnd(*this, trackState, coordSystem));
 
     DrawTrackLine(dc); // erases the band drawn last
     // A mixing's band runs to the second inlet being sought, under the pointer.
-    trackLine = type == ProcessType::Mixing ? pointer : endPosition;
+    state.trackLine = type == ProcessType::Mixing ? pointer : state.endPosition;
     DrawTrackLine(dc);
-    return endPosition;
+    return state.endPosition;
 }
 
 void CAirProcess::SetSecondPoint(CAirPoint* point) {
@@ -112,8 +114,8 @@ void CAirProcess::SetSecondPoint(CAirPoint* point) {
         return;
     // The mixing state by the inlets' dry-air fluxes.
     const double secondShare = 1.0 - FluxShare(startPoint->dryAirFlux, point->dryAirFlux);
-    endPosition = ToPage(startPoint->GetCoordSystem(),
-                         Toward(StateOf(*startPoint), StateOf(*point), secondShare));
+    DragState().endPosition = ToPage(startPoint->GetCoordSystem(),
+                                     Toward(StateOf(*startPoint), StateOf(*point), secondShare));
 }
 
 void CAirProcess::AttachEndPoint(CAirPoint* point) {
