@@ -139,11 +139,12 @@ TEST_F(AirPointTest, IsohumesTraceTheirOwnStateAtEveryPressureAndModel) {
         document->UpdateChartObjects();
         for (const auto& [x, h] : {std::pair{0.01, 45.6}, {0.002, 0.0}, {0.03, 200.0}}) {
             for (const bool overIce : {false, true}) {
+                // The document's model, which every point's Recalc takes.
+                document->settings.pointSettings.saturationOverIce = overIce;
                 CAirPoint* point = PointWithFlags(*document, "P" + std::to_string(++made), x, h,
                                                   IsolineRelativeHumidity);
                 ASSERT_NE(point, nullptr);
-                point->air.SetSaturationOverIce(overIce);
-                point->Recalc();
+                ASSERT_EQ(point->air.SaturationOverIce(), overIce);
                 const auto vertices = point->GetIsolinePoints();
                 EXPECT_EQ(std::vector<PagePoint>(vertices.begin(), vertices.end()),
                           TracedIsohume(*point))

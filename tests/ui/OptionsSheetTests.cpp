@@ -3,6 +3,8 @@
 #include "ShownMainFrame.h"
 
 #include "chart/Isotherms.h"
+#include "document/AirPoint.h"
+#include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
 #include "resources/StringIds.h"
@@ -66,6 +68,7 @@ private slots:
     void ARefusedStepOfAnIsolineNotDrawnPutsTheFocusOnItsDrawBox();
     void CancelAfterDefaultOnTheCursorPageKeepsTheDefaultsAsAnUndoStep();
     void OkWithoutChangesRefitsButLeavesTheDocumentUnmodified();
+    void SaturationOverIceIsAnUndoableChoiceThatReachesTheFile();
     void TheAxisAnglesUnitReadsInTheInterfaceLanguage();
 
 private:
@@ -243,6 +246,46 @@ void OptionsSheetTests::OkWithoutChangesRefitsButLeavesTheDocumentUnmodified() {
     QTRY_VERIFY(window->GetChartView()->GetRenderCount() > rendersBefore);
     QVERIFY(!document->IsModified());
     QCOMPARE(DocumentHistory::Of(*document).GetStepCount(), 0);
+}
+
+void OptionsSheetTests::SaturationOverIceIsAnUndoableChoiceThatReachesTheFile() {
+    // A winter point that reads over water at first.
+    const double x = 0.0008;
+    CAirPoint* outdoor = document->AddPoint(x, CAir::Enthalpy(x, -15), "O", 0);
+    document->SetModifiedFlag(false);
+    const double phiOverWater = outdoor->air.phi;
+    RunOptions([](COptionsTabDlg& sheet) {
+        auto* diagram = PageOf<CChartDlg>(sheet, COptionsSheetModel::Diagram);
+        QCheckBox* box = diagram->GetSaturationOverIceBox();
+        QVERIFY(!box->isChecked());
+        QVERIFY(!box->whatsThis().isEmpty());
+        box->click();
+    });
+    QVERIFY(document->settings.pointSettings.saturationOverIce);
+    QVERIFY(outdoor->air.SaturationOverIce());
+    QVERIFY(outdoor->air.phi > phiOverWater + 0.05);
+    QCOMPARE(outdoor->air.x, x);
+    QVERIFY(document->IsModified());
+    DocumentHistory& history = DocumentHistory::Of(*document);
+    QCOMPARE(history.GetStepCount(), 1);
+
+    QTemporaryDir folder;
+    const std::filesystem::path path = folder.filePath("winter.hxc").toStdString();
+    QVERIFY(!SaveDocumentFile(*document, path));
+    const OpenedDocument opened = OpenDocumentFile(path);
+    QVERIFY(opened.document);
+    QVERIFY(opened.document->settings.pointSettings.saturationOverIce);
+
+    history.Undo();
+    QVERIFY(!document->settings.pointSettings.saturationOverIce);
+    auto* restored = static_cast<CAirPoint*>(document->GetActiveLayer()->FindObject("O"));
+    QCOMPARE(restored->air.phi, phiOverWater);
+    RunOptions(
+        [](COptionsTabDlg& sheet) {
+            auto* diagram = PageOf<CChartDlg>(sheet, COptionsSheetModel::Diagram);
+            QVERIFY(!diagram->GetSaturationOverIceBox()->isChecked());
+        },
+        false);
 }
 
 QTEST_MAIN(OptionsSheetTests)

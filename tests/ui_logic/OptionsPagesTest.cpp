@@ -367,6 +367,24 @@ TEST_F(OptionsPagesTest, DiagramDefaultsKeepTheStampSize) {
     EXPECT_EQ(settings.area.stampSize, 7);
 }
 
+// The Diagram page shows the saturation model and stores what the box says; Default is the
+// classic model.
+TEST_F(OptionsPagesTest, TheDiagramPageCarriesTheSaturationModel) {
+    ChartSettings settings = Settings();
+    settings.pointSettings.saturationOverIce = true;
+    CChartPageModel page;
+    page.Load(settings);
+    EXPECT_TRUE(page.saturationOverIce);
+    page.saturationOverIce = false;
+    page.Store(settings);
+    EXPECT_FALSE(settings.pointSettings.saturationOverIce);
+    page.saturationOverIce = true;
+    page.Store(settings);
+    EXPECT_TRUE(settings.pointSettings.saturationOverIce);
+    page.StoreDefaults(settings, RGB(255, 255, 255));
+    EXPECT_FALSE(settings.pointSettings.saturationOverIce);
+}
+
 TEST_F(OptionsPagesTest, IsolineSpinsFollowTheirEditsAndStepTheShownValue) {
     struct Case {
         CIsolinesPageModel::Family family;

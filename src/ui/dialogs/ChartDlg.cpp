@@ -12,6 +12,7 @@
 #include "ui/dialogs/OptionsPictures.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,7 +39,10 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
       portrait(new QRadioButton(tr("&Portrait"), this)), orientationPicture(new CStaticEx(this)),
       backgroundBox(MakeColorBox(backgroundBoxId, this)),
       diagramBox(MakeColorBox(diagramBoxId, this)), stampSlider(new CSliderCtrlEx(this)),
-      stampPicture(new CStaticEx(this)) {
+      stampPicture(new CStaticEx(this)),
+      saturationOverIceBox(new QCheckBox(tr("Saturation over &ice below 0 °C (frost point, "
+                                            "ice bulb)"),
+                                         this)) {
     setObjectName(QStringLiteral("diagramPage"));
     EnableControlHelp(landscape, landscapeId);
     EnableControlHelp(portrait, portraitId);
@@ -118,6 +122,17 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(marginsBox);
     layout->addWidget(stampBox);
+    saturationOverIceBox->setObjectName(QStringLiteral("saturationOverIce"));
+    saturationOverIceBox->setWhatsThis(
+        tr("Below the triple point (0.01 °C) every state of this chart takes the saturation "
+           "pressure over ice (IAPWS 2011): the saturation curve and the relative humidity "
+           "refer to ice, the dew point is the frost point and the wet bulb the ice bulb. "
+           "Switching keeps every point's humidity ratio and enthalpy and computes its other "
+           "values again. Unticked, the chart takes saturation over water at every "
+           "temperature, as classic charts do."));
+    // The help-id table has no id for it: it answers with its What's This text.
+    EnableControlHelp(saturationOverIceBox, 0);
+    layout->addWidget(saturationOverIceBox);
     layout->addStretch();
 
     connect(orientationGroup, &QButtonGroup::idClicked, this, [this](int id) {
@@ -139,8 +154,13 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
         ShowPictures();
         emit edited();
     });
+    connect(saturationOverIceBox, &QCheckBox::clicked, this, [this](bool checked) {
+        this->model.saturationOverIce = checked;
+        emit edited();
+    });
     // The slider was made before the margins; Tab reaches it after them, as the page reads.
     setTabOrder(marginSpins[CChartPageModel::Bottom], stampSlider);
+    setTabOrder(stampSlider, saturationOverIceBox);
     ShowModel();
 }
 
@@ -155,6 +175,7 @@ void CChartDlg::ShowModel() {
             model.MarginSpinPosition(static_cast<CChartPageModel::Margin>(margin)));
     }
     stampSlider->setValue(model.stampSize);
+    saturationOverIceBox->setChecked(model.saturationOverIce);
     ShowPictures();
     showing = false;
 }

@@ -10,10 +10,12 @@ class CEditEx;
 class CSliderCtrlEx;
 class CSpinButtonCtrlEx;
 class CStaticEx;
+class QCheckBox;
 class QRadioButton;
 
 // The Diagram page: orientation with its picture, background and diagram colours, the four
-// margins in cm with their spins, and the stamp size slider with its picture.
+// margins in cm with their spins, the stamp size slider with its picture, and the check box
+// of saturation over ice.
 class CChartDlg : public COptionsPageWidget {
     Q_OBJECT
 public:
@@ -34,6 +36,7 @@ public:
     }
     CSliderCtrlEx* GetStampSlider() const { return stampSlider; }
     CStaticEx* GetStampPicture() const { return stampPicture; }
+    QCheckBox* GetSaturationOverIceBox() const { return saturationOverIceBox; }
 
 private:
     void ShowPictures();
@@ -49,5 +52,6 @@ private:
     std::array<QString, CChartPageModel::marginCount> marginLabels;
     CSliderCtrlEx* stampSlider;
     CStaticEx* stampPicture;
+    QCheckBox* saturationOverIceBox;
     bool showing = false;
 };

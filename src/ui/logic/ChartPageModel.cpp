@@ -44,6 +44,7 @@ void CChartPageModel::Load(const ChartSettings& settings) {
     for (int margin = 0; margin < marginCount; ++margin)
         margins[margin].Load(NumberText(*MarginField(area, margin) / 100.0));
     stampSize = settings.area.stampSize;
+    saturationOverIce = settings.pointSettings.saturationOverIce;
 }
 
 std::optional<FieldRefusal> CChartPageModel::Validate() const {
@@ -66,6 +67,7 @@ void CChartPageModel::Store(ChartSettings& settings) const {
         *MarginField(settings.area, margin) = TenthsOfMillimetre(cm);
     }
     settings.area.stampSize = stampSize;
+    settings.pointSettings.saturationOverIce = saturationOverIce;
 }
 
 void CChartPageModel::StoreDefaults(ChartSettings& settings, COLORREF windowColor) const {
@@ -74,6 +76,7 @@ void CChartPageModel::StoreDefaults(ChartSettings& settings, COLORREF windowColo
     settings.area.diagramColor = windowColor;
     for (int margin = 0; margin < marginCount; ++margin)
         *MarginField(settings.area, margin) = defaultMargin;
+    settings.pointSettings.saturationOverIce = false;
 }
 
 int CChartPageModel::MarginSpinPosition(Margin margin) const {

@@ -7,8 +7,9 @@
 #include <string>
 
 // The Diagram page: page orientation, background and diagram colours, the four margins in
-// cm with their spins (a step of 0.1 cm, 0 to 4 cm), and the size of the isoline stamp drawn
-// at points.
+// cm with their spins (a step of 0.1 cm, 0 to 4 cm), the size of the isoline stamp drawn
+// at points, and the saturation model of the chart's states (over ice below the triple
+// point, or the classic one over water).
 class CChartPageModel : public COptionsPage {
 public:
     enum Margin { Left, Right, Top, Bottom, marginCount };
@@ -22,12 +23,14 @@ public:
     COLORREF diagramColor = 0;
     std::array<NumberEdit, marginCount> margins;
     int stampSize = 0;
+    bool saturationOverIce = false;
 
     void Load(const ChartSettings& settings) override;
     // In the order bottom, left, right, top, each within 0 to 4 cm.
     std::optional<FieldRefusal> Validate() const override;
     void Store(ChartSettings& settings) const override;
-    // Landscape, both colours the window colour, every margin 1.5 cm; the stamp size stays.
+    // Landscape, both colours the window colour, every margin 1.5 cm, the classic saturation
+    // over water; the stamp size stays.
     void StoreDefaults(ChartSettings& settings, COLORREF windowColor) const override;
 
     // The spin position of a margin's text, in tenths of a cm (the text as a number, 0 for

@@ -15,8 +15,11 @@
 
 namespace {
 
-// Whether the saved fields of the two records are equal, bit for bit.
-bool SameSavedFields(const ChartSettings& a, const ChartSettings& b) {
+// Whether the settings a file stores are equal: the saved fields of the two records, bit for
+// bit, and the saturation model, which the extension block holds.
+bool SameStoredSettings(const ChartSettings& a, const ChartSettings& b) {
+    if (a.pointSettings.saturationOverIce != b.pointSettings.saturationOverIce)
+        return false;
     std::vector<unsigned char> bytesA;
     std::vector<unsigned char> bytesB;
     const auto collect = [](std::vector<unsigned char>& bytes) {
@@ -102,7 +105,7 @@ std::optional<COptionsSheetModel::Refusal> COptionsSheetModel::Apply() {
         return RecordRefusal(*setting, written.area.chartStyle);
 
     if (changed) {
-        if (defaultsWritten || !SameSavedFields(written, document.settings)) {
+        if (defaultsWritten || !SameStoredSettings(written, document.settings)) {
             BeginEditOnce();
             document.ApplySettings(written, HINT_CHART_REFIT);
             EndEdit();
