@@ -162,6 +162,10 @@ public:
         document_ = std::make_unique<CPsycharDoc>();
         document_->NewDocument();
         ApplySettings();
+        // The states are computed in the diagram point, as the chart view computes the
+        // state under the pointer; the file keeps what the chart's rebuild left there, as
+        // an open and a new document have it, so that the first save changes nothing.
+        const CAir rebuilt = Calculator();
         const JsonValue::Array& layers = ArrayOf(root_, "layers", limits_.maxLayers);
         std::vector<LayerEnd> ends;
         for (std::size_t i = 0; i < layers.size(); ++i)
@@ -170,6 +174,7 @@ public:
         for (std::size_t i = 0; i < edits.size(); ++i)
             ApplyEdit(Entry(edits[i], Indexed("", "edits", i)));
         FinishLayers(ends);
+        Calculator() = rebuilt;
         document_->SetModifiedFlag(false);
         return std::move(document_);
     }

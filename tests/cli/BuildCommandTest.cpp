@@ -4,6 +4,7 @@
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/Layer.h"
+#include "file/DocumentStream.h"
 #include "thermo/Air.h"
 
 #include <string>
@@ -317,6 +318,35 @@ TEST_F(BuildCommandTest, SaturationOverIceIsADocumentChoice) {
         << report.out;
     EXPECT_EQ(RunPsycharCli({"report", classic}).out.find("Saturation over ice"),
               std::string::npos);
+}
+
+// What build writes is what the editor saves of it after opening it: its first save
+// changes no byte, whatever the style. The builder computes its states in the diagram
+// point, as the chart view computes the states under the pointer in it; the file keeps what
+// a rebuild of the chart leaves there, which is what an open leaves there.
+TEST_F(BuildCommandTest, TheFirstSaveOfABuiltDocumentKeepsItsBytes) {
+    const std::string chain = R"("layers": [{"name": "Layer1",
+        "points": [{"name": "P", "t": 20, "phi": 50}, {"name": "Q", "t": 25, "phi": 30}],
+        "processes": [{"type": "heating", "start": "P", "end": "E", "target": {"t": 30, "x": 0.0073}},
+                      {"type": "cooling", "start": "E", "end": "F", "target": {"t": 12, "phi": 90}},
+                      {"type": "mixing", "start": "F", "second": "Q", "end": "M", "factor": 0.5,
+                       "removeFog": true, "fogFreeName": "N"}]}],
+        "edits": [{"move": "F", "to": {"t": 14, "phi": 80}}])";
+    const std::string descriptions[] = {
+        "{" + chain + "}",
+        R"({"style": "usa", )" + chain + "}",
+        R"({"style": "usa", "pressure": 90000, "settings": {"isothermSettings.step": 5}})",
+        R"({"style": "eu", "pressure": 80000, )" + chain + "}",
+    };
+    for (const std::string& description : descriptions) {
+        const std::string text = ReadFileText(BuiltChartFile("stable.hxc", description));
+        const std::vector<std::uint8_t> built(text.begin(), text.end());
+        OpenedDocument opened = ReadDocumentBytes(built);
+        ASSERT_TRUE(opened.document) << description;
+        EXPECT_TRUE(opened.dropped.empty()) << description;
+        EXPECT_TRUE(opened.repaired.empty()) << description;
+        EXPECT_EQ(WriteDocumentStream(*opened.document), built) << description;
+    }
 }
 
 TEST_F(BuildCommandTest, BadDescriptionsNameTheirEntryAndWriteNothing) {
