@@ -1,15 +1,16 @@
 #include "ui/Autosave.h"
 
 #include "document/PsycharDoc.h"
-#include "file/DocumentFile.h"
 #include "file/DocumentSnapshot.h"
 #include "ui/DocumentHistory.h"
 #include "ui/MainFrame.h"
 #include "ui/Profile.h"
 #include "ui/RecoveryStore.h"
 
+#include <QDir>
 #include <QStatusBar>
 
+#include <cerrno>
 #include <climits>
 #include <functional>
 #include <string_view>
@@ -67,8 +68,7 @@ bool CAutosave::Save(CPsycharDoc& document) {
     const RecoveryInfo info{QString::fromStdString(document.GetTitle()),
                             QString::fromStdString(document.GetPathName())};
     if (const std::optional<FileFailure> failure = store.Write(entry.number, info, stream)) {
-        const auto path = std::filesystem::path(store.GetFolder().toStdString());
-        ReportFailure(QString::fromStdString(WriteFailureError(*failure, path).message));
+        ReportFailure(*failure);
         return false;
     }
     entry.written = true;
@@ -105,8 +105,24 @@ void CAutosave::Forget(const CPsycharDoc* document) {
     found->second.written = false;
 }
 
-void CAutosave::ReportFailure(const QString& message) {
-    frame.statusBar()->showMessage(
-        tr("Unsaved work could not be kept for recovery: %1").arg(message),
-        failureMessageMilliseconds);
+void CAutosave::ReportFailure(const FileFailure& failure) {
+    const QString folder = QDir::toNativeSeparators(store.GetFolder());
+    QString message;
+    switch (failure.error) {
+    case ENOSPC:
+    case EDQUOT:
+        message = tr("The disk is full: unsaved work could not be kept for recovery in the "
+                     "folder %1.");
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        message = tr("Access to the folder %1 was denied: unsaved work could not be kept for "
+                     "recovery.");
+        break;
+    default:
+        message = tr("Unsaved work could not be kept for recovery in the folder %1.");
+        break;
+    }
+    frame.statusBar()->showMessage(message.arg(folder), failureMessageMilliseconds);
 }

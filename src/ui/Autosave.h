@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file/FileFailure.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -50,7 +52,8 @@ private:
     };
     Entry& EntryOf(CPsycharDoc& document);
     void Forget(const CPsycharDoc* document);
-    void ReportFailure(const QString& message);
+    // The status bar names the recovery folder and why it could not take the work.
+    void ReportFailure(const FileFailure& failure);
 
     CMainFrame& frame;
     CRecoveryStore& store;

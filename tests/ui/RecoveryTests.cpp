@@ -281,7 +281,10 @@ void RecoveryTests::AFolderThatCouldNotBeWrittenAtTheStartTakesTheWorkOnceItCan(
     AddPointAsAnEdit(document, "P");
 
     QVERIFY(!autosave.Save(document));
-    QVERIFY(frame.statusBar()->currentMessage().contains(QDir::toNativeSeparators(recovery)));
+    // The folder is named as a folder, not as a file.
+    QCOMPARE(frame.statusBar()->currentMessage(),
+             "Unsaved work could not be kept for recovery in the folder " +
+                 QDir::toNativeSeparators(recovery) + ".");
     QVERIFY(document.IsModified());
 
     QVERIFY(QFile::remove(data));

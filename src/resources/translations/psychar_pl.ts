@@ -704,8 +704,16 @@
 <context>
     <name>CAutosave</name>
     <message>
-        <source>Unsaved work could not be kept for recovery: %1</source>
-        <translation>Nie można zachować niezapisanej pracy do odzyskania: %1</translation>
+        <source>The disk is full: unsaved work could not be kept for recovery in the folder %1.</source>
+        <translation>Dysk jest pełny: nie można zachować niezapisanej pracy do odzyskania w folderze %1.</translation>
+    </message>
+    <message>
+        <source>Access to the folder %1 was denied: unsaved work could not be kept for recovery.</source>
+        <translation>Odmowa dostępu do folderu %1: nie można zachować niezapisanej pracy do odzyskania.</translation>
+    </message>
+    <message>
+        <source>Unsaved work could not be kept for recovery in the folder %1.</source>
+        <translation>Nie można zachować niezapisanej pracy do odzyskania w folderze %1.</translation>
     </message>
 </context>
 <context>
