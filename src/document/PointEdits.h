@@ -8,7 +8,7 @@ class CAirPoint;
 class CPsycharDoc;
 
 // The document operations of a point the user moved or edited: the point's processes and
-// their chains adapt, the document is marked modified and the views rebuild (hint 10).
+// their chains adapt, the document is marked modified and the views rebuild (HINT_POINT_EDITED).
 
 // After a drag has left the point at its new state: UpdateLinked reshapes its processes.
 void FinishPointMove(CPsycharDoc& document, CAirPoint& point);

@@ -35,7 +35,7 @@ struct CompletedProcess {
 // endName, with the isoline flags; AttachEndPoint sets the fluxes and links; the process is
 // added to the active layer; a mixing with its option set adds the fog-free point named
 // fogFreeName (at the saturation point of a fog mixture, else at the mixture) and the
-// fog-removing process to it. Every new object is announced with hint 7 (the end point
+// fog-removing process to it. Every new object is announced with HINT_OBJECT_ADDED (the end point
 // first, then the process, then the fog-free point and its process) and the document is
 // marked modified.
 //

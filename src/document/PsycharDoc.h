@@ -77,7 +77,7 @@ public:
     // A new point on the active layer at (x in kg/kg, h in kJ/kg) taking the document's
     // point settings with the given isoline flags; none when the active layer already
     // holds an object of that name (or there is no active layer). Marks the document
-    // modified; the caller sends hint 7.
+    // modified; the caller sends HINT_OBJECT_ADDED.
     CAirPoint* AddPoint(double x, double h, const std::string& name, std::uint16_t flags);
 
     void ToggleSelection(CGrphObj* object);
@@ -119,14 +119,14 @@ public:
     // Whether deleting the selection takes processes with it: a point that starts or ends
     // one. The caller asks the user first.
     bool DeleteSelectedRemovesProcesses() const;
-    // Deletes the selected object (a point with its processes) and sends hint 2; marks the
+    // Deletes the selected object (a point with its processes) and sends HINT_REBUILD; marks the
     // document modified. Does nothing while disabled.
     void DeleteSelected();
     // Erase All: rebuilds the document with the style's axis defaults (the other settings
-    // kept), forgets the path, sends hint 2 and marks the document modified. The caller
+    // kept), forgets the path, sends HINT_REBUILD and marks the document modified. The caller
     // asks the user first.
     void EraseAll();
-    // Toggle units: per hour and per second; hint 2, not marked modified.
+    // Toggle units: per hour and per second; HINT_REBUILD, not marked modified.
     void ToggleUnits();
 
     // --- Edits ---
@@ -137,12 +137,12 @@ public:
     // (RecomputeObjects), marks the document modified and sends the hint to every view but
     // the sender. The settings' links stay the document's own.
     void ApplySettings(const ChartSettings& changed, int hint, CDocumentView* sender = nullptr);
-    // The point panel's pressure step: the chart at the pressure (Pa); hint 2 (rebuild).
+    // The point panel's pressure step: the chart at the pressure (Pa); HINT_REBUILD.
     void SetPressure(double pressure);
-    // The Diagram style command: SwitchChartStyle; hint 1 (refit the views).
+    // The Diagram style command: SwitchChartStyle; HINT_CHART_REFIT (refit the views).
     void ToggleChartStyle();
     // The saturation model of every state of the chart: over ice below the triple point
-    // when overIce is set, the classic model over water otherwise (ApplySettings, hint 2).
+    // when overIce is set, the classic model over water otherwise (ApplySettings, HINT_REBUILD).
     // Every point keeps its x and h (what the file stores) and computes its other values
     // again, and the chart's lines follow; no process is run again, so no point moves.
     void SetSaturationOverIce(bool overIce);
@@ -151,36 +151,37 @@ public:
     // modified nor sent to the views (the reader does that).
     void FollowSaturationModel();
     // The layer box of the tool bar: makes the named user layer visible and active, marks
-    // the document modified and sends hint 6. Returns false and changes nothing for a name
-    // that no user layer has.
+    // the document modified and sends HINT_ACTIVE_LAYER. Returns false and changes nothing for a
+    // name that no user layer has.
     bool ActivateLayer(std::string_view name);
     // The New layer command: a user layer with the name, colour and visible flag appended
     // to the list, made active (and so visible) when activate is set; marks the document
-    // modified and sends hint 5 with the layer, then hint 2 when it became active (the
-    // shown layers may change). None, and nothing changed, for an empty name or one that a
+    // modified and sends HINT_LAYER_ADDED with the layer, then HINT_REBUILD when it became active
+    // (the shown layers may change). None, and nothing changed, for an empty name or one that a
     // layer has already (system layers included).
     CLayer* AddUserLayer(const std::string& name, COLORREF color, bool visible, bool activate);
     // The Edit Layer dialog's OK: renames, recolours and shows or hides the user layer, and
     // activates it when activate is set; the active layer stays visible. Marks the
-    // document modified and sends hint 2. False, and nothing changed, for a system layer,
+    // document modified and sends HINT_REBUILD. False, and nothing changed, for a system layer,
     // an empty name, the name of another layer, or values the layer has already.
     bool EditLayer(CLayer& layer, const std::string& name, COLORREF color, bool visible,
                    bool activate);
     // Shows or hides a user layer other than the active one; marks the document modified
-    // and sends hint 2. False, and nothing changed, for the active layer, a system layer or
+    // and sends HINT_REBUILD. False, and nothing changed, for the active layer, a system layer or
     // a layer that is so already.
     bool SetLayerVisible(CLayer& layer, bool visible);
     // Deletes a user layer other than the active one with all its objects (the selection
-    // too, when it lay there); marks the document modified and sends hint 2. False, and
+    // too, when it lay there); marks the document modified and sends HINT_REBUILD. False, and
     // nothing changed, for the active layer, a system layer or a layer of another document.
     bool DeleteLayer(CLayer& layer);
     // Whether the chart, the tree and the list show only the active user layer. The file
-    // does not hold it, so the document is not marked modified; hint 2 when it changed.
+    // does not hold it, so the document is not marked modified; HINT_REBUILD when it changed.
     void SetShowOnlyActiveLayer(bool showOnlyActive);
     // A pane (the points tree, the process list) selects on the chart what its entry
     // stands for: the selection is cleared, a graphic object is selected (ToggleSelection,
-    // hints 12 and 8), and every view but the pane receives hint 8 with the object. A layer
-    // or none only clears the selection; the views ignore hint 8 with it. Not modified.
+    // HINT_OBJECT_SELECTED and HINT_DRAW_STATE), and every view but the pane receives
+    // HINT_DRAW_STATE with the object. A layer or none only clears the selection; the views ignore
+    // HINT_DRAW_STATE with it. Not modified.
     void SelectFromPane(CDocumentView* pane, CSerializable* object);
 
     // Views and notifications. The document does not own its views.

@@ -104,7 +104,7 @@ private:
 // state and propagates as a point moved by the user (UpdateLinked) and as one whose flux the user
 // set; the room point is added to the active layer at the room state with the isoline
 // flags; a polytropic process from the inlet to it (the room point takes the inlet's flux)
-// gets its direction and temperature difference and is added to the active layer. Hint 7
-// with the process and hint 2 are sent and the document is marked modified.
+// gets its direction and temperature difference and is added to the active layer. HINT_OBJECT_ADDED
+// with the process and HINT_REBUILD are sent and the document is marked modified.
 CompletedProcess CompleteRoomProcess(CPsycharDoc& document, CAirPoint& inlet,
                                      const RoomProcessRequest& request, std::uint16_t isolineFlags);

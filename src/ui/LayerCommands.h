@@ -15,7 +15,7 @@ public:
     // The dialogs belong to the parent window.
     CLayerCommands(IDocumentWindows& windows, CToolBarEx& toolBar, QWidget* parentWindow);
 
-    // Runs the Layers dialog, then tells the views to redraw (hint 2).
+    // Runs the Layers dialog, then tells the views to redraw (HINT_REBUILD).
     void ShowLayers(CPsycharDoc& document);
     // Runs the Edit Layer dialog for a new layer; true when a layer was added.
     bool NewLayer(CPsycharDoc& document);

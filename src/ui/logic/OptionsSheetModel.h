@@ -56,14 +56,14 @@ public:
     std::optional<FieldRefusal> LeavePage(int page) const { return pages[page]->Validate(); }
     // Apply, and the apply of OK: every page validated in order, then written back and
     // checked as the file reader checks a record; the first refusal changes nothing. When
-    // the sheet changed, the settings reach the document (pushed, recomputed, hint 1) and
+    // the sheet changed, the settings reach the document (pushed, recomputed, HINT_CHART_REFIT) and
     // the flag is cleared; a document whose settings this leaves as they were only hears
-    // hint 1 and is not marked modified.
+    // HINT_CHART_REFIT and is not marked modified.
     std::optional<Refusal> Apply();
     // Default on the page: its built-in values go into the document's settings (not yet
     // into the chart), the page takes them again and is modified.
     void RestoreDefaults(int page);
-    // The sheet was cancelled: the views redraw (hint 2); what Default wrote since the last
+    // The sheet was cancelled: the views redraw (HINT_REBUILD); what Default wrote since the last
     // apply stays and is pushed into the chart as a step of its own.
     void Cancel();
 

@@ -27,9 +27,9 @@ class QToolButton;
 // one undoable edit. A typed pressure outside the chart's range is refused with a message
 // and changes nothing; the other values are read-only.
 //
-// The panel follows the diagram point: hint 0 with an air point shows that point's state,
-// hint 3 empties the values. It keeps the pressure and the value texts itself and holds
-// no link to the point it shows.
+// The panel follows the diagram point: HINT_POINTER_STATE with an air point shows that point's
+// state, HINT_CLEAR_PANEL empties the values. It keeps the pressure and the value texts itself and
+// holds no link to the point it shows.
 //
 // The panel registers with its document for the hints and unregisters when destroyed; the
 // document must outlive it.

@@ -14,7 +14,7 @@ class CPsycharDoc;
 // volume flux, temperature difference, moisture flux, notes, sensible and latent power,
 // sensible heat ratio), the row's image chosen by
 // the colour of the process's layer. The processes insert their own rows; the list is
-// rebuilt on hint 2 in layer order and sorted by layer text after a new row. Selecting a
+// rebuilt on HINT_REBUILD in layer order and sorted by layer text after a new row. Selecting a
 // row selects its process on the chart. Each column is as wide as its heading and its
 // widest cell, and what the list's width leaves over is shared equally; a list too narrow
 // for the columns scrolls sideways, and a cell that is still cut off shows its whole text
