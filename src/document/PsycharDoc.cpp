@@ -26,6 +26,17 @@ namespace {
 
 constexpr const char* paperLayerName = "__Paper";
 constexpr const char* chartLayerName = "__Chart";
+// The names of the system objects, as chart files hold them.
+constexpr const char* backgroundName = "__Background";
+constexpr const char* chartAreaName = "__ChartArea";
+constexpr const char* horzAxisName = "__HorzAxis";
+constexpr const char* vertAxisName = "__VertAxis";
+constexpr const char* horzGridName = "__HorzGrid";
+constexpr const char* vertGridName = "__VertGrid";
+constexpr const char* isothermsName = "__Isotherms";
+constexpr const char* isohumesName = "__Isohumes";
+constexpr const char* isochoresName = "__Isochores";
+constexpr const char* diagramPointName = "__DiagramAirPoint";
 constexpr COLORREF systemLayerColor = RGB(0, 0, 0);
 constexpr COLORREF firstLayerColor = RGB(0, 0, 255);
 
@@ -67,16 +78,16 @@ template <class T> SystemObject Describe(const char* name) {
 }
 
 const SystemObject paperObjects[] = {
-    Describe<CBackground>("__Background"),
-    Describe<CChartArea>("__ChartArea"),
-    Describe<CAxis>("__HorzAxis"),
-    Describe<CAxis>("__VertAxis"),
+    Describe<CBackground>(backgroundName),
+    Describe<CChartArea>(chartAreaName),
+    Describe<CAxis>(horzAxisName),
+    Describe<CAxis>(vertAxisName),
 };
 
 const SystemObject chartObjects[] = {
-    Describe<CGridLines>("__HorzGrid"),  Describe<CGridLines>("__VertGrid"),
-    Describe<CIsotherms>("__Isotherms"), Describe<CIsohumes>("__Isohumes"),
-    Describe<CIsochores>("__Isochores"), Describe<CAirPoint>("__DiagramAirPoint"),
+    Describe<CGridLines>(horzGridName),  Describe<CGridLines>(vertGridName),
+    Describe<CIsotherms>(isothermsName), Describe<CIsohumes>(isohumesName),
+    Describe<CIsochores>(isochoresName), Describe<CAirPoint>(diagramPointName),
 };
 
 // Makes sure the layer holds each object of the sequence, in sequence order relative to
@@ -130,19 +141,19 @@ void CPsycharDoc::CreateSystemObjects() {
         throw std::logic_error("the system layers exist already");
     paperLayer = AddLayer(paperLayerName, systemLayerColor, 1);
     paperLayer->SetSystem(1);
-    background = Append<CBackground>(*paperLayer, "__Background");
-    chartArea = Append<CChartArea>(*paperLayer, "__ChartArea");
-    horzAxis = Append<CAxis>(*paperLayer, "__HorzAxis");
-    vertAxis = Append<CAxis>(*paperLayer, "__VertAxis");
+    background = Append<CBackground>(*paperLayer, backgroundName);
+    chartArea = Append<CChartArea>(*paperLayer, chartAreaName);
+    horzAxis = Append<CAxis>(*paperLayer, horzAxisName);
+    vertAxis = Append<CAxis>(*paperLayer, vertAxisName);
 
     chartLayer = AddLayer(chartLayerName, systemLayerColor, 1);
     chartLayer->SetSystem(1);
-    horzGrid = Append<CGridLines>(*chartLayer, "__HorzGrid");
-    vertGrid = Append<CGridLines>(*chartLayer, "__VertGrid");
-    isotherms = Append<CIsotherms>(*chartLayer, "__Isotherms");
-    isohumes = Append<CIsohumes>(*chartLayer, "__Isohumes");
-    isochores = Append<CIsochores>(*chartLayer, "__Isochores");
-    diagramPoint = Append<CAirPoint>(*chartLayer, "__DiagramAirPoint");
+    horzGrid = Append<CGridLines>(*chartLayer, horzGridName);
+    vertGrid = Append<CGridLines>(*chartLayer, vertGridName);
+    isotherms = Append<CIsotherms>(*chartLayer, isothermsName);
+    isohumes = Append<CIsohumes>(*chartLayer, isohumesName);
+    isochores = Append<CIsochores>(*chartLayer, isochoresName);
+    diagramPoint = Append<CAirPoint>(*chartLayer, diagramPointName);
 
     ApplyStyleDefaults(settings);
     LinkSettings();
@@ -172,20 +183,20 @@ CLayer* CPsycharDoc::FindSystemObjects() {
     paperLayer = FindLayer(paperLayerName);
     if (paperLayer)
         paperLayer->SetSystem(1);
-    background = FindOf<CBackground>(paperLayer, "__Background");
-    chartArea = FindOf<CChartArea>(paperLayer, "__ChartArea");
-    horzAxis = FindOf<CAxis>(paperLayer, "__HorzAxis");
-    vertAxis = FindOf<CAxis>(paperLayer, "__VertAxis");
+    background = FindOf<CBackground>(paperLayer, backgroundName);
+    chartArea = FindOf<CChartArea>(paperLayer, chartAreaName);
+    horzAxis = FindOf<CAxis>(paperLayer, horzAxisName);
+    vertAxis = FindOf<CAxis>(paperLayer, vertAxisName);
 
     chartLayer = FindLayer(chartLayerName);
     if (chartLayer)
         chartLayer->SetSystem(1);
-    horzGrid = FindOf<CGridLines>(chartLayer, "__HorzGrid");
-    vertGrid = FindOf<CGridLines>(chartLayer, "__VertGrid");
-    isotherms = FindOf<CIsotherms>(chartLayer, "__Isotherms");
-    isohumes = FindOf<CIsohumes>(chartLayer, "__Isohumes");
-    isochores = FindOf<CIsochores>(chartLayer, "__Isochores");
-    diagramPoint = FindOf<CAirPoint>(chartLayer, "__DiagramAirPoint");
+    horzGrid = FindOf<CGridLines>(chartLayer, horzGridName);
+    vertGrid = FindOf<CGridLines>(chartLayer, vertGridName);
+    isotherms = FindOf<CIsotherms>(chartLayer, isothermsName);
+    isohumes = FindOf<CIsohumes>(chartLayer, isohumesName);
+    isochores = FindOf<CIsochores>(chartLayer, isochoresName);
+    diagramPoint = FindOf<CAirPoint>(chartLayer, diagramPointName);
 
     LinkSettings();
     activeLayer = FindLayer(activeLayerName);
