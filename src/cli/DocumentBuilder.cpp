@@ -388,7 +388,7 @@ private:
     }
 
     static void RefuseStartedPoint(const Entry& entry, const CAirPoint& point) {
-        if (point.outProcess != nullptr)
+        if (point.StartsProcess())
             Fail(entry.Where(),
                  "the point " + Quoted(point.GetName()) + " already starts a process");
     }

@@ -131,6 +131,10 @@ public:
     int DragTo(int x, int y) override;
     int DrawLabels(CDC* dc, int labelHeight, int option) override;
 
+    // A point is the inlet of at most one process: whether it is one already, so that no
+    // further process may start here.
+    bool StartsProcess() const { return outProcess != nullptr; }
+
     CAir air;
     CAirProcess* inProcess = nullptr;
     CAirProcess* outProcess = nullptr;

@@ -16,7 +16,7 @@ CompletionError CheckInlets(const CAirProcess& process) {
         return CompletionError::MissingPoint;
     if (process.GetType() == ProcessType::Mixing && (second == nullptr || second == start))
         return CompletionError::MissingPoint;
-    if (start->outProcess != nullptr || (second != nullptr && second->outProcess != nullptr))
+    if (start->StartsProcess() || (second != nullptr && second->StartsProcess()))
         return CompletionError::PointAlreadyStarts;
     return CompletionError::None;
 }

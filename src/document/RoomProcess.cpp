@@ -145,7 +145,7 @@ CompletedProcess CompleteRoomProcess(CPsycharDoc& document, CAirPoint& inlet,
                                      const RoomProcessRequest& request,
                                      std::uint16_t isolineFlags) {
     CompletedProcess completed;
-    if (inlet.outProcess != nullptr) {
+    if (inlet.StartsProcess()) {
         completed.error = CompletionError::PointAlreadyStarts;
         return completed;
     }

@@ -21,7 +21,7 @@ void MixingTool::CompleteDrag(PagePoint point) {
         Abandon();
         return;
     }
-    if (second->outProcess != nullptr) {
+    if (second->StartsProcess()) {
         Abandon();
         context.Ask(IDS_POINT_ALREADY_START, MessageButtons::Ok, MessageIcon::Warning);
         return;

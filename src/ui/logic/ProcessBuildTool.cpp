@@ -90,7 +90,7 @@ void ProcessBuildTool::StartProcess(PagePoint point) {
     auto* start = dynamic_cast<CAirPoint*>(context.HitTestAndHighlight(point));
     if (start == nullptr)
         return;
-    if (start->outProcess != nullptr) {
+    if (start->StartsProcess()) {
         context.Ask(IDS_POINT_ALREADY_START, MessageButtons::Ok, MessageIcon::Warning);
         return;
     }

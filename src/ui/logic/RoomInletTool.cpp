@@ -35,7 +35,7 @@ void RoomInletTool::Press(PagePoint point) {
     if (inlet == nullptr)
         return;
     context.Unhighlight();
-    if (inlet->outProcess != nullptr) {
+    if (inlet->StartsProcess()) {
         // The release ends the tool.
         context.Ask(IDS_POINT_ALREADY_START, MessageButtons::Ok, MessageIcon::Warning);
         return;
