@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/logic/ChartInteraction.h"
+#include "chart/ChartState.h"
 #include "ui/logic/PointDialogRules.h"
 #include "ui/logic/PointParameterBoxes.h"
 

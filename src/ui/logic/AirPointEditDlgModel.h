@@ -1,7 +1,7 @@
 #pragma once
 
+#include "chart/ChartState.h"
 #include "chart/DC.h"
-#include "ui/logic/ChartInteraction.h"
 #include "ui/logic/PointDialogRules.h"
 #include "ui/logic/PointParameterBoxes.h"
 
