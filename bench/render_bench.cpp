@@ -6,9 +6,16 @@
 // - BM_DrawDefaultChartPrinted150: the whole page on a 150 dpi image in the printing branch,
 //   what psychar-cli render writes to a PNG, without the PNG encoding.
 // - BM_DefaultChartSvg: the SVG picture of the page (the vector export), as bytes.
+// - BM_FirstPaint: the first drawing of a document just opened, 10,000 points on one layer
+//   with the cursor's default isolines in their stamps and half as many processes, on the
+//   screen branch into a 1920 x 1080 image, as the chart view's first paint renders its
+//   page: the points make their isolines and the labels are shaped here. Goal: at most
+//   40 ms median.
 //
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
+#include "BenchDocument.h"
 #include "document/PsycharDoc.h"
+#include "file/DocumentFile.h"
 #include "render/PageExport.h"
 #include "render/PageMapping.h"
 #include "render/QtDC.h"
@@ -67,6 +74,38 @@ void BM_DefaultChartSvg(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DefaultChartSvg)->Unit(benchmark::kMillisecond);
+
+void BM_FirstPaint(benchmark::State& state) {
+    const BenchFile file;
+    if (SaveDocumentFile(*BuildDocument(10000, 1, PointSettings{}.isolineFlags), file.path)) {
+        state.SkipWithError("the document could not be saved");
+        return;
+    }
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.PauseTiming();
+        OpenedDocument opened = OpenDocumentFile(file.path);
+        if (!opened.document) {
+            state.SkipWithError("the document did not open");
+            return;
+        }
+        CPsycharDoc& document = *opened.document;
+        const PageRect page = document.GetPageRect();
+        const PageMapping mapping = PageMapping::FitPage(page, image.rect());
+        state.ResumeTiming();
+
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QtDC dc(painter, {96, 96}, mapping, QtDC::Branch::Screen);
+        document.DrawLayers(&dc, page);
+        benchmark::DoNotOptimize(image.constBits());
+
+        state.PauseTiming();
+        opened.document.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,14 +1,14 @@
 #include "cli/Json.h"
 
+#include "resources/NumberFormat.h"
+
 #include <cmath>
 #include <cstdio>
 
 std::string JsonNumber(double value) {
     if (!std::isfinite(value))
         return "null";
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", value);
-    return buffer;
+    return FormatFullPrecision(value);
 }
 
 std::string JsonString(std::string_view text) {

@@ -47,9 +47,7 @@ std::string CsvNumber(double value) {
         return std::string();
     if (value == 0.0) // -0.0 as well: a spreadsheet would show "-0"
         return "0";
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", value);
-    return buffer;
+    return FormatFullPrecision(value);
 }
 
 // One line with its line end, of cells already written as CsvTextField or CsvNumber make

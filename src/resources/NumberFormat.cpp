@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace {
 char decimalSeparator = '.';
@@ -180,4 +181,11 @@ std::optional<double> ParseNumber(std::string_view text) {
     if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::string FormatFullPrecision(double value) {
+    char buffer[32];
+    const auto written =
+        std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::general, 17);
+    return std::string(std::begin(buffer), written.ptr);
 }

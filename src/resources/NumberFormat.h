@@ -23,6 +23,11 @@ char GetDecimalSeparator();
 // one such conversion gives an empty string.
 std::string FormatNumber(const char* format, double value);
 
+// value as printf's "%.17g" writes it in the "C" locale (17 significant digits, enough to
+// read the same double back), for files, JSON and CSV; by std::to_chars, which writes the
+// same characters several times faster. A non-finite value is written as "%.17g" writes it.
+std::string FormatFullPrecision(double value);
+
 // The finite number the text holds, with '.' or ',' as decimal separator and optional
 // spaces or tabs around it; nothing for empty text, any other character, a second
 // separator, a value out of the range of double, or infinity and NaN.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -82,6 +83,39 @@ TEST_F(NumberFormatTest, LongResults) {
 TEST_F(NumberFormatTest, NonFiniteValuesAreWrittenAsTheRuntimeDoes) {
     EXPECT_EQ(FormatNumber("%.1f", std::numeric_limits<double>::infinity()), "inf");
     EXPECT_EQ(FormatNumber("%.1f", -std::numeric_limits<double>::infinity()), "-inf");
+}
+
+// The characters printf's "%.17g" writes, at the edges of its fixed and exponent forms,
+// negative zero, subnormals, the limits and values that need all 17 digits; the separator
+// chosen for the user's texts plays no part.
+TEST_F(NumberFormatTest, FullPrecisionWritesWhatPrintfWrites) {
+    SetDecimalSeparator(',');
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {0.0,
+                             -0.0,
+                             1.0,
+                             -2.5,
+                             0.1,
+                             1.0 / 3.0,
+                             1e16,
+                             1e17,
+                             12345678901234567.0,
+                             1e-4,
+                             1e-5,
+                             0.00012345678901234567,
+                             100000.0,
+                             1.0000000000000002,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::denorm_min(),
+                             -1.2345e-300,
+                             inf,
+                             -inf};
+    for (const double value : values) {
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%.17g", value);
+        EXPECT_EQ(FormatFullPrecision(value), expected);
+    }
 }
 
 TEST_F(NumberFormatTest, FormatsWithoutOneFloatingConversionGiveNothing) {
