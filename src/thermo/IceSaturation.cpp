@@ -6,12 +6,24 @@
 
 namespace {
 
-constexpr double a1 = -21.2144006;
-constexpr double a2 = 27.3203819;
-constexpr double a3 = -6.10598130;
-constexpr double b1 = 0.00333333333;
-constexpr double b2 = 1.20666667;
-constexpr double b3 = 1.70333333;
+// ln(p / pt) of the IAPWS equation, evaluated as the polynomial of degree 13 in
+// s = (T - rangeMiddle) / rangeHalfWidth, s in [-1, 1] over [minTemperature, Tt], that
+// interpolates it at the 14 Chebyshev points of the range (computed with 50 digits and
+// written in powers of s). It lies within 4e-17 of the equation's ln(p / pt), so the
+// pressure keeps the equation's values within 2e-15 over the range: closer than the
+// equation's three powers come in doubles (1e-14), and for one exponential, as CSteam's
+// equation takes, instead of a logarithm and four exponentials.
+constexpr double rangeMiddle = 248.15495;   // K, (minTemperature + Tt) / 2
+constexpr double rangeHalfWidth = 25.00505; // K, (Tt - minTemperature) / 2
+// A product is quicker than a quotient; s one ulp off moves T by 5e-15 K.
+constexpr double perHalfWidth = 1 / rangeHalfWidth;
+// c[k] is the coefficient of s^k.
+constexpr double c[] = {
+    -2.268208969381758,      2.497726001691158,     -0.2520896891810135,     0.024817464709051166,
+    -0.0024691900107746676,  0.0002468696892997692, -2.4744639537024493e-05, 2.4838928274019264e-06,
+    -2.4956746880797097e-07, 2.509057138895119e-08, -2.5223170038506605e-09, 2.537748081729558e-10,
+    -2.6477862627581862e-11, 2.665134521484618e-12,
+};
 
 // Newton on p(T) - p stops when half its last step is at most this, K (as CSteam's does).
 constexpr double newtonTolerance = 1e-5;
@@ -24,6 +36,24 @@ constexpr int newtonIterationLimit = 1000;
 double JoinRatio() {
     static const double ratio = IceSaturation::JoinPressure() / IceSaturation::triplePointPressure;
     return ratio;
+}
+
+// ln(p / pt) at s, in Estrin's order (pairs, then pairs of pairs), which keeps the chain of
+// dependent operations short; with its slope d/ds when slope is given.
+double LnRatio(double s, double* slope) {
+    const double s2 = s * s;
+    const double s4 = s2 * s2;
+    const double s8 = s4 * s4;
+    const double low = (c[0] + c[1] * s) + (c[2] + c[3] * s) * s2 +
+                       ((c[4] + c[5] * s) + (c[6] + c[7] * s) * s2) * s4;
+    const double high = (c[8] + c[9] * s) + (c[10] + c[11] * s) * s2 + (c[12] + c[13] * s) * s4;
+    if (slope != nullptr) {
+        double d = 0;
+        for (int k = 13; k >= 1; --k)
+            d = d * s + k * c[k];
+        *slope = d;
+    }
+    return low + high * s8;
 }
 
 } // namespace
@@ -39,15 +69,10 @@ double IceSaturation::MinPressure() {
 }
 
 double IceSaturation::Equation(double T, double* slope) {
-    // ln(p / pt) = sum a_i theta^(b_i - 1), the equation with 1 / theta taken inside.
-    const double L = std::log(T / triplePointTemperature);
-    const double t1 = std::exp((b1 - 1) * L);
-    const double t2 = std::exp((b2 - 1) * L);
-    const double t3 = std::exp((b3 - 1) * L);
-    double p = triplePointPressure * std::exp(a1 * t1 + a2 * t2 + a3 * t3);
-    double dpdT = 0;
-    if (slope != nullptr)
-        dpdT = p * (a1 * (b1 - 1) * t1 + a2 * (b2 - 1) * t2 + a3 * (b3 - 1) * t3) / T;
+    double lnSlope = 0;
+    const double s = (T - rangeMiddle) * perHalfWidth;
+    double p = triplePointPressure * std::exp(LnRatio(s, slope != nullptr ? &lnSlope : nullptr));
+    double dpdT = p * lnSlope * perHalfWidth;
     const double u = (T - (triplePointTemperature - joinWidth)) / joinWidth;
     if (u > 0) {
         const double k = JoinRatio() - 1;

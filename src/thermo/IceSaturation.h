@@ -14,7 +14,9 @@
 // b = (0.00333333333, 1.20666667, 1.70333333). IAPWS gives it from 50 K to Tt; it serves
 // here from 223.1499 K (CSteam's lower end, 0.0001 K below -50 °C) to Tt. Reference values
 // of the equation: p(230 K) = 8.94735 Pa (the release's check value), p(253.15 K) =
-// 103.239 Pa (-20 °C), p(233.15 K) = 12.841 Pa (-40 °C), p(Tt) = pt.
+// 103.239 Pa (-20 °C), p(233.15 K) = 12.841 Pa (-40 °C), p(Tt) = pt. The equation is
+// evaluated through a polynomial of ln(p / pt) that reproduces it within 2e-15 over the range
+// (IceSaturation.cpp), for the cost of CSteam's equation.
 //
 // The join: CSteam's equation, which stays as it is from Tt up, gives 611.334 Pa at Tt,
 // 0.053 % below pt. So that the curve has no step there, the ice curve is scaled at Tt by

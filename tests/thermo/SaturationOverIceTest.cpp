@@ -60,6 +60,28 @@ TEST(SaturationOverIceTest, ReferenceValuesOfWinterAir) {
 
 // The classic model below 0 °C, for contrast: the same air reads 66 % over water, its dew
 // point lies 2.5 K below the frost point and its wet bulb below the ice bulb.
+// The IAPWS equation as the release writes it, in long double: the reference for the
+// evaluation of the curve below the fade of the join.
+long double SublimationEquation(long double T) {
+    const long double theta = T / 273.16L;
+    return 611.657L * std::exp((-21.2144006L * std::pow(theta, 0.00333333333L) +
+                                27.3203819L * std::pow(theta, 1.20666667L) -
+                                6.10598130L * std::pow(theta, 1.70333333L)) /
+                               theta);
+}
+
+TEST(SaturationOverIceTest, TheCurveKeepsTheEquationsValuesBelowTheJoin) {
+    const double edge = IceSaturation::triplePointTemperature - IceSaturation::joinWidth;
+    for (double T = IceSaturation::minTemperature; T <= edge; T += 0.01) {
+        const long double expected = SublimationEquation(T);
+        EXPECT_NEAR(IceSaturation::Pressure(T) / expected, 1, 4e-15) << T;
+    }
+    // Within the fade the curve moves from the equation to the water equation's value.
+    EXPECT_NEAR(IceSaturation::Pressure(IceSaturation::triplePointTemperature) /
+                    SublimationEquation(IceSaturation::triplePointTemperature),
+                IceSaturation::JoinPressure() / IceSaturation::triplePointPressure, 1e-14);
+}
+
 TEST(SaturationOverIceTest, TheClassicModelReadsWinterAirOverWater) {
     const double x = WinterState(101325, true).HumidityRatio(-20, 0.8);
     CAir water = WinterState(101325, false);
