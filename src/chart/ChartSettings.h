@@ -35,6 +35,9 @@ struct ChartAreaSettings {
     std::int32_t stampSize = 4;  // 0..9, size of the isoline stamp drawn at points
     std::int32_t chartStyle = 0; // 0 EU: humidity ratio horizontal; 1 USA: enthalpy horizontal
     std::int32_t showOnlyActiveLayer = 1; // not saved
+    // Leave out isoline labels that would overlap another label; off draws every label.
+    // Not saved: every chart opens with it on.
+    std::int32_t thinLabels = 1;
 };
 
 // Humidity ratio in kg/kg, enthalpy in kJ/kg. The constructor values of the six doubles

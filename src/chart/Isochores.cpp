@@ -60,6 +60,7 @@ int CIsochores::SetParams(const IsochoreSettings& s) {
     fogEndPoints.assign(count, {});
     labels.clear();
     labelPoints.clear();
+    shownLabels.clear();
     labels.reserve(count);
     labelPoints.reserve(count);
     int angleSum = 0;
@@ -130,6 +131,10 @@ int CIsochores::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     SetFont(labelFace, labelHeight, LabelEscapement(*dc, labelAngle));
     DCSelection selection(*dc);
     selection.Select(*GetFont());
-    DrawLabelTexts(*dc, labelPoints, labels);
+    DrawLabelTexts(*dc, labelPoints, labels, shownLabels);
     return 1;
+}
+
+void CIsochores::ThinLabels(LabelThinning& thinning) {
+    shownLabels = thinning.Thin(labelPoints, labels, labelHeight, labelAngle);
 }

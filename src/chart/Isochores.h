@@ -2,6 +2,7 @@
 
 #include "chart/ChartSettings.h"
 #include "chart/GrphObj.h"
+#include "chart/IsolineLabels.h"
 
 #include <array>
 #include <string>
@@ -51,6 +52,11 @@ public:
     const std::vector<PagePoint>& GetLabelPoints() const { return labelPoints; }
     // UTF-8; the last label inside the chart area carries the unit.
     const std::vector<std::string>& GetLabels() const { return labels; }
+    // Drops the labels that overlap a label the thinning kept before; SetParams shows them
+    // all again.
+    void ThinLabels(LabelThinning& thinning);
+    // Per label whether it is drawn; empty while every label is.
+    const std::vector<char>& GetShownLabels() const { return shownLabels; }
 
 private:
     std::array<double, 4> cornerVolumes{};
@@ -62,5 +68,6 @@ private:
     std::vector<PagePoint> fogEndPoints;
     std::vector<PagePoint> labelPoints;
     std::vector<std::string> labels;
+    std::vector<char> shownLabels; // empty: every label
     int labelAngle = 0;
 };

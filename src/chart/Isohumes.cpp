@@ -59,6 +59,7 @@ int CIsohumes::SetParams(const IsohumeSettings& s) {
 
     labels.clear();
     labelPoints.clear();
+    shownLabels.clear();
     labels.reserve(static_cast<std::size_t>(curveCount));
     labelPoints.reserve(static_cast<std::size_t>(curveCount));
     int angleSum = 0;
@@ -144,6 +145,10 @@ int CIsohumes::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     SetFont(labelFace, labelHeight, LabelEscapement(*dc, labelAngle));
     DCSelection selection(*dc);
     selection.Select(*GetFont());
-    DrawLabelTexts(*dc, labelPoints, labels);
+    DrawLabelTexts(*dc, labelPoints, labels, shownLabels);
     return 1;
+}
+
+void CIsohumes::ThinLabels(LabelThinning& thinning) {
+    shownLabels = thinning.Thin(labelPoints, labels, labelHeight, labelAngle);
 }

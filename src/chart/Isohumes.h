@@ -2,6 +2,7 @@
 
 #include "chart/ChartSettings.h"
 #include "chart/GrphObj.h"
+#include "chart/IsolineLabels.h"
 
 #include <span>
 #include <string>
@@ -44,6 +45,11 @@ public:
     const std::vector<PagePoint>& GetLabelPoints() const { return labelPoints; }
     // UTF-8; the last label inside the chart area carries the unit " %".
     const std::vector<std::string>& GetLabels() const { return labels; }
+    // Drops the labels that overlap a label the thinning kept before; SetParams shows them
+    // all again.
+    void ThinLabels(LabelThinning& thinning);
+    // Per label whether it is drawn; empty while every label is.
+    const std::vector<char>& GetShownLabels() const { return shownLabels; }
 
 private:
     int curveCount = 0;
@@ -53,4 +59,5 @@ private:
     int labelAngle = 0;
     std::vector<PagePoint> labelPoints;
     std::vector<std::string> labels;
+    std::vector<char> shownLabels; // empty: every label
 };

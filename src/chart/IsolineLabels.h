@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/DC.h"
+#include "chart/LabelBox.h"
 
 #include <string>
 #include <vector>
@@ -18,5 +19,33 @@ int LabelEscapement(const CDC& dc, int angle);
 
 // Writes texts[i] at points[i] in dc's current font, left-aligned on the baseline over a
 // transparent background; dc's alignment and background mode are restored afterwards.
+// With a mask only the labels it shows (a non-zero entry) are written.
 void DrawLabelTexts(CDC& dc, const std::vector<PagePoint>& points,
-                    const std::vector<std::string>& texts);
+                    const std::vector<std::string>& texts, const std::vector<char>& shown = {});
+
+// Estimated width, page units, of a label text in Arial of the cell height: the sum of
+// Arial's advances per em (digits 0.556, '.' ',' and ' ' 0.278, '-' 0.333, '%' 0.889, '°'
+// 0.4, letters about 0.6), the em being the cell height over 1.117. The isoline labels
+// are thinned on settings changes, away from any device, so their widths are estimated
+// rather than measured; a few per cent either way only moves where a close pair parts.
+double EstimatedLabelWidth(const std::string& text, int cellHeight);
+
+// The box of an isoline label of the text at the origin, written at degrees in Arial of
+// the cell height: Arial's ascent 0.905 em above the baseline, descent 0.212 em below.
+LabelBox IsolineLabelBox(PagePoint origin, const std::string& text, int cellHeight, double degrees);
+
+// Keeps the labels of the chart apart: a label is kept when its box overlaps none kept
+// before it. Labels outside the area are clipped away and neither kept nor in the way.
+class LabelThinning {
+public:
+    explicit LabelThinning(const PageRect& area) : area(area) {}
+
+    // Which of the labels, written at degrees in Arial of the cell height, are drawn; the
+    // kept ones take their place.
+    std::vector<char> Thin(const std::vector<PagePoint>& points,
+                           const std::vector<std::string>& texts, int cellHeight, double degrees);
+
+private:
+    LabelBox area;
+    std::vector<LabelBox> kept;
+};

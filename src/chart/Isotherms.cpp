@@ -111,6 +111,8 @@ int CIsotherms::SetParams(const IsothermSettings& s) {
     leftLabels.clear();
     fogLabelPoints.clear();
     fogLabels.clear();
+    shownLeftLabels.clear();
+    shownFogLabels.clear();
     leftLabelPoints.reserve(count);
     leftLabels.reserve(count);
     fogLabelPoints.reserve(count);
@@ -239,9 +241,17 @@ int CIsotherms::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     DCSelection selection(*dc);
     SetFont("Arial CE", labelFontHeight, LabelEscapement(*dc, leftLabelAngle));
     selection.Select(*GetFont());
-    DrawLabelTexts(*dc, leftLabelPoints, leftLabels);
+    DrawLabelTexts(*dc, leftLabelPoints, leftLabels, shownLeftLabels);
     SetFont("Arial CE", labelFontHeight, LabelEscapement(*dc, fogLabelAngle));
     selection.Select(*GetFont());
-    DrawLabelTexts(*dc, fogLabelPoints, fogLabels);
+    DrawLabelTexts(*dc, fogLabelPoints, fogLabels, shownFogLabels);
     return 1;
+}
+
+void CIsotherms::ThinLeftLabels(LabelThinning& thinning) {
+    shownLeftLabels = thinning.Thin(leftLabelPoints, leftLabels, labelFontHeight, leftLabelAngle);
+}
+
+void CIsotherms::ThinFogLabels(LabelThinning& thinning) {
+    shownFogLabels = thinning.Thin(fogLabelPoints, fogLabels, labelFontHeight, fogLabelAngle);
 }

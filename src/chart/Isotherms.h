@@ -2,6 +2,7 @@
 
 #include "chart/ChartSettings.h"
 #include "chart/GrphObj.h"
+#include "chart/IsolineLabels.h"
 
 #include <string>
 #include <vector>
@@ -48,6 +49,13 @@ public:
     const std::vector<std::string>& GetLeftLabels() const { return leftLabels; }
     const std::vector<PagePoint>& GetFogLabelPoints() const { return fogLabelPoints; }
     const std::vector<std::string>& GetFogLabels() const { return fogLabels; }
+    // Drop the labels along the low-x edge, or those near the saturation curve, that overlap
+    // a label the thinning kept before; SetParams shows them all again.
+    void ThinLeftLabels(LabelThinning& thinning);
+    void ThinFogLabels(LabelThinning& thinning);
+    // Per label whether it is drawn; empty while every label is.
+    const std::vector<char>& GetShownLeftLabels() const { return shownLeftLabels; }
+    const std::vector<char>& GetShownFogLabels() const { return shownFogLabels; }
     // Average directions of the unsaturated and the fog segments, whole degrees
     // counter-clockwise from the page's x direction; 0 where there is nothing to average.
     int GetLeftLabelAngle() const { return leftLabelAngle; }
@@ -66,6 +74,8 @@ private:
     std::vector<std::string> leftLabels;
     std::vector<PagePoint> fogLabelPoints;
     std::vector<std::string> fogLabels;
+    std::vector<char> shownLeftLabels; // empty: every label
+    std::vector<char> shownFogLabels;
     int leftLabelAngle = 0;
     int fogLabelAngle = 0;
 };

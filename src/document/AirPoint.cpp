@@ -505,17 +505,12 @@ int CAirPoint::Draw(CDC* dc, const PageRect& update) {
     PageRect stamp;
     bool hasStamp = true;
     if (dc->IsVectorExport()) {
-        const int m = exportMarkerHalfSize;
-        dc->Ellipse({X - m, Y + m, X + m, Y - m});
+        dc->Ellipse(MarkerRect(*dc));
         DrawLabels(dc, labelPassHeight, 0);
         const int s = exportStampHalfSize;
         stamp = {X - s, Y + s, X + s, Y - s};
     } else {
-        const int f = dc->GetDpiY() * 8 / 144;
-        PageSize marker = dc->DeviceToPageSize(f, f);
-        marker.cx = marker.cx == 0 ? 1 : marker.cx;
-        marker.cy = marker.cy == 0 ? 1 : marker.cy;
-        dc->Ellipse({X - marker.cx, Y + marker.cy, X + marker.cx, Y - marker.cy});
+        dc->Ellipse(MarkerRect(*dc));
         DrawLabels(dc, labelPassHeight, 0);
         hasStamp = ScreenStamp(*dc, X, Y, stamp);
         if (hasStamp) {
@@ -550,6 +545,42 @@ void CAirPoint::DrawStampIsolines(CDC* dc, const PageRect& stamp) const {
         dc->PolyPolyline(keptPoints, keptRuns);
 }
 
+PageRect CAirPoint::MarkerRect(const CDC& dc) const {
+    const PagePoint page = GetPagePosition();
+    const int X = page.x;
+    const int Y = page.y;
+    if (dc.IsVectorExport()) {
+        const int m = exportMarkerHalfSize;
+        return {X - m, Y + m, X + m, Y - m};
+    }
+    const int f = dc.GetDpiY() * 8 / 144;
+    PageSize marker = dc.DeviceToPageSize(f, f);
+    marker.cx = marker.cx == 0 ? 1 : marker.cx;
+    marker.cy = marker.cy == 0 ? 1 : marker.cy;
+    return {X - marker.cx, Y + marker.cy, X + marker.cx, Y - marker.cy};
+}
+
+void CAirPoint::SelectLabelFont(CDC& dc) {
+    if (dc.IsVectorExport()) {
+        // From the description every object starts with, not the one a screen's point font
+        // left behind, so that a picture does not depend on what was drawn before it.
+        ResetLogFont();
+        SetFont(labelFace, exportLabelHeight, 0);
+    } else
+        SetPointFont(labelFace, labelPointSize, 0, centralEuropeanCharSet, dc);
+    dc.SelectFont(*GetFont());
+}
+
+std::optional<CAirPoint::LabelSize> CAirPoint::MeasureLabel(CDC& dc) {
+    if (!visible || name.starts_with('_') || drawState == RubberBand)
+        return std::nullopt;
+    dc.SaveDC();
+    SelectLabelFont(dc);
+    const LabelSize size{dc.GetTextExtent(name), std::abs(GetFont()->height)};
+    dc.RestoreDC();
+    return size;
+}
+
 int CAirPoint::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     if (!visible || name.starts_with('_') || drawState == RubberBand)
         return 0;
@@ -560,17 +591,12 @@ int CAirPoint::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     dc->SetBkColor(dc->IsPrinting() || vectorExport ? RGB(255, 255, 255) : WindowColor());
     dc->SetTextAlign({HorzAlign::Left, VertAlign::Baseline});
     dc->SetTextColor(DrawingColor());
-    if (vectorExport) {
-        // From the description every object starts with, not the one a screen's point font
-        // left behind, so that a picture does not depend on what was drawn before it.
-        ResetLogFont();
-        SetFont(labelFace, exportLabelHeight, 0);
-    } else
-        SetPointFont(labelFace, labelPointSize, 0, centralEuropeanCharSet, *dc);
-    dc->SelectFont(*GetFont());
+    SelectLabelFont(*dc);
     const int height = std::abs(GetFont()->height);
-    const int textX = page.x + static_cast<int>(1.5 * height);
-    const int textY = page.y - height;
+    const PagePoint offset =
+        labelOffset.value_or(PagePoint{static_cast<int>(1.5 * height), -height});
+    const int textX = page.x + offset.x;
+    const int textY = page.y + offset.y;
     dc->TextOut(textX, textY, name);
     if (!vectorExport) {
         const PageSize extent = dc->GetTextExtent(name);

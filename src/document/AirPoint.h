@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -134,6 +135,19 @@ public:
     // A point is the inlet of at most one process: whether it is one already, so that no
     // further process may start here.
     bool StartsProcess() const { return outProcess != nullptr; }
+    // The name label as DrawLabels writes it on dc: its extent and the font's height; none
+    // for a point that shows no label (hidden, a system name, a rubber band).
+    struct LabelSize {
+        PageSize text;
+        int height = 0;
+    };
+    std::optional<LabelSize> MeasureLabel(CDC& dc);
+    // The marker's rectangle on dc, page units.
+    PageRect MarkerRect(const CDC& dc) const;
+    // Where the label's text starts, relative to the point's page position, as the labels
+    // of the document were laid out (PointLabelLayout); none: where it has always stood,
+    // 1.5 font heights to the right and one below.
+    void SetLabelOffset(std::optional<PagePoint> offset) { labelOffset = offset; }
 
     CAir air;
     CAirProcess* inProcess = nullptr;
@@ -156,6 +170,8 @@ private:
     // The isolines inside the stamp, with what reaches it past its border.
     void DrawStampIsolines(CDC* dc, const PageRect& stamp) const;
     PagePoint ToPage(double x, double h) const;
+    // Selects the label's font on dc as DrawLabels writes with it.
+    void SelectLabelFont(CDC& dc);
     // The stamp square around (X, Y) for a screen or printer, intersected with the chart
     // area; false when nothing of it is left.
     bool ScreenStamp(const CDC& dc, int X, int Y, PageRect& stamp) const;
@@ -176,4 +192,5 @@ private:
     double loadedH = 0.0;
     double loadedFlux = 1.0;
     std::uint16_t loadedFlags = 0;
+    std::optional<PagePoint> labelOffset;
 };

@@ -9,6 +9,7 @@
 #include "chart/Isochores.h"
 #include "chart/Isohumes.h"
 #include "chart/Isotherms.h"
+#include "chart/PointLabelLayout.h"
 #include "document/ActiveDocument.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
@@ -271,6 +272,15 @@ void CPsycharDoc::UpdateChartObjects() {
     isochores->SetParams(settings.isochoreSettings);
 
     const PageRect& area = chartArea->GetRect();
+    if (settings.area.thinLabels) {
+        // The labels that say most go first: the isotherms along the edge, the isohumes
+        // and isochores, then the isotherms in the fog, which crowd near the origin.
+        LabelThinning thinning(area);
+        isotherms->ThinLeftLabels(thinning);
+        isohumes->ThinLabels(thinning);
+        isochores->ThinLabels(thinning);
+        isotherms->ThinFogLabels(thinning);
+    }
     chartLayer->SetClipRect(area.left, area.top, area.right, area.bottom);
     chartLayer->EnableClip(1);
     logo.SetParams(*chartArea, settings.pointSettings.pressure);
@@ -380,7 +390,39 @@ bool CPsycharDoc::ShowsUserLayer(const CLayer& layer) const {
     return !settings.area.showOnlyActiveLayer || &layer == activeLayer;
 }
 
+void CPsycharDoc::LayOutPointLabels(CDC& dc) {
+    std::vector<CAirPoint*> points;
+    PointLabelLayout layout;
+    for (const auto& layer : layers) {
+        if (!ShowsUserLayer(*layer))
+            continue;
+        for (const auto& object : layer->GetObjects()) {
+            if (auto* point = dynamic_cast<CAirPoint*>(object.get())) {
+                if (point->GetVisible()) {
+                    points.push_back(point);
+                    layout.AddMarker(point->MarkerRect(dc));
+                }
+            } else if (auto* process = dynamic_cast<CAirProcess*>(object.get());
+                       process && process->GetVisible() && process->IsLinked()) {
+                const PagePoint end = process->GetEndPoint()->GetPagePosition();
+                layout.AddLine(process->GetStartPoint()->GetPagePosition(), end);
+                if (process->GetSecondPoint() != process->GetStartPoint())
+                    layout.AddLine(process->GetSecondPoint()->GetPagePosition(), end);
+            }
+        }
+    }
+    for (CAirPoint* point : points) {
+        const std::optional<CAirPoint::LabelSize> size = point->MeasureLabel(dc);
+        if (!size)
+            continue;
+        const PagePoint anchor = point->GetPagePosition();
+        const PagePoint origin = layout.Place({anchor, size->text, size->height});
+        point->SetLabelOffset(PagePoint{origin.x - anchor.x, origin.y - anchor.y});
+    }
+}
+
 void CPsycharDoc::DrawLayers(CDC* dc, const PageRect& clip) {
+    LayOutPointLabels(*dc);
     for (const auto& layer : layers) {
         if (!layer->IsSystem()) {
             if (chartArea) {

@@ -90,8 +90,12 @@ public:
     // panes list nothing of it).
     bool ShowsUserLayer(const CLayer& layer) const;
     // System layers always; the user layers ShowsUserLayer names, clipped to the chart
-    // area; the logo last.
+    // area, their point labels laid out first so that none overlaps another; the logo last.
     void DrawLayers(CDC* dc, const PageRect& clip);
+    // Gives every point of the shown user layers the place of its label on dc, in layer
+    // and object order (PointLabelLayout): clear of the other labels and the markers, and
+    // where there is room of the process lines.
+    void LayOutPointLabels(CDC& dc);
     // Appends the name of every user layer, in list order.
     void AddLayerNames(std::vector<std::string>& names) const;
     // Calls function(CLayer&) for every layer in list order.

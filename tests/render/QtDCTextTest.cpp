@@ -1,6 +1,7 @@
 #include "ImageDevice.h"
 #include "InkProbe.h"
 
+#include "chart/IsolineLabels.h"
 #include "render/PageExport.h"
 
 #include <QPainter>
@@ -153,6 +154,17 @@ TEST(QtDCTextTest, MeasuresTextInPageUnitsWhateverTheScale) {
         EXPECT_EQ(device.dc().GetTextExtent("").cx, 0);
         device.dc().SelectFont(LabelFont(-100));
         EXPECT_NEAR(device.dc().GetTextExtent("H").cy, 111.7, 111.7 * 0.03 + 1) << scale;
+    }
+}
+
+// The isoline labels are kept apart by widths estimated from Arial's advances, away from
+// any device: the font the devices draw them in must measure them alike.
+TEST(QtDCTextTest, IsolineLabelWidthsAreEstimatedAsTheFontMeasuresThem) {
+    ImageDevice device(600, 1.0);
+    device.dc().SelectFont(LabelFont(35));
+    for (const char* text : {"-40", "20  °C", "1.25", "0.90  kg/m³", "100 %", "1.11"}) {
+        const double measured = device.dc().GetTextExtent(text).cx;
+        EXPECT_NEAR(EstimatedLabelWidth(text, 35), measured, measured * 0.08 + 1) << text;
     }
 }
 

@@ -1291,6 +1291,14 @@ Przywróć otwiera zaznaczone dokumenty (zapisz każdy tam, gdzie jego miejsce),
 <context>
     <name>CIsolinesDlg</name>
     <message>
+        <source>Lea&amp;ve out labels that would overlap another</source>
+        <translation>Pomiń &amp;etykiety, które nakładałyby się na inne</translation>
+    </message>
+    <message>
+        <source>Leaves out an isoline label that would overlap a label drawn before it, on the screen, in print and in exports alike. Off, every label is drawn.</source>
+        <translation>Pomija etykietę izolinii, która nakładałaby się na etykietę narysowaną wcześniej, na ekranie, na wydruku i w eksporcie. Po wyłączeniu rysowane są wszystkie etykiety.</translation>
+    </message>
+    <message>
         <source>Isotherms</source>
         <translation>Izotermy</translation>
     </message>

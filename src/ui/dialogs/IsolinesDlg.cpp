@@ -30,7 +30,8 @@ constexpr int densityBoxId = 1054;
 
 CIsolinesDlg::CIsolinesDlg(CIsolinesPageModel& model, QWidget* parent)
     : COptionsPageWidget(parent), model(model),
-      densityBox(new QCheckBox(tr("C&hange specific volume to density"), this)) {
+      densityBox(new QCheckBox(tr("C&hange specific volume to density"), this)),
+      thinLabelsBox(new QCheckBox(tr("Lea&ve out labels that would overlap another"), this)) {
     setObjectName(QStringLiteral("isolinesPage"));
     const QString groups[] = {tr("Isotherms"), tr("Isohumes"), tr("Isochores")};
     const QString drawTexts[] = {tr("&Draw every:"), tr("D&raw every:"), tr("Dra&w every:")};
@@ -90,9 +91,20 @@ CIsolinesDlg::CIsolinesDlg(CIsolinesPageModel& model, QWidget* parent)
         this->model.densityLabels = checked;
         emit edited();
     });
+    thinLabelsBox->setObjectName(QStringLiteral("thinLabelsBox"));
+    thinLabelsBox->setWhatsThis(
+        tr("Leaves out an isoline label that would overlap a label drawn before it, on the "
+           "screen, in print and in exports alike. Off, every label is drawn."));
+    EnableControlHelp(thinLabelsBox, 0);
+    connect(thinLabelsBox, &QCheckBox::clicked, this, [this](bool checked) {
+        this->model.thinLabels = checked;
+        emit edited();
+    });
+    layout->addWidget(thinLabelsBox);
     layout->addStretch();
     // The density box was made before the rows; Tab reaches it after the isochores' colour.
     setTabOrder(rows[CIsolinesPageModel::Isochores].color, densityBox);
+    setTabOrder(densityBox, thinLabelsBox);
     ShowModel();
 }
 
@@ -111,6 +123,7 @@ void CIsolinesDlg::ShowModel() {
         row.color->setEnabled(enabled);
     }
     densityBox->setChecked(model.densityLabels);
+    thinLabelsBox->setChecked(model.thinLabels);
 }
 
 QWidget* CIsolinesDlg::FieldWidget(int field) const {

@@ -26,6 +26,7 @@ public:
     CSpinButtonCtrlEx* GetStepSpin(Family family) const { return rows[family].spin; }
     CColorComboBox* GetColorBox(Family family) const { return rows[family].color; }
     QCheckBox* GetDensityBox() const { return densityBox; }
+    QCheckBox* GetThinLabelsBox() const { return thinLabelsBox; }
 
 private:
     struct Row {
@@ -39,4 +40,5 @@ private:
     CIsolinesPageModel& model;
     Row rows[CIsolinesPageModel::familyCount];
     QCheckBox* densityBox;
+    QCheckBox* thinLabelsBox;
 };

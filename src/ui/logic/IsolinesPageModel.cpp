@@ -77,6 +77,7 @@ void CIsolinesPageModel::Load(const ChartSettings& settings) {
         lines[family].color = blocks[family].color;
     }
     densityLabels = settings.isochoreSettings.densityLabels != 0;
+    thinLabels = settings.area.thinLabels != 0;
 }
 
 std::optional<FieldRefusal> CIsolinesPageModel::Validate() const {
@@ -103,6 +104,7 @@ void CIsolinesPageModel::Store(ChartSettings& settings) const {
     settings.isochoreSettings.color = lines[Isochores].color;
     settings.isochoreSettings.visible = lines[Isochores].visible ? 1 : 0;
     settings.isochoreSettings.densityLabels = densityLabels ? 1 : 0;
+    settings.area.thinLabels = thinLabels ? 1 : 0;
 }
 
 void CIsolinesPageModel::StoreDefaults(ChartSettings& settings, COLORREF) const {
@@ -114,4 +116,5 @@ void CIsolinesPageModel::StoreDefaults(ChartSettings& settings, COLORREF) const 
     settings.isothermSettings.color = settings.isohumeSettings.color =
         settings.isochoreSettings.color = defaultLineColor;
     settings.isochoreSettings.densityLabels = 1;
+    settings.area.thinLabels = 1;
 }

@@ -7,7 +7,8 @@
 
 // The Isolines page: for the isotherms (step in deg C), the isohumes (step in percent) and
 // the isochores (step in m3/kg) whether they are drawn, their step with a spin of ten
-// positions, and their colour; and whether the isochores are labelled with the density. A
+// positions, and their colour; whether the isochores are labelled with the density; and
+// whether labels that would overlap another are left out. A
 // family's step, spin and colour apply only while it is drawn.
 class CIsolinesPageModel : public COptionsPage {
 public:
@@ -22,6 +23,8 @@ public:
     };
     Line lines[familyCount];
     bool densityLabels = true;
+    // Leave out the isoline labels that would overlap another label (on by default).
+    bool thinLabels = true;
 
     bool IsEnabled(Family family) const { return lines[family].visible; }
 
@@ -36,6 +39,6 @@ public:
     std::optional<FieldRefusal> Validate() const override;
     void Store(ChartSettings& settings) const override;
     // Isotherms every 2 deg C, isohumes every 10 %, isochores every 0.05 m3/kg, all drawn in
-    // grey, density labels on.
+    // grey, density labels on, overlapping labels left out.
     void StoreDefaults(ChartSettings& settings, COLORREF windowColor) const override;
 };

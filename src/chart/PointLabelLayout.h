@@ -1,0 +1,53 @@
+#pragma once
+
+#include "chart/DC.h"
+#include "chart/LabelBox.h"
+
+#include <vector>
+
+// Where the name labels of the air points go: each near its point, where it overlaps no
+// other label and no point's marker, and where there is room no process line either.
+//
+// A label is tried first where it has always stood, to the right of its point; it stays
+// there while that place overlaps no label placed before it and no marker, so that a chart
+// without a crowded spot looks as it did. Otherwise it takes the first of the places
+// around the point (right above, left, left above, above, below, right below, left below,
+// then the same twice as far off) that is free of labels, markers and lines; failing that,
+// the first free of labels and markers; and where nothing around is free, its first place.
+// Labels are placed in the order given, each against those before it, so the same chart
+// always gives the same places.
+class PointLabelLayout {
+public:
+    struct Label {
+        PagePoint anchor; // the point's page position
+        PageSize text;    // the text's extent
+        int height = 0;   // the font's height, which sets the distance from the point
+    };
+    struct Line {
+        PagePoint from;
+        PagePoint to;
+    };
+
+    // The markers and lines every label keeps clear of.
+    void AddMarker(const PageRect& marker) { markers.emplace_back(marker); }
+    void AddLine(PagePoint from, PagePoint to) { lines.push_back({from, to}); }
+
+    // The baseline-left origin of the label's text; the label's box is taken.
+    PagePoint Place(const Label& label);
+    // The boxes of the labels placed so far, in order.
+    const std::vector<LabelBox>& GetPlaced() const { return placed; }
+
+    // The box a text of the extent covers with its origin there: from a quarter of its
+    // height below the baseline to the rest above.
+    static LabelBox TextBox(PagePoint origin, PageSize text);
+    // The places tried, in order; the first is where the label has always stood.
+    static std::vector<PagePoint> Candidates(const Label& label);
+
+private:
+    bool OverlapsLabelOrMarker(const LabelBox& box) const;
+    bool CrossesLine(const LabelBox& box) const;
+
+    std::vector<LabelBox> markers;
+    std::vector<Line> lines;
+    std::vector<LabelBox> placed;
+};
