@@ -25,10 +25,10 @@ class CPsycharDoc;
 // of the zoom, the scroll position, the window size or the document copies it and draws
 // nothing again. Every hint that changes what is drawn starts a new picture.
 //
-// The mouse belongs to the view's mode machine (ChartInteraction): the view translates its
-// events into page points, shows the cursor the machine chooses, paints the machine's
-// overlay (the cursor isolines, the dragged point) over the kept picture and asks the
-// main frame for the context menu.
+// The mouse belongs to the view's current tool (ChartInteraction): the view translates its
+// events into page points, shows the cursor the tool chooses, paints the tool's overlay
+// (the cursor isolines, the dragged point, a rubber band) over the kept picture and asks
+// the main frame for the context menu.
 //
 // The view registers with its document for the hints and unregisters when destroyed; the
 // document must outlive the view.

@@ -15,7 +15,7 @@ enum class ViewCursor {
 // The user actions that the chart view records as one step of the undo history.
 enum class EditAction { MovePoint, NewPoint, EditPoint, DeleteObject, ChartStyle, NewProcess };
 
-// What the chart view's mode machine asks of the window that shows it.
+// What the chart view's tools ask of the window that shows it.
 class IChartViewHost {
 public:
     virtual ~IChartViewHost() = default;
