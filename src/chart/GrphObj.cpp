@@ -180,14 +180,6 @@ int CGrphObj::HitTest(PagePoint /*point*/) {
     return 0;
 }
 
-int CGrphObj::FillInfo(CPointsTreeView* /*view*/) {
-    return 1;
-}
-
-int CGrphObj::FillList(CProcessListView* /*view*/) {
-    return 1;
-}
-
 int CGrphObj::Recalc() {
     return 1;
 }

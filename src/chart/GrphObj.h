@@ -12,8 +12,6 @@
 
 class CGrphObj;
 class CObjectLayer;
-class CPointsTreeView;
-class CProcessListView;
 
 // A layer's objects in drawing order, owned by the layer; an object knows its position.
 using CObjectList = std::list<std::unique_ptr<CGrphObj>>;
@@ -108,8 +106,6 @@ public:
     virtual int BeginDrag();
     virtual int MoveTo(int x, int y);
     virtual int HitTest(PagePoint point);
-    virtual int FillInfo(CPointsTreeView* view);
-    virtual int FillList(CProcessListView* view);
     virtual int Recalc();
     virtual int Draw(CDC* dc, const PageRect& update);
     virtual int DragTo(int x, int y);

@@ -315,40 +315,6 @@ const PointTexts& CAirPoint::GetTexts() const {
     return texts ? *texts : none;
 }
 
-void CAirPoint::InsertParameterEntries(CPointsTreeView* view) {
-    const PointTexts& shown = FormatTexts();
-    const std::string* const entries[parameterEntryCount] = {&shown.pressure,   &shown.t,
-                                                             &shown.phi,        &shown.x,
-                                                             &shown.h,          &shown.v,
-                                                             &shown.density,    &shown.dewPoint,
-                                                             &shown.wetBulb,    &shown.pv,
-                                                             &shown.xSat,       &shown.fog,
-                                                             &shown.dryAirFlux, &shown.moistAirFlux,
-                                                             &shown.volumeFlux, &shown.state};
-    for (int i = 0; i < parameterEntryCount; ++i)
-        view->InsertEntry(treeItem, *entries[i], 2 + i, this);
-}
-
-int CAirPoint::FillInfo(CPointsTreeView* view) {
-    if (view == nullptr)
-        return 0;
-    const auto* owner = dynamic_cast<const CLayer*>(layer);
-    treeItem = view->InsertEntry(owner ? owner->GetTreeItem() : noTreeItem, name, 1, this);
-    if (!view->DefersParameterEntries(treeItem))
-        InsertParameterEntries(view);
-    view->EnsureVisible(treeItem);
-    return 1;
-}
-
-int CAirPoint::UpdateTreeEntry(CPointsTreeView* view) {
-    if (view == nullptr || treeItem == noTreeItem)
-        return 0;
-    view->DeleteChildren(treeItem);
-    if (!view->DefersParameterEntries(treeItem))
-        InsertParameterEntries(view);
-    return 1;
-}
-
 std::vector<std::string> CAirPoint::ReportBlock() const {
     const CPsycharDoc* document = GetDocument();
     if (document == nullptr)

@@ -3,7 +3,7 @@
 #include "chart/ChartSettings.h"
 #include "chart/GrphObj.h"
 #include "document/PointTexts.h"
-#include "document/PointsTreeView.h"
+#include "document/TreeItem.h"
 #include "thermo/Air.h"
 
 #include <array>
@@ -40,8 +40,6 @@ class CAirPoint : public CGrphObj {
 public:
     // At most this many isoline vertices are kept; further vertices are dropped.
     static constexpr int maxIsolineVertices = 5000;
-    // The parameter entries under a point's tree entry, images 2 to 17.
-    static constexpr int parameterEntryCount = 16;
 
     // An unnamed point (read from a file, or about to be named): counts in pointCounter.
     CAirPoint();
@@ -87,11 +85,6 @@ public:
     const PointTexts& FormatTexts();
     // The texts as formatted last; all empty before the first FormatTexts.
     const PointTexts& GetTexts() const;
-    // Formats the texts again and replaces the point's parameter entries in the tree (or
-    // leaves them to the tree until it opens the point).
-    int UpdateTreeEntry(CPointsTreeView* view);
-    // Formats the texts and inserts the sixteen parameter entries under the point's entry.
-    void InsertParameterEntries(CPointsTreeView* view);
 
     CAxisCrdSys* GetCoordSystem() const { return coordSystem; }
     std::uint16_t GetIsolineFlags() const { return isolineFlags; }
@@ -126,7 +119,6 @@ public:
     // Whether the page point lies closer than 1 mm to the point's page position (1) or
     // not (0).
     int HitTest(PagePoint point) override;
-    int FillInfo(CPointsTreeView* view) override;
     int Recalc() override;
     int Draw(CDC* dc, const PageRect& update) override;
     int DragTo(int x, int y) override;

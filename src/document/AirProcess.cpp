@@ -5,7 +5,6 @@
 #include "document/ActiveDocument.h"
 #include "document/AirPoint.h"
 #include "document/Layer.h"
-#include "document/ProcessListView.h"
 #include "document/PsycharDoc.h"
 #include "document/Report.h"
 #include "resources/NumberFormat.h"
@@ -359,26 +358,6 @@ void CAirProcess::BuildTexts(bool perSecondUnits) {
         t.notesText.clear();
         break;
     }
-}
-
-int CAirProcess::FillList(CProcessListView* view) {
-    if (view == nullptr || !HasPoints())
-        return 0;
-    const CPsycharDoc* document = GetDocument();
-    BuildTexts(document != nullptr && document->perSecondUnits != 0);
-    listIndex = view->GetItemCount();
-    const Texts& t = *texts;
-    const CProcessListView::RowTexts row{
-        t.nameText,        t.layerText,         t.typeText,           t.powerText,
-        t.initialFluxText, t.finalFluxText,     t.tempDifferenceText, t.moistureFluxText,
-        t.notesText,       t.sensiblePowerText, t.latentPowerText,    t.sensibleHeatRatioText};
-    view->InsertRow(listIndex, row, ListImage(layer != nullptr ? layer->GetColor() : 0), this);
-    return 1;
-}
-
-void CAirProcess::RemoveListRow(CProcessListView* list) const {
-    if (list != nullptr)
-        list->DeleteRow(listIndex);
 }
 
 std::vector<std::string> CAirProcess::ReportLines() const {

@@ -14,7 +14,6 @@
 #include <vector>
 
 class CAirPoint;
-class CProcessListView;
 class CPsycharDoc;
 
 // One air-handling process on the chart: a change of state from an inlet air point to an
@@ -98,6 +97,8 @@ public:
     void SetStartPoint(CAirPoint* point);
     // Whether all three references are set and the points' links refer to this process.
     bool IsLinked() const;
+    // Whether the start, second and end points are all set.
+    bool HasPoints() const;
     // Clears the links of the points to this process (outProcess of both inlets,
     // inProcess of the end). A link that refers to another process is left alone.
     void Unlink();
@@ -106,7 +107,6 @@ public:
     // dragged; a default state and (0, 0) before the first drag.
     const CAir& GetTrackState() const { return DragOrNone().trackState; }
     PagePoint GetEndPosition() const { return DragOrNone().endPosition; }
-    int GetListIndex() const { return listIndex; }
 
     // Dry-air mass flux times the enthalpy rise from start to end, kW: positive a heat
     // demand, negative a cooling demand. 0 for a mixing (the chamber exchanges no heat)
@@ -143,8 +143,6 @@ public:
 
     // The nine report lines of the texts as built last, labels in the current language.
     std::vector<std::string> ReportLines() const;
-    // Deletes the process list row at listIndex.
-    void RemoveListRow(CProcessListView* list) const;
     // The rubber band from the start point to trackLine: pen 0 solid, 10 wide, in the
     // object's colour, not-XOR so that drawing it twice erases it.
     void DrawTrackLine(CDC* dc);
@@ -175,8 +173,6 @@ public:
     ReportPart MakeReportPart(bool perSecondUnits) override;
     // Whether the page point lies on the process line (1) or not (0).
     int HitTest(PagePoint point) override;
-    // Rebuilds the texts with the document's units and appends the process's row.
-    int FillList(CProcessListView* view) override;
     // Lines from both inlets to the end with a solid pen 5 wide in the layer's colour
     // (normal state) or the colour of the draw state. Nothing without the three points or
     // while hidden; returns 0 then.
@@ -242,7 +238,6 @@ private:
     // Points startPoint->outProcess, secondPoint->outProcess and endPoint->inProcess at
     // this process. Needs the three references.
     void WriteLinks();
-    bool HasPoints() const;
 
     CAirPoint* startPoint = nullptr;
     CAirPoint* secondPoint = nullptr;
@@ -253,7 +248,6 @@ private:
     std::string fogFreeName;
     std::unique_ptr<RoomInputs> roomInputs; // held apart: few processes have them
     ProcessType type{};                     // 0 until a type is given or loaded
-    int listIndex = 0;                      // row of the process list when the row was inserted
     // Made when the end is first dragged, and by the first BuildTexts: most processes of a
     // big document are never dragged, and a text command needs the texts of few.
     std::unique_ptr<Drag> drag;

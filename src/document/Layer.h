@@ -3,7 +3,7 @@
 #include "archive/Serializable.h"
 #include "chart/GrphObj.h"
 #include "chart/ObjectLayer.h"
-#include "document/PointsTreeView.h"
+#include "document/TreeItem.h"
 
 #include <list>
 #include <memory>

@@ -145,8 +145,6 @@ TEST(GrphObjTest, BaseOperationsReturnTheirFixedResults) {
     EXPECT_EQ(object.UpdateLinked(), 0);
     EXPECT_EQ(object.MoveTo(1, 2), 1);
     EXPECT_EQ(object.HitTest({1, 2}), 0);
-    EXPECT_EQ(object.FillInfo(nullptr), 1);
-    EXPECT_EQ(object.FillList(nullptr), 1);
     EXPECT_EQ(object.Recalc(), 1);
     EXPECT_EQ(object.Draw(&dc, {0, 100, 100, 0}), 1);
     EXPECT_EQ(object.DragTo(1, 2), 1);

@@ -386,41 +386,6 @@ TEST_F(AirPointTest, MoveStateToKeepsThePointsOwnSettings) {
     ASSERT_EQ(point->GetIsolineRuns().size(), 1u);
 }
 
-TEST_F(AirPointTest, FillInfoInsertsThePointAndItsSixteenParameters) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
-    FakePointsTree tree;
-    CLayer* layer = document->GetActiveLayer();
-    layer->SetTreeItem(tree.InsertEntry(noTreeItem, layer->GetName(), 0, layer));
-    ASSERT_EQ(point->FillInfo(&tree), 1);
-
-    const auto points = tree.ChildrenOf(layer->GetTreeItem());
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].text, "P1");
-    EXPECT_EQ(points[0].image, 1);
-    EXPECT_EQ(points[0].item, point);
-    const auto entries = tree.ChildrenOf(point->GetTreeItem());
-    ASSERT_EQ(entries.size(), 16u);
-    const std::vector<std::string> expected = {
-        "= 1000 hPa",    "= 20.1 st.C",   "= 67.3 %",       "= 0.0100 kg/kg",
-        "= 45.6 kJ/kg",  "= 0.85 m3/kg",  "= 1.18 kg/m3",   "= 13.8 st.C",
-        "= 16.2 st.C",   "= 1583 Pa",     entries[10].text, "= 0.0000 kg/kg",
-        "= 3600.0 kg/h", "= 3636.0 kg/h", entries[14].text, "Not saturated"};
-    for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(entries[i].text, expected[i]) << i;
-        EXPECT_EQ(entries[i].image, 2 + i);
-        EXPECT_EQ(entries[i].item, point);
-    }
-    EXPECT_EQ(tree.GetVisibleRequests().back(), point->GetTreeItem());
-
-    // Updating the entry after the units changed replaces the sixteen children.
-    document->ToggleUnits();
-    ASSERT_EQ(point->UpdateTreeEntry(&tree), 1);
-    const auto updated = tree.ChildrenOf(point->GetTreeItem());
-    ASSERT_EQ(updated.size(), 16u);
-    EXPECT_EQ(updated[12].text, "= 1.0000 kg/s");
-    EXPECT_EQ(tree.Size(), 18u);
-}
-
 TEST_F(AirPointTest, ReportBlockHasSeventeenLines) {
     CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
     const std::vector<std::string> lines = point->ReportBlock();

@@ -1,10 +1,10 @@
 #include "document/AirProcess.h"
 
 #include "AirProcessFixture.h"
-#include "document/ProcessListView.h"
 #include "document/Report.h"
 #include "resources/StringIds.h"
 #include "support/ScopedLanguage.h"
+#include "ui/logic/ProcessListView.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +17,6 @@ namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-
-// A process list that keeps its rows.
-class FakeProcessList : public CProcessListView {
-public:
-    struct Row {
-        RowTexts texts;
-        int image;
-        CSerializable* item;
-    };
-
-    int GetItemCount() const override { return static_cast<int>(rows.size()); }
-    void InsertRow(int index, const RowTexts& texts, int image, CSerializable* item) override {
-        rows.insert(rows.begin() + index, Row{texts, image, item});
-    }
-    void DeleteRow(int index) override {
-        if (index >= 0 && index < GetItemCount())
-            rows.erase(rows.begin() + index);
-    }
-
-    std::vector<Row> rows;
-};
 
 } // namespace
 
@@ -362,44 +341,4 @@ TEST_F(AirProcessTest, ReportLabelsFollowTheLanguage) {
     EXPECT_EQ(lines[2], "                Typ przemiany: Heating");
     EXPECT_EQ(lines[3], "                Zapotrzebowanie mocy = " + heating->GetPowerText());
     EXPECT_EQ(lines[8], "                Uwaga: ");
-}
-
-TEST_F(AirProcessTest, FillListAppendsTheRowWithTheDocumentsUnits) {
-    layer->SetColor(RGB(0, 128, 0));
-    CAirPoint* p1 = AddPoint("P1", 0.01, 20.0, 2.0);
-    CAirPoint* p2 = AddPoint("P2", 0.01, 30.0, 2.0);
-    CAirPoint* p3 = AddPoint("P3", 0.012, 15.0, 2.0);
-    CAirProcess* heating = AddProcess(ProcessType::Heating, p1, p2, 10.0);
-    CAirProcess* polytropic = AddProcess(ProcessType::Polytropic, p2, p3, -3000.0, -15.0);
-
-    FakeProcessList list;
-    EXPECT_EQ(heating->FillList(&list), 1);
-    document.perSecondUnits = 1;
-    EXPECT_EQ(polytropic->FillList(&list), 1);
-
-    ASSERT_EQ(list.rows.size(), 2u);
-    EXPECT_EQ(heating->GetListIndex(), 0);
-    EXPECT_EQ(polytropic->GetListIndex(), 1);
-    const CProcessListView::RowTexts heatingRow{
-        "P1->P2",    "Layer1",   "Heating", "20.5 kW", "6155.1 m3/h", "6365.0 m3/h",
-        "10.0 st.C", "0.0 kg/h", "",        "20.5 kW", "0.0 kW",      "1.00"};
-    EXPECT_EQ(list.rows[0].texts, heatingRow);
-    EXPECT_EQ(list.rows[0].image, 2);
-    EXPECT_EQ(list.rows[0].item, heating);
-    EXPECT_EQ(list.rows[1].texts[0], "P2->P3");
-    EXPECT_EQ(list.rows[1].texts[4], "1.7681 m3/s");
-    EXPECT_EQ(list.rows[1].texts[7], polytropic->GetMoistureFluxText());
-    EXPECT_EQ(list.rows[1].texts[8], "dI/dx = -3000.0 kJ/kg");
-    EXPECT_EQ(list.rows[1].item, polytropic);
-
-    heating->RemoveListRow(&list);
-    ASSERT_EQ(list.rows.size(), 1u);
-    EXPECT_EQ(list.rows[0].item, polytropic);
-}
-
-TEST_F(AirProcessTest, FillListWithoutPointsAddsNoRow) {
-    CAirProcess process(ProcessType::Heating);
-    FakeProcessList list;
-    EXPECT_EQ(process.FillList(&list), 0);
-    EXPECT_TRUE(list.rows.empty());
 }

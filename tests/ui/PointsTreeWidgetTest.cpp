@@ -1,6 +1,7 @@
 #include "ui/panes/PointsTreeWidget.h"
 
 #include "PaneDocument.h"
+#include "ui/logic/PointsTreeRows.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -79,7 +80,7 @@ void PointsTreeWidgetTest::FillsTheShownLayersWithPointsAndParameters() {
     QCOMPARE(ChildTexts(pointEntry), ParameterTexts(*p1));
     QCOMPARE(pointEntry->child(0)->text(0), QString("= 1000 hPa"));
     QCOMPARE(pointEntry->child(1)->text(0), QString("= 25.0 st.C"));
-    for (int i = 0; i < CAirPoint::parameterEntryCount; ++i) {
+    for (int i = 0; i < parameterEntryCount; ++i) {
         QCOMPARE(CPointsTreeWidget::EntryImage(pointEntry->child(i)), 2 + i);
         QCOMPARE(CPointsTreeWidget::EntryObject(pointEntry->child(i)), p1);
         QVERIFY(!pointEntry->child(i)->icon(0).isNull());
@@ -121,8 +122,8 @@ void PointsTreeWidgetTest::ClosedPointsMakeTheirParameterEntriesWhenOpened() {
     const TreeItem extra = tree.InsertEntry(point->GetTreeItem(), "= extra", 2, point);
     QCOMPARE(entry->childCount(), 0);
     tree.EnsureVisible(extra);
-    QCOMPARE(entry->childCount(), CAirPoint::parameterEntryCount + 1);
-    QCOMPARE(entry->child(CAirPoint::parameterEntryCount)->text(0), QString("= extra"));
+    QCOMPARE(entry->childCount(), parameterEntryCount + 1);
+    QCOMPARE(entry->child(parameterEntryCount)->text(0), QString("= extra"));
     QVERIFY(entry->isExpanded());
 }
 

@@ -5,6 +5,7 @@
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "ui/controls/Icons.h"
+#include "ui/logic/PointsTreeRows.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -118,7 +119,7 @@ void CPointsTreeWidget::MakeWaitingChildren(QTreeWidgetItem* entry) {
         if (auto* point = dynamic_cast<CAirPoint*>(EntryObject(entry))) {
             const QScopedValueRollback<const QTreeWidgetItem*> scope(opening, entry);
             point->SetTreeItem(entry->data(0, handleRole).value<qulonglong>());
-            point->InsertParameterEntries(this);
+            InsertParameterEntries(*point, this);
         }
         entry->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
     }
@@ -268,7 +269,7 @@ void CPointsTreeWidget::FillLayer(CLayer& layer) {
         const QScopedValueRollback<bool> layerScope(fillingLayer, true);
         lastVisibleRequest = noTreeItem;
         layer.SetTreeItem(InsertEntry(noTreeItem, layer.GetName(), 0, &layer));
-        layer.ForEachObject([this](CLayer&, CGrphObj& object) { object.FillInfo(this); });
+        layer.ForEachObject([this](CLayer&, CGrphObj& object) { FillInfo(object, this); });
     }
     EnsureVisible(lastVisibleRequest);
 }
@@ -283,7 +284,7 @@ void CPointsTreeWidget::OnObjectAdded(CSerializable* object) {
         return; // the layer is not shown here
     layer->SetTreeItem(layerEntry->data(0, handleRole).value<qulonglong>());
     const QScopedValueRollback<bool> scope(filling, true);
-    added->FillInfo(this);
+    FillInfo(*added, this);
 }
 
 void CPointsTreeWidget::OnPointChanged(CSerializable* object) {
@@ -292,7 +293,7 @@ void CPointsTreeWidget::OnPointChanged(CSerializable* object) {
     if (entry == nullptr)
         return;
     point->SetTreeItem(entry->data(0, handleRole).value<qulonglong>());
-    point->UpdateTreeEntry(this);
+    UpdateTreeEntry(*point, this);
 }
 
 void CPointsTreeWidget::OnObjectSelected(CSerializable* object) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/DocumentView.h"
-#include "document/PointsTreeView.h"
+#include "ui/logic/PointsTreeView.h"
 
 #include <QTreeWidget>
 

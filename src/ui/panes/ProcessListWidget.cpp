@@ -7,6 +7,7 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/controls/Icons.h"
+#include "ui/logic/ProcessListRows.h"
 
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -184,7 +185,7 @@ void CProcessListWidget::Rebuild() {
         contentWidths.clear();
         document.ForEachLayer([this](CLayer& layer) {
             if (document.ShowsUserLayer(layer))
-                layer.ForEachObject([this](CLayer&, CGrphObj& object) { object.FillList(this); });
+                layer.ForEachObject([this](CLayer&, CGrphObj& object) { FillList(object, this); });
         });
     }
     FitColumns();
@@ -198,7 +199,7 @@ void CProcessListWidget::OnObjectAdded(CSerializable* object) {
     if (layer == nullptr || !document.ShowsUserLayer(*layer))
         return;
     const int count = GetItemCount();
-    added->FillList(this);
+    FillList(*added, this);
     if (GetItemCount() != count) {
         SortByLayer();
         FitColumns();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/DocumentView.h"
-#include "document/ProcessListView.h"
+#include "ui/logic/ProcessListView.h"
 
 #include <QTreeWidget>
 

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include "document/TreeItem.h"
+
 #include <string_view>
 
 class CSerializable;
 
-// A handle of an entry of the points tree; noTreeItem stands for none (and, as a parent,
-// for the root level).
-using TreeItem = std::uint64_t;
-constexpr TreeItem noTreeItem = 0;
-
-// What the chart objects need of the points tree: the widget implements it, tests fake it.
+// What the rows of the points tree need of it (PointsTreeRows): the widget implements it,
+// tests fake it.
 // The tree holds one root entry per shown user layer, an entry per point under its layer
 // and the point's sixteen parameter entries under the point.
 class CPointsTreeView {
@@ -25,8 +22,8 @@ public:
     virtual void EnsureVisible(TreeItem entry) = 0;
     // Whether the point entry's parameter entries are left to the tree: a tree that makes
     // them only when the point is opened answers true for a closed entry, remembers it and
-    // asks the point (CAirPoint::InsertParameterEntries) when it opens. On false the point
-    // inserts them at once.
+    // asks for them (InsertParameterEntries) when it opens. On false they are
+    // inserted at once.
     virtual bool DefersParameterEntries(TreeItem /*pointEntry*/) { return false; }
 
 protected:

@@ -7,8 +7,8 @@
 
 class CSerializable;
 
-// What the air processes need of the process list: the widget implements it, tests fake
-// it. One row per process, twelve columns.
+// What the rows of the process list need of it (ProcessListRows): the widget implements it,
+// tests fake it. One row per process, twelve columns.
 class CProcessListView {
 public:
     static constexpr int columnCount = 12;
