@@ -7,7 +7,10 @@
 #include "document/PsycharDoc.h"
 #include "document/Report.h"
 
+#include <cstddef>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -30,8 +33,20 @@ void Run(const Arguments& arguments, std::ostream& out) {
     const std::unique_ptr<CPsycharDoc> document =
         OpenChartFile(arguments.GetPositional().front()).document;
     document->perSecondUnits = arguments.HasFlag("--per-second") ? 1 : 0;
-    const char* const lineEnd = arguments.HasFlag("--crlf") ? "\r\n" : "\n";
-    WriteReport(*document, [&out, lineEnd](const std::string& line) { out << line << lineEnd; });
+    const std::string_view lineEnd = arguments.HasFlag("--crlf") ? "\r\n" : "\n";
+    // The lines gather in one buffer, reused, and go to the stream a block at a time.
+    constexpr std::size_t blockSize = 1 << 16;
+    std::string block;
+    block.reserve(blockSize + 4096);
+    WriteReport(*document, [&](const std::string& line) {
+        block += line;
+        block += lineEnd;
+        if (block.size() >= blockSize) {
+            out.write(block.data(), static_cast<std::streamsize>(block.size()));
+            block.clear();
+        }
+    });
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
 }
 
 } // namespace
