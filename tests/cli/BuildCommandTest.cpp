@@ -349,6 +349,34 @@ TEST_F(BuildCommandTest, TheFirstSaveOfABuiltDocumentKeepsItsBytes) {
     }
 }
 
+// A fog removing in winter: outdoor air mixed with warm exhaust into ice fog. With
+// saturation over ice the fog-free point is saturated over ice at its temperature, drier
+// than the classic model's point saturated over water.
+TEST_F(BuildCommandTest, AFogRemovingInWinterLeavesAirSaturatedOverIce) {
+    const std::string layers =
+        R"("layers": [{"name": "Layer1", "points": [
+              {"name": "O", "t": -20, "x": 0.0005, "dryAirFlux": 4.0},
+              {"name": "E", "t": 22, "x": 0.0104, "dryAirFlux": 1.0}],
+            "processes": [{"type": "mixing", "start": "O", "second": "E", "end": "M",
+                           "factor": "fromFluxes", "removeFog": true, "fogFreeName": "F"}]}])";
+    double fogFreeX[2] = {0, 0};
+    for (const bool overIce : {false, true}) {
+        SCOPED_TRACE(overIce);
+        const std::string description = std::string("{\"saturationOverIce\": ") +
+                                        (overIce ? "true" : "false") + ", " + layers + "}";
+        document_ = Open(BuiltChartFile(overIce ? "ice.hxc" : "water.hxc", description));
+        const CAir& mixture = Point("M").air;
+        const CAir& fogFree = Point("F").air;
+        EXPECT_EQ(mixture.state, 2);
+        EXPECT_LT(mixture.t, 0);
+        EXPECT_EQ(fogFree.SaturationOverIce(), overIce);
+        EXPECT_NEAR(fogFree.x, fogFree.HumidityRatio(fogFree.t, 1), 1e-9);
+        EXPECT_NEAR(fogFree.phi, 1, 1e-6);
+        fogFreeX[overIce] = fogFree.x;
+    }
+    EXPECT_LT(fogFreeX[1], fogFreeX[0] - 1e-4);
+}
+
 TEST_F(BuildCommandTest, BadDescriptionsNameTheirEntryAndWriteNothing) {
     const std::string layer = R"({"layers": [{"name": "L", "points": [)";
     const std::string s = R"({"name": "S", "t": 30, "x": 0.012})";
