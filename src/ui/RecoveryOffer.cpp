@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -58,10 +59,68 @@ bool TitleInUse(CMainFrame& frame, const QString& title, const CPsycharDoc* besi
     return false;
 }
 
-bool Restore(CMainFrame& frame, CAutosave& autosave, CRecoveryStore::LeftOver& leftOver,
-             const CPsycharDoc* untouched) {
+// The windows of the open documents that show the file; those of documents with changes of
+// their own apart.
+struct WindowsOfFile {
+    std::vector<CChildFrame*> unmodified;
+    std::vector<CChildFrame*> modified;
+};
+
+WindowsOfFile WindowsShowing(CMainFrame& frame, const QString& path) {
+    WindowsOfFile windows;
+    if (path.isEmpty())
+        return windows;
+    for (const auto& open : frame.GetDocuments()) {
+        if (open->GetPathName().empty() ||
+            QFileInfo(QString::fromStdString(open->GetPathName())) != QFileInfo(path))
+            continue;
+        for (CChildFrame* window : frame.GetFramesOf(open.get()))
+            (open->IsModified() ? windows.modified : windows.unmodified).push_back(window);
+    }
+    return windows;
+}
+
+// Whether the user keeps the restored work in the place of an open document of the same
+// file that has changes of its own; otherwise the restored work is discarded.
+bool KeepRestoredOverOpen(CMainFrame& frame, const QString& path) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(LoadString(IDS_APP_TITLE)),
+                    Translate("The file %1 is already open, with changes of its own that are not "
+                              "saved.\n\nKeep the restored work in its place (the open "
+                              "document's changes are lost), or keep the open document (the "
+                              "restored work is discarded)?")
+                        .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Yes | QMessageBox::No, &frame);
+    box.button(QMessageBox::Yes)->setText(Translate("Keep Restored Work"));
+    box.button(QMessageBox::No)->setText(Translate("Keep Open Document"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+// Closes the windows without a question: what they show has been decided on.
+void CloseWindows(const std::vector<CChildFrame*>& windows) {
+    for (CChildFrame* window : windows) {
+        window->canClose = nullptr;
+        window->close();
+    }
+}
+
+enum class Restoring { Restored, Declined, Failed };
+
+Restoring Restore(CMainFrame& frame, CAutosave& autosave, CRecoveryStore::LeftOver& leftOver,
+                  const CPsycharDoc* untouched) {
     CPsycharDoc& document = *leftOver.document;
     const RecoveryInfo& info = leftOver.info;
+    // A window that shows the file unmodified makes way: beside the restored work it would
+    // only hold the state that work replaces. One with changes of its own (work restored
+    // before, of another run) goes only if the user keeps this work instead: one file is
+    // never open in two documents.
+    WindowsOfFile showing = WindowsShowing(frame, info.path);
+    if (!showing.modified.empty()) {
+        if (!KeepRestoredOverOpen(frame, info.path))
+            return Restoring::Declined;
+        showing.unmodified.insert(showing.unmodified.end(), showing.modified.begin(),
+                                  showing.modified.end());
+    }
     if (info.path.isEmpty()) {
         // A document never saved keeps its title unless an open one has it (work of two
         // runs, or a new document of this one): then it takes a new document's title.
@@ -73,22 +132,12 @@ bool Restore(CMainFrame& frame, CAutosave& autosave, CRecoveryStore::LeftOver& l
         document.SetTitle(QFileInfo(info.path).completeBaseName().toStdString());
     }
     document.SetModifiedFlag(true);
-    // A window that shows the file unmodified makes way: beside the restored work it would
-    // only hold the state that work replaces.
-    std::vector<CChildFrame*> stale;
-    if (!info.path.isEmpty())
-        for (const auto& open : frame.GetDocuments())
-            if (!open->IsModified() && !open->GetPathName().empty() &&
-                QFileInfo(QString::fromStdString(open->GetPathName())) == QFileInfo(info.path))
-                for (CChildFrame* window : frame.GetFramesOf(open.get()))
-                    stale.push_back(window);
     frame.AddDocument(std::move(leftOver.document));
-    for (CChildFrame* window : stale)
-        window->close();
+    CloseWindows(showing.unmodified);
     DocumentHistory::Of(document).ForgetSavedState();
     frame.UpdateTitles(document);
     // Kept under this run before the old file goes.
-    return autosave.Save(document);
+    return autosave.Save(document) ? Restoring::Restored : Restoring::Failed;
 }
 
 } // namespace
@@ -110,12 +159,12 @@ int OfferRecovery(CMainFrame& frame, CRecoveryStore& store, CAutosave& autosave,
     for (std::size_t index = 0; index < found.documents.size(); ++index) {
         CRecoveryStore::LeftOver& leftOver = found.documents[index];
         const bool wanted = index < answer->size() && (*answer)[index];
-        if (!wanted) {
+        const Restoring restoring =
+            wanted ? Restore(frame, autosave, leftOver, untouched) : Restoring::Declined;
+        if (restoring != Restoring::Failed)
             store.Discard(leftOver);
-        } else if (Restore(frame, autosave, leftOver, untouched)) {
-            store.Discard(leftOver);
+        if (restoring == Restoring::Restored)
             ++restored;
-        }
     }
     if (restored > 0 && untouched)
         for (CChildFrame* window : frame.GetFramesOf(untouched))

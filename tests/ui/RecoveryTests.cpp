@@ -137,7 +137,7 @@ private slots:
     void UnreadableRecoveryFileIsReportedAndKeptAside();
     void LaterKeepsTheWorkAndDeclinedWorkIsDiscarded();
     void RestoredDocumentsNeverSavedAreToldApart();
-    void RestoredWorkTakesThePlaceOfItsFileOpenUnmodified();
+    void RestoredWorkTakesThePlaceOfItsFileOrAsksWhichToKeep();
     void DialogListsTheDocumentsChecked();
     void DialogShowsWhenEveryDocumentWasKeptBesideALongPath();
 
@@ -498,52 +498,73 @@ void RecoveryTests::RestoredDocumentsNeverSavedAreToldApart() {
     QCOMPARE(QSet<QString>(titles.begin(), titles.end()).size(), 4);
 }
 
-void RecoveryTests::RestoredWorkTakesThePlaceOfItsFileOpenUnmodified() {
+void RecoveryTests::RestoredWorkTakesThePlaceOfItsFileOrAsksWhichToKeep() {
     // The editor started on its files, one of them then changed; the work of a crashed run
-    // on both is restored.
-    const QString recovery = PathOf("recovery");
-    QVERIFY(QDir().mkpath(recovery));
-    const QString untouchedFile = SavedChart("untouched.hxc");
-    const QString changedFile = SavedChart("changed.hxc");
-    const QString left = QUuid::createUuid().toString(QUuid::Id128);
-    CPsycharDoc work;
-    work.NewDocument();
-    work.AddPoint(0.010, 50.0, "Work", 0);
-    const Bytes workBytes = TakeDocumentSnapshot(work);
-    for (const auto& [number, file] : {std::pair{1, untouchedFile}, std::pair{2, changedFile}}) {
-        const QString name = recovery + "/" + left + "-" + QString::number(number);
-        WriteFile(name + ".hxc", QByteArray(reinterpret_cast<const char*>(workBytes.data()),
-                                            static_cast<qsizetype>(workBytes.size())));
-        WriteFile(name + ".json", QStringLiteral(R"({"title": "%1", "path": "%2"})")
-                                      .arg(QFileInfo(file).completeBaseName(), file)
-                                      .toUtf8());
-    }
-
-    ShownMainFrame editor(QSize(1000, 700));
-    CMainFrame& frame = editor.frame;
-    QVERIFY(frame.OpenDocumentFile(untouchedFile));
-    CChildFrame* changed = frame.OpenDocumentFile(changedFile);
-    QVERIFY(changed);
-    AddPointAsAnEdit(changed->GetDocument(), "Changed here");
-    CRecoveryStore store(recovery);
-    CAutosave autosave(frame, store);
-    QCOMPARE(OfferRecovery(frame, store, autosave,
-                           [](const auto&) {
-                               return std::optional<std::vector<bool>>({true, true});
-                           }),
-             2);
-
-    // The unmodified window went; the changed one stays beside the work restored on it.
-    QTRY_COMPARE(frame.GetDocuments().size(), std::size_t{3});
-    int showingUntouched = 0;
-    for (const auto& document : frame.GetDocuments()) {
-        QVERIFY(document->IsModified());
-        if (QString::fromStdString(document->GetPathName()) == untouchedFile) {
-            ++showingUntouched;
-            QCOMPARE(TakeDocumentSnapshot(*document), workBytes);
+    // on both is restored. The unmodified window makes way at once; for the changed one the
+    // user chooses which work to keep, and one file is never open twice.
+    struct Case {
+        QMessageBox::StandardButton answer;
+        bool restoredKept;
+    };
+    for (const Case c : {Case{QMessageBox::Yes, true}, Case{QMessageBox::No, false}}) {
+        QTemporaryDir caseFolder;
+        const auto pathOf = [&](const QString& name) { return caseFolder.filePath(name); };
+        const QString recovery = pathOf("recovery");
+        QVERIFY(QDir().mkpath(recovery));
+        const QString untouchedFile = pathOf("untouched.hxc");
+        const QString changedFile = pathOf("changed.hxc");
+        for (const QString& file : {untouchedFile, changedFile})
+            QVERIFY(QFile::copy(SavedChart("saved.hxc"), file));
+        const QString left = QUuid::createUuid().toString(QUuid::Id128);
+        CPsycharDoc work;
+        work.NewDocument();
+        work.AddPoint(0.010, 50.0, "Work", 0);
+        const Bytes workBytes = TakeDocumentSnapshot(work);
+        for (const auto& [number, file] :
+             {std::pair{1, untouchedFile}, std::pair{2, changedFile}}) {
+            const QString name = recovery + "/" + left + "-" + QString::number(number);
+            WriteFile(name + ".hxc", QByteArray(reinterpret_cast<const char*>(workBytes.data()),
+                                                static_cast<qsizetype>(workBytes.size())));
+            WriteFile(name + ".json", QStringLiteral(R"({"title": "%1", "path": "%2"})")
+                                          .arg(QFileInfo(file).completeBaseName(), file)
+                                          .toUtf8());
         }
+
+        ShownMainFrame editor(QSize(1000, 700));
+        CMainFrame& frame = editor.frame;
+        QVERIFY(frame.OpenDocumentFile(untouchedFile));
+        CChildFrame* changed = frame.OpenDocumentFile(changedFile);
+        QVERIFY(changed);
+        AddPointAsAnEdit(changed->GetDocument(), "Changed here");
+        const Bytes changedBytes = TakeDocumentSnapshot(changed->GetDocument());
+        CRecoveryStore store(recovery);
+        CAutosave autosave(frame, store);
+        MessageBoxAnswer choice(c.answer);
+        QCOMPARE(OfferRecovery(frame, store, autosave,
+                               [](const auto&) {
+                                   return std::optional<std::vector<bool>>({true, true});
+                               }),
+                 c.restoredKept ? 2 : 1);
+        QVERIFY(choice.shown);
+        QCOMPARE(choice.text, "The file " + QDir::toNativeSeparators(changedFile) +
+                                  " is already open, with changes of its own that are not "
+                                  "saved.\n\nKeep the restored work in its place (the open "
+                                  "document's changes are lost), or keep the open document "
+                                  "(the restored work is discarded)?");
+
+        // One document for each file, holding the work kept.
+        QTRY_COMPARE(frame.GetDocuments().size(), std::size_t{2});
+        QTRY_COMPARE(frame.GetChildFrames().size(), std::size_t{2});
+        for (const auto& document : frame.GetDocuments()) {
+            QVERIFY(document->IsModified());
+            const QString path = QString::fromStdString(document->GetPathName());
+            const bool restored = path == untouchedFile || c.restoredKept;
+            QCOMPARE(TakeDocumentSnapshot(*document), restored ? workBytes : changedBytes);
+        }
+        // The work not kept is not offered again.
+        for (const QString& file : FilesIn(recovery))
+            QVERIFY2(!file.startsWith(left), qPrintable(file));
     }
-    QCOMPARE(showingUntouched, 1);
 }
 
 void RecoveryTests::DialogListsTheDocumentsChecked() {

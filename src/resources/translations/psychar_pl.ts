@@ -777,6 +777,22 @@ Przywróć otwiera zaznaczone dokumenty (zapisz każdy tam, gdzie jego miejsce),
 
 %1</translation>
     </message>
+    <message>
+        <source>The file %1 is already open, with changes of its own that are not saved.
+
+Keep the restored work in its place (the open document&apos;s changes are lost), or keep the open document (the restored work is discarded)?</source>
+        <translation>Plik %1 jest już otwarty i ma własne niezapisane zmiany.
+
+Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadną) czy zachować otwarty dokument (odzyskana praca zostanie odrzucona)?</translation>
+    </message>
+    <message>
+        <source>Keep Restored Work</source>
+        <translation>Zachowaj odzyskaną pracę</translation>
+    </message>
+    <message>
+        <source>Keep Open Document</source>
+        <translation>Zachowaj otwarty dokument</translation>
+    </message>
 </context>
 <context>
     <name>DocumentHistory</name>
