@@ -41,6 +41,7 @@ ChartInteraction::~ChartInteraction() = default;
 void ChartInteraction::Use(std::unique_ptr<ChartTool> next) {
     commandTool = std::move(next);
     tool = commandTool.get();
+    tool->Enter();
 }
 
 void ChartInteraction::UseIdle() {
@@ -159,7 +160,6 @@ void ChartInteraction::OnSelectObject() {
         from == ViewMode::PlacePointMode) {
         if (from == ViewMode::ZoomMode)
             context.Host().DropZoomTool();
-        context.RemoveCursorAndClearPanel();
         Use(std::make_unique<SelectTool>(context));
         return;
     }
@@ -339,7 +339,6 @@ void ChartInteraction::OnCreateProcess(ProcessType type) {
     const std::optional<PendingProcess> prepared = RunCreationDialog(type, endName);
     if (!prepared)
         return;
-    context.Unhighlight();
     const std::uint16_t flags = context.Document().settings.pointSettings.isolineFlags;
     if (type == ProcessType::Mixing)
         Use(std::make_unique<MixingTool>(context, *prepared, endName, flags));
@@ -353,6 +352,5 @@ void ChartInteraction::OnRoomProcess() {
     RoomProcessDlgModel model(settings.pressure, ProposePointName(), settings.saturationOverIce);
     if (!processDialogs.RunRoomProcessDialog(model))
         return;
-    context.Unhighlight();
     Use(std::make_unique<RoomInletTool>(context, model.Result(), settings.isolineFlags));
 }

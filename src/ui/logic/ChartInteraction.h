@@ -129,7 +129,7 @@ public:
     CAirProcess* GetNewProcess() const;
 
 private:
-    // The tool of a command takes over; the previous tool is gone.
+    // The tool of a command takes over and enters; the previous tool is gone.
     void Use(std::unique_ptr<ChartTool> commandTool);
     void UseIdle();
     // Before a creation dialog: a drag in progress ends, the zoom tool goes; a prepared

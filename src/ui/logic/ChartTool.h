@@ -18,6 +18,8 @@ public:
 
     // What the tool is doing now: the mode the command states and the help read.
     virtual ViewMode Mode() const = 0;
+    // A command made it the view's tool.
+    virtual void Enter() {}
     // Before a command swaps the tool or opens its dialog: a drag in progress ends as a
     // release would, a process being built is dropped, the highlight goes.
     virtual void Leave() = 0;

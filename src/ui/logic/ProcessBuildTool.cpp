@@ -28,6 +28,10 @@ std::string ProcessBuildTool::GuideSection() const {
     return ProcessKindSection(static_cast<ProcessType>(pendingProcess.type));
 }
 
+void ProcessBuildTool::Enter() {
+    context.Unhighlight();
+}
+
 void ProcessBuildTool::Leave() {
     Abandon();
 }

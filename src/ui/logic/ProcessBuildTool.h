@@ -29,6 +29,8 @@ public:
     ProcessBuildTool& operator=(const ProcessBuildTool&) = delete;
 
     ViewMode Mode() const override;
+    // The highlight of the previous tool goes; the start point gets its own.
+    void Enter() override;
     void Leave() override;
     std::optional<ViewCursor> Cursor() const override;
     void Move(PagePoint point, bool leftButtonDown) override;

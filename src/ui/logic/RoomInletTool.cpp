@@ -13,6 +13,10 @@ RoomInletTool::RoomInletTool(ChartToolContext& toolContext, const RoomProcessReq
     : context(toolContext), room(request), pendingFlags(isolineFlags),
       typeName(CAirProcess::TypeName(ProcessType::Polytropic, 0)) {}
 
+void RoomInletTool::Enter() {
+    context.Unhighlight();
+}
+
 void RoomInletTool::Leave() {
     context.Unhighlight();
     context.ReturnToIdle();

@@ -18,6 +18,8 @@ public:
                   std::uint16_t isolineFlags);
 
     ViewMode Mode() const override { return ViewMode::AwaitRoomInletMode; }
+    // The highlight of the previous tool goes; the inlet gets its own.
+    void Enter() override;
     void Leave() override;
     std::optional<ViewCursor> Cursor() const override;
     void Move(PagePoint point, bool leftButtonDown) override;

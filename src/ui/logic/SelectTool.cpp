@@ -20,6 +20,10 @@ ViewMode SelectTool::Mode() const {
     return phase == Phase::Move ? ViewMode::MoveMode : ViewMode::SelectMode;
 }
 
+void SelectTool::Enter() {
+    context.RemoveCursorAndClearPanel();
+}
+
 void SelectTool::Leave() {
     EndDrag();
     context.Unhighlight();

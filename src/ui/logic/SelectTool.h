@@ -19,6 +19,9 @@ public:
     SelectTool& operator=(const SelectTool&) = delete;
 
     ViewMode Mode() const override;
+    // Select mode shows no cursor isolines: they go, and the panel no longer shows the state
+    // that was under them.
+    void Enter() override;
     void Leave() override;
     std::optional<ViewCursor> Cursor() const override;
     void Move(PagePoint point, bool leftButtonDown) override;
