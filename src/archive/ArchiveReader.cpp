@@ -1,5 +1,6 @@
 #include "archive/ArchiveReader.h"
 
+#include "archive/ArchiveTags.h"
 #include "archive/Windows1250.h"
 
 #include <algorithm>
@@ -8,14 +9,7 @@
 
 namespace {
 
-// Reference tags: a new class, a class index in the low 15 bits, and the escape to a
-// 4-byte reference whose high bit marks a class index.
-constexpr std::uint16_t newClassTag = 0xFFFF;
-constexpr std::uint16_t classTag = 0x8000;
-constexpr std::uint16_t bigObjectTag = 0x7FFF;
-constexpr std::uint32_t bigClassTag = 0x80000000;
-
-constexpr std::uint16_t maxClassNameLength = 63;
+using namespace ArchiveTags;
 
 bool IsHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;

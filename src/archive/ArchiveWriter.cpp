@@ -1,5 +1,6 @@
 #include "archive/ArchiveWriter.h"
 
+#include "archive/ArchiveTags.h"
 #include "archive/Serializable.h"
 #include "archive/Windows1250.h"
 
@@ -8,14 +9,7 @@
 
 namespace {
 
-// Reference tags: a new class, a class index in the low 15 bits, and the escape to a
-// 4-byte reference for indices that do not fit below it.
-constexpr std::uint16_t newClassTag = 0xFFFF;
-constexpr std::uint16_t classTag = 0x8000;
-constexpr std::uint16_t bigObjectTag = 0x7FFF;
-constexpr std::uint32_t bigClassTag = 0x80000000;
-
-constexpr std::size_t maxClassNameLength = 63;
+using namespace ArchiveTags;
 
 // The two-byte form of a text: UTF-16 code units.
 std::u16string ToUtf16(std::string_view utf8) {
