@@ -41,6 +41,16 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
+// A message of the editor on one line: its paragraphs joined by a space.
+std::string OneLine(std::string message) {
+    for (std::size_t at = message.find('\n'); at != std::string::npos;
+         at = message.find('\n', at)) {
+        const std::size_t end = message.find_first_not_of('\n', at);
+        message.replace(at, (end == std::string::npos ? message.size() : end) - at, " ");
+    }
+    return message;
+}
+
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
     throw DescriptionError{where + ": " + what};
 }
@@ -544,6 +554,8 @@ private:
             Fail(where, LoadString(IDS_WRONG_INLET_FLUX_PARAMETERS));
         const CompletedProcess completed =
             CompleteRoomProcess(*document_, inlet, room.GetRequest(), CursorFlags());
+        if (completed.error == CompletionError::SupplyStateNotKept)
+            Fail(where, OneLine(LoadString(IDS_ROOM_SUPPLY_NOT_DELIVERED)));
         if (completed.error != CompletionError::None)
             Fail(where, "the room process cannot be completed");
     }

@@ -15,6 +15,7 @@ enum class CompletionError {
     MissingPoint,       // no start point, or a mixing without a second inlet other than its start
     PointAlreadyStarts, // the start or the second inlet already starts a process
     NameTaken,          // an object of the end point's name is on the active layer (or none is)
+    SupplyStateNotKept, // a room's inlet that the process ending there pulls off the supply state
 };
 
 // What completing a process created; the objects belong to the active layer.

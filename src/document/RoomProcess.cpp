@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -19,8 +20,53 @@ std::string Number(const char* format, double value) {
     return std::isfinite(value) ? FormatNumber(format, value) : notAvailableText;
 }
 
-double ReadBack(const std::string& text) {
-    return ParseNumber(text).value_or(0.0);
+// How far the chain may leave the inlet from the supply state: the digits the dialog and
+// the process list show.
+constexpr double supplyHumidityRatioTolerance = 1e-6; // kg/kg
+constexpr double supplyEnthalpyTolerance = 0.01;      // kJ/kg
+
+// The states and fluxes of the points and the parameters of the processes on a layer, as
+// they were before a completion that may have to be taken back.
+class LayerValues {
+public:
+    explicit LayerValues(const CLayer& layer) {
+        for (const auto& object : layer.GetObjects()) {
+            if (auto* point = dynamic_cast<CAirPoint*>(object.get()))
+                points.push_back({point, StateOf(*point), point->dryAirFlux});
+            else if (auto* process = dynamic_cast<CAirProcess*>(object.get()))
+                processes.push_back({process, process->GetParameter1(), process->GetParameter2()});
+        }
+    }
+    void Restore() const {
+        for (const PointValues& kept : points) {
+            if (kept.point->air.x != kept.state.x || kept.point->air.h != kept.state.h)
+                SetState(*kept.point, kept.state);
+            kept.point->dryAirFlux = kept.flux;
+        }
+        for (const ProcessValues& kept : processes) {
+            kept.process->SetParameter1(kept.parameter1);
+            kept.process->SetParameter2(kept.parameter2);
+        }
+    }
+
+private:
+    struct PointValues {
+        CAirPoint* point;
+        ChartState state;
+        double flux;
+    };
+    struct ProcessValues {
+        CAirProcess* process;
+        double parameter1;
+        double parameter2;
+    };
+    std::vector<PointValues> points;
+    std::vector<ProcessValues> processes;
+};
+
+bool KeepsSupplyState(const CAirPoint& inlet, ChartState supply) {
+    return std::abs(inlet.air.x - supply.x) <= supplyHumidityRatioTolerance &&
+           std::abs(inlet.air.h - supply.h) <= supplyEnthalpyTolerance;
 }
 
 } // namespace
@@ -136,8 +182,8 @@ RoomProcessRequest CRoomProcess::GetRequest() const {
     RoomProcessRequest request;
     request.roomPointName = name;
     request.roomState = roomState;
-    request.inletState = {ReadBack(texts.inletX), inletState.h};
-    request.inletFlux = ReadBack(texts.dryAirFlux);
+    request.inletState = inletState;
+    request.inletFlux = dryAirFlux;
     return request;
 }
 
@@ -155,12 +201,19 @@ CompletedProcess CompleteRoomProcess(CPsycharDoc& document, CAirPoint& inlet,
         return completed;
     }
 
+    const CLayer* inletLayer = dynamic_cast<const CLayer*>(inlet.GetLayer());
+    const LayerValues before(inletLayer != nullptr ? *inletLayer : *layer);
     SetState(inlet, request.inletState);
     inlet.UpdateLinked();
     // After the move: a mixing upstream that the move reshaped carries its own flux down the
     // chain, which the room's flux must replace.
     inlet.dryAirFlux = request.inletFlux;
     PropagateUserFlux(inlet);
+    if (!KeepsSupplyState(inlet, request.inletState)) {
+        before.Restore();
+        completed.error = CompletionError::SupplyStateNotKept;
+        return completed;
+    }
 
     CAirPoint* room = document.AddPoint(request.roomState.x, request.roomState.h,
                                         request.roomPointName, isolineFlags);

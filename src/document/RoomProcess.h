@@ -25,9 +25,8 @@ struct RoomOutputTexts {
 };
 
 // What the room process hands to the chart view: the room point's name and state, and the
-// inlet state and dry-air flux that the clicked inlet point takes. The inlet humidity
-// ratio and the flux are read back from their texts, so rounded to four decimals; the
-// inlet enthalpy is unrounded.
+// inlet state and dry-air flux that the clicked inlet point takes, all as computed (not as
+// the dialog rounds them for show), so that the room gets the loads that were typed.
 struct RoomProcessRequest {
     std::string roomPointName;
     ChartState roomState;
@@ -106,5 +105,9 @@ private:
 // flags; a polytropic process from the inlet to it (the room point takes the inlet's flux)
 // gets its direction and temperature difference and is added to the active layer. HINT_OBJECT_ADDED
 // with the process and HINT_REBUILD are sent and the document is marked modified.
+// Where the chain the inlet ends does not leave it at the supply state (x within 1e-6
+// kg/kg, h within 0.01 kJ/kg: a cooling pulls its end onto its by-pass line, a heating
+// keeps it), the room would not get its loads: every state, flux and parameter goes back
+// to what it was and the error is SupplyStateNotKept.
 CompletedProcess CompleteRoomProcess(CPsycharDoc& document, CAirPoint& inlet,
                                      const RoomProcessRequest& request, std::uint16_t isolineFlags);

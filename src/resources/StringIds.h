@@ -111,6 +111,8 @@ constexpr int IDS_DEFAULT_BUTTON = 20130;
 // Creating processes in the chart view.
 constexpr int IDS_SAME_MIXING_NAMES = 20150; // the fog-free point needs its own name
 constexpr int IDS_END_POINT_RENAMED = 20151; // the proposed name was taken meanwhile
+// A room's inlet that the process ending there cannot leave at the supply state.
+constexpr int IDS_ROOM_SUPPLY_NOT_DELIVERED = 20152;
 
 // Names of the layer and options edits in the undo history; %1 is the layer's name.
 constexpr int IDS_EDIT_NEW_LAYER = 20300;

@@ -152,14 +152,14 @@ TEST_F(BuildCommandTest, RoomProcessFollowsTheRoomDialog) {
           R"([{"type": "room", "inlet": "N", "end": "R", "roomTemperature": 24,
                "roomHumidity": 50, "heatGains": 5000, "moistureGains": 1000,
                "inletTemperature": 16}])");
-    // Room 24 deg C, 50 %: (0.009422, 48.14); the inlet takes x read back as 0.0090, the
-    // unrounded h = 38.79 and the dry-air flux 0.6092 kg/s.
+    // Room 24 deg C, 50 %: (0.009422, 48.14); the inlet takes the computed supply state
+    // (0.008966, 38.79) and dry-air flux 0.6092 kg/s, unrounded.
     EXPECT_NEAR(Point("R").air.x, 0.009422, 5e-7);
     EXPECT_NEAR(Point("R").air.h, 48.14, 0.005);
-    EXPECT_EQ(Point("N").air.x, 0.009);
+    EXPECT_NEAR(Point("N").air.x, 0.008966, 5e-7);
     EXPECT_NEAR(Point("N").air.h, 38.79, 0.005);
-    EXPECT_EQ(Point("N").dryAirFlux, 0.6092);
-    EXPECT_EQ(Point("R").dryAirFlux, 0.6092);
+    EXPECT_NEAR(Point("N").dryAirFlux, 0.6092, 5e-5);
+    EXPECT_EQ(Point("R").dryAirFlux, Point("N").dryAirFlux);
     const CAirProcess& room = EndingAt("R");
     EXPECT_EQ(room.GetType(), ProcessType::Polytropic);
     EXPECT_EQ(room.GetName(), "Polytropic process");

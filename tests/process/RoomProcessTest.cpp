@@ -4,7 +4,10 @@
 #include "document/RoomProcess.h"
 #include "support/ScopedLanguage.h"
 
+#include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 // The room process at 100000 Pa: room 24 °C and 50 %, Q = 5000 W, W = 1000 g/h, inlet 16 °C.
 class RoomProcessTest : public ProcessCalculationTest {
@@ -35,6 +38,21 @@ protected:
         EXPECT_EQ(texts.volumeFlux, "0.0");
     }
 
+    // Every point's state and flux and every process's parameters, to the last digit.
+    std::vector<std::string> LayerValues() const {
+        std::vector<std::string> values;
+        const auto exact = [](double value) { return FormatNumber(" %.17g", value); };
+        for (const auto& object : layer->GetObjects()) {
+            if (const auto* point = dynamic_cast<const CAirPoint*>(object.get()))
+                values.push_back(point->GetName() + exact(point->air.x) + exact(point->air.h) +
+                                 exact(point->dryAirFlux));
+            else if (const auto* process = dynamic_cast<const CAirProcess*>(object.get()))
+                values.push_back(process->GetName() + exact(process->GetParameter1()) +
+                                 exact(process->GetParameter2()));
+        }
+        return values;
+    }
+
     CRoomProcess room{100000.0};
 };
 
@@ -58,22 +76,23 @@ TEST_F(RoomProcessTest, ExampleRoomGetsItsSupplyStateAndFluxes) {
     EXPECT_EQ(texts.volumeFlux, "1846.2");
 }
 
-TEST_F(RoomProcessTest, RequestHandsOverTheRoundedInletHumidityAndFlux) {
+TEST_F(RoomProcessTest, RequestHandsOverTheComputedInletStateAndFlux) {
     room.SetName("R");
     room.SetInputs(Example());
     const RoomProcessRequest request = room.GetRequest();
     EXPECT_EQ(request.roomPointName, "R");
     EXPECT_EQ(request.roomState.x, room.GetRoomState().x);
     EXPECT_EQ(request.roomState.h, room.GetRoomState().h);
-    EXPECT_EQ(request.inletState.x, 0.009);
+    // Not the texts' 0.0090 and 0.6092: the room gets the loads that were typed.
+    EXPECT_EQ(request.inletState.x, room.GetInletState().x);
     EXPECT_EQ(request.inletState.h, room.GetInletState().h);
-    EXPECT_EQ(request.inletFlux, 0.6092);
+    EXPECT_EQ(request.inletFlux, room.GetDryAirFlux());
 
-    // Read back with the user's decimal separator as well.
+    // Whatever the user's decimal separator.
     const ScopedLanguage comma(Language::English, ',');
     room.SetInputs(Example());
     EXPECT_EQ(room.GetTexts().dryAirFlux, "0,6092");
-    EXPECT_EQ(room.GetRequest().inletFlux, 0.6092);
+    EXPECT_EQ(room.GetRequest().inletFlux, room.GetDryAirFlux());
 }
 
 TEST_F(RoomProcessTest, WithoutMoistureGainsTheInletLiesStraightBelowTheRoom) {
@@ -185,9 +204,9 @@ TEST_F(RoomProcessTest, CompletionMovesTheInletAndJoinsItToTheRoomPoint) {
         CompleteRoomProcess(document, *inlet, room.GetRequest(), 0x5);
     EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(completed.error, CompletionError::None);
-    EXPECT_EQ(inlet->air.x, 0.009);
+    EXPECT_EQ(inlet->air.x, room.GetInletState().x);
     EXPECT_EQ(inlet->air.h, room.GetInletState().h);
-    EXPECT_EQ(inlet->dryAirFlux, 0.6092);
+    EXPECT_EQ(inlet->dryAirFlux, room.GetDryAirFlux());
 
     CAirPoint* R = completed.endPoint;
     ASSERT_NE(R, nullptr);
@@ -195,7 +214,7 @@ TEST_F(RoomProcessTest, CompletionMovesTheInletAndJoinsItToTheRoomPoint) {
     EXPECT_EQ(R->GetIsolineFlags(), 0x5);
     EXPECT_EQ(R->air.x, room.GetRoomState().x);
     EXPECT_EQ(R->air.h, room.GetRoomState().h);
-    EXPECT_EQ(R->dryAirFlux, 0.6092);
+    EXPECT_EQ(R->dryAirFlux, room.GetDryAirFlux());
 
     const CAirProcess& process = *completed.process;
     EXPECT_EQ(process.GetType(), ProcessType::Polytropic);
@@ -221,30 +240,32 @@ TEST_F(RoomProcessTest, CompletionCarriesTheInletStateAndFluxUpstream) {
     ASSERT_EQ(CompleteRoomProcess(document, *inlet, room.GetRequest(), 0).error,
               CompletionError::None);
     EXPECT_TRUE(ChainFluxesConsistent(document));
-    EXPECT_EQ(outdoor->dryAirFlux, 0.6092);
+    EXPECT_EQ(outdoor->dryAirFlux, room.GetDryAirFlux());
     // Moved as by the user: the heating before it comes to the inlet's humidity ratio.
-    EXPECT_EQ(outdoor->air.x, 0.009);
+    EXPECT_EQ(outdoor->air.x, room.GetInletState().x);
     EXPECT_NEAR(outdoor->air.t, 15.0, 1e-9);
 }
 
 TEST_F(RoomProcessTest, AMixingUpstreamKeepsTheHandedOverFlux) {
-    // Outdoor and return air mixed, then heated to the inlet: moving the inlet reshapes the
-    // mixing, whose own flux must not come back down the chain over the room's.
+    // Outdoor and return air mixed, then heated to the inlet of a room heated in winter
+    // (20 degC, 40 %, 3000 W of losses, 500 g/h, supply 32 degC at x = 0.00531): moving the
+    // inlet reshapes the mixing, whose own flux must not come back down the chain over the
+    // room's.
     room.SetName("R");
-    room.SetInputs(Example());
-    CAirPoint* outdoor = AddPoint("O", 0.012, 32.0, 0.3);
-    CAirPoint* returned = AddPoint("B", 0.0094, 24.0, 0.7);
-    CAirPoint* mixture = AddPoint("M", 0.0102, 26.0);
+    room.SetInputs({40.0, 20.0, -3000.0, 500.0, 32.0});
+    CAirPoint* outdoor = AddPoint("O", 0.002, 0.0, 0.3);
+    CAirPoint* returned = AddPoint("B", 0.0059, 20.0, 0.7);
+    CAirPoint* mixture = AddPoint("M", 0.00473, 14.0);
     Connect(ProcessType::Mixing, outdoor, mixture, 0.3, 0.0, 0, returned);
-    CAirPoint* inlet = AddPoint("I", 0.0102, 30.0);
+    CAirPoint* inlet = AddPoint("I", 0.00473, 30.0);
     Connect(ProcessType::Heating, mixture, inlet);
     ASSERT_NEAR(inlet->dryAirFlux, 1.0, 1e-12);
 
     ASSERT_EQ(CompleteRoomProcess(document, *inlet, room.GetRequest(), 0).error,
               CompletionError::None);
-    EXPECT_EQ(inlet->dryAirFlux, 0.6092);
-    EXPECT_EQ(inlet->outProcess->GetEndPoint()->dryAirFlux, 0.6092);
-    EXPECT_NEAR(mixture->dryAirFlux, 0.6092, 1e-12);
+    EXPECT_EQ(inlet->dryAirFlux, room.GetDryAirFlux());
+    EXPECT_EQ(inlet->outProcess->GetEndPoint()->dryAirFlux, room.GetDryAirFlux());
+    EXPECT_NEAR(mixture->dryAirFlux, room.GetDryAirFlux(), 1e-12);
     EXPECT_TRUE(ChainFluxesConsistent(document));
 }
 
@@ -271,4 +292,96 @@ TEST_F(RoomProcessTest, RefusedInletsChangeNothing) {
     EXPECT_EQ(idle->dryAirFlux, 1.0);
     EXPECT_EQ(layer->GetObjects().size(), objects);
     EXPECT_FALSE(document.IsModified());
+}
+
+// The process row of a completed room reads the moisture load that was typed and the
+// dialog's direction, summer and winter alike: the inlet takes the computed supply state
+// and flux, not their rounded texts (which once gave 0.9 kg/h for 1.0 and 0.7 for 0.5).
+TEST_F(RoomProcessTest, RoomProcessRowReadsTheTypedLoads) {
+    struct Case {
+        const char* what;
+        RoomInputs inputs;
+        const char* moistureText; // kg/h
+    };
+    const Case cases[] = {
+        {"summer: 5000 W, 1000 g/h, supply 16 degC", Example(), "1.0 kg/h"},
+        {"winter: -3000 W, 500 g/h, supply 32 degC",
+         {40.0, 20.0, -3000.0, 500.0, 32.0},
+         "0.5 kg/h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        document.EraseAll();
+        layer = document.GetActiveLayer();
+        room.SetName("R");
+        room.SetInputs(c.inputs);
+        ASSERT_TRUE(room.IsValid());
+        CAirPoint* inlet = AddPoint("I", 0.005, 20.0);
+        const CompletedProcess completed =
+            CompleteRoomProcess(document, *inlet, room.GetRequest(), 0);
+        ASSERT_EQ(completed.error, CompletionError::None);
+        CAirProcess& process = *completed.process;
+        const CAir& R = completed.endPoint->air;
+        // Moisture picked up: m (xR - xI), kg/s, against the typed g/h.
+        EXPECT_NEAR(inlet->dryAirFlux * (R.x - inlet->air.x) * 3.6e6, c.inputs.wetGains, 1e-6);
+        EXPECT_NEAR(process.GetParameter1(), room.GetDirection(),
+                    1e-6 * std::abs(room.GetDirection()));
+        EXPECT_NEAR(process.GetPower() * 1000.0, room.GetTotalHeatGains(), 1e-6);
+        process.BuildTexts(false);
+        EXPECT_EQ(process.GetMoistureFluxText(), c.moistureText);
+    }
+}
+
+// A room's inlet at the end of a process: taken where the chain leaves it at the supply
+// state (a heating keeps its end; a free point has no chain), refused where the process
+// pulls it off (a cooling puts its end on its by-pass line), and then nothing changes.
+TEST_F(RoomProcessTest, InletAtTheEndOfAProcessMustKeepTheSupplyState) {
+    enum class Inlet { Free, CoolingEnd, HeatingAfterCooling };
+    struct Case {
+        const char* what;
+        Inlet inlet;
+        CompletionError expected;
+    };
+    const Case cases[] = {
+        {"free point", Inlet::Free, CompletionError::None},
+        {"end of a cooling", Inlet::CoolingEnd, CompletionError::SupplyStateNotKept},
+        {"end of a heating after a cooling", Inlet::HeatingAfterCooling, CompletionError::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        document.EraseAll();
+        layer = document.GetActiveLayer();
+        room.SetName("R");
+        room.SetInputs(Example());
+        const double outdoorX = Calculator().HumidityRatio(30.0, 0.5);
+        CAirPoint* inlet = nullptr;
+        if (c.inlet == Inlet::Free) {
+            inlet = AddPoint("I", 0.005, 20.0);
+        } else {
+            CAirPoint* outdoor = AddPoint("O", outdoorX, 30.0);
+            CAirPoint* cooled = AddPoint("C", outdoorX, 20.0);
+            Connect(ProcessType::Cooling, outdoor, cooled, 0.1, 12.0);
+            cooled->UpdateLinked();
+            if (c.inlet == Inlet::CoolingEnd)
+                inlet = cooled;
+            else
+                Connect(ProcessType::Heating, cooled, inlet = AddPoint("I", outdoorX, 25.0));
+        }
+        const std::vector<std::string> before = LayerValues();
+        const std::size_t objects = layer->GetObjects().size();
+        document.SetModifiedFlag(false);
+
+        const CompletedProcess completed =
+            CompleteRoomProcess(document, *inlet, room.GetRequest(), 0);
+        EXPECT_EQ(completed.error, c.expected);
+        EXPECT_TRUE(ChainFluxesConsistent(document));
+        if (c.expected == CompletionError::None) {
+            EXPECT_NEAR(inlet->air.x, room.GetInletState().x, 1e-6);
+            EXPECT_NEAR(inlet->air.h, room.GetInletState().h, 0.01);
+            continue;
+        }
+        EXPECT_EQ(LayerValues(), before);
+        EXPECT_EQ(layer->GetObjects().size(), objects);
+        EXPECT_FALSE(document.IsModified());
+    }
 }

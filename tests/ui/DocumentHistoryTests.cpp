@@ -415,8 +415,15 @@ const EditKind editKinds[] = {
              mixing->GetEndPoint()->outProcess->GetType() == ProcessType::FogRemoving;
          return QString(dialog.shown && fogRemoved ? "Insert Mixing" : "no fog removal");
      }},
-    {"room process on P",
-     {},
+    {"room process on a free point",
+     // P, the end of a mixing, could only take a mixture of its inlets: a free point takes
+     // the supply state.
+     [](OpenChain& open) {
+         CPsycharDoc& document = open.Document();
+         CAirPoint* free = document.AddPoint(0.005, 35.0, "F", 0);
+         document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, free);
+         document.SetModifiedFlag(false);
+     },
      [](OpenChain& open) {
          ModalDialogAnswer<CRoomProcessDlg> dialog(true, [](CRoomProcessDlg& room) {
              using Model = RoomProcessDlgModel;
@@ -432,11 +439,11 @@ const EditKind editKinds[] = {
              }
          });
          open.Command(ID_ROOM_PROCESS)->trigger();
-         const QPoint at = ScreenOf(open, "P");
+         const QPoint at = ScreenOf(open, "F");
          SendMouse(open, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
          SendMouse(open, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
          SendMouse(open, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-         CAirProcess* room = open.Point("P")->outProcess;
+         CAirProcess* room = open.Point("F")->outProcess;
          return room ? QStringLiteral("Insert %1").arg(QString::fromStdString(room->GetName()))
                      : QStringLiteral("no room process");
      }},

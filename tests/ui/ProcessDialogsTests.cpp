@@ -31,6 +31,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cmath>
+
 // The process creation dialogs as the user works them: shown modally, typed into, and
 // closed with OK or Cancel.
 class ProcessDialogsTests : public QObject {
@@ -214,7 +216,9 @@ void ProcessDialogsTests::RoomProcessComputesAsTheUserTypes() {
     CEditEx* output = dialog.GetOutputEdit(Model::WetAirFlux);
     QVERIFY(output->isReadOnly());
     QCOMPARE(output->palette().color(QPalette::Text), QColor(0, 0, 255));
-    QCOMPARE(model.Result().inletFlux, 0.6092);
+    // The shown flux is rounded; the one handed over is the computed one.
+    QVERIFY(std::abs(model.Result().inletFlux - 0.6092) < 5e-5);
+    QVERIFY(model.Result().inletFlux != 0.6092);
 }
 
 void ProcessDialogsTests::WrongRoomParametersFocusTheInletTemperature() {

@@ -484,14 +484,14 @@ TEST_F(RoomProcessCreationTest, TheClickedInletTakesTheSupplyStateAndTheRoomPoin
     Click(start->GetPagePosition());
     EXPECT_EQ(machine.GetMode(), ViewMode::IdleMode);
     EXPECT_FALSE(machine.IsRoomProcessChecked());
-    EXPECT_DOUBLE_EQ(start->air.x, 0.0090);
+    EXPECT_NEAR(start->air.x, 0.008966, 5e-7);
     EXPECT_NEAR(start->air.h, 38.79, 0.005);
-    EXPECT_DOUBLE_EQ(start->dryAirFlux, 0.6092);
+    EXPECT_NEAR(start->dryAirFlux, 0.6092, 5e-5);
     CAirPoint* room = Point("R");
     ASSERT_NE(room, nullptr);
     EXPECT_NEAR(room->air.x, 0.009422, 5e-7);
     EXPECT_NEAR(room->air.h, 48.14, 0.005);
-    EXPECT_DOUBLE_EQ(room->dryAirFlux, 0.6092);
+    EXPECT_EQ(room->dryAirFlux, start->dryAirFlux);
     ASSERT_NE(room->inProcess, nullptr);
     EXPECT_EQ(room->inProcess->GetType(), ProcessType::Polytropic);
     EXPECT_EQ(room->inProcess->GetStartPoint(), start);

@@ -360,10 +360,11 @@ TEST_F(RoomProcessDlgModelTest, ComputesAsTheUserTypes) {
     EXPECT_EQ(request.roomPointName, "P2");
     EXPECT_NEAR(request.roomState.x, 0.009422, 5e-7);
     EXPECT_NEAR(request.roomState.h, 48.14, 0.005);
-    // The humidity ratio and the flux as their edits show them; the enthalpy unrounded.
-    EXPECT_DOUBLE_EQ(request.inletState.x, 0.0090);
+    // The computed inlet state and flux, not the rounded texts of their edits.
+    EXPECT_NEAR(request.inletState.x, 0.008966, 5e-7);
     EXPECT_NEAR(request.inletState.h, 38.79, 0.005);
-    EXPECT_DOUBLE_EQ(request.inletFlux, 0.6092);
+    EXPECT_NEAR(request.inletFlux, 0.6092, 5e-5);
+    EXPECT_NE(request.inletFlux, 0.6092);
 }
 
 TEST_F(RoomProcessDlgModelTest, WithoutMoistureGainsTheInletLiesStraightBelow) {

@@ -49,10 +49,13 @@ void RoomInletTool::Press(PagePoint point) {
     RoomProcessRequest request = room;
     request.roomPointName =
         NameForNewPoint(document.GetActiveLayer(), room.roomPointName, {}, renameText);
+    CompletionError error = CompletionError::None;
     context.RecordStep(context.Host().EditLabel(EditAction::NewProcess, typeName), [&] {
-        return CompleteRoomProcess(document, *inlet, request, pendingFlags).error ==
-               CompletionError::None;
+        error = CompleteRoomProcess(document, *inlet, request, pendingFlags).error;
+        return error == CompletionError::None;
     });
+    if (error == CompletionError::SupplyStateNotKept)
+        context.Ask(IDS_ROOM_SUPPLY_NOT_DELIVERED, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 void RoomInletTool::Release(PagePoint) {
