@@ -322,8 +322,7 @@ TEST_F(EditPointModelTest, OpensWithThePointsValuesRoundedDown) {
     EXPECT_EQ(boxes.GetText(Box::Temperature), PointParameterBoxes::RoundedDown(air.t, 2));
     EXPECT_EQ(boxes.GetText(Box::RelativeHumidity),
               PointParameterBoxes::RoundedDown(air.phi * 100.0, 2));
-    EXPECT_EQ(boxes.GetText(Box::HumidityRatio),
-              PointParameterBoxes::RoundedDown(boxes.GetState().HumidityRatio(air.t, air.phi), 3));
+    EXPECT_EQ(boxes.GetText(Box::HumidityRatio), PointParameterBoxes::RoundedDown(air.x, 4));
     const double m = 0.32765;
     EXPECT_EQ(boxes.GetText(Box::VolumeFlux),
               PointParameterBoxes::RoundedDown((air.x + 1.0) * m * air.v * 3600.0, 2));
@@ -463,7 +462,7 @@ TEST_F(EditPointModelTest, AFogPointShowsAndKeepsItsOwnHumidityRatio) {
     ASSERT_EQ(fog->air.state, 1);
     AirPointEditDlgModel model(document.settings.pointSettings, *fog, RGB(0, 0, 255));
     PointParameterBoxes& boxes = model.Boxes();
-    EXPECT_EQ(boxes.GetText(Box::HumidityRatio), "0.015");
+    EXPECT_EQ(boxes.GetText(Box::HumidityRatio), "0.0150");
     boxes.SetHumidityMode(PointParameterBoxes::ByHumidityRatio);
     boxes.SetText(Box::Temperature, "12");
     const ChartState state = model.ResultState();
@@ -484,4 +483,40 @@ TEST_F(EditPointModelTest, ColourOfTheLayerBecomesTheLayerColour) {
     EXPECT_EQ(model.ResultColor(layer), layerColor);
     model.chosenColor = RGB(255, 0, 0);
     EXPECT_EQ(model.ResultColor(layer), RGB(255, 0, 0));
+}
+
+// A box the user did not retype keeps its exact value and an untouched flux keeps the
+// point's dry-air flux: changing only the temperature keeps the point's x (by humidity
+// ratio) or its relative humidity (by relative humidity), and the flux of the chain, in
+// every flux mode. The x box shows four decimals.
+TEST_F(EditPointModelTest, OnlyTheTemperatureChangedKeepsTheRestExactly) {
+    point->SetValuePosition(0.004618, CAir::Enthalpy(0.004618, 21.0));
+    point->Recalc();
+    const double phi = point->air.phi;
+    for (auto humidity :
+         {PointParameterBoxes::ByHumidityRatio, PointParameterBoxes::ByRelativeHumidity}) {
+        for (auto flux : {PointParameterBoxes::ByVolume, PointParameterBoxes::ByMoistMass,
+                          PointParameterBoxes::ByDryMass}) {
+            SCOPED_TRACE(testing::Message()
+                         << "humidity mode " << humidity << ", flux mode " << flux);
+            AirPointEditDlgModel model = EditModel();
+            PointParameterBoxes& boxes = model.Boxes();
+            EXPECT_EQ(boxes.GetText(Box::HumidityRatio), "0.0046");
+            boxes.SetHumidityMode(humidity);
+            boxes.SetFluxMode(flux);
+            boxes.SetText(Box::Temperature, "26");
+            ASSERT_FALSE(model.CheckOk());
+            CAir result = Air();
+            const ChartState state = model.ResultState();
+            result.SetXH(state.x, state.h);
+            EXPECT_NEAR(result.t, 26.0, 1e-9);
+            if (humidity == PointParameterBoxes::ByHumidityRatio)
+                EXPECT_EQ(result.x, 0.004618);
+            else
+                EXPECT_NEAR(result.phi, phi, 1e-12);
+            EXPECT_EQ(model.ResultDryAirFlux(), 0.32765);
+            // The boxes show the fluxes of that dry-air flux at the new state.
+            EXPECT_EQ(boxes.GetText(Box::DryFlux), "0.33");
+        }
+    }
 }

@@ -13,6 +13,7 @@ AirPointEditDlgModel::AirPointEditDlgModel(const PointSettings& settings,
     using Box = PointParameterBoxes::Box;
     const CAir& state = point.air;
     CAir& air = boxes.GetState();
+    boxes.KeepUntypedValues();
     air.SetXH(state.x, state.h);
     const double t = state.t;
     const double phi = state.phi;
@@ -20,7 +21,7 @@ AirPointEditDlgModel::AirPointEditDlgModel(const PointSettings& settings,
     boxes.Open(Box::Temperature, t, 2);
     boxes.Open(Box::RelativeHumidity, phi * 100.0, 2);
     // The point's own x: that of saturated air at t (from t and φ) falls short of a fog's.
-    boxes.Open(Box::HumidityRatio, state.x, 3);
+    boxes.Open(Box::HumidityRatio, state.x, 4);
     boxes.Open(Box::VolumeFlux, VolumeFlux(m, state.x, state.v) * 3600.0, 2);
     boxes.Open(Box::MoistFlux, MoistAirFlux(m, state.x), 2);
     boxes.Open(Box::DryFlux, m, 2);
@@ -62,23 +63,23 @@ ChartState AirPointEditDlgModel::ResultState() const {
 
 double AirPointEditDlgModel::ResultDryAirFlux() const {
     using Box = PointParameterBoxes::Box;
+    // A flux the user did not type keeps the point's dry-air flux, whatever its state does:
+    // the fluxes of the chain (a room's supply flux among them) stay as they were.
+    if (!boxes.WasTyped(Box::VolumeFlux) && !boxes.WasTyped(Box::MoistFlux) &&
+        !boxes.WasTyped(Box::DryFlux))
+        return point.dryAirFlux;
     // The flux the mode selects holds with the point's new state, as the dialog showed it.
-    const bool stateChanged = IsStateChanged();
     CAir state = point.air;
-    if (stateChanged) {
+    if (IsStateChanged()) {
         const ChartState result = ResultState();
         state = boxes.GetState();
         state.SetXH(result.x, result.h);
     }
     switch (boxes.GetFluxMode()) {
     case PointParameterBoxes::ByVolume:
-        if (!stateChanged && !boxes.IsChanged(Box::VolumeFlux))
-            break;
         return DryAirFluxOfVolume(boxes.Read(Box::VolumeFlux).value_or(0.0) / 3600.0, state.x,
                                   state.v);
     case PointParameterBoxes::ByMoistMass:
-        if (!stateChanged && !boxes.IsChanged(Box::MoistFlux))
-            break;
         return DryAirFluxOfMoistAir(boxes.Read(Box::MoistFlux).value_or(0.0), state.x);
     case PointParameterBoxes::ByDryMass:
         return boxes.Read(Box::DryFlux).value_or(point.dryAirFlux);

@@ -41,13 +41,15 @@ void PointParameterBoxes::Open(Box box, double value, int decimals) {
     Entry& entry = boxes[box];
     entry.text = RoundedDown(value, decimals);
     entry.openingText = entry.text;
-    entry.openingValue = value;
+    entry.writtenText = entry.text;
+    entry.writtenValue = value;
 }
 
 std::optional<double> PointParameterBoxes::Read(Box box) const {
     const Entry& entry = boxes[box];
-    if (!IsChanged(box) && entry.openingValue)
-        return entry.openingValue;
+    const std::string& kept = keepUntyped ? entry.writtenText : entry.openingText;
+    if (entry.text == kept && entry.writtenValue)
+        return entry.writtenValue;
     return ParseNumber(entry.text);
 }
 
@@ -71,11 +73,18 @@ bool PointParameterBoxes::IsEnabled(Box box) const {
 
 void PointParameterBoxes::SetText(Box box, const std::string& text, bool focused) {
     boxes[box].text = text;
+    boxes[box].typed = true;
     Recalculate(box, focused);
 }
 
-void PointParameterBoxes::Rewrite(Box box, const std::string& text) {
-    SetText(box, text, false);
+void PointParameterBoxes::Rewrite(Box box, double value, int decimals) {
+    Entry& entry = boxes[box];
+    entry.text = Fixed(decimals, value);
+    if (keepUntyped) {
+        entry.writtenText = entry.text;
+        entry.writtenValue = value;
+    }
+    Recalculate(box, false);
 }
 
 bool PointParameterBoxes::FluxesFrom(Box flux, double x, double v,
@@ -137,21 +146,25 @@ void PointParameterBoxes::Recalculate(Box box, bool rewrite) {
         }
         // The state the flux relations were fixed to is no longer the one the point gets.
         fixedFluxState.reset();
+        // The fluxes follow the flux the mode selects; or, keeping what the user did not
+        // type, the dry-air flux while no flux was typed.
+        const Box given = keepUntyped && !FluxTyped()
+                              ? DryFlux
+                              : static_cast<Box>(static_cast<int>(VolumeFlux) + fluxMode);
         std::array<double, 3> fluxes{};
-        const bool fluxesKnown = FluxesFrom(
-            static_cast<Box>(static_cast<int>(VolumeFlux) + fluxMode), air.x, air.v, fluxes);
+        const bool fluxesKnown = FluxesFrom(given, air.x, air.v, fluxes);
         if (!rewrite)
             return;
         // The texts are those of this step's values; the rewritten humidity box runs its
         // own step (the state then holds the value read back), the flux boxes change no
         // other text.
         if (box != RelativeHumidity)
-            Rewrite(RelativeHumidity, Fixed(0, phi));
+            Rewrite(RelativeHumidity, phi, 0);
         if (box != HumidityRatio)
-            Rewrite(HumidityRatio, Fixed(4, x));
+            Rewrite(HumidityRatio, x, 4);
         if (fluxesKnown)
             for (int i = 0; i < 3; ++i)
-                Rewrite(static_cast<Box>(VolumeFlux + i), Fixed(2, fluxes[i]));
+                Rewrite(static_cast<Box>(VolumeFlux + i), fluxes[i], 2);
         return;
     }
     case VolumeFlux:
@@ -165,7 +178,7 @@ void PointParameterBoxes::Recalculate(Box box, bool rewrite) {
         for (int i = 0; i < 3; ++i) {
             const Box other = static_cast<Box>(VolumeFlux + i);
             if (other != box)
-                Rewrite(other, Fixed(2, fluxes[i]));
+                Rewrite(other, fluxes[i], 2);
         }
         return;
     }

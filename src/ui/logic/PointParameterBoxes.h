@@ -13,8 +13,9 @@
 //
 // Each box holds the text the user sees. A box read for a calculation gives the number of
 // its text, except that a box still showing the text the dialog opened with gives the
-// exact value behind it (the text is rounded down). Texts are shown with the user's decimal
-// separator and read with either.
+// exact value behind it (the text is rounded down); with KeepUntypedValues, so does a box
+// still showing the text of the dialog's last rewrite. Texts are shown with the user's
+// decimal separator and read with either.
 //
 // Units: t in °C, relative humidity in percent, x in kg/kg, volume flux in m3/h, mass
 // fluxes in kg/s (whatever the document's units).
@@ -36,8 +37,15 @@ public:
     const std::string& GetText(Box box) const { return boxes[box].text; }
     // The number the box holds now; none when its text is not a number.
     std::optional<double> Read(Box box) const;
-    // Whether the user has changed the box since the dialog opened.
+    // Whether the box shows another text than the dialog opened with.
     bool IsChanged(Box box) const { return boxes[box].text != boxes[box].openingText; }
+    // Whether the user has typed into the box since the dialog opened (a rewrite since does
+    // not undo that).
+    bool WasTyped(Box box) const { return boxes[box].typed; }
+    // What the user did not type keeps its exact value (the edit dialog): a rewritten box
+    // reads as the value behind its rounded text, and while no flux was typed a change of
+    // the state derives the fluxes from the dry-air flux, which stays as it was.
+    void KeepUntypedValues() { keepUntyped = true; }
 
     void SetHumidityMode(HumidityMode mode) { humidityMode = mode; }
     HumidityMode GetHumidityMode() const { return humidityMode; }
@@ -67,8 +75,14 @@ private:
     struct Entry {
         std::string text;
         std::string openingText;
-        std::optional<double> openingValue;
+        std::string writtenText;            // the text the dialog wrote last
+        std::optional<double> writtenValue; // the exact value behind writtenText
+        bool typed = false;
     };
+    // Whether the user typed into any of the three flux boxes.
+    bool FluxTyped() const {
+        return WasTyped(VolumeFlux) || WasTyped(MoistFlux) || WasTyped(DryFlux);
+    }
     struct FluxState {
         double x;
         double v;
@@ -78,7 +92,10 @@ private:
     void Recalculate(Box box, bool rewrite);
     // The three fluxes from one of them with the state (x, v). False when it is no number.
     bool FluxesFrom(Box flux, double x, double v, std::array<double, 3>& fluxes) const;
-    void Rewrite(Box box, const std::string& text);
+    // Shows the value with the decimals, keeps it behind the text and runs the box's rules
+    // without the focus.
+    void Rewrite(Box box, double value, int decimals);
+    bool keepUntyped = false;
 
     PointSettings settings;
     CAir air;
