@@ -6,6 +6,7 @@
 #include "document/PsycharDoc.h"
 #include "file/ExtensionRecords.h"
 #include "file/InputFile.h"
+#include "file/NonFiniteValue.h"
 #include "file/OutputFile.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
@@ -157,6 +158,10 @@ OpenedDocument OpenDocumentFile(const std::filesystem::path& path) {
 
 std::optional<DocumentFileError> SaveDocumentFile(const CPsycharDoc& document,
                                                   const std::filesystem::path& path) {
+    if (const std::optional<NonFiniteValue> value = FindNonFiniteValue(document))
+        return DocumentFileError{
+            DocumentFileError::Kind::NonFiniteValue,
+            FormatMessage(IDS_NON_FINITE_VALUE, {value->name, value->layer, value->field})};
     std::vector<std::uint8_t> bytes;
     try {
         bytes = WriteDocumentStream(document);

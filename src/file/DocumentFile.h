@@ -47,6 +47,8 @@ struct DocumentFileError {
         DiskFull,         // no space left (or over the quota)
         NotRegularFile,   // saving: the path names a folder, a device, a pipe, a socket or a
                           // link to nothing, which is left as it is
+        NonFiniteValue,   // saving: a point or process holds a value without a finite
+                          // number; the message names the object, its layer and the field
     };
     Kind kind;
     std::string message;
@@ -96,7 +98,9 @@ OpenedDocument OpenDocumentFile(const std::filesystem::path& path);
 
 // Saves the document's stream to the file through an OutputFile: atomically, an existing
 // file keeping its permissions, a symbolic link written through to the file it names, and
-// a target that is no regular file refused. The document is not changed: the caller takes
+// a target that is no regular file refused. A document holding a value without a finite
+// number (FindNonFiniteValue) is refused before anything is written. The document is not
+// changed: the caller takes
 // the new path and clears the modified flag on success. Returns the error, or nothing when
 // the file was written.
 std::optional<DocumentFileError> SaveDocumentFile(const CPsycharDoc& document,

@@ -90,6 +90,7 @@ constexpr StringEntry entries[] = {
     {IDS_SAME_MIXING_NAMES, "The mixing point and the fog-free point can not both be named %1.\nGive another name for the fog-free point."},
     {IDS_END_POINT_RENAMED, "The name %1 has been taken meanwhile; the new point is named %2."},
     {IDS_ROOM_SUPPLY_NOT_DELIVERED, "The process ending at this point cannot deliver the supply air state of the room.\n\nAdd a heating after it and point its end, or point a free point."},
+    {IDS_NON_FINITE_VALUE, "The document was not saved: %1 on the layer %2 holds no finite number in %3."},
     {IDS_EDIT_NEW_LAYER, "New layer %1"},
     {IDS_EDIT_LAYER, "Edit layer %1"},
     {IDS_EDIT_DELETE_LAYER, "Delete layer %1"},

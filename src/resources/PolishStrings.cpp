@@ -90,6 +90,7 @@ constexpr StringEntry entries[] = {
     {IDS_SAME_MIXING_NAMES, "Punkt mieszania i punkt bez mgły nie mogą mieć tej samej nazwy %1.\nPodaj inną nazwę punktu bez mgły."},
     {IDS_END_POINT_RENAMED, "Nazwa %1 została w międzyczasie zajęta; nowy punkt nazwano %2."},
     {IDS_ROOM_SUPPLY_NOT_DELIVERED, "Przemiana kończąca się w tym punkcie nie może dać stanu powietrza nawiewanego do pomieszczenia.\n\nDodaj za nią ogrzewanie i wskaż jego koniec albo wskaż wolny punkt."},
+    {IDS_NON_FINITE_VALUE, "Dokument nie został zapisany: %1 na warstwie %2 nie ma skończonej wartości w polu %3."},
     {IDS_EDIT_NEW_LAYER, "Nowy proces %1"},
     {IDS_EDIT_LAYER, "Edycja procesu %1"},
     {IDS_EDIT_DELETE_LAYER, "Usunięcie procesu %1"},

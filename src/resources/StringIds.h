@@ -123,6 +123,10 @@ constexpr int IDS_EDIT_SHOW_LAYER = 20304;
 constexpr int IDS_EDIT_HIDE_LAYER = 20305;
 constexpr int IDS_EDIT_OPTIONS = 20306;
 
+// A save refused because an object holds a value without a finite number: %1 the object,
+// %2 its layer, %3 the field.
+constexpr int IDS_NON_FINITE_VALUE = 20160;
+
 // The options sheet's refusal of axis values that leave no chart the program can draw.
 constexpr int IDS_CHART_OUT_OF_LIMITS = 20307;
 

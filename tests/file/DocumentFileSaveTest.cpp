@@ -1,9 +1,12 @@
 #include "DocumentFileFixture.h"
+#include "resources/StringIds.h"
 #include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <limits>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -148,4 +151,63 @@ TEST_F(DocumentFileTest, SaveErrorsFollowTheLanguage) {
         SaveDocumentFile(*DocumentWithPoints(0), missing);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message, "Nie można zapisać pliku " + missing.string() + ".");
+}
+
+// A value without a finite number never reaches a file: the save is refused with a message
+// naming the object, its layer and the field, and the previous file stays as it was.
+TEST_F(DocumentFileTest, SaveRefusesAValueWithoutAFiniteNumber) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(CPsycharDoc&)> spoil;
+        const char* object;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"a point's enthalpy",
+         [nan](CPsycharDoc& document) {
+             dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("P1"))->air.h = nan;
+         },
+         "P1", "h"},
+        {"a point's flux",
+         [inf](CPsycharDoc& document) {
+             dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("P0"))->dryAirFlux =
+                 inf;
+         },
+         "P0", "dryAirFlux"},
+        {"a process's parameter",
+         [nan](CPsycharDoc& document) {
+             for (const auto& object : document.GetActiveLayer()->GetObjects())
+                 if (auto* process = dynamic_cast<CAirProcess*>(object.get()))
+                     process->SetParameter2(nan);
+         },
+         "Heating (P0->P2)", "parameter2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder folder;
+        const std::filesystem::path path = folder / "chart.hxc";
+        auto document = DocumentWithPoints(2);
+        CAirPoint* start = dynamic_cast<CAirPoint*>(document->GetActiveLayer()->FindObject("P0"));
+        ASSERT_EQ(
+            BuildProcess(*document, ProcessType::Heating, start, start->air.x, 60.0, "P2").error,
+            CompletionError::None);
+        ASSERT_EQ(SaveDocumentFile(*document, path), std::nullopt);
+        const std::vector<std::uint8_t> saved = ReadBytes(path);
+
+        c.spoil(*document);
+        const std::optional<DocumentFileError> error = SaveDocumentFile(*document, path);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind, Kind::NonFiniteValue);
+        EXPECT_EQ(error->message,
+                  FormatMessage(IDS_NON_FINITE_VALUE,
+                                {c.object, document->GetActiveLayer()->GetName(), c.field}));
+        EXPECT_EQ(ReadBytes(path), saved);
+        EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"chart.hxc"}));
+    }
+    // Both languages say it.
+    const ScopedLanguage polish(Language::Polish);
+    EXPECT_NE(FormatMessage(IDS_NON_FINITE_VALUE, {"P1", "Warstwa1", "h"}).find("P1"),
+              std::string::npos);
 }

@@ -4,6 +4,7 @@
 #include "document/ProcessCompletion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 // Completing a process as the chart view's release does: the second inlet of a mixing, the
@@ -259,4 +260,39 @@ TEST_F(ProcessCompletionTest, SetMixFactorTellsTheViewsOfEveryPointUpstreamOfThe
             updated.push_back(update.object);
     for (const CAirPoint* point : {A, B, completed.endPoint, Q, P1, P2})
         EXPECT_EQ(std::count(updated.begin(), updated.end(), point), 1) << point->GetName();
+}
+
+// Saturated air near the boiling point holds more water than xMax: a mixture of it lies
+// beyond xMax, where the fog temperature's usual bracket holds no root. The fog-free point
+// is finite, saturated and below the mixture (it once took the largest double for x and
+// NaN for h).
+TEST_F(ProcessCompletionTest, FogFreePointOfAMixtureBeyondXMaxIsFinite) {
+    const CAir air = Calculator();
+    const ChartState room{air.HumidityRatio(20.0, 0.5), air.EnthalpyAtPhi(20.0, 0.5)};
+    const double xHot = air.HumidityRatio(95.0, 1.0);
+    ASSERT_GT(xHot, air.xMax);
+    const ChartState hot{xHot, air.EnthalpyAtPhi(95.0, 1.0)};
+    const double hotFlux = 3.0 / (1.0 + xHot); // 3 kg/s of moist air
+    for (double factor : {0.1, 0.5, -1.0}) {
+        SCOPED_TRACE(factor);
+        document.EraseAll();
+        layer = document.GetActiveLayer();
+        CAirPoint* first = AddStateAt("A", room, 1.0);
+        CAirPoint* second = AddStateAt("B", hot, hotFlux);
+        auto mixing = NewProcess(ProcessType::Mixing, first, factor, 0.0, 1);
+        mixing->SetFogFreeName("F");
+        mixing->TrackEnd(nullptr, second->GetPagePosition());
+        mixing->SetSecondPoint(second);
+        const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0);
+        ASSERT_EQ(completed.error, CompletionError::None);
+        ASSERT_NE(completed.fogFreePoint, nullptr);
+        const CAir& M = completed.endPoint->air;
+        const CAir& F = completed.fogFreePoint->air;
+        for (double value : {M.t, M.xSat, M.hSat(), M.v, F.x, F.h, F.t, F.v})
+            EXPECT_TRUE(std::isfinite(value)) << value;
+        EXPECT_LT(M.t, air.BoilingPoint());
+        EXPECT_LE(F.x, M.x);
+        EXPECT_LE(F.h, M.h);
+        EXPECT_EQ(F.fog, 0.0);
+    }
 }
