@@ -6,13 +6,18 @@
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
 #include "resources/StringIds.h"
+#include "resources/StringTable.h"
 #include "thermo/Air.h"
 #include "ui/ChildFrame.h"
 #include "ui/DocumentHistory.h"
 #include "ui/PsycharView.h"
 #include "ui/controls/EditEx.h"
+#include "ui/dialogs/AirPointEditDlg.h"
 #include "ui/dialogs/EndPointDlg.h"
 #include "ui/dialogs/MixingDlg.h"
+#include "ui/dialogs/PointParameterEdits.h"
+#include "ui/dialogs/RoomProcessDlg.h"
+#include "ui/logic/RoomProcessDlgModel.h"
 #include "ui/panes/ProcessListWidget.h"
 
 #include "EditorTestSupport.h"
@@ -20,11 +25,14 @@
 #include "ShownMainFrame.h"
 #include "support/ScopedLanguage.h"
 
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +46,7 @@ private slots:
     void cleanup();
 
     void HeatingAndMixingWithFogRemovalSaveAndReopen();
+    void RoomGetsItsTypedLoadsAndAnEditKeepsThem();
 
 private:
     QPoint ScreenOf(const CAirPoint& point) const {
@@ -180,6 +189,91 @@ void ProcessMouseTests::HeatingAndMixingWithFogRemovalSaveAndReopen() {
     const std::vector<std::string> read = Contents(*reopened->GetDocument().GetActiveLayer());
     QCOMPARE(read, saved);
     QCOMPARE(saved.size(), std::size_t{9}); // six points, three processes
+}
+
+// A room process through the real dialogs: refused on the end of a cooling (which holds its
+// end on its by-pass line), taken on a free point with the typed loads; then the supply
+// point's temperature edited by humidity ratio keeps its x and the room's supply flux.
+void ProcessMouseTests::RoomGetsItsTypedLoadsAndAnEditKeepsThem() {
+    CPsycharDoc& document = child->GetDocument();
+    const CAir& air = document.GetDiagramPoint()->air;
+    const double outdoorX = air.HumidityRatio(30.0, 0.5);
+    CAirPoint* outdoor = AddPoint(outdoorX, 30.0, "O");
+    CAirPoint* cooled = AddPoint(outdoorX, 20.0, "C");
+    auto cooling = std::make_unique<CAirProcess>(ProcessType::Cooling, 0);
+    cooling->SetParameter1(0.1);
+    cooling->SetParameter2(12.0);
+    cooling->SetStartPoint(outdoor);
+    cooling->AttachEndPoint(cooled);
+    document.GetActiveLayer()->AddObject(std::move(cooling));
+    CAirPoint* supply = AddPoint(0.005, 20.0, "S");
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    const std::vector<std::string> before = Contents(*document.GetActiveLayer());
+
+    const auto roomOn = [this](const CAirPoint& inlet) {
+        ModalDialogAnswer<CRoomProcessDlg> dialog(true, [](CRoomProcessDlg& room) {
+            using Model = RoomProcessDlgModel;
+            const std::pair<Model::Input, const char*> inputs[] = {{Model::RoomTemperature, "24"},
+                                                                   {Model::RoomHumidity, "50"},
+                                                                   {Model::HeatGains, "5000"},
+                                                                   {Model::WetGains, "1000"},
+                                                                   {Model::InletTemperature, "16"}};
+            for (const auto& [input, text] : inputs) {
+                room.GetInputEdit(input)->selectAll();
+                QTest::keyClicks(room.GetInputEdit(input), QString::fromLatin1(text));
+            }
+        });
+        Trigger(ID_ROOM_PROCESS);
+        QVERIFY(dialog.shown);
+        const QPoint at = ScreenOf(inlet);
+        Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+
+    // The end of the cooling cannot deliver 16 degC at the room's x: refused, nothing changed.
+    {
+        MessageBoxAnswer refusal(QMessageBox::Ok);
+        roomOn(*cooled);
+        QTRY_VERIFY(refusal.shown);
+        QCOMPARE(refusal.text, QString::fromStdString(LoadString(IDS_ROOM_SUPPLY_NOT_DELIVERED)));
+    }
+    QCOMPARE(Contents(*document.GetActiveLayer()), before);
+    QCOMPARE(DocumentHistory::Of(document).GetStepCount(), 0);
+
+    // A free point takes the computed supply state: the row reads the typed 1000 g/h and
+    // the dialog's dI/dx.
+    roomOn(*supply);
+    CAirProcess* room = supply->outProcess;
+    QVERIFY(room);
+    QCOMPARE(room->GetMoistureFluxText(), std::string("1.0 kg/h"));
+    QVERIFY(std::abs(room->GetParameter1() - 20500.0) < 1e-6);
+    const double x = supply->air.x;
+    const double flux = supply->dryAirFlux;
+    QVERIFY(std::abs(x - 0.008966) < 5e-7);
+
+    // Edit Air Point on the supply point, by humidity ratio, the temperature alone retyped.
+    CPsycharView* chart = child->GetChartView();
+    chart->GetInteraction().OnSelectObject();
+    document.ToggleSelection(supply);
+    shown->frame.UpdateCommandStates();
+    QString shownX;
+    ModalDialogAnswer<CAirPointEditDlg> edit(true, [&shownX](CAirPointEditDlg& dialog) {
+        CPointParameterEdits& boxes = dialog.GetParameterEdits();
+        shownX = boxes.GetEdit(PointParameterBoxes::HumidityRatio)->text();
+        boxes.GetHumidityButton(PointParameterBoxes::ByHumidityRatio)->click();
+        CEditEx* temperature = boxes.GetEdit(PointParameterBoxes::Temperature);
+        temperature->setFocus();
+        temperature->selectAll();
+        QTest::keyClicks(temperature, QStringLiteral("17"));
+    });
+    Trigger(ID_EDIT_POINT);
+    QVERIFY(edit.shown);
+    QCOMPARE(shownX, QStringLiteral("0.0089"));
+    QCOMPARE(supply->air.x, x);
+    QVERIFY(std::abs(supply->air.t - 17.0) < 1e-9);
+    QCOMPARE(supply->dryAirFlux, flux);
+    QCOMPARE(room->GetEndPoint()->dryAirFlux, flux);
 }
 
 QTEST_MAIN(ProcessMouseTests)
