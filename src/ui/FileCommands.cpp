@@ -1,5 +1,8 @@
 #include "ui/FileCommands.h"
 
+#include "document/Hints.h"
+#include "ui/NewChartPreset.h"
+
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
 #include "resources/NumberFormat.h"
@@ -148,6 +151,12 @@ CFileCommands::CFileCommands(IDocumentWindows& windows, QWidget* parentWindow)
 CChildFrame* CFileCommands::NewDocument() {
     auto document = std::make_unique<CPsycharDoc>();
     document->NewDocument();
+    if (const ChartPreset preset = LoadNewChartPreset(); preset != ChartPreset::Full) {
+        ChartSettings ranged = document->settings;
+        ApplyChartPreset(ranged, preset);
+        document->ApplySettings(ranged, HINT_CHART_REFIT);
+        document->SetModifiedFlag(false);
+    }
     document->SetTitle(NextNewDocumentTitle().toStdString());
     return windows.AddDocument(std::move(document));
 }

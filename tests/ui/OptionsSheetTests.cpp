@@ -12,6 +12,7 @@
 #include "ui/DocumentHistory.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/MainFrame.h"
+#include "ui/NewChartPreset.h"
 #include "ui/PsycharView.h"
 #include "ui/controls/ButtonEx.h"
 #include "ui/controls/ColorComboBox.h"
@@ -27,6 +28,7 @@
 #include "ui/dialogs/OptionsTabDlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -70,6 +72,7 @@ private slots:
     void OkWithoutChangesRefitsButLeavesTheDocumentUnmodified();
     void SaturationOverIceIsAnUndoableChoiceThatReachesTheFile();
     void TheAxisAnglesUnitReadsInTheInterfaceLanguage();
+    void AChartRangeIsOneUndoableStepAndCanStartNewCharts();
 
 private:
     void RunOptions(const std::function<void(COptionsTabDlg&)>& inspect, bool accept = true);
@@ -82,6 +85,7 @@ private:
 };
 
 void OptionsSheetTests::init() {
+    SaveNewChartPreset(ChartPreset::Full); // new charts are full ones unless a test says
     editor = std::make_unique<ShownMainFrame>(QSize(1200, 900));
     frame = &editor->frame;
     QVERIFY(QTest::qWaitForWindowExposed(frame));
@@ -96,6 +100,41 @@ void OptionsSheetTests::cleanup() {
     window = nullptr;
     frame = nullptr;
     editor.reset();
+}
+
+void OptionsSheetTests::AChartRangeIsOneUndoableStepAndCanStartNewCharts() {
+    const ChartSettings before = document->settings;
+    RunOptions([](COptionsTabDlg& sheet) {
+        auto* diagram = PageOf<CChartDlg>(sheet, COptionsSheetModel::Diagram);
+        QCOMPARE(diagram->GetPresetBox()->count(), chartPresetCount);
+        QCOMPARE(diagram->GetPresetBox()->currentIndex(), 0);
+        QVERIFY(diagram->GetNewChartsBox()->isChecked()); // new charts are full ones
+        diagram->GetPresetBox()->setCurrentIndex(static_cast<int>(ChartPreset::Winter));
+        QVERIFY(!diagram->GetNewChartsBox()->isChecked());
+        diagram->GetUsePresetButton()->click();
+        // The other pages show the range before it is applied.
+        auto* axis = PageOf<CMoistureAxisDlg>(sheet, COptionsSheetModel::HumidityRatioAxis);
+        QCOMPARE(axis->GetEdit(CAxisPageModel::Maximum)->text(), QString("0.015"));
+        QVERIFY(sheet.GetApplyButton()->isEnabled());
+        diagram->GetNewChartsBox()->click();
+    });
+    ChartSettings winter = before;
+    ApplyChartPreset(winter, ChartPreset::Winter);
+    QCOMPARE(document->settings.horzAxisSettings.maximum, winter.horzAxisSettings.maximum);
+    QCOMPARE(document->settings.horzAxisSettings.angle, winter.horzAxisSettings.angle);
+    QCOMPARE(document->settings.vertAxisSettings.minimum, winter.vertAxisSettings.minimum);
+    QCOMPARE(document->settings.isochoreSettings.step, winter.isochoreSettings.step);
+    QCOMPARE(document->settings.area.stampSize, winter.area.stampSize);
+    DocumentHistory& history = DocumentHistory::Of(*document);
+    QCOMPARE(history.GetStepCount(), 1);
+    history.Undo();
+    QCOMPARE(document->settings.horzAxisSettings.maximum, before.horzAxisSettings.maximum);
+    QCOMPARE(document->settings.area.stampSize, before.area.stampSize);
+
+    // The next new chart starts with the winter range, unmodified.
+    CChildFrame* next = frame->NewDocument();
+    QCOMPARE(next->GetDocument().settings.horzAxisSettings.maximum, 0.015);
+    QVERIFY(!next->GetDocument().IsModified());
 }
 
 void OptionsSheetTests::RunOptions(const std::function<void(COptionsTabDlg&)>& inspect,

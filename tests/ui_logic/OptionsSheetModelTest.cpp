@@ -180,3 +180,25 @@ TEST_F(OptionsSheetModelTest, ShowingTheGridOrIsolinesPageCountsAsAChange) {
 }
 
 } // namespace
+
+TEST_F(OptionsSheetModelTest, AChartPresetFillsThePagesAndAppliesAsOneStep) {
+    Sheet sheet(document, &history);
+    sheet.isolines.lines[CIsolinesPageModel::Isotherms].color = RGB(255, 0, 0); // kept
+    sheet.ApplyPreset(ChartPreset::AirConditioning);
+    for (const int page :
+         {Sheet::Diagram, Sheet::HumidityRatioAxis, Sheet::EnthalpyAxis, Sheet::Isolines})
+        EXPECT_TRUE(sheet.IsModified(page)) << page;
+    EXPECT_FALSE(sheet.IsModified(Sheet::Cursor));
+    EXPECT_FALSE(document.IsModified()); // nothing reaches the chart before the apply
+    ASSERT_FALSE(sheet.Apply());
+
+    ChartSettings expected(RGB(240, 240, 240));
+    ApplyChartPreset(expected, ChartPreset::AirConditioning);
+    EXPECT_EQ(document.settings.horzAxisSettings.maximum, expected.horzAxisSettings.maximum);
+    EXPECT_EQ(document.settings.horzAxisSettings.angle, expected.horzAxisSettings.angle);
+    EXPECT_EQ(document.settings.vertAxisSettings.minimum, expected.vertAxisSettings.minimum);
+    EXPECT_EQ(document.settings.isothermSettings.step, expected.isothermSettings.step);
+    EXPECT_EQ(document.settings.area.stampSize, expected.area.stampSize);
+    EXPECT_EQ(document.settings.isothermSettings.color, RGB(255, 0, 0));
+    EXPECT_EQ(history.calls.size(), 2u); // one begin, one end
+}

@@ -1164,6 +1164,46 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
 <context>
     <name>CChartDlg</name>
     <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Użyj</translation>
+    </message>
+    <message>
+        <source>New c&amp;harts start with this range</source>
+        <translation>Nowe wykresy zaczyna&amp;ją się od tego zakresu</translation>
+    </message>
+    <message>
+        <source>Chart range</source>
+        <translation>Zakres wykresu</translation>
+    </message>
+    <message>
+        <source>Full chart (x 0 to 0.09 kg/kg)</source>
+        <translation>Pełny wykres (x od 0 do 0,09 kg/kg)</translation>
+    </message>
+    <message>
+        <source>Air conditioning (-20 to 50 deg. C, x 0 to 0.030 kg/kg)</source>
+        <translation>Klimatyzacja (od -20 do 50 st. C, x od 0 do 0,030 kg/kg)</translation>
+    </message>
+    <message>
+        <source>Winter (-30 to 30 deg. C, x 0 to 0.015 kg/kg)</source>
+        <translation>Zima (od -30 do 30 st. C, x od 0 do 0,015 kg/kg)</translation>
+    </message>
+    <message>
+        <source>Ranges of the chart for the work at hand: each sets both axes, their angles, the isoline steps and the stamp size so that its range fills the page.</source>
+        <translation>Zakresy wykresu dla danej pracy: każdy ustawia obie osie, ich kąty, odstępy izolinii i wielkość stempla tak, aby jego zakres wypełniał stronę.</translation>
+    </message>
+    <message>
+        <source>Puts the range&apos;s values into the axis, isoline and diagram pages; Apply or OK draws the chart with them, as one step that Undo takes back.</source>
+        <translation>Wpisuje wartości zakresu na strony osi, izolinii i wykresu; Zastosuj lub OK rysuje z nimi wykres, jako jeden krok, który cofa polecenie Cofnij.</translation>
+    </message>
+    <message>
+        <source>New charts start with the range chosen.</source>
+        <translation>Nowe wykresy zaczynają się od wybranego zakresu.</translation>
+    </message>
+    <message>
+        <source>Ran&amp;ge:</source>
+        <translation>Za&amp;kres:</translation>
+    </message>
+    <message>
         <source>La&amp;ndscape</source>
         <translation>&amp;Poziomo</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "ui/dialogs/ChartDlg.h"
 
+#include "ui/NewChartPreset.h"
 #include "ui/controls/ColorComboBox.h"
 #include "ui/controls/EditEx.h"
 #include "ui/controls/HelpRequest.h"
@@ -13,9 +14,12 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -42,7 +46,9 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
       stampPicture(new CStaticEx(this)),
       saturationOverIceBox(new QCheckBox(tr("Saturation over &ice below 0 °C (frost point, "
                                             "ice bulb)"),
-                                         this)) {
+                                         this)),
+      presetBox(new QComboBox(this)), usePresetButton(new QPushButton(tr("&Use"), this)),
+      newChartsBox(new QCheckBox(tr("New c&harts start with this range"), this)) {
     setObjectName(QStringLiteral("diagramPage"));
     EnableControlHelp(landscape, landscapeId);
     EnableControlHelp(portrait, portraitId);
@@ -133,7 +139,43 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
     // The help-id table has no id for it: it answers with its What's This text.
     EnableControlHelp(saturationOverIceBox, 0);
     layout->addWidget(saturationOverIceBox);
+
+    auto* rangeBox = new QGroupBox(tr("Chart range"), this);
+    auto* range = new QGridLayout(rangeBox);
+    presetBox->setObjectName(QStringLiteral("presetBox"));
+    presetBox->addItems({tr("Full chart (x 0 to 0.09 kg/kg)"),
+                         tr("Air conditioning (-20 to 50 deg. C, x 0 to 0.030 kg/kg)"),
+                         tr("Winter (-30 to 30 deg. C, x 0 to 0.015 kg/kg)")});
+    presetBox->setCurrentIndex(static_cast<int>(LoadNewChartPreset()));
+    presetBox->setWhatsThis(tr("Ranges of the chart for the work at hand: each sets both axes, "
+                               "their angles, the isoline steps and the stamp size so that its "
+                               "range fills the page."));
+    usePresetButton->setObjectName(QStringLiteral("usePresetButton"));
+    usePresetButton->setWhatsThis(
+        tr("Puts the range's values into the axis, isoline and diagram pages; Apply or OK "
+           "draws the chart with them, as one step that Undo takes back."));
+    newChartsBox->setObjectName(QStringLiteral("newChartsBox"));
+    newChartsBox->setWhatsThis(tr("New charts start with the range chosen."));
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{presetBox, usePresetButton, newChartsBox})
+        EnableControlHelp(control, 0);
+    auto* presetLabel = new QLabel(tr("Ran&ge:"), rangeBox);
+    presetLabel->setBuddy(presetBox);
+    range->addWidget(presetLabel, 0, 0);
+    range->addWidget(presetBox, 0, 1);
+    range->addWidget(usePresetButton, 0, 2);
+    range->addWidget(newChartsBox, 1, 1, 1, 2);
+    range->setColumnStretch(1, 1);
+    layout->addWidget(rangeBox);
     layout->addStretch();
+    ShowNewChartsBox();
+    connect(presetBox, &QComboBox::currentIndexChanged, this, &CChartDlg::ShowNewChartsBox);
+    connect(usePresetButton, &QPushButton::clicked, this,
+            [this] { emit presetChosen(presetBox->currentIndex()); });
+    connect(newChartsBox, &QCheckBox::clicked, this, [this](bool checked) {
+        SaveNewChartPreset(checked ? static_cast<ChartPreset>(presetBox->currentIndex())
+                                   : ChartPreset::Full);
+    });
 
     connect(orientationGroup, &QButtonGroup::idClicked, this, [this](int id) {
         this->model.orientation = id;
@@ -161,7 +203,14 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
     // The slider was made before the margins; Tab reaches it after them, as the page reads.
     setTabOrder(marginSpins[CChartPageModel::Bottom], stampSlider);
     setTabOrder(stampSlider, saturationOverIceBox);
+    setTabOrder(saturationOverIceBox, presetBox);
+    setTabOrder(presetBox, usePresetButton);
+    setTabOrder(usePresetButton, newChartsBox);
     ShowModel();
+}
+
+void CChartDlg::ShowNewChartsBox() {
+    newChartsBox->setChecked(static_cast<int>(LoadNewChartPreset()) == presetBox->currentIndex());
 }
 
 void CChartDlg::ShowModel() {

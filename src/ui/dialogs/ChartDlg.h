@@ -11,11 +11,14 @@ class CSliderCtrlEx;
 class CSpinButtonCtrlEx;
 class CStaticEx;
 class QCheckBox;
+class QComboBox;
+class QPushButton;
 class QRadioButton;
 
 // The Diagram page: orientation with its picture, background and diagram colours, the four
-// margins in cm with their spins, the stamp size slider with its picture, and the check box
-// of saturation over ice.
+// margins in cm with their spins, the stamp size slider with its picture, the check box of
+// saturation over ice, and the chart range: a preset that Use hands to the sheet
+// (presetChosen), and whether new charts start with it (kept in the profile at once).
 class CChartDlg : public COptionsPageWidget {
     Q_OBJECT
 public:
@@ -37,9 +40,17 @@ public:
     CSliderCtrlEx* GetStampSlider() const { return stampSlider; }
     CStaticEx* GetStampPicture() const { return stampPicture; }
     QCheckBox* GetSaturationOverIceBox() const { return saturationOverIceBox; }
+    QComboBox* GetPresetBox() const { return presetBox; }
+    QPushButton* GetUsePresetButton() const { return usePresetButton; }
+    QCheckBox* GetNewChartsBox() const { return newChartsBox; }
+
+signals:
+    // Use: the sheet takes the preset of that number (ChartPreset).
+    void presetChosen(int preset);
 
 private:
     void ShowPictures();
+    void ShowNewChartsBox();
 
     CChartPageModel& model;
     QRadioButton* landscape;
@@ -53,5 +64,8 @@ private:
     CSliderCtrlEx* stampSlider;
     CStaticEx* stampPicture;
     QCheckBox* saturationOverIceBox;
+    QComboBox* presetBox;
+    QPushButton* usePresetButton;
+    QCheckBox* newChartsBox;
     bool showing = false;
 };

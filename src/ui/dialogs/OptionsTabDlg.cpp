@@ -48,6 +48,14 @@ COptionsTabDlg::COptionsTabDlg(CPsycharDoc& document, IEditHistory* history, QWi
         connect(pages[page], &COptionsPageWidget::edited, this, [this, page] { OnEdited(page); });
     }
 
+    connect(static_cast<CChartDlg*>(pages[COptionsSheetModel::Diagram]), &CChartDlg::presetChosen,
+            this, [this](int preset) {
+                model.ApplyPreset(static_cast<ChartPreset>(preset));
+                for (COptionsPageWidget* page : pages)
+                    page->ShowModel();
+                UpdateApplyButton();
+            });
+
     defaultButton->setObjectName(QStringLiteral("defaultButton"));
     defaultButton->setAutoDefault(false);
     SetControlId(defaultButton, defaultButtonId);

@@ -118,6 +118,22 @@ std::optional<COptionsSheetModel::Refusal> COptionsSheetModel::Apply() {
     return std::nullopt;
 }
 
+void COptionsSheetModel::ApplyPreset(ChartPreset preset) {
+    // As Default does: into the document's settings, the chart drawn with them at the next
+    // apply, whose step they belong to. The diagram and isoline pages' other values stay
+    // as the user left them.
+    BeginEditOnce();
+    for (const Page page : {Diagram, Isolines})
+        if (!pages[page]->Validate())
+            pages[page]->Store(document.settings);
+    ApplyChartPreset(document.settings, preset);
+    defaultsWritten = true;
+    for (const Page page : {Diagram, HumidityRatioAxis, EnthalpyAxis, Isolines}) {
+        pages[page]->Load(document.settings);
+        MarkModified(page);
+    }
+}
+
 void COptionsSheetModel::RestoreDefaults(int page) {
     BeginEditOnce();
     pages[page]->StoreDefaults(document.settings, WindowColor());

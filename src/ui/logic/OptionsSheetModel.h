@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/ChartPresets.h"
 #include "ui/logic/AxisPageModel.h"
 #include "ui/logic/ChartPageModel.h"
 #include "ui/logic/CursorPageModel.h"
@@ -60,6 +61,11 @@ public:
     // the flag is cleared; a document whose settings this leaves as they were only hears
     // HINT_CHART_REFIT and is not marked modified.
     std::optional<Refusal> Apply();
+    // A chart preset: as Default, its axes, isoline steps and stamp size go into the
+    // document's settings (the diagram and isoline pages' other values as they stand) and
+    // the pages take them again, modified; the next apply draws them as one step with the
+    // sheet's other changes, and a cancel keeps them as a step of their own.
+    void ApplyPreset(ChartPreset preset);
     // Default on the page: its built-in values go into the document's settings (not yet
     // into the chart), the page takes them again and is modified.
     void RestoreDefaults(int page);
