@@ -36,15 +36,31 @@ std::vector<PagePoint> PointLabelLayout::Candidates(const Label& label) {
     return candidates;
 }
 
+void PointLabelLayout::AddMarker(const PageRect& marker) {
+    markers.emplace_back(marker);
+    markerBounds.push_back(markers.back().Bounds());
+    markerGrid.Add(markers.size() - 1, markerBounds.back());
+}
+
+void PointLabelLayout::AddLine(PagePoint from, PagePoint to) {
+    lines.push_back({from, to});
+    lineGrid.Add(lines.size() - 1, PageRect{std::min(from.x, to.x), std::max(from.y, to.y),
+                                            std::max(from.x, to.x), std::min(from.y, to.y)});
+}
+
 bool PointLabelLayout::OverlapsLabelOrMarker(const LabelBox& box) const {
-    const auto hits = [&box](const LabelBox& other) { return box.Intersects(other); };
-    return std::any_of(placed.begin(), placed.end(), hits) ||
-           std::any_of(markers.begin(), markers.end(), hits);
+    // The labels first: where a crowd of points stands, one of them is hit soonest.
+    const PageRect bounds = box.Bounds();
+    return placedGrid.AnyNear(bounds, [&](std::size_t i) {
+        return PageGrid::Meet(bounds, placedBounds[i]) && box.Intersects(placed[i]);
+    }) || markerGrid.AnyNear(bounds, [&](std::size_t i) {
+        return PageGrid::Meet(bounds, markerBounds[i]) && box.Intersects(markers[i]);
+    });
 }
 
 bool PointLabelLayout::CrossesLine(const LabelBox& box) const {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&box](const Line& line) { return box.Crosses(line.from, line.to); });
+    return lineGrid.AnyNear(box.Bounds(),
+                            [&](std::size_t i) { return box.Crosses(lines[i].from, lines[i].to); });
 }
 
 PagePoint PointLabelLayout::Place(const Label& label) {
@@ -67,5 +83,7 @@ PagePoint PointLabelLayout::Place(const Label& label) {
                                                      : 0;
     }
     placed.push_back(TextBox(candidates[chosen], label.text));
+    placedBounds.push_back(placed.back().Bounds());
+    placedGrid.Add(placed.size() - 1, placedBounds.back());
     return candidates[chosen];
 }

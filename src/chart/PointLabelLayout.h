@@ -2,6 +2,7 @@
 
 #include "chart/DC.h"
 #include "chart/LabelBox.h"
+#include "chart/PageGrid.h"
 
 #include <vector>
 
@@ -29,8 +30,8 @@ public:
     };
 
     // The markers and lines every label keeps clear of.
-    void AddMarker(const PageRect& marker) { markers.emplace_back(marker); }
-    void AddLine(PagePoint from, PagePoint to) { lines.push_back({from, to}); }
+    void AddMarker(const PageRect& marker);
+    void AddLine(PagePoint from, PagePoint to);
 
     // The baseline-left origin of the label's text; the label's box is taken.
     PagePoint Place(const Label& label);
@@ -47,7 +48,14 @@ private:
     bool OverlapsLabelOrMarker(const LabelBox& box) const;
     bool CrossesLine(const LabelBox& box) const;
 
+    // The markers, lines and labels placed, each found by where it lies: a chart of many
+    // points tests each place against its neighbours only.
     std::vector<LabelBox> markers;
+    std::vector<PageRect> markerBounds;
+    PageGrid markerGrid;
     std::vector<Line> lines;
+    PageGrid lineGrid;
     std::vector<LabelBox> placed;
+    std::vector<PageRect> placedBounds;
+    PageGrid placedGrid;
 };
