@@ -15,6 +15,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -206,6 +207,36 @@ TEST_F(OutputTargetsTest, Export) {
     CheckEveryTarget("export", ".csv", [&chart](const std::string& path) {
         return std::vector<std::string>{"export", chart, "--csv", path};
     });
+}
+
+// Root replacing a user's file with each command that writes one leaves it the user's, with
+// its mode, so that its owner can still read it.
+TEST_F(OutputTargetsTest, AReplacedFileKeepsItsOwnerAndMode) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may write a file for another user";
+    const std::string chart = NewChartFile("chart.hxc");
+    const std::string description = File("description.json");
+    WriteFileText(description, R"({"layers": [{"name": "L"}]})");
+    const std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
+        {"owned.hxc", {"new", File("owned.hxc"), "--force"}},
+        {"built.hxc", {"build", description, "-o", File("built.hxc")}},
+        {"chart.svg", {"render", chart, "-o", File("chart.svg")}},
+        {"chart.csv", {"export", chart, "--csv", File("chart.csv")}},
+    };
+    for (const auto& [name, args] : commands) {
+        const std::string path = File(name);
+        WriteFileText(path, "the user's");
+        ASSERT_EQ(::chown(path.c_str(), 1234, 1234), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+        const CliRun run = RunPsycharCli(args);
+        ASSERT_EQ(run.exitCode, exitOk) << name << ": " << run.err;
+        struct stat status {};
+        ASSERT_EQ(::stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, 1234u) << name;
+        EXPECT_EQ(status.st_gid, 1234u) << name;
+        EXPECT_EQ(status.st_mode & 07777, 0640u) << name;
+        EXPECT_NE(ReadFileText(path), "the user's") << name;
+    }
 }
 
 // Every command that reads a file refuses a pipe (at once, instead of waiting for a
