@@ -1,13 +1,11 @@
 #include "document/PointNameIndex.h"
 
-#include "document/AirPoint.h"
-#include "document/Layer.h"
+#include "document/PointWalk.h"
 
 PointNameIndex::PointNameIndex(const CLayer& layer) {
-    for (const auto& object : layer.GetObjects()) {
-        if (auto* point = dynamic_cast<CAirPoint*>(object.get()))
-            points.emplace(point->GetName(), point); // keeps the first of a name
-    }
+    ForEachPoint(layer, [this](CAirPoint& point) {
+        points.emplace(point.GetName(), &point); // keeps the first of a name
+    });
 }
 
 CAirPoint* PointNameIndex::Find(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include "document/AirPoint.h"
 #include "document/Layer.h"
 #include "document/PointValues.h"
+#include "document/PointWalk.h"
 #include "document/PsycharDoc.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
@@ -65,9 +66,9 @@ void WriteSections(CPsycharDoc& document, const ReportLineSink& sink) {
             continue;
         const std::size_t section = sections.size();
         sections.push_back(layer.get());
-        for (const auto& object : layer->GetObjects())
-            if (const auto* point = dynamic_cast<const CAirPoint*>(object.get()))
-                entries.push_back({object.get(), point, section});
+        ForEachPoint(*layer, [&entries, section](CAirPoint& point) {
+            entries.push_back({&point, &point, section});
+        });
         for (const auto& object : layer->GetObjects())
             if (dynamic_cast<const CAirPoint*>(object.get()) == nullptr)
                 entries.push_back({object.get(), nullptr, section});

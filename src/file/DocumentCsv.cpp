@@ -6,6 +6,7 @@
 #include "document/Layer.h"
 #include "document/PointTexts.h"
 #include "document/PointValues.h"
+#include "document/PointWalk.h"
 #include "document/PsycharDoc.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
@@ -109,13 +110,12 @@ void WritePointRows(std::ostream& csv, const CPsycharDoc& document) {
     // order; the states' values are computed first, so that the rows only read them.
     ComputePointValues(document);
     std::vector<std::pair<const CLayer*, const CAirPoint*>> points;
-    for (const auto& layer : document.GetLayers()) {
-        if (layer->IsSystem())
-            continue;
-        for (const auto& object : layer->GetObjects())
-            if (const auto* point = dynamic_cast<const CAirPoint*>(object.get()))
-                points.emplace_back(layer.get(), point);
-    }
+    ForEachPoint(
+        document,
+        [&points](const CLayer& layer, const CAirPoint& point) {
+            points.emplace_back(&layer, &point);
+        },
+        true);
     MakeInOrder(
         points.size(),
         [&points](std::size_t i) { return PointRow(*points[i].first, *points[i].second); },
