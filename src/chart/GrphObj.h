@@ -93,11 +93,16 @@ public:
     // The operations a layer drives, with their base behaviour.
     virtual void AttachToLayer(CObjectLayer* owner);
     // The object's block of the text report, made for the block alone: its lines and the
-    // power (kW) it adds to the layer's totals. It changes nothing but the object, so the
-    // blocks of many objects may be made on several threads. None in the base.
+    // power (kW) it adds to the layer's totals of plant demand, or for a room the sensible
+    // and latent loads (kW) it adds to the layer's room lines instead. It changes nothing
+    // but the object, so the blocks of many objects may be made on several threads. None in
+    // the base.
     struct ReportPart {
         std::vector<std::string> lines;
         double power = 0.0;
+        bool roomLoads = false;
+        double roomSensibleLoad = 0.0;
+        double roomLatentLoad = 0.0;
     };
     virtual ReportPart MakeReportPart(bool perSecondUnits);
     virtual int UpdateLinked();

@@ -34,7 +34,8 @@ const char* const helpText =
     "               dryAirFlux, isolineFlags, text1, text2 and the computed state (the object\n"
     "               of psychar-cli state --json); processes add type (1 heating to 7\n"
     "               polytropic), start, second, end (point names), parameter1, parameter2,\n"
-    "               option\n"
+    "               option; a room process adds room: roomTemperature, roomHumidity,\n"
+    "               heatGains (W), moistureGains (g/h), inletTemperature and loadsMet\n"
     "  dropped      the processes opening had to drop: layer, name, points, reason\n"
     "               (unknownType, pointNotFound, pointTaken, closesLoop)\n"
     "  repaired     the values opening replaced because nothing can compute with them:\n"
@@ -86,6 +87,18 @@ std::string PointName(const CAirPoint* point) {
     return point != nullptr ? JsonString(point->GetName()) : "null";
 }
 
+// What a room process was made for, in the units of build's "room" entries, and whether
+// its supply meets the loads now.
+std::string RoomJson(const CAirProcess& process) {
+    const RoomInputs& inputs = *process.GetRoomInputs();
+    return "{\"roomTemperature\": " + JsonNumber(inputs.roomTemperature) +
+           ", \"roomHumidity\": " + JsonNumber(inputs.roomHumidity) +
+           ", \"heatGains\": " + JsonNumber(inputs.heatGains) +
+           ", \"moistureGains\": " + JsonNumber(inputs.wetGains) +
+           ", \"inletTemperature\": " + JsonNumber(inputs.inletTemperature) +
+           ", \"loadsMet\": " + Flag(process.MeetsItsRoomLoads()) + "}";
+}
+
 std::string ObjectJson(const CGrphObj& object) {
     std::string json = "{\"class\": " + JsonString(object.GetClassName()) +
                        ", \"name\": " + JsonString(object.GetName()) +
@@ -106,6 +119,8 @@ std::string ObjectJson(const CGrphObj& object) {
                 ", \"parameter1\": " + JsonNumber(process->GetParameter1()) +
                 ", \"parameter2\": " + JsonNumber(process->GetParameter2()) +
                 ", \"option\": " + std::to_string(process->GetOption());
+        if (process->IsRoomProcess())
+            json += ", \"room\": " + RoomJson(*process);
     }
     return json + "}";
 }

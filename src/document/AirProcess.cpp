@@ -7,6 +7,7 @@
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "document/Report.h"
+#include "document/RoomLoads.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
@@ -29,6 +30,16 @@ std::string Number(const char* format, double value) {
     if (!std::isfinite(value))
         return notAvailableText;
     return FormatNumber(format, value);
+}
+
+// A room process's note: its loads (the room state and the supply temperature are its
+// points'), and whether the supply air meets them.
+std::string RoomNotes(const RoomInputs& inputs, bool loadsMet) {
+    std::string notes =
+        Number("%.0f W", inputs.heatGains) + " + " + Number("%.0f g/h", inputs.wetGains);
+    if (!loadsMet)
+        notes += ", " + LoadString(IDS_ROOM_LOADS_NOT_MET);
+    return notes;
 }
 
 std::string VolumeFluxText(const CAirPoint& point, bool perSecondUnits) {
@@ -358,6 +369,16 @@ void CAirProcess::BuildTexts(bool perSecondUnits) {
         t.notesText.clear();
         break;
     }
+    if (IsRoomProcess()) {
+        t.typeText = LoadString(IDS_PROCESS_ROOM);
+        t.notesText = RoomNotes(*roomInputs, MeetsItsRoomLoads());
+    }
+}
+
+bool CAirProcess::MeetsItsRoomLoads() const {
+    return IsRoomProcess() && HasPoints() &&
+           MeetsRoomLoads(*roomInputs, {startPoint->air.x, startPoint->air.h},
+                          {endPoint->air.x, endPoint->air.h}, endPoint->dryAirFlux);
 }
 
 std::vector<std::string> CAirProcess::ReportLines() const {
@@ -378,7 +399,13 @@ std::vector<std::string> CAirProcess::ReportLines() const {
 
 CGrphObj::ReportPart CAirProcess::MakeReportPart(bool perSecondUnits) {
     BuildTexts(perSecondUnits);
-    return {ReportLines(), GetPower()};
+    ReportPart part{ReportLines(), GetPower()};
+    if (IsRoomProcess()) {
+        part.roomLoads = true;
+        part.roomSensibleLoad = RoomSensibleLoad(*roomInputs);
+        part.roomLatentLoad = RoomLatentLoad(*roomInputs);
+    }
+    return part;
 }
 
 // --- Hit test and drawing ---

@@ -77,6 +77,13 @@ public:
     // and supply temperature it was made for; none for every other process. The classic
     // stream does not hold them: the extension block does.
     const RoomInputs* GetRoomInputs() const { return roomInputs.get(); }
+    // Whether this is a room process: a polytropic process with room inputs. Its list row
+    // and report block name it "Room process" and its note shows the loads; its power is
+    // the room's load, not plant demand.
+    bool IsRoomProcess() const { return roomInputs != nullptr && type == ProcessType::Polytropic; }
+    // Whether its supply air (the start's state and flux) meets the recorded loads at the
+    // room point's state (RoomLoads.h); false for any other process.
+    bool MeetsItsRoomLoads() const;
     void SetRoomInputs(const RoomInputs* inputs) {
         roomInputs = inputs ? std::make_unique<RoomInputs>(*inputs) : nullptr;
     }

@@ -1,12 +1,33 @@
 // The start of a process moved: its end follows from the start (and the second inlet of a
-// mixing) and the parameters, and the change travels on downstream.
+// mixing) and the parameters, and the change travels on downstream. A room process keeps
+// its room point and takes the flux that meets its loads where one does.
 
 #include "document/AirProcess.h"
 
 #include "document/AirPoint.h"
+#include "document/FluxPropagation.h"
 #include "document/ProcessStates.h"
+#include "document/RoomLoads.h"
+
+#include <optional>
 
 namespace {
+
+// A room process whose supply moved keeps the room at its state: where a dry-air flux from
+// the new supply state meets the recorded loads, the supply takes it as a flux set by the
+// user; otherwise the flux stays, and the process's note says the loads are not met.
+void ResolveRoomFlux(CAirProcess& process) {
+    CAirPoint& supply = *process.GetStartPoint();
+    const ChartState supplyState = StateOf(supply);
+    const ChartState roomState = StateOf(*process.GetEndPoint());
+    const RoomInputs& inputs = *process.GetRoomInputs();
+    if (MeetsRoomLoads(inputs, supplyState, roomState, supply.dryAirFlux))
+        return;
+    if (const std::optional<double> flux = FluxMeetingRoomLoads(inputs, supplyState, roomState)) {
+        supply.dryAirFlux = *flux;
+        PropagateUserFlux(supply);
+    }
+}
 
 // Sets the end state of one process from its inlets and parameters (and the parameters a
 // steam injection or a polytropic process derive from their points).
@@ -61,6 +82,8 @@ void RecomputeEnd(CAirProcess& process) {
         // A free end: only the parameters follow.
         process.SetParameter2(E.t - S.t);
         process.SetParameter1(Direction(startState, StateOf(end)));
+        if (process.IsRoomProcess())
+            ResolveRoomFlux(process);
         break;
     }
 }

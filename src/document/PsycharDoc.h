@@ -233,6 +233,11 @@ public:
     // kW, sums over the processes of the layer being reported.
     double heatTotal = 0.0;
     double coolTotal = 0.0;
+    // kW, sums of the loads of the room processes of the layer being reported, and whether
+    // it has any (only then does the report show them).
+    bool roomLoadsReported = false;
+    double roomSensibleTotal = 0.0;
+    double roomLatentTotal = 0.0;
     // Records of the extension block whose kinds this program does not know, as the file
     // held them: written back verbatim after the records it makes itself. A new document
     // has none.

@@ -25,6 +25,9 @@ void OpenSection(CPsycharDoc& document, const CLayer& layer, const ReportLineSin
     sink(LoadString(IDS_REPORT_LAYER_NAME) + ": " + layer.GetName());
     document.heatTotal = 0.0;
     document.coolTotal = 0.0;
+    document.roomLoadsReported = false;
+    document.roomSensibleTotal = 0.0;
+    document.roomLatentTotal = 0.0;
 }
 
 void CloseSection(CPsycharDoc& document, const ReportLineSink& sink) {
@@ -33,8 +36,17 @@ void CloseSection(CPsycharDoc& document, const ReportLineSink& sink) {
          FormatNumber("%.1f kW", document.heatTotal));
     sink(eightSpaces + LoadString(IDS_REPORT_TOTAL_COOL_DEMAND) + " = " +
          FormatNumber("%.1f kW", document.coolTotal));
+    if (document.roomLoadsReported) {
+        sink(eightSpaces + LoadString(IDS_REPORT_ROOM_SENSIBLE_LOAD) + " = " +
+             FormatNumber("%.1f kW", document.roomSensibleTotal));
+        sink(eightSpaces + LoadString(IDS_REPORT_ROOM_LATENT_LOAD) + " = " +
+             FormatNumber("%.1f kW", document.roomLatentTotal));
+    }
     document.heatTotal = 0.0;
     document.coolTotal = 0.0;
+    document.roomLoadsReported = false;
+    document.roomSensibleTotal = 0.0;
+    document.roomLatentTotal = 0.0;
     sink(std::string(separatorWidth, '-'));
 }
 
@@ -99,7 +111,7 @@ void WriteSections(CPsycharDoc& document, const ReportLineSink& sink) {
             for (const std::string& line : block.part.lines)
                 sink(line);
             if (block.addsPower)
-                AddReportPower(document, block.part.power);
+                AddReportPart(document, block.part);
         });
     openThrough(sections.size() - 1);
     CloseSection(document, sink);
@@ -114,6 +126,18 @@ void AddReportPower(CPsycharDoc& document, double power) {
         document.heatTotal += power;
     else
         document.coolTotal += std::abs(power);
+}
+
+void AddReportPart(CPsycharDoc& document, const CGrphObj::ReportPart& part) {
+    if (!part.roomLoads) {
+        AddReportPower(document, part.power);
+        return;
+    }
+    document.roomLoadsReported = true;
+    if (std::isfinite(part.roomSensibleLoad) && std::isfinite(part.roomLatentLoad)) {
+        document.roomSensibleTotal += part.roomSensibleLoad;
+        document.roomLatentTotal += part.roomLatentLoad;
+    }
 }
 
 void WriteReport(CPsycharDoc& document, const ReportLineSink& sink) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/GrphObj.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,13 +11,20 @@ class CPsycharDoc;
 // The text report of a document: a header with the title and the pressure, then one
 // section per user layer (hidden ones included, system layers never) with the blocks of
 // all its points, then those of all its processes, and the layer's total heat and cool
-// demand. The labels come from the string table in the current language and the values
+// demand (of the plant: a room process's power is the room's load, which a layer with room
+// processes reports on two lines of its own after them, "Room sensible load" and "Room
+// latent load"). The labels come from the string table in the current language and the values
 // are the objects' texts formatted now, with the document's units toggle.
 
 // Adds a process's power (kW) to the document's heatTotal when positive, else its
 // magnitude to coolTotal. A power without a finite value (a flux made infinite by a mix
 // factor of 0) stays out of the totals, which would otherwise lose every other share.
 void AddReportPower(CPsycharDoc& document, double power);
+
+// Adds what a process's report part adds: its power to the totals of plant demand
+// (AddReportPower), or for a room process its loads to the layer's room lines
+// (roomSensibleTotal and roomLatentTotal, kW), which then follow the two totals.
+void AddReportPart(CPsycharDoc& document, const CGrphObj::ReportPart& part);
 
 // Receives the report's lines one by one, as they are made.
 using ReportLineSink = std::function<void(const std::string& line)>;

@@ -184,6 +184,7 @@ RoomProcessRequest CRoomProcess::GetRequest() const {
     request.roomState = roomState;
     request.inletState = inletState;
     request.inletFlux = dryAirFlux;
+    request.inputs = inputs;
     return request;
 }
 
@@ -222,6 +223,7 @@ CompletedProcess CompleteRoomProcess(CPsycharDoc& document, CAirPoint& inlet,
     process->AttachEndPoint(room);
     process->SetParameter1(Direction(StateOf(inlet), StateOf(*room)));
     process->SetParameter2(room->air.t - inlet.air.t);
+    process->SetRoomInputs(&request.inputs);
     completed.endPoint = room;
     completed.process = process.get();
     layer->AddObject(std::move(process));

@@ -32,6 +32,8 @@ struct RoomProcessRequest {
     ChartState roomState;
     ChartState inletState;
     double inletFlux = 0.0; // kg/s of dry air
+    // What the room process was computed from; the process keeps it (GetRoomInputs).
+    RoomInputs inputs;
 };
 
 // Which supply air, and how much of it, keeps a room at the wanted state against its
@@ -103,8 +105,9 @@ private:
 // state and propagates as a point moved by the user (UpdateLinked) and as one whose flux the user
 // set; the room point is added to the active layer at the room state with the isoline
 // flags; a polytropic process from the inlet to it (the room point takes the inlet's flux)
-// gets its direction and temperature difference and is added to the active layer. HINT_OBJECT_ADDED
-// with the process and HINT_REBUILD are sent and the document is marked modified.
+// gets its direction and temperature difference, keeps the request's inputs (so that it
+// is a room process) and is added to the active layer. HINT_OBJECT_ADDED with the process
+// and HINT_REBUILD are sent and the document is marked modified.
 // Where the chain the inlet ends does not leave it at the supply state (x within 1e-6
 // kg/kg, h within 0.01 kJ/kg: a cooling pulls its end onto its by-pass line, a heating
 // keeps it), the room would not get its loads: every state, flux and parameter goes back

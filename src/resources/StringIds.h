@@ -71,6 +71,13 @@ constexpr int IDS_COLUMN_SENSIBLE_HEAT_RATIO = 20402;
 // The report's header line of a chart whose states take saturation over ice.
 constexpr int IDS_REPORT_SATURATION_OVER_ICE = 20500;
 
+// Room processes: the list's type, the report's lines of the rooms' loads, the note of a
+// room whose supply no longer meets its loads.
+constexpr int IDS_PROCESS_ROOM = 20510;
+constexpr int IDS_REPORT_ROOM_SENSIBLE_LOAD = 20511;
+constexpr int IDS_REPORT_ROOM_LATENT_LOAD = 20512;
+constexpr int IDS_ROOM_LOADS_NOT_MET = 20513;
+
 constexpr int IDS_BY_LAYER = 20048;
 constexpr int IDS_WRONG_INLET_FLUX_PARAMETERS = 20049;
 

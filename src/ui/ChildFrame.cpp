@@ -61,6 +61,11 @@ CChildFrame::CChildFrame(CPsycharDoc& doc, QWidget* parent)
         if (dialog.exec() == QDialog::Accepted)
             pointPanel->TakePressure(dialog.GetPressure());
     });
+    // A room process's row reopens its dialog, as Edit on the process selected does.
+    connect(static_cast<CProcessListWidget*>(processListPane),
+            &CProcessListWidget::RoomProcessActivated, this, [this](CAirProcess* process) {
+                chartView->GetInteraction().OnEditRoomProcess(*process);
+            });
     setWidget(outerSplitter);
     chartView->setFocus();
     // The left column starts wide enough for the point panel's form, whose texts are not

@@ -236,6 +236,9 @@ std::string CPsycharView::EditLabel(EditAction action, const std::string& object
     case EditAction::NewProcess:
         label = tr("Insert %1").arg(name);
         break;
+    case EditAction::EditProcess:
+        label = tr("Edit %1").arg(name);
+        break;
     }
     return label.toStdString();
 }

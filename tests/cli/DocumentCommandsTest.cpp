@@ -434,3 +434,38 @@ TEST_F(DocumentCommandsTest, ProgramRunsBothCommandsAndListsThem) {
     ASSERT_EQ(RunCli({"dump", path}, dumpOut, dumpErr), exitOk) << dumpErr.str();
     EXPECT_EQ(JsonReader(dumpOut.str()).ReadDocument()["layers"].items.size(), 3u);
 }
+
+TEST_F(DocumentCommandsTest, DumpShowsARoomProcessesLoadsAndAnExtensionDropped) {
+    const std::string description = File("room.json");
+    std::ofstream(description) << R"({"layers": [{"name": "Layer1",
+        "points": [{"name": "N", "t": 20, "phi": 60}],
+        "processes": [{"type": "room", "inlet": "N", "end": "R", "roomTemperature": 24,
+          "roomHumidity": 50, "heatGains": 5000, "moistureGains": 1000,
+          "inletTemperature": 16}]}]})";
+    const std::string path = File("room.hxc");
+    ASSERT_EQ(RunCommand({"build", description, "-o", path, "--lang", "en"}).exitCode, exitOk);
+    const Json dump = Dump(path);
+    const Json& process = dump["layers"][2]["objects"][2];
+    ASSERT_EQ(process["class"].text, "CAirProcess");
+    const Json& room = process["room"];
+    EXPECT_EQ(room["roomTemperature"].number, 24.0);
+    EXPECT_EQ(room["roomHumidity"].number, 50.0);
+    EXPECT_EQ(room["heatGains"].number, 5000.0);
+    EXPECT_EQ(room["moistureGains"].number, 1000.0);
+    EXPECT_EQ(room["inletTemperature"].number, 16.0);
+    EXPECT_EQ(room["loadsMet"].kind, Json::Kind::Boolean);
+    EXPECT_TRUE(dump["repaired"].items.empty());
+
+    // The block cut short: the chart opens as the classic objects, and dump says what went.
+    std::vector<std::uint8_t> bytes = FileBytes(path);
+    bytes.resize(bytes.size() - 5);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    const Json cut = Dump(path);
+    EXPECT_THROW(cut["layers"][2]["objects"][2]["room"], std::out_of_range);
+    ASSERT_EQ(cut["repaired"].items.size(), 1u);
+    EXPECT_EQ(cut["repaired"][0]["field"].text, "extension");
+    EXPECT_EQ(cut["repaired"][0]["name"].text, "extension block");
+    EXPECT_GT(cut["repaired"][0]["read"].number, 0.0);
+}

@@ -443,9 +443,12 @@ const EditKind editKinds[] = {
          SendMouse(open, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
          SendMouse(open, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
          SendMouse(open, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+         // The step names the room process as the list does.
          CAirProcess* room = open.Point("F")->outProcess;
-         return room ? QStringLiteral("Insert %1").arg(QString::fromStdString(room->GetName()))
-                     : QStringLiteral("no room process");
+         return room && room->IsRoomProcess()
+                    ? QStringLiteral("Insert %1")
+                          .arg(QString::fromStdString(LoadString(IDS_PROCESS_ROOM)))
+                    : QStringLiteral("no room process");
      }},
     {"pressure step of the point panel",
      {},

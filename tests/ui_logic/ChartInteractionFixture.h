@@ -59,6 +59,8 @@ public:
             return "Chart style";
         case EditAction::NewProcess:
             return "Insert " + name;
+        case EditAction::EditProcess:
+            return "Edit " + name;
         }
         return {};
     }

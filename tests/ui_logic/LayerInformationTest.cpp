@@ -2,6 +2,8 @@
 
 #include "process/AirProcessFixture.h"
 
+#include <cmath>
+
 namespace {
 
 using LayerInformationTest = AirProcessTest;
@@ -43,6 +45,29 @@ TEST_F(LayerInformationTest, PowersAddToTheHeatOrTheCoolTotalAndAMixingAddsNothi
     EXPECT_DOUBLE_EQ(information.heatTotal, heat);
     EXPECT_DOUBLE_EQ(information.coolTotal, cool);
     EXPECT_EQ(information.HeatTotalText(), FormatNumber("%.1f kW", heat));
+}
+
+TEST_F(LayerInformationTest, RoomLoadsAreCountedApartFromThePlantsDemand) {
+    CAirPoint* cold = AddPoint("A", 0.008, 20.0, 2.0);
+    CAirPoint* warm = AddPoint("B", 0.008, 30.0, 2.0);
+    AddProcess(ProcessType::Heating, cold, warm);
+    const double heat = (warm->air.h - cold->air.h) * warm->dryAirFlux;
+    // A polytropic process into a room point that holds what the room dialog recorded.
+    CAirPoint* room = AddPoint("R", 0.009, 24.0, 2.0);
+    CAirProcess* roomProcess = AddProcess(ProcessType::Polytropic, warm, room);
+    ASSERT_GT(std::abs(roomProcess->GetPower()), 0.0);
+    RoomInputs inputs;
+    inputs.heatGains = 5000.0;
+    inputs.wetGains = 1000.0;
+    roomProcess->SetRoomInputs(&inputs);
+
+    const LayerInformation information = GetLayerInformation(*layer);
+    EXPECT_EQ(information.processes, 2);
+    EXPECT_EQ(information.roomProcesses, 1);
+    EXPECT_DOUBLE_EQ(information.heatTotal, heat);
+    EXPECT_DOUBLE_EQ(information.coolTotal, 0.0);
+    EXPECT_EQ(information.RoomSensibleTotalText(), "5.0 kW");
+    EXPECT_EQ(information.RoomLatentTotalText(), "0.7 kW");
 }
 
 TEST_F(LayerInformationTest, TotalsUseTheProgramsDecimalSeparator) {

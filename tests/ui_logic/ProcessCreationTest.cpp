@@ -495,8 +495,51 @@ TEST_F(RoomProcessCreationTest, TheClickedInletTakesTheSupplyStateAndTheRoomPoin
     ASSERT_NE(room->inProcess, nullptr);
     EXPECT_EQ(room->inProcess->GetType(), ProcessType::Polytropic);
     EXPECT_EQ(room->inProcess->GetStartPoint(), start);
+    EXPECT_TRUE(room->inProcess->IsRoomProcess());
     EXPECT_TRUE(document.IsModified());
-    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Insert Polytropic process", "end"}));
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Insert Room process", "end"}));
+}
+
+TEST_F(RoomProcessCreationTest, EditOnTheRoomProcessReopensItsDialogAndSolvesItAgain) {
+    PrepareRoom();
+    Click(start->GetPagePosition());
+    CAirProcess* process = start->outProcess;
+    ASSERT_NE(process, nullptr);
+    machine.OnSelectObject();
+    document.ToggleSelection(process);
+    ASSERT_TRUE(machine.CanEditPoint());
+    history.calls.clear();
+
+    std::vector<std::string> shown;
+    processDialogs.room = [&shown](RoomProcessDlgModel& model) {
+        for (const auto input :
+             {RoomProcessDlgModel::RoomHumidity, RoomProcessDlgModel::RoomTemperature,
+              RoomProcessDlgModel::HeatGains, RoomProcessDlgModel::WetGains,
+              RoomProcessDlgModel::InletTemperature})
+            shown.push_back(model.GetInputText(input));
+        shown.push_back(model.name);
+        // The room point's own name is no refusal.
+        EXPECT_FALSE(model.CheckOk(nullptr).has_value());
+        model.SetInputText(RoomProcessDlgModel::HeatGains, "3000");
+    };
+    machine.OnEditPoint();
+    EXPECT_EQ(shown, (std::vector<std::string>{"50", "24", "5000", "1000", "16", "R"}));
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Edit Room process", "end"}));
+    ASSERT_NE(process->GetRoomInputs(), nullptr);
+    EXPECT_EQ(process->GetRoomInputs()->heatGains, 3000.0);
+    CRoomProcess expected(document.settings.pointSettings.pressure);
+    expected.SetInputs(*process->GetRoomInputs());
+    EXPECT_EQ(start->dryAirFlux, expected.GetRequest().inletFlux);
+    EXPECT_EQ(document.GetSelection(), nullptr);
+
+    // Cancel leaves it as it is, and so does a process that is no room process.
+    processDialogs.room = nullptr;
+    history.calls.clear();
+    machine.OnEditRoomProcess(*process);
+    process->SetRoomInputs(nullptr);
+    machine.OnEditRoomProcess(*process);
+    EXPECT_TRUE(history.calls.empty());
+    EXPECT_EQ(processDialogs.runs, 3);
 }
 
 TEST_F(RoomProcessCreationTest, AClickThatMissesEveryPointChangesNothing) {

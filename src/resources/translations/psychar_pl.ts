@@ -452,6 +452,10 @@
         <source>Insert %1</source>
         <translation>wstawienie %1</translation>
     </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>edycja: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -912,6 +916,14 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
     <message>
         <source>Total cool demand:</source>
         <translation>Całkowite zapotrzebowanie chłodu:</translation>
+    </message>
+    <message>
+        <source>Room sensible load:</source>
+        <translation>Obciążenie jawne pomieszczeń:</translation>
+    </message>
+    <message>
+        <source>Room latent load:</source>
+        <translation>Obciążenie utajone pomieszczeń:</translation>
     </message>
     <message>
         <source>OK</source>

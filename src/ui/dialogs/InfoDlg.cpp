@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,21 +23,29 @@ constexpr int longestShownName = 40;
 CInfoDlg::CInfoDlg(const LayerInformation& information, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("layerInformationDialog"));
     setWindowTitle(tr("Layer Information"));
-    const QString labels[] = {tr("Layer name:"), tr("Number of points:"),
-                              tr("Number of processes:"), tr("Total heat demand:"),
-                              tr("Total cool demand:")};
-    const std::string texts[] = {information.name, information.PointsText(),
-                                 information.ProcessesText(), information.HeatTotalText(),
-                                 information.CoolTotalText()};
+    std::vector<QString> labels = {tr("Layer name:"), tr("Number of points:"),
+                                   tr("Number of processes:"), tr("Total heat demand:"),
+                                   tr("Total cool demand:")};
+    std::vector<std::string> texts = {information.name, information.PointsText(),
+                                      information.ProcessesText(), information.HeatTotalText(),
+                                      information.CoolTotalText()};
+    // The rooms' loads are no plant demand: a layer with room processes shows them apart.
+    if (information.roomProcesses > 0) {
+        labels.insert(labels.end(), {tr("Room sensible load:"), tr("Room latent load:")});
+        texts.insert(texts.end(),
+                     {information.RoomSensibleTotalText(), information.RoomLatentTotalText()});
+    }
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
-    for (int row = 0; row < 5; ++row) {
+    for (int row = 0; row < static_cast<int>(labels.size()); ++row) {
+        // The rooms' rows share the help of the totals' rows.
+        const int controlId = firstValueId + (row < 5 ? row : row - 2);
         auto* label = new CStaticEx(labels[row], this);
-        SetControlId(label, firstValueId + row);
+        SetControlId(label, controlId);
         auto* value = new CStaticEx(QString::fromStdString(texts[row]), this);
         value->setObjectName(QStringLiteral("value%1").arg(row));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        SetControlId(value, firstValueId + row);
+        SetControlId(value, controlId);
         if (row == 0)
             value->SetElided(value->fontMetrics().averageCharWidth() * longestShownName);
         grid->addWidget(label, row, 0);

@@ -8,6 +8,9 @@
 #include "document/PointEdits.h"
 #include "document/PsycharDoc.h"
 #include "document/RoomProcess.h"
+#include "document/RoomProcessEdit.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
 #include "ui/logic/AirPointDlgModel.h"
 #include "ui/logic/AirPointEditDlgModel.h"
 #include "ui/logic/Confirmations.h"
@@ -214,14 +217,22 @@ void ChartInteraction::OnNewPoint() {
 }
 
 bool ChartInteraction::CanEditPoint() const {
-    return GetMode() == ViewMode::SelectMode &&
-           dynamic_cast<CAirPoint*>(context.Document().GetSelection()) != nullptr;
+    if (GetMode() != ViewMode::SelectMode)
+        return false;
+    CGrphObj* selection = context.Document().GetSelection();
+    const auto* process = dynamic_cast<const CAirProcess*>(selection);
+    return dynamic_cast<CAirPoint*>(selection) != nullptr ||
+           (process != nullptr && process->IsRoomProcess());
 }
 
 void ChartInteraction::OnEditPoint() {
     if (!CanEditPoint())
         return;
     CPsycharDoc& document = context.Document();
+    if (auto* process = dynamic_cast<CAirProcess*>(document.GetSelection())) {
+        OnEditRoomProcess(*process);
+        return;
+    }
     auto* point = dynamic_cast<CAirPoint*>(document.GetSelection());
     context.Host().DropZoomTool();
     const CLayer* activeLayer = document.GetActiveLayer();
@@ -246,6 +257,29 @@ void ChartInteraction::OnEditPoint() {
                            context.SendAsView(HINT_POINT_EDITED, point);
                            return true;
                        });
+}
+
+void ChartInteraction::OnEditRoomProcess(CAirProcess& process) {
+    if (!process.IsRoomProcess() || !process.IsLinked() ||
+        (GetMode() != ViewMode::IdleMode && GetMode() != ViewMode::SelectMode))
+        return;
+    CPsycharDoc& document = context.Document();
+    context.Host().DropZoomTool();
+    const PointSettings& settings = document.settings.pointSettings;
+    RoomProcessDlgModel model(settings.pressure, std::string(), settings.saturationOverIce);
+    model.EditExisting(*process.GetRoomInputs(), process.GetEndPoint()->GetName());
+    if (!processDialogs.RunRoomProcessDialog(model))
+        return;
+    context.RecordStep(
+        context.Host().EditLabel(EditAction::EditProcess, LoadString(IDS_PROCESS_ROOM)), [&] {
+            if (&process == context.GetHovered())
+                context.ForgetHovered();
+            process.SetDrawState(CGrphObj::Normal);
+            document.ClearSelection();
+            // The hit summary in the status bar described the process as it was.
+            context.SetStatusMessage("");
+            return EditRoomProcess(document, process, model.Result()) == CompletionError::None;
+        });
 }
 
 bool ChartInteraction::CanDelete() const {

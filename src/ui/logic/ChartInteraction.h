@@ -85,10 +85,16 @@ public:
     // Insert > Air Point > Parameters: the New Air Point dialog; OK creates the point,
     // "Show >" lets the next press place it.
     void OnNewPoint();
-    // Edit > Air Point: the Edit Air Point dialog for the selected point.
+    // Edit > Air Point: the Edit Air Point dialog for the selected point, or the room
+    // process dialog for a selected room process (OnEditRoomProcess).
     void OnEditPoint();
-    // Edit point: when the selection is an air point in select mode.
+    // Edit point: when the selection is an air point or a room process in select mode.
     bool CanEditPoint() const;
+    // The room process dialog reopened on a room process with the values it was made for;
+    // OK solves it again with the values given (EditRoomProcess), as one step of the
+    // history. Nothing happens for any other process, or while a point or a process is
+    // being placed or dragged.
+    void OnEditRoomProcess(CAirProcess& process);
     // Delete: the document's selected object, as one step of the history.
     void OnDelete();
     bool CanDelete() const;

@@ -13,7 +13,15 @@ enum class ViewCursor {
 };
 
 // The user actions that the chart view records as one step of the undo history.
-enum class EditAction { MovePoint, NewPoint, EditPoint, DeleteObject, ChartStyle, NewProcess };
+enum class EditAction {
+    MovePoint,
+    NewPoint,
+    EditPoint,
+    DeleteObject,
+    ChartStyle,
+    NewProcess,
+    EditProcess
+};
 
 // What the chart view's tools ask of the window that shows it.
 class IChartViewHost {

@@ -3,6 +3,7 @@
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/Layer.h"
+#include "document/RoomLoads.h"
 #include "resources/NumberFormat.h"
 
 #include <cmath>
@@ -15,6 +16,13 @@ LayerInformation GetLayerInformation(const CLayer& layer) {
             ++information.points;
         } else if (const auto* process = dynamic_cast<const CAirProcess*>(object.get())) {
             ++information.processes;
+            if (const RoomInputs* room =
+                    process->IsRoomProcess() ? process->GetRoomInputs() : nullptr) {
+                ++information.roomProcesses;
+                information.roomSensibleTotal += RoomSensibleLoad(*room);
+                information.roomLatentTotal += RoomLatentLoad(*room);
+                continue;
+            }
             const double power = process->GetPower();
             if (!std::isfinite(power))
                 continue;
@@ -41,4 +49,12 @@ std::string LayerInformation::HeatTotalText() const {
 
 std::string LayerInformation::CoolTotalText() const {
     return FormatNumber("%.1f kW", coolTotal);
+}
+
+std::string LayerInformation::RoomSensibleTotalText() const {
+    return FormatNumber("%.1f kW", roomSensibleTotal);
+}
+
+std::string LayerInformation::RoomLatentTotalText() const {
+    return FormatNumber("%.1f kW", roomLatentTotal);
 }

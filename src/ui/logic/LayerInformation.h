@@ -5,22 +5,29 @@
 class CLayer;
 
 // What the Layer Information dialog shows of a layer: its name, how many points and
-// processes it holds, and the sums of the processes' powers (kW), the heat demands (power
-// above 0) and the cool demands (the size of a power at or below 0). A mixing has no power
-// of its own and adds nothing, nor does a power without a finite value; both still count
-// as processes.
+// processes it holds, and the sums of the plant processes' powers (kW), the heat demands
+// (power above 0) and the cool demands (the size of a power at or below 0). A mixing has no
+// power of its own and adds nothing, nor does a power without a finite value; both still
+// count as processes. A room process's power is the room's load, not plant demand: the
+// rooms' sensible and latent loads are summed apart (RoomLoads.h), and shown only for a
+// layer that has room processes.
 struct LayerInformation {
     std::string name;
     int points = 0;
     int processes = 0;
     double heatTotal = 0.0;
     double coolTotal = 0.0;
+    int roomProcesses = 0;
+    double roomSensibleTotal = 0.0;
+    double roomLatentTotal = 0.0;
 
     // "%d" of the counts and "%.1f kW" of the totals, with the program's decimal separator.
     std::string PointsText() const;
     std::string ProcessesText() const;
     std::string HeatTotalText() const;
     std::string CoolTotalText() const;
+    std::string RoomSensibleTotalText() const;
+    std::string RoomLatentTotalText() const;
 };
 
 LayerInformation GetLayerInformation(const CLayer& layer);

@@ -5,13 +5,14 @@
 #include "document/ProcessCompletion.h"
 #include "document/PsycharDoc.h"
 #include "resources/StringIds.h"
+#include "resources/StringTable.h"
 #include "ui/logic/ChartToolContext.h"
 #include "ui/logic/PointNames.h"
 
 RoomInletTool::RoomInletTool(ChartToolContext& toolContext, const RoomProcessRequest& request,
                              std::uint16_t isolineFlags)
     : context(toolContext), room(request), pendingFlags(isolineFlags),
-      typeName(CAirProcess::TypeName(ProcessType::Polytropic, 0)) {}
+      typeName(LoadString(IDS_PROCESS_ROOM)) {}
 
 void RoomInletTool::Enter() {
     context.Unhighlight();

@@ -33,7 +33,8 @@ private:
     ChartToolContext& context;
     RoomProcessRequest room;
     std::uint16_t pendingFlags;
-    // The step's label names the process by its type name as the command found it.
+    // The step's label names it a room process, as the list does, in the language of the
+    // command.
     std::string typeName;
     // The status-bar text of a name that had to change at the press.
     std::string renameText;

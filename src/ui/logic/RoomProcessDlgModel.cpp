@@ -29,6 +29,17 @@ int RoomProcessDlgModel::ControlOf(Output output) {
     return controls[output];
 }
 
+void RoomProcessDlgModel::EditExisting(const RoomInputs& inputs, std::string roomPointName) {
+    inputTexts[RoomHumidity] = FormatNumber("%g", inputs.roomHumidity);
+    inputTexts[RoomTemperature] = FormatNumber("%g", inputs.roomTemperature);
+    inputTexts[HeatGains] = FormatNumber("%g", inputs.heatGains);
+    inputTexts[WetGains] = FormatNumber("%g", inputs.wetGains);
+    inputTexts[InletTemperature] = FormatNumber("%g", inputs.inletTemperature);
+    editedName = roomPointName;
+    name = std::move(roomPointName);
+    Compute();
+}
+
 void RoomProcessDlgModel::SetInputText(Input input, const std::string& text) {
     inputTexts[input] = text;
     Compute();
@@ -81,8 +92,9 @@ std::optional<ProcessDlgRefusal> RoomProcessDlgModel::CheckOk(const CLayer* acti
                                : CheckNumber(text, control))
             return refusal;
     }
-    if (auto refusal = CheckNewPointName(name, activeLayer, nameControl))
-        return refusal;
+    if (editedName.empty() || name != editedName)
+        if (auto refusal = CheckNewPointName(name, activeLayer, nameControl))
+            return refusal;
     if (!room.IsValid())
         return ProcessDlgRefusal{ControlOf(InletTemperature),
                                  {DialogInputError::Kind::NameRefused,

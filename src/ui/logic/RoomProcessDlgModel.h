@@ -38,6 +38,10 @@ public:
 
     std::string name;
 
+    // The dialog reopened on a room process: the inputs it was made for (as "%g" texts)
+    // and the name of its room point, which OK accepts as it stands.
+    void EditExisting(const RoomInputs& inputs, std::string roomPointName);
+
     void SetInputText(Input input, const std::string& text);
     const std::string& GetInputText(Input input) const { return inputTexts[input]; }
     const std::string& GetOutputText(Output output) const;
@@ -49,7 +53,8 @@ public:
 
     // OK, in this order: the room humidity within 0 to 100 %, the room temperature within
     // -50 to 800 °C, the heat gains a number, the supply temperature within -50 to 800 °C,
-    // the moisture gains a number; then the name free on the active layer; then a supply
+    // the moisture gains a number; then the name free on the active layer (or the edited
+    // room point's own); then a supply
     // state the computation found ("Wrong parameters set for inlet air flux calculation.",
     // focus on the supply temperature).
     std::optional<ProcessDlgRefusal> CheckOk(const CLayer* activeLayer) const;
@@ -61,4 +66,6 @@ private:
 
     CRoomProcess room;
     std::array<std::string, inputCount> inputTexts;
+    // The room point's own name when the dialog edits a room process; empty otherwise.
+    std::string editedName;
 };

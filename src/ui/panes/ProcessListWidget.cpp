@@ -1,6 +1,7 @@
 #include "ui/panes/ProcessListWidget.h"
 
 #include "chart/GrphObj.h"
+#include "document/AirProcess.h"
 #include "document/Hints.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
@@ -88,6 +89,11 @@ CProcessListWidget::CProcessListWidget(CPsycharDoc& doc, QWidget* parent)
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!filling)
             SelectOnChart();
+    });
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) {
+        if (auto* process = dynamic_cast<CAirProcess*>(RowObject(row));
+            process && process->IsRoomProcess())
+            emit RoomProcessActivated(process);
     });
 
     Rebuild();

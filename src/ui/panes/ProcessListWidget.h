@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/AirProcess.h"
 #include "document/DocumentView.h"
 #include "ui/logic/ProcessListView.h"
 
@@ -15,7 +16,8 @@ class CPsycharDoc;
 // sensible heat ratio), the row's image chosen by
 // the colour of the process's layer. The processes insert their own rows; the list is
 // rebuilt on HINT_REBUILD in layer order and sorted by layer text after a new row. Selecting a
-// row selects its process on the chart. Each column is as wide as its heading and its
+// row selects its process on the chart; double-clicking the row of a room process asks to
+// reopen its dialog (RoomProcessActivated). Each column is as wide as its heading and its
 // widest cell, and what the list's width leaves over is shared equally; a list too narrow
 // for the columns scrolls sideways, and a cell that is still cut off shows its whole text
 // in a tooltip.
@@ -50,6 +52,10 @@ public:
     int ContentWidth(int column) const;
     // Whether the row's text in the column is cut off at the column's width.
     bool IsCellElided(QTreeWidgetItem* row, int column) const;
+
+signals:
+    // The row of a room process was double-clicked.
+    void RoomProcessActivated(CAirProcess* process);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
