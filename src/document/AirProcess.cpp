@@ -32,11 +32,11 @@ std::string Number(const char* format, double value) {
     return FormatNumber(format, value);
 }
 
-// A room process's note: its loads (the room state and the supply temperature are its
-// points'), and whether the supply air meets them.
+// A room process's note: its sensible and latent loads (the room state and the supply
+// temperature are its points'), and whether the supply air meets them.
 std::string RoomNotes(const RoomInputs& inputs, bool loadsMet) {
-    std::string notes =
-        Number("%.0f W", inputs.heatGains) + " + " + Number("%.0f g/h", inputs.wetGains);
+    std::string notes = Number("%.1f", RoomSensibleLoad(inputs)) + " + " +
+                        Number("%.1f kW", RoomLatentLoad(inputs));
     if (!loadsMet)
         notes += ", " + LoadString(IDS_ROOM_LOADS_NOT_MET);
     return notes;

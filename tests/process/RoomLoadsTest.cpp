@@ -78,7 +78,7 @@ TEST_F(RoomLoadsTest, RoomProcessIsListedWithItsLoads) {
         const ScopedLanguage scoped(language);
         process->BuildTexts(false);
         EXPECT_EQ(process->GetTypeText(), type);
-        EXPECT_EQ(process->GetNotesText(), "5000 W + 1000 g/h");
+        EXPECT_EQ(process->GetNotesText(), "5.0 + 0.7 kW");
     }
     // The classic object it also is keeps the name of a polytropic process.
     EXPECT_EQ(process->GetName(), CAirProcess::TypeName(ProcessType::Polytropic, 0));
@@ -114,7 +114,7 @@ TEST_F(RoomLoadsTest, UpstreamMoveReSolvesTheFluxWhereTheLoadsAllowIt) {
     EXPECT_GT(supply->dryAirFlux, before);
     EXPECT_DOUBLE_EQ(outdoor->dryAirFlux, supply->dryAirFlux);
     EXPECT_TRUE(process->MeetsItsRoomLoads());
-    EXPECT_EQ(Notes(), "3000 W + 0 g/h");
+    EXPECT_EQ(Notes(), "3.0 + 0.0 kW");
 }
 
 TEST_F(RoomLoadsTest, UpstreamMoveOffTheLineKeepsTheRoomAndSaysTheLoadsAreNotMet) {
@@ -126,9 +126,9 @@ TEST_F(RoomLoadsTest, UpstreamMoveOffTheLineKeepsTheRoomAndSaysTheLoadsAreNotMet
     EXPECT_EQ(StateOf(*roomPoint).h, roomState.h);
     EXPECT_EQ(supply->dryAirFlux, flux);
     EXPECT_FALSE(process->MeetsItsRoomLoads());
-    EXPECT_EQ(Notes(), "5000 W + 1000 g/h, loads not met");
+    EXPECT_EQ(Notes(), "5.0 + 0.7 kW, loads not met");
     const ScopedLanguage polish(Language::Polish);
-    EXPECT_EQ(Notes(), "5000 W + 1000 g/h, niepokryte");
+    EXPECT_EQ(Notes(), "5.0 + 0.7 kW, niepokryte");
 }
 
 TEST_F(RoomLoadsTest, ReportKeepsTheRoomsLoadsOutOfThePlantsDemand) {
