@@ -447,6 +447,13 @@ TEST_F(BuildCommandTest, BadDescriptionsNameTheirEntryAndWriteNothing) {
              "roomTemperature": 24, "roomHumidity": 50, "heatGains": 5000,
              "inletTemperature": 24}]}]})",
          "(room S->R): Wrong parameters set for inlet air flux calculation."},
+        {layer + R"({"name": "O", "t": 30, "phi": 50}], "processes": [
+             {"type": "cooling", "start": "O", "end": "C", "target": {"t": 14, "phi": 95}},
+             {"type": "room", "inlet": "C", "end": "R", "roomTemperature": 24,
+              "roomHumidity": 50, "heatGains": 5000, "moistureGains": 1000,
+              "inletTemperature": 16}]}]})",
+         "layers[0].processes[1] (room C->R): The process ending at this point cannot deliver "
+         "the supply air state of the room. Add a heating"},
         {R"({"edits": [{"move": "Q", "to": {"t": 20, "phi": 50}}]})",
          "edits[0]: there is no point \"Q\""},
         {R"({"edits": [{"move": "Q", "flux": "Q"}]})", "an edit is either"},
