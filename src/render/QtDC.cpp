@@ -103,7 +103,6 @@ const QFont& QtDC::GetQtFont() const {
         font_ = MakeQtFont(font, mapping_.GetScaleY(), resolution_.dpiY);
         fontFor_ = font;
         fontValid_ = true;
-        ++fontGeneration_;
     }
     return font_;
 }
@@ -437,13 +436,23 @@ void QtDC::DrawCutText(const QTransform& frame, const QRectF& cell, QPointF orig
 }
 
 double QtDC::TextWidth(const QFontMetricsF& metrics, const QString& string) const {
-    if (!measuredValid_ || measuredGeneration_ != fontGeneration_ || measuredText_ != string) {
-        measuredWidth_ = metrics.horizontalAdvance(string);
-        measuredText_ = string;
-        measuredGeneration_ = fontGeneration_;
-        measuredValid_ = true;
+    // A few fonts at a time: the point labels' and the chart's between them.
+    constexpr std::size_t fontsKept = 8;
+    const Font& font = GetState().font;
+    auto entry = std::find_if(measured_.begin(), measured_.end(),
+                              [&font](const MeasuredFont& m) { return m.font == font; });
+    if (entry == measured_.end()) {
+        if (measured_.size() >= fontsKept)
+            measured_.clear();
+        measured_.push_back({font, {}});
+        entry = measured_.end() - 1;
     }
-    return measuredWidth_;
+    const auto found = entry->widths.constFind(string);
+    if (found != entry->widths.constEnd())
+        return *found;
+    const double width = metrics.horizontalAdvance(string);
+    entry->widths.insert(string, width);
+    return width;
 }
 
 PageSize QtDC::GetTextExtent(std::string_view text) const {

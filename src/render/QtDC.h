@@ -4,6 +4,7 @@
 #include "render/PageMapping.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
@@ -114,7 +115,7 @@ private:
     bool ClipsByHand() const;
     void DrawCutShape(const QRectF& outline, bool ellipse);
     // The text's advance in the current font on this device, in device pixels. A label is
-    // drawn and then measured: the last text's width is kept for the second asking.
+    // measured to be placed, drawn, and measured for its bounds: it is measured once.
     double TextWidth(const QFontMetricsF& metrics, const QString& string) const;
     void DrawCutText(const QTransform& frame, const QRectF& cell, QPointF origin,
                      const QString& string);
@@ -149,11 +150,13 @@ private:
     mutable bool fontValid_ = false;
     mutable Font fontFor_;
     mutable QFont font_;
-    mutable unsigned fontGeneration_ = 0; // counts the fonts font_ was made for
-    mutable bool measuredValid_ = false;
-    mutable unsigned measuredGeneration_ = 0;
-    mutable QString measuredText_;
-    mutable double measuredWidth_ = 0;
+    // The widths measured, per font: a paint measures every point's label before it draws
+    // them, with other fonts between, and each label is measured once.
+    struct MeasuredFont {
+        Font font;
+        QHash<QString, double> widths;
+    };
+    mutable std::vector<MeasuredFont> measured_;
     QPolygonF polygon_; // reused between calls
     std::vector<QPolygonF> runs_;
 };
