@@ -444,7 +444,7 @@ private:
             if (second == &start)
                 Fail(where, "the second inlet must be another point than the start");
             RefuseStartedPoint(described, *second);
-            if (process->GetOption() != 0) {
+            if (process->RemovesFog()) {
                 if (process->GetFogFreeName() == endName)
                     Fail(where, "\"fogFreeName\" must differ from \"end\"");
                 RefuseTakenName(described, layer, process->GetFogFreeName());

@@ -73,6 +73,17 @@ public:
     void SetParameter1(double value) { parameter1 = value; }
     void SetParameter2(double value) { parameter2 = value; }
     void SetOption(int value) { option = value; }
+    // The stored parameters and option by what they mean for the process's kind (the table
+    // above); each is read for its kinds only.
+    double GetBypassFactor() const { return parameter1; }             // Cooling
+    double GetCoolerSurfaceTemperature() const { return parameter2; } // Cooling, °C
+    double GetChamberEfficiency() const { return parameter1; }        // Spraying
+    double GetWaterTemperature() const { return parameter2; }         // Spraying, °C
+    bool IsAdiabatic() const { return option != 0; }                  // Spraying
+    double GetSteamEnthalpy() const { return parameter1; } // SteamInjection: dh/dx, kJ/kg
+    double GetMixFactor() const { return parameter1; }     // Mixing, FogRemoving
+    bool RemovesFog() const { return option != 0; }        // Mixing
+    double GetDirection() const { return parameter1; }     // Polytropic: dh/dx, kJ/kg
     // A room process (a polytropic process made by the room dialog): the room state, loads
     // and supply temperature it was made for; none for every other process. The classic
     // stream does not hold them: the extension block does.

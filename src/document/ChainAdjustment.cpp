@@ -45,9 +45,9 @@ FogPlacement PlaceFogRemoving(const CAirProcess& mixing, CAirPoint& mixingPoint,
     const CAir& air = mixingPoint.air;
     const MixingLine line = InletLine(mixing);
     if (line.IsVertical()) {
-        SetState(mixingPoint, line.MixtureAt(mixing.GetParameter1()));
+        SetState(mixingPoint, line.MixtureAt(mixing.GetMixFactor()));
         SetState(fogFreePoint, FogFreeState(mixingPoint.air));
-        return {mixing.GetParameter1(), false};
+        return {mixing.GetMixFactor(), false};
     }
     const double hL = line.ValueAt(x);
     const IsothermLine isotherm = IsothermThroughFogPoint(air, x);
@@ -98,7 +98,7 @@ void CarryEnd(CAirPoint& end, const CAirPoint& start, double x) {
 
 void AdjustCooling(CAirProcess& process, CAirPoint& S, CAirPoint& E) {
     const CAir& air = S.air;
-    const double bypass = process.GetParameter1();
+    const double bypass = process.GetBypassFactor();
     double tc = 0.0;
     if (S.air.x >= E.air.x) { // dehumidifying: on the line from S to the cooler's surface state
         const double xc = S.air.x + (E.air.x - S.air.x) / (1.0 - bypass);
@@ -118,10 +118,10 @@ void AdjustCooling(CAirProcess& process, CAirPoint& S, CAirPoint& E) {
 
 void AdjustSpraying(CAirProcess& process, CAirPoint& S, CAirPoint& E) {
     const CAir& air = S.air;
-    const double efficiency = process.GetParameter1();
+    const double efficiency = process.GetChamberEfficiency();
     double xw = S.air.x + (E.air.x - S.air.x) / efficiency;
     double tw = 0.0;
-    if (process.GetOption() != 0) { // adiabatic: both points on the wet-bulb line
+    if (process.IsAdiabatic()) { // both points on the wet-bulb line
         if (E.air.x <= S.air.x)
             xw = S.air.x;
         const IsothermLine line = IsothermThroughFogPoint(air, xw);
@@ -138,7 +138,7 @@ void AdjustSpraying(CAirProcess& process, CAirPoint& S, CAirPoint& E) {
 void AdjustSteamInjection(const CAirProcess& process, CAirPoint& S, CAirPoint& E) {
     // The start moves at constant x so that the direction stays the steam's enthalpy.
     if (S.air.x < E.air.x)
-        SetState(S, {S.air.x, E.air.h - (E.air.x - S.air.x) * process.GetParameter1()});
+        SetState(S, {S.air.x, E.air.h - (E.air.x - S.air.x) * process.GetSteamEnthalpy()});
     else
         SetState(E, StateOf(S));
 }
@@ -147,7 +147,7 @@ void AdjustMixing(CAirProcess& process, CAirPoint& E) {
     const MixingLine line = InletLine(process);
     if (line.IsVertical()) {
         // No share follows from x: the mixing point returns to the mixture of its share.
-        SetState(E, line.MixtureAt(process.GetParameter1()));
+        SetState(E, line.MixtureAt(process.GetMixFactor()));
     } else {
         SetState(E, line.Clamp(E.air.x));
         process.SetParameter1(line.ShareOfA(E.air.x));
@@ -173,7 +173,7 @@ void AdjustPolytropic(CAirProcess& process, const CAirPoint& S, const CAirPoint&
 void HeatingAfterCooling(CAirProcess& heating, CAirProcess& cooling, CAirPoint& S, CAirPoint& E) {
     const CAirPoint& US = *cooling.GetStartPoint();
     const CAir& air = US.air;
-    const double bypass = cooling.GetParameter1();
+    const double bypass = cooling.GetBypassFactor();
     const double x = E.air.x;
     double tc = 0.0;
     if (x <= US.air.x) { // on the cooler line at the end's humidity ratio
@@ -201,11 +201,11 @@ void HeatingAfterCooling(CAirProcess& heating, CAirProcess& cooling, CAirPoint& 
 void HeatingAfterSpraying(CAirProcess& heating, CAirProcess& spraying, CAirPoint& S, CAirPoint& E) {
     CAirPoint& US = *spraying.GetStartPoint();
     const CAir& air = US.air;
-    const double efficiency = spraying.GetParameter1();
+    const double efficiency = spraying.GetChamberEfficiency();
     const double x = E.air.x;
     double xw = US.air.x + (x - US.air.x) / efficiency;
     double tw = 0.0;
-    if (spraying.GetOption() != 0) { // adiabatic: US moves onto the wet-bulb line as well
+    if (spraying.IsAdiabatic()) { // US moves onto the wet-bulb line as well
         if (x <= US.air.x)
             xw = US.air.x;
         const IsothermLine line = IsothermThroughFogPoint(air, xw);
@@ -226,7 +226,7 @@ void HeatingAfterSteamInjection(CAirProcess& heating, CAirProcess& steam, CAirPo
     const CAirPoint& US = *steam.GetStartPoint();
     const double x = E.air.x; // as the user left it
     if (x > US.air.x) {
-        SetState(S, {x, US.air.h + (x - US.air.x) * steam.GetParameter1()});
+        SetState(S, {x, US.air.h + (x - US.air.x) * steam.GetSteamEnthalpy()});
         RaiseEnd(E, S);
     } else { // no steam at all
         SetState(S, StateOf(US));
@@ -239,7 +239,7 @@ void HeatingAfterSteamInjection(CAirProcess& heating, CAirProcess& steam, CAirPo
 void HeatingAfterMixing(CAirProcess& mixing, CAirPoint& S, CAirPoint& E) {
     const MixingLine line = InletLine(mixing);
     if (line.IsVertical()) { // no share follows from x: S stays at the mixture of its share
-        SetState(S, line.MixtureAt(mixing.GetParameter1()));
+        SetState(S, line.MixtureAt(mixing.GetMixFactor()));
         CarryEnd(E, S, S.air.x);
         return;
     }
@@ -333,7 +333,7 @@ bool KeepsItsStart(const CAirProcess& process) {
     case ProcessType::FogRemoving:
         return true;
     case ProcessType::Spraying:
-        return process.GetOption() == 0;
+        return !process.IsAdiabatic();
     case ProcessType::Heating:
     case ProcessType::SteamInjection:
         break;

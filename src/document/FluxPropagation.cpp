@@ -31,7 +31,7 @@ public:
             Push(end, Rule::Forward);
             return;
         }
-        const double share = process.GetParameter1();
+        const double share = process.GetMixFactor();
         if (!(share > 0.0))
             return;
         // Pushed in reverse, so that the end runs first as written down.
@@ -47,7 +47,7 @@ public:
         CAirPoint* end = process.GetEndPoint();
         if (start == nullptr || second == nullptr || end == nullptr)
             return;
-        const double share = process.GetParameter1();
+        const double share = process.GetMixFactor();
         if (!(share < 1.0))
             return;
         start->dryAirFlux = share * second->dryAirFlux / (1.0 - share);
@@ -67,7 +67,7 @@ public:
             Push(start, Rule::Backward);
             return;
         }
-        const double share = process.GetParameter1();
+        const double share = process.GetMixFactor();
         second->dryAirFlux = (1.0 - share) * end->dryAirFlux;
         Push(second, Rule::Backward);
         start->dryAirFlux = share * end->dryAirFlux;

@@ -29,7 +29,7 @@ ChartState EndState(const CPsycharDoc& document, const CAirProcess& process) {
         return FromPage(document.GetCoordSystem(), process.GetEndPosition());
     const CAirPoint& first = *process.GetStartPoint();
     const CAirPoint& second = *process.GetSecondPoint();
-    const double factor = process.GetParameter1();
+    const double factor = process.GetMixFactor();
     const double share =
         IsSetMixFactor(factor) ? factor : FluxShare(first.dryAirFlux, second.dryAirFlux);
     return MixingLine{StateOf(first), StateOf(second)}.MixtureAt(share);
@@ -79,7 +79,7 @@ CompletedProcess CompleteProcess(CPsycharDoc& document, std::unique_ptr<CAirProc
     }
     document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, endPoint);
     process->AttachEndPoint(endPoint);
-    const bool removesFog = process->GetType() == ProcessType::Mixing && process->GetOption() != 0;
+    const bool removesFog = process->GetType() == ProcessType::Mixing && process->RemovesFog();
     completed.endPoint = endPoint;
     completed.process = AddToActiveLayer(document, std::move(process));
     if (removesFog)

@@ -32,12 +32,12 @@ ChartState DraggedEnd(const CAirProcess& process, const CAir& pointer,
             return {S.x, air.EnthalpyAt(S.x, air.t - 1.0)};
         if (pointer.t >= air.tDewPoint()) // dry cooling: the pointer gives the leaving temperature
             return {S.x, air.EnthalpyAt(S.x, pointer.t)};
-        const double bypass = process.GetParameter1();
+        const double bypass = process.GetBypassFactor();
         return Toward(S, SaturatedAir(air, pointer.t), 1.0 - bypass);
     }
     case ProcessType::Spraying: {
-        const double efficiency = process.GetParameter1();
-        if (process.GetOption() != 0) // adiabatic: towards the wet bulb, whatever the pointer
+        const double efficiency = process.GetChamberEfficiency();
+        if (process.IsAdiabatic()) // towards the wet bulb, whatever the pointer
             return Toward(S, SaturatedAir(air, air.tWetBulb()), efficiency);
         // The water is no warmer than the dew point of the chart's moistest corner.
         const double tL = air.DewPoint(coordSystem != nullptr ? coordSystem->GetFirstMax() : 0.0);
@@ -48,10 +48,10 @@ ChartState DraggedEnd(const CAirProcess& process, const CAir& pointer,
         // The direction dh/dx is the steam's enthalpy; at least 0.0001 kg/kg of moisture.
         constexpr double leastMoisture = 0.0001;
         const double dx = A.x <= S.x + leastMoisture ? leastMoisture : A.x - S.x;
-        return {S.x + dx, S.h + process.GetParameter1() * dx};
+        return {S.x + dx, S.h + process.GetSteamEnthalpy() * dx};
     }
     case ProcessType::Mixing: {
-        const double factor = process.GetParameter1();
+        const double factor = process.GetMixFactor();
         if (!IsSetMixFactor(factor))
             return S;
         return Toward(S, A, 1.0 - factor);

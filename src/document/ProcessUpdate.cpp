@@ -44,8 +44,8 @@ void RecomputeEnd(CAirProcess& process) {
         break;
     }
     case ProcessType::Cooling: {
-        const double bypass = process.GetParameter1();
-        const double tc = process.GetParameter2();
+        const double bypass = process.GetBypassFactor();
+        const double tc = process.GetCoolerSurfaceTemperature();
         if (tc >= S.t) {
             SetState(end, startState);
         } else if (tc >= S.tDewPoint()) { // dry cooling: the by-pass share keeps its enthalpy
@@ -57,22 +57,22 @@ void RecomputeEnd(CAirProcess& process) {
         break;
     }
     case ProcessType::Spraying: {
-        const double tw = process.GetOption() != 0 ? S.tWetBulb() : process.GetParameter2();
-        const double share = S.state != 0 ? 1.0 : process.GetParameter1();
+        const double tw = process.IsAdiabatic() ? S.tWetBulb() : process.GetWaterTemperature();
+        const double share = S.state != 0 ? 1.0 : process.GetChamberEfficiency();
         SetState(end, Toward(startState, SaturatedAir(S, tw), share));
         break;
     }
     case ProcessType::SteamInjection:
         // The end keeps its humidity ratio and lies on the steam's direction from the start.
         if (S.x < E.x)
-            SetState(end, {E.x, S.h + (E.x - S.x) * process.GetParameter1()});
+            SetState(end, {E.x, S.h + (E.x - S.x) * process.GetSteamEnthalpy()});
         else
             SetState(end, startState);
         process.SetParameter2(E.x - S.x);
         break;
     case ProcessType::Mixing: {
         const MixingLine line{startState, StateOf(*process.GetSecondPoint())};
-        SetState(end, line.MixtureAt(process.GetParameter1()));
+        SetState(end, line.MixtureAt(process.GetMixFactor()));
         break;
     }
     case ProcessType::FogRemoving:

@@ -29,7 +29,7 @@ void MixingTool::CompleteDrag(PagePoint point) {
     context.Unhighlight();
     newProcess->SetSecondPoint(second);
     const std::string endName = TakeNewPointName(GetPendingName());
-    if (newProcess->GetOption() != 0)
+    if (newProcess->RemovesFog())
         newProcess->SetFogFreeName(TakeNewPointName(newProcess->GetFogFreeName(), endName));
     CompleteNewProcess(endName);
 }
