@@ -6,6 +6,7 @@
 #include "document/FluxPropagation.h"
 #include "document/Hints.h"
 #include "document/Layer.h"
+#include "document/LayerValues.h"
 #include "document/PsycharDoc.h"
 #include "resources/NumberFormat.h"
 #include "thermo/AirFlux.h"
@@ -25,51 +26,12 @@ std::string Number(const char* format, double value) {
 constexpr double supplyHumidityRatioTolerance = 1e-6; // kg/kg
 constexpr double supplyEnthalpyTolerance = 0.01;      // kJ/kg
 
-// The states and fluxes of the points and the parameters of the processes on a layer, as
-// they were before a completion that may have to be taken back.
-class LayerValues {
-public:
-    explicit LayerValues(const CLayer& layer) {
-        for (const auto& object : layer.GetObjects()) {
-            if (auto* point = dynamic_cast<CAirPoint*>(object.get()))
-                points.push_back({point, StateOf(*point), point->dryAirFlux});
-            else if (auto* process = dynamic_cast<CAirProcess*>(object.get()))
-                processes.push_back({process, process->GetParameter1(), process->GetParameter2()});
-        }
-    }
-    void Restore() const {
-        for (const PointValues& kept : points) {
-            if (kept.point->air.x != kept.state.x || kept.point->air.h != kept.state.h)
-                SetState(*kept.point, kept.state);
-            kept.point->dryAirFlux = kept.flux;
-        }
-        for (const ProcessValues& kept : processes) {
-            kept.process->SetParameter1(kept.parameter1);
-            kept.process->SetParameter2(kept.parameter2);
-        }
-    }
-
-private:
-    struct PointValues {
-        CAirPoint* point;
-        ChartState state;
-        double flux;
-    };
-    struct ProcessValues {
-        CAirProcess* process;
-        double parameter1;
-        double parameter2;
-    };
-    std::vector<PointValues> points;
-    std::vector<ProcessValues> processes;
-};
+} // namespace
 
 bool KeepsSupplyState(const CAirPoint& inlet, ChartState supply) {
     return std::abs(inlet.air.x - supply.x) <= supplyHumidityRatioTolerance &&
            std::abs(inlet.air.h - supply.h) <= supplyEnthalpyTolerance;
 }
-
-} // namespace
 
 CRoomProcess::CRoomProcess(double pressure, bool saturationOverIce) {
     air.SetRanges(pressure, air.xMin, air.xMax, air.tMin, air.tMax);

@@ -112,5 +112,9 @@ private:
 // kg/kg, h within 0.01 kJ/kg: a cooling pulls its end onto its by-pass line, a heating
 // keeps it), the room would not get its loads: every state, flux and parameter goes back
 // to what it was and the error is SupplyStateNotKept.
+// Whether the chain leaves the inlet at the supply state: x within 1e-6 kg/kg, h within
+// 0.01 kJ/kg, the digits the dialog and the process list show.
+bool KeepsSupplyState(const CAirPoint& inlet, ChartState supply);
+
 CompletedProcess CompleteRoomProcess(CPsycharDoc& document, CAirPoint& inlet,
                                      const RoomProcessRequest& request, std::uint16_t isolineFlags);

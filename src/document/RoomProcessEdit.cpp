@@ -5,6 +5,7 @@
 #include "document/FluxPropagation.h"
 #include "document/Hints.h"
 #include "document/Layer.h"
+#include "document/LayerValues.h"
 #include "document/ProcessStates.h"
 #include "document/PsycharDoc.h"
 
@@ -14,15 +15,14 @@ CompletionError EditRoomProcess(CPsycharDoc& document, CAirProcess& process,
         return CompletionError::MissingPoint;
     CAirPoint& supply = *process.GetStartPoint();
     CAirPoint& room = *process.GetEndPoint();
-    if (request.roomPointName != room.GetName()) {
-        const auto* layer = dynamic_cast<const CLayer*>(room.GetLayer());
-        if (request.roomPointName.empty() || layer == nullptr ||
-            layer->FindObject(request.roomPointName) != nullptr)
-            return CompletionError::NameTaken;
-        room.SetName(request.roomPointName);
-    }
+    const auto* layer = dynamic_cast<const CLayer*>(room.GetLayer());
+    if (layer == nullptr)
+        return CompletionError::MissingPoint;
+    if (request.roomPointName != room.GetName() &&
+        (request.roomPointName.empty() || layer->FindObject(request.roomPointName) != nullptr))
+        return CompletionError::NameTaken;
 
-    process.SetRoomInputs(&request.inputs);
+    const LayerValues before(*layer);
     SetState(supply, request.inletState);
     supply.UpdateLinked();
     SetState(room, request.roomState);
@@ -34,6 +34,13 @@ CompletionError EditRoomProcess(CPsycharDoc& document, CAirProcess& process,
     // flux down the chain, which the room's flux must replace.
     supply.dryAirFlux = request.inletFlux;
     PropagateUserFlux(supply);
+    if (!KeepsSupplyState(supply, request.inletState)) {
+        before.Restore();
+        return CompletionError::SupplyStateNotKept;
+    }
+    if (request.roomPointName != room.GetName())
+        room.SetName(request.roomPointName);
+    process.SetRoomInputs(&request.inputs);
     document.UpdateAllViews(nullptr, HINT_REBUILD);
     document.SetModifiedFlag();
     return CompletionError::None;

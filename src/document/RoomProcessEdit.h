@@ -13,6 +13,8 @@ class CPsycharDoc;
 // upstream adapt as to a point moved by the user, and it takes the dry-air flux as one the
 // user set. The process gets its direction and temperature difference again. HINT_REBUILD is
 // sent and the document is marked modified. A process that is no linked room process
-// changes nothing (MissingPoint).
+// changes nothing (MissingPoint); where the chain does not leave the supply point at the
+// supply state (KeepsSupplyState), every state, flux and parameter goes back to what it was
+// (SupplyStateNotKept).
 CompletionError EditRoomProcess(CPsycharDoc& document, CAirProcess& process,
                                 const RoomProcessRequest& request);

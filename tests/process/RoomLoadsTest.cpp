@@ -204,6 +204,34 @@ TEST_F(RoomLoadsTest, EditingSolvesTheRoomAgainWithTheNewValues) {
     EXPECT_EQ(roomPoint->GetName(), "Office");
 }
 
+TEST_F(RoomLoadsTest, EditingRefusesASupplyTheChainDoesNotKeep) {
+    // A room process joined by hand to the end of a cooling, which holds its end on the
+    // cooler's by-pass line: the supply state of the dialog lies off it.
+    CAirPoint* warm = AddPoint("W", 0.012, 30.0);
+    CAirPoint* cooled = AddPoint("K", 0.0095, 14.0);
+    Connect(ProcessType::Cooling, warm, cooled, 0.1, 12.0);
+    CAirPoint* room = AddPoint("R", 0.0105, 24.0);
+    CAirProcess* joined = Connect(ProcessType::Polytropic, cooled, room);
+    const RoomInputs inputs = Room(5000.0, 1000.0);
+    joined->SetRoomInputs(&inputs);
+    const ChartState warmBefore = StateOf(*warm);
+    const ChartState cooledBefore = StateOf(*cooled);
+    const double flux = cooled->dryAirFlux;
+
+    CRoomProcess dialog(100000.0);
+    dialog.SetName("R");
+    dialog.SetInputs(inputs);
+    ASSERT_TRUE(dialog.IsValid());
+    EXPECT_EQ(EditRoomProcess(document, *joined, dialog.GetRequest()),
+              CompletionError::SupplyStateNotKept);
+    EXPECT_EQ(StateOf(*warm).h, warmBefore.h);
+    EXPECT_EQ(StateOf(*cooled).x, cooledBefore.x);
+    EXPECT_EQ(StateOf(*cooled).h, cooledBefore.h);
+    EXPECT_EQ(cooled->dryAirFlux, flux);
+    EXPECT_EQ(StateOf(*room).x, 0.0105);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
+}
+
 TEST(RoomLoadBalanceTest, FluxMeetsBothLoadsOnlyOnTheRoomLine) {
     const RoomInputs inputs = Room(5000.0, 1000.0);
     const ChartState roomState{0.009422, 48.14};

@@ -270,6 +270,7 @@ void ChartInteraction::OnEditRoomProcess(CAirProcess& process) {
     model.EditExisting(*process.GetRoomInputs(), process.GetEndPoint()->GetName());
     if (!processDialogs.RunRoomProcessDialog(model))
         return;
+    CompletionError error = CompletionError::None;
     context.RecordStep(
         context.Host().EditLabel(EditAction::EditProcess, LoadString(IDS_PROCESS_ROOM)), [&] {
             if (&process == context.GetHovered())
@@ -278,8 +279,11 @@ void ChartInteraction::OnEditRoomProcess(CAirProcess& process) {
             document.ClearSelection();
             // The hit summary in the status bar described the process as it was.
             context.SetStatusMessage("");
-            return EditRoomProcess(document, process, model.Result()) == CompletionError::None;
+            error = EditRoomProcess(document, process, model.Result());
+            return error == CompletionError::None;
         });
+    if (error == CompletionError::SupplyStateNotKept)
+        context.Ask(IDS_ROOM_SUPPLY_NOT_DELIVERED, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 bool ChartInteraction::CanDelete() const {

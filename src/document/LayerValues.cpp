@@ -1,0 +1,27 @@
+#include "document/LayerValues.h"
+
+#include "document/AirPoint.h"
+#include "document/AirProcess.h"
+#include "document/Layer.h"
+#include "document/ProcessStates.h"
+
+LayerValues::LayerValues(const CLayer& layer) {
+    for (const auto& object : layer.GetObjects()) {
+        if (auto* point = dynamic_cast<CAirPoint*>(object.get()))
+            points.push_back({point, StateOf(*point), point->dryAirFlux});
+        else if (auto* process = dynamic_cast<CAirProcess*>(object.get()))
+            processes.push_back({process, process->GetParameter1(), process->GetParameter2()});
+    }
+}
+
+void LayerValues::Restore() const {
+    for (const PointValues& kept : points) {
+        if (kept.point->air.x != kept.state.x || kept.point->air.h != kept.state.h)
+            SetState(*kept.point, kept.state);
+        kept.point->dryAirFlux = kept.flux;
+    }
+    for (const ProcessValues& kept : processes) {
+        kept.process->SetParameter1(kept.parameter1);
+        kept.process->SetParameter2(kept.parameter2);
+    }
+}
