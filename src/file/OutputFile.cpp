@@ -4,8 +4,8 @@
 
 #include <cerrno>
 #include <ostream>
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include <signal.h>
 
@@ -49,8 +49,37 @@ std::optional<FileFailure> ResolveTarget(const std::filesystem::path& path,
     return std::nullopt;
 }
 
-// The name of every temporary file: ".psychar-PID-N.tmp".
-const std::regex temporaryName(R"(\.psychar-([1-9][0-9]{0,9})-[1-9][0-9]{0,9}\.tmp)");
+// A number of one to ten digits without a leading zero at the start of text, taken off it;
+// nothing when there is none.
+std::optional<long> TakeNumber(std::string_view& text) {
+    std::size_t digits = 0;
+    while (digits < text.size() && digits <= 10 && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    if (digits == 0 || digits > 10 || text[0] == '0')
+        return std::nullopt;
+    long number = 0;
+    for (const char digit : text.substr(0, digits))
+        number = number * 10 + (digit - '0');
+    text.remove_prefix(digits);
+    return number;
+}
+
+// The process id in the name of a temporary file, ".psychar-PID-N.tmp"; nothing for any
+// other name.
+std::optional<long> TemporaryFileProcess(std::string_view name) {
+    constexpr std::string_view prefix = ".psychar-";
+    constexpr std::string_view suffix = ".tmp";
+    if (!name.starts_with(prefix))
+        return std::nullopt;
+    name.remove_prefix(prefix.size());
+    const std::optional<long> process = TakeNumber(name);
+    if (!process || !name.starts_with('-'))
+        return std::nullopt;
+    name.remove_prefix(1);
+    if (!TakeNumber(name) || name != suffix)
+        return std::nullopt;
+    return process;
+}
 
 // A new file in the target's folder, made exclusively (never through a link) so that no
 // other file is overwritten.
@@ -125,6 +154,8 @@ void OutputFile::Open(const std::filesystem::path& path, std::optional<unsigned>
         keptMode_ = existing.st_mode & 07777;
     if (exists && !IsOwnedBy(existing, ::geteuid(), ::getegid()))
         keptOwner_ = std::pair(existing.st_uid, existing.st_gid);
+    // What a writer killed midway left beside the target goes before a new one is made.
+    RemoveStaleTemporaryFiles(target_.parent_path().empty() ? "." : target_.parent_path());
     std::filesystem::path temporary;
     // A file with a mode of its own is never readable by others, not even while it is made.
     file_ = CreateTemporaryBeside(target_, temporary, mode ? *mode : 0666);
@@ -207,13 +238,9 @@ int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
     int removed = 0;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        std::smatch match;
-        if (!std::regex_match(name, match, temporaryName))
-            continue;
-        const long id = std::stol(match[1].str());
-        if (id == ::getpid() || ProcessRuns(id) || !entry.is_regular_file(error) ||
-            entry.is_symlink(error))
+        const std::optional<long> process = TemporaryFileProcess(entry.path().filename().string());
+        if (!process || *process == ::getpid() || ProcessRuns(*process) ||
+            !entry.is_regular_file(error) || entry.is_symlink(error))
             continue;
         if (::unlink(entry.path().c_str()) == 0)
             ++removed;

@@ -19,8 +19,8 @@
 // flushes it to the disk, gives it the owner and group (as far as the user may) and the mode
 // of the file it replaces, renames it over the target and flushes the folder, so that the
 // rename survives a crash. Until Commit succeeds the target is untouched; a writer left
-// without a successful Commit removes its temporary file, and the temporary files of a
-// writer killed midway are removed by RemoveStaleTemporaryFiles.
+// without a successful Commit removes its temporary file; the temporary files a writer
+// killed midway left in the target's folder are removed before a new one is made there.
 //
 // The target is checked before anything is created: a symbolic link is written through to
 // the file it names and stays a link; a dangling link and a path that names anything but a

@@ -101,11 +101,18 @@ TEST(OutputFileTest, OnlyStaleTemporaryFilesOfEndedWritersAreRemoved) {
         bool removed;
     };
     const std::vector<Case> cases = {
-        {".psychar-" + ended + "-1.tmp", true},    {".psychar-" + ended + "-27.tmp", true},
-        {".psychar-" + running + "-1.tmp", false}, {".psychar-1-1.tmp", false}, // init runs
-        {"psychar-" + ended + "-1.tmp", false},    {".psychar-" + ended + "-1.tmp.bak", false},
-        {".psychar-" + ended + ".tmp", false},     {".psychar-" + ended + "-1.hxc", false},
-        {".psychar-0" + ended + "-1.tmp", false},  {"chart.hxc", false},
+        {".psychar-" + ended + "-1.tmp", true},
+        {".psychar-" + ended + "-27.tmp", true},
+        {".psychar-" + running + "-1.tmp", false},
+        {".psychar-1-1.tmp", false}, // init runs
+        {"psychar-" + ended + "-1.tmp", false},
+        {".psychar-" + ended + "-1.tmp.bak", false},
+        {".psychar-" + ended + ".tmp", false},
+        {".psychar-" + ended + "-1.hxc", false},
+        {".psychar-0" + ended + "-1.tmp", false},
+        {".psychar-" + ended + "-12345678901.tmp", false},
+        {".psychar-" + ended + "-1-2.tmp", false},
+        {"chart.hxc", false},
     };
     for (const Case& c : cases)
         WriteBytes(folder / c.name, {'x'});
@@ -121,6 +128,13 @@ TEST(OutputFileTest, OnlyStaleTemporaryFilesOfEndedWritersAreRemoved) {
     EXPECT_TRUE(fs::is_symlink(folder / link));
     EXPECT_TRUE(fs::is_directory(folder / subfolder));
     EXPECT_EQ(RemoveStaleTemporaryFiles(folder / "missing"), 0);
+
+    // The next write into the folder takes them away itself.
+    const std::string stale = ".psychar-" + ended + "-9.tmp";
+    WriteBytes(folder / stale, {'x'});
+    ASSERT_FALSE(WriteFileAtomically(folder / "next.csv", Bytes("next")));
+    EXPECT_FALSE(fs::exists(folder / stale));
+    EXPECT_TRUE(fs::exists(folder / (".psychar-" + running + "-1.tmp")));
 }
 
 TEST(OutputFileTest, NothingChangesUntilCommitAndAnAbandonedFileLeavesNothing) {
