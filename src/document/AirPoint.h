@@ -54,7 +54,8 @@ public:
     void Load(ArchiveReader& archive, int schema) override;
 
     // Takes coordinate system, isoline flags, colour, visible flag, the pressure and ranges
-    // and the state (x, h), then builds the isolines again. Returns 1.
+    // and the state (x, h); the isolines of the new state are made when next asked for.
+    // Returns 1.
     int SetParams(const PointSettings& s);
     // Pressure, x, h, coordinate system, x range and t range from air; colour, isoline
     // flags and visible flag from the point. The other fields of s are left as they are.
@@ -62,7 +63,7 @@ public:
     // Moves the state to (x in kg/kg, h in kJ/kg) and recomputes (Recalc).
     void SetValuePosition(double x, double h);
     // Moves the state to (x in kg/kg, h in kJ/kg) with the point's own settings (not the
-    // document's, as Recalc takes) and builds its isolines again: the diagram point as it
+    // document's, as Recalc takes), its isolines to be made again: the diagram point as it
     // follows the pointer.
     void MoveStateTo(double x, double h);
     // Page position of the state; (0, 0) without a coordinate system.
@@ -97,8 +98,8 @@ public:
     void AttachToLayer(CObjectLayer* owner) override;
     // The first half of attaching: the point joins the layer and counts in pointCounter.
     void JoinLayer(CObjectLayer* owner);
-    // The second half: the loaded state with the document's point settings, its isolines
-    // and bounds. It changes nothing but the point, so the points of a document may take
+    // The second half: the loaded state with the document's point settings, and its
+    // bounds. It changes nothing but the point, so the points of a document may take
     // their states on several threads.
     void TakeLoadedState();
     // A point of this layer takes what a stream held for the same point (read, not yet
