@@ -9,6 +9,7 @@
 #include "document/AirProcess.h"
 #include "document/ChartSettingsRecord.h"
 #include "document/DragParameters.h"
+#include "document/Fan.h"
 #include "document/FluxPropagation.h"
 #include "document/Hints.h"
 #include "document/Layer.h"
@@ -412,6 +413,10 @@ private:
             AddRoomProcess(entry, layer);
             return;
         }
+        if (type == "fan") {
+            AddFan(entry, layer);
+            return;
+        }
         struct Kind {
             const char* name;
             ProcessType type;
@@ -426,7 +431,7 @@ private:
             kind = type == candidate.name ? &candidate : kind;
         if (kind == nullptr)
             Fail(entry.Where(), "\"type\" must be heating, cooling, spraying, steam, mixing, "
-                                "polytropic or room");
+                                "polytropic, room or fan");
         const bool mixing = kind->type == ProcessType::Mixing;
         const std::string endName = entry.Name("end");
         const std::string startName = entry.Name("start");
@@ -558,6 +563,26 @@ private:
             Fail(where, OneLine(LoadString(IDS_ROOM_SUPPLY_NOT_DELIVERED)));
         if (completed.error != CompletionError::None)
             Fail(where, "the room process cannot be completed");
+    }
+
+    void AddFan(const Entry& entry, const CLayer& layer) {
+        entry.AllowKeys({"type", "start", "end", "power", "heatShare"});
+        const std::string startName = entry.Name("start");
+        const std::string endName = entry.Name("end");
+        const std::string where = entry.Where() + " (fan " + startName + "->" + endName + ")";
+        const Entry described(entry.Raw(), where);
+        FanInputs fan;
+        fan.power = described.NumberIn("power", fanPowerRule.range, std::nullopt);
+        fan.heatShare = described.Parameter("heatShare", fanHeatShareRule);
+        RefuseTakenName(described, layer, endName);
+        CAirPoint& start = FindPoint(described, layer, startName);
+        RefuseStartedPoint(described, start);
+        if (!(start.dryAirFlux > 0.0))
+            Fail(where, "the start point needs a dry-air flux");
+        const CompletedProcess completed =
+            CompleteFan(*document_, start, endName, fan, CursorFlags());
+        if (completed.error != CompletionError::None)
+            Fail(where, "the fan cannot be completed");
     }
 
     std::uint16_t CursorFlags() const { return document_->settings.pointSettings.isolineFlags; }

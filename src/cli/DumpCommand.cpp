@@ -35,7 +35,8 @@ const char* const helpText =
     "               of psychar-cli state --json); processes add type (1 heating to 7\n"
     "               polytropic), start, second, end (point names), parameter1, parameter2,\n"
     "               option; a room process adds room: roomTemperature, roomHumidity,\n"
-    "               heatGains (W), moistureGains (g/h), inletTemperature and loadsMet\n"
+    "               heatGains (W), moistureGains (g/h), inletTemperature and loadsMet,\n"
+    "               and a fan adds fan: power (W), heatShare\n"
     "  dropped      the processes opening had to drop: layer, name, points, reason\n"
     "               (unknownType, pointNotFound, pointTaken, closesLoop)\n"
     "  repaired     the values opening replaced because nothing can compute with them:\n"
@@ -121,6 +122,9 @@ std::string ObjectJson(const CGrphObj& object) {
                 ", \"option\": " + std::to_string(process->GetOption());
         if (process->IsRoomProcess())
             json += ", \"room\": " + RoomJson(*process);
+        if (const FanInputs* fan = process->GetFanInputs())
+            json += ", \"fan\": {\"power\": " + JsonNumber(fan->power) +
+                    ", \"heatShare\": " + JsonNumber(fan->heatShare) + "}";
     }
     return json + "}";
 }

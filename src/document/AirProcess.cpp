@@ -297,6 +297,10 @@ double CAirProcess::GetPower() const {
     return (endPoint->air.h - startPoint->air.h) * endPoint->dryAirFlux;
 }
 
+double CAirProcess::GetDemandPower() const {
+    return fanInputs ? 0.0 : GetPower();
+}
+
 double CAirProcess::GetSensiblePower() const {
     if (!HasPoints() || type == ProcessType::Mixing)
         return 0.0;
@@ -330,7 +334,7 @@ void CAirProcess::BuildTexts(bool perSecondUnits) {
     if (mixing)
         t.nameText += "<-" + secondPoint->GetName();
     t.typeText = name;
-    t.powerText = Number("%.1f kW", GetPower());
+    t.powerText = Number("%.1f kW", fanInputs ? fanInputs->power / 1000.0 : GetPower());
 
     // Water taken up (positive) or given off, kg/s.
     const double moistureFlux = mixing ? 0.0 : (end.air.x - start.air.x) * end.dryAirFlux;
@@ -365,6 +369,12 @@ void CAirProcess::BuildTexts(bool perSecondUnits) {
         t.notesText = "dI/dx = " + Number("%.1f kJ/kg", parameter1);
         break;
     case ProcessType::Heating:
+        t.notesText.clear();
+        if (fanInputs)
+            t.notesText = "Pe = " + Number("%.2f kW", fanInputs->power / 1000.0) + " x " +
+                          Number("%.2f", fanInputs->heatShare) +
+                          ", dt = " + Number("%.2f st.C", end.air.t - start.air.t);
+        break;
     case ProcessType::FogRemoving:
         t.notesText.clear();
         break;
@@ -388,7 +398,7 @@ std::vector<std::string> CAirProcess::ReportLines() const {
         std::string(),
         indent + LoadString(IDS_REPORT_PROCESS_NAME) + ": " + t.nameText,
         label(IDS_REPORT_PROCESS_TYPE) + ": " + t.typeText,
-        label(IDS_REPORT_POWER_DEMAND) + " = " + t.powerText,
+        label(fanInputs ? IDS_REPORT_FAN_POWER : IDS_REPORT_POWER_DEMAND) + " = " + t.powerText,
         label(IDS_REPORT_INITIAL_VOLUME_FLUX) + " = " + t.initialFluxText,
         label(IDS_REPORT_FINAL_VOLUME_FLUX) + " = " + t.finalFluxText,
         label(IDS_REPORT_TEMPERATURE_DIFFERENCE) + " = " + t.tempDifferenceText,
@@ -399,7 +409,7 @@ std::vector<std::string> CAirProcess::ReportLines() const {
 
 CGrphObj::ReportPart CAirProcess::MakeReportPart(bool perSecondUnits) {
     BuildTexts(perSecondUnits);
-    ReportPart part{ReportLines(), GetPower()};
+    ReportPart part{ReportLines(), GetDemandPower()};
     if (IsRoomProcess()) {
         part.roomLoads = true;
         part.roomSensibleLoad = RoomSensibleLoad(*roomInputs);

@@ -2,6 +2,7 @@
 
 #include "chart/GrphObj.h"
 #include "document/AttachRefusal.h"
+#include "document/FanInputs.h"
 #include "document/ProcessType.h"
 #include "document/RoomInputs.h"
 #include "thermo/Air.h"
@@ -98,6 +99,13 @@ public:
     void SetRoomInputs(const RoomInputs* inputs) {
         roomInputs = inputs ? std::make_unique<RoomInputs>(*inputs) : nullptr;
     }
+    // A fan (a heating made by the fan tool): its power and heat share, from which the
+    // temperature rise follows at the flux; none for every other process. Held by the
+    // extension block, as the room inputs are.
+    const FanInputs* GetFanInputs() const { return fanInputs.get(); }
+    void SetFanInputs(const FanInputs* inputs) {
+        fanInputs = inputs ? std::make_unique<FanInputs>(*inputs) : nullptr;
+    }
     // Mixing only, while creating: the name of the fog-free point; never saved.
     const std::string& GetFogFreeName() const { return fogFreeName; }
     void SetFogFreeName(std::string value) { fogFreeName = std::move(value); }
@@ -140,6 +148,9 @@ public:
     // part (a mixing, an adiabatic spraying: sensible heat traded for latent), where the
     // ratio says nothing.
     double GetSensibleHeatRatio() const;
+    // The power that counts as heat or cooling demand, kW: GetPower, but 0 for a fan, whose
+    // power is the fan's and listed apart.
+    double GetDemandPower() const;
 
     // Rebuilds every display text from the current point states; fluxes per hour or, with
     // perSecondUnits, per second. Without the three references the texts stay as they are.
@@ -265,7 +276,8 @@ private:
     int option = 0;
     std::string fogFreeName;
     std::unique_ptr<RoomInputs> roomInputs; // held apart: few processes have them
-    ProcessType type{};                     // 0 until a type is given or loaded
+    std::unique_ptr<FanInputs> fanInputs;
+    ProcessType type{}; // 0 until a type is given or loaded
     // Made when the end is first dragged, and by the first BuildTexts: most processes of a
     // big document are never dragged, and a text command needs the texts of few.
     std::unique_ptr<Drag> drag;

@@ -6,10 +6,12 @@
 #include "document/AirProcess.h"
 
 #include "document/AirPoint.h"
+#include "document/Fan.h"
 #include "document/FluxPropagation.h"
 #include "document/ProcessStates.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -265,6 +267,18 @@ void HeatingAfterFogRemoving(CAirProcess& fogRemoving, CAirPoint& S, CAirPoint& 
     mixing->SetParameter1(placement.share);
 }
 
+// A fan's end moved: its power follows from the rise the heating's rule left. Without a
+// share of heat the fan cannot warm: the end goes back to the start's temperature.
+void FanAfterEndMoved(CAirProcess& heating, FanInputs fan, const CAirPoint& S, CAirPoint& E) {
+    const double power = FanPowerForRise(E.air.t - S.air.t, fan.heatShare, S.dryAirFlux, S.air.x);
+    if (std::isfinite(power)) {
+        fan.power = power;
+        heating.SetFanInputs(&fan);
+    } else {
+        SetState(E, {S.air.x, S.air.EnthalpyAt(S.air.x, S.air.t)});
+    }
+}
+
 void AdjustHeating(CAirProcess& heating, CAirPoint& S, CAirPoint& E) {
     CAirProcess* upstream = HasPoints(S.inProcess) ? S.inProcess : nullptr;
     switch (upstream != nullptr ? upstream->GetType() : ProcessType::Heating) {
@@ -292,6 +306,8 @@ void AdjustHeating(CAirProcess& heating, CAirPoint& S, CAirPoint& E) {
         HeatingAfterFogRemoving(*upstream, S, E);
         break;
     }
+    if (const FanInputs* fan = heating.GetFanInputs())
+        FanAfterEndMoved(heating, *fan, S, E);
 }
 
 void AdjustToEnd(CAirProcess& process) {

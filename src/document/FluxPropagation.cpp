@@ -28,6 +28,7 @@ public:
             return;
         if (process.GetType() != ProcessType::Mixing) {
             end->dryAirFlux = start->dryAirFlux;
+            NoteFan(process);
             Push(end, Rule::Forward);
             return;
         }
@@ -64,6 +65,7 @@ public:
             return;
         if (process.GetType() != ProcessType::Mixing) {
             start->dryAirFlux = end->dryAirFlux;
+            NoteFan(process);
             Push(start, Rule::Backward);
             return;
         }
@@ -83,6 +85,10 @@ public:
             else if (point->inProcess != nullptr)
                 StepBackward(*point->inProcess);
         }
+        // A fan's rise depends on its flux: once every flux is set, its end follows.
+        for (CAirProcess* fan : fans)
+            fan->UpdateEnd();
+        fans.clear();
     }
 
     void ForwardRule(CAirPoint& point) {
@@ -97,11 +103,17 @@ public:
     }
 
 private:
+    void NoteFan(CAirProcess& process) {
+        if (process.GetFanInputs() != nullptr)
+            fans.push_back(&process);
+    }
+
     struct Pending {
         CAirPoint* point;
         Rule rule;
     };
     std::vector<Pending> pending;
+    std::vector<CAirProcess*> fans;
 };
 
 } // namespace

@@ -16,3 +16,6 @@ inline constexpr ProcessParameterRule bypassFactorRule{{0.0, 0.25}, 0.1};
 inline constexpr ProcessParameterRule sprayEfficiencyRule{{0.75, 1.0}, 0.95};
 // Mixing: the share of the first inlet in the outlet's dry-air flux.
 inline constexpr ProcessParameterRule mixFactorRule{{0.01, 0.99}, 0.5};
+// Fan: the electrical power, W, and the share of it that heats the air.
+inline constexpr ProcessParameterRule fanPowerRule{{0.0, 1.0e6}, 1000.0};
+inline constexpr ProcessParameterRule fanHeatShareRule{{0.0, 1.0}, 1.0};

@@ -5,10 +5,12 @@
 #include "document/AirProcess.h"
 
 #include "document/AirPoint.h"
+#include "document/Fan.h"
 #include "document/FluxPropagation.h"
 #include "document/ProcessStates.h"
 #include "document/RoomLoads.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -39,7 +41,13 @@ void RecomputeEnd(CAirProcess& process) {
     const ChartState startState = StateOf(start);
     switch (process.GetType()) {
     case ProcessType::Heating: {
-        const double t = S.t < E.t ? E.t : S.t + 1.0;
+        double t = S.t < E.t ? E.t : S.t + 1.0;
+        if (const FanInputs* fan = process.GetFanInputs()) {
+            // A fan warms by what its power gives at the flux, wherever the start went.
+            const double rise = FanTemperatureRise(*fan, start.dryAirFlux, S.x);
+            if (std::isfinite(rise))
+                t = S.t + rise;
+        }
         SetState(end, {S.x, S.EnthalpyAt(S.x, t)});
         break;
     }

@@ -3,7 +3,10 @@
 #include "archive/ArchiveError.h"
 #include "archive/ArchiveReader.h"
 #include "archive/ArchiveWriter.h"
+#include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/PsycharDoc.h"
+#include "file/FanRecord.h"
 #include "file/RoomProcessRecord.h"
 #include "file/SaturationModelRecord.h"
 
@@ -18,6 +21,7 @@ const ExtensionRecordKind knownKinds[] = {
      ReadSaturationModelRecord, ClearSaturationModelRecord},
     {ExtensionKind::RoomProcess, "roomProcess", true, WriteRoomProcessRecords,
      ReadRoomProcessRecord, ClearRoomProcessRecords},
+    {ExtensionKind::Fan, "fan", true, WriteFanRecords, ReadFanRecord, ClearFanRecords},
 };
 
 const ExtensionRecordKind* FindKind(std::uint16_t kind) {
@@ -63,6 +67,23 @@ ObjectReference ReadObjectReference(ArchiveReader& body) {
     reference.layer = body.ReadString();
     reference.name = body.ReadString();
     return reference;
+}
+
+CAirProcess* FindProcessEndingAt(const CPsycharDoc& document, const ObjectReference& reference,
+                                 ProcessType type) {
+    for (const auto& layer : document.GetLayers()) {
+        if (layer->IsSystem() || layer->GetName() != reference.layer)
+            continue;
+        for (const auto& object : layer->GetObjects()) {
+            const auto* point = dynamic_cast<const CAirPoint*>(object.get());
+            if (point == nullptr || point->GetName() != reference.name)
+                continue;
+            CAirProcess* process = point->inProcess;
+            return process != nullptr && process->GetType() == type ? process : nullptr;
+        }
+        return nullptr;
+    }
+    return nullptr;
 }
 
 std::span<const ExtensionRecordKind> ExtensionRecordKinds() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ExtensionBlock.h"
+#include "document/ProcessType.h"
 #include "file/ValueRepair.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 class ArchiveReader;
 class ArchiveWriter;
+class CAirProcess;
 class CPsycharDoc;
 
 // The records of the extension block (archive/ExtensionBlock.h) that this program knows:
@@ -23,6 +25,7 @@ class CPsycharDoc;
 enum class ExtensionKind : std::uint16_t {
     RoomProcess = 1,     // a polytropic process made by the room dialog: its room and loads
     SaturationModel = 2, // saturation over ice below the triple point for every state
+    Fan = 3,             // a heating made by the fan tool: the fan's power and heat share
 };
 
 // A classic object a record is about: the name of its layer and a name that tells the
@@ -34,6 +37,9 @@ struct ObjectReference {
 };
 void WriteObjectReference(ArchiveWriter& body, const ObjectReference& reference);
 ObjectReference ReadObjectReference(ArchiveReader& body);
+// The process of the type that ends at the referred point of the referred user layer, or none.
+CAirProcess* FindProcessEndingAt(const CPsycharDoc& document, const ObjectReference& reference,
+                                 ProcessType type);
 
 // One kind of record: how it is written, read and forgotten.
 struct ExtensionRecordKind {

@@ -9,30 +9,6 @@
 
 #include <cmath>
 
-namespace {
-
-CLayer* FindUserLayer(const CPsycharDoc& document, const std::string& name) {
-    for (const auto& layer : document.GetLayers())
-        if (!layer->IsSystem() && layer->GetName() == name)
-            return layer.get();
-    return nullptr;
-}
-
-// The polytropic process ending at the first point of the name on the layer, or none.
-CAirProcess* FindPolytropicEndingAt(const CLayer& layer, const std::string& pointName) {
-    for (const auto& object : layer.GetObjects()) {
-        const auto* point = dynamic_cast<const CAirPoint*>(object.get());
-        if (point == nullptr || point->GetName() != pointName)
-            continue;
-        CAirProcess* process = point->inProcess;
-        return process != nullptr && process->GetType() == ProcessType::Polytropic ? process
-                                                                                   : nullptr;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void WriteRoomProcessRecords(const CPsycharDoc& document, std::vector<ExtensionRecord>& records) {
     for (const auto& layer : document.GetLayers()) {
         if (layer->IsSystem())
@@ -66,8 +42,7 @@ bool ReadRoomProcessRecord(CPsycharDoc& document, ArchiveReader& body) {
                                inputs.wetGains, inputs.inletTemperature})
         if (!std::isfinite(value))
             return false;
-    const CLayer* layer = FindUserLayer(document, reference.layer);
-    CAirProcess* process = layer ? FindPolytropicEndingAt(*layer, reference.name) : nullptr;
+    CAirProcess* process = FindProcessEndingAt(document, reference, ProcessType::Polytropic);
     if (process == nullptr)
         return false;
     process->SetRoomInputs(&inputs);

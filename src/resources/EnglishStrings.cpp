@@ -107,6 +107,8 @@ constexpr StringEntry entries[] = {
     {IDS_REPORT_ROOM_SENSIBLE_LOAD, "Room sensible load"},
     {IDS_REPORT_ROOM_LATENT_LOAD, "Room latent load"},
     {IDS_ROOM_LOADS_NOT_MET, "loads not met"},
+    {IDS_PROCESS_FAN, "Fan"},
+    {IDS_REPORT_FAN_POWER, "Fan power"},
     {ID_ZOOM_IN, "Zoom in chart\nZoom in"},
     {ID_ZOOM_OUT, "Zoom out the chart\nZoom out"},
     {ID_FIT_PAGE, "Fit the chart in the window\nFit page"},

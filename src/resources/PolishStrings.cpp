@@ -107,6 +107,8 @@ constexpr StringEntry entries[] = {
     {IDS_REPORT_ROOM_SENSIBLE_LOAD, "Obciążenie jawne pomieszczeń"},
     {IDS_REPORT_ROOM_LATENT_LOAD, "Obciążenie utajone pomieszczeń"},
     {IDS_ROOM_LOADS_NOT_MET, "niepokryte"},
+    {IDS_PROCESS_FAN, "Wentylator"},
+    {IDS_REPORT_FAN_POWER, "Moc wentylatora"},
     {ID_ZOOM_IN, "Powiększa wykres\nPowiększ"},
     {ID_ZOOM_OUT, "Pomniejsza wykres\nPomniejsz"},
     {ID_FIT_PAGE, "Dopasowuje wykres do okna\nDopasuj stronę"},

@@ -78,6 +78,10 @@ constexpr int IDS_REPORT_ROOM_SENSIBLE_LOAD = 20511;
 constexpr int IDS_REPORT_ROOM_LATENT_LOAD = 20512;
 constexpr int IDS_ROOM_LOADS_NOT_MET = 20513;
 
+// Fans and heat recovery: the process name, the report's power label.
+constexpr int IDS_PROCESS_FAN = 20600;
+constexpr int IDS_REPORT_FAN_POWER = 20601;
+
 constexpr int IDS_BY_LAYER = 20048;
 constexpr int IDS_WRONG_INLET_FLUX_PARAMETERS = 20049;
 

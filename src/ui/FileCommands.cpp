@@ -90,9 +90,11 @@ QString ExtensionLine(const RepairedValue& value) {
     if (value.name == "extension block")
         return CFileCommands::tr("the extension block (%1 bytes)")
             .arg(static_cast<qulonglong>(value.read));
-    const QString what = value.name == "roomProcess"
-                             ? CFileCommands::tr("the loads of a room process")
-                             : QString::fromStdString(value.name);
+    QString what = QString::fromStdString(value.name);
+    if (value.name == "roomProcess")
+        what = CFileCommands::tr("the loads of a room process");
+    else if (value.name == "fan")
+        what = CFileCommands::tr("the power of a fan");
     if (value.layer.empty())
         return what;
     return QStringLiteral("%1: %2 (%3)")

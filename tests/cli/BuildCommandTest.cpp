@@ -171,6 +171,18 @@ TEST_F(BuildCommandTest, RoomProcessFollowsTheRoomDialog) {
     EXPECT_NEAR(room.GetPower(), 5.6944, 0.01);
 }
 
+TEST_F(BuildCommandTest, FanWarmsAtConstantHumidityRatio) {
+    Build(R"([{"name": "A", "t": 5, "x": 0.004, "dryAirFlux": 0.5}])",
+          R"([{"type": "fan", "start": "A", "end": "B", "power": 1500, "heatShare": 0.8}])");
+    const CAirProcess& fan = EndingAt("B");
+    EXPECT_EQ(fan.GetType(), ProcessType::Heating);
+    ASSERT_NE(fan.GetFanInputs(), nullptr);
+    EXPECT_EQ(*fan.GetFanInputs(), (FanInputs{1500.0, 0.8}));
+    EXPECT_EQ(Point("B").air.x, Point("A").air.x);
+    // 0.8 * 1.5 kW / (0.5 kg/s * (1.006 + 1.93 * 0.004) kJ/(kg K)) = 2.367 K.
+    EXPECT_NEAR(Point("B").air.t - Point("A").air.t, 2.367, 0.001);
+}
+
 TEST_F(BuildCommandTest, MovingEndPointsReshapesTheirProcesses) {
     Build(std::string("[") + startPoint + R"(, {"name": "A", "t": 30, "x": 0.012},
              {"name": "S2", "t": 10, "x": 0.005}, {"name": "G", "t": 30, "x": 0.012},
@@ -431,6 +443,11 @@ TEST_F(BuildCommandTest, BadDescriptionsNameTheirEntryAndWriteNothing) {
          "needs \"target\""},
         {layer + s + R"(], "processes": [{"type": "boiling", "start": "S", "end": "E"}]}]})",
          "\"type\" must be heating"},
+        {layer + s + R"(], "processes": [{"type": "fan", "start": "S", "end": "F"}]}]})",
+         "(fan S->F): needs \"power\""},
+        {layer + s + R"(], "processes": [{"type": "fan", "start": "S", "end": "F",
+             "power": 1000, "heatShare": 1.2}]}]})",
+         "\"heatShare\" must lie between 0 and 1"},
         {layer + s + R"(], "processes": [{"type": "mixing", "start": "S", "second": "S",
              "end": "M", "removeFog": false}]}]})",
          "the second inlet must be another point"},

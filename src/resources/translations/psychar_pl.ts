@@ -371,6 +371,10 @@
         <translation>obciążenia przemiany w pomieszczeniu</translation>
     </message>
     <message>
+        <source>the power of a fan</source>
+        <translation>moc wentylatora</translation>
+    </message>
+    <message>
         <source>Recent file</source>
         <translation>Ostatnie pliki</translation>
     </message>

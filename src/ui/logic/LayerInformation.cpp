@@ -23,7 +23,7 @@ LayerInformation GetLayerInformation(const CLayer& layer) {
                 information.roomLatentTotal += RoomLatentLoad(*room);
                 continue;
             }
-            const double power = process->GetPower();
+            const double power = process->GetDemandPower();
             if (!std::isfinite(power))
                 continue;
             if (power > 0.0)

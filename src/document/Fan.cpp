@@ -1,0 +1,77 @@
+#include "document/Fan.h"
+
+#include "document/AirPoint.h"
+#include "document/AirProcess.h"
+#include "document/Hints.h"
+#include "document/Layer.h"
+#include "document/ProcessParameters.h"
+#include "document/PsycharDoc.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+// kJ/(kg K) of dry air.
+double MoistAirSpecificHeat(double x) {
+    return CAir::cpa + CAir::cpv * x;
+}
+
+} // namespace
+
+double FanTemperatureRise(const FanInputs& fan, double dryAirFlux, double x) {
+    if (!(dryAirFlux > 0.0))
+        return std::numeric_limits<double>::quiet_NaN();
+    return fan.heatShare * fan.power / 1000.0 / (dryAirFlux * MoistAirSpecificHeat(x));
+}
+
+double FanPowerForRise(double rise, double heatShare, double dryAirFlux, double x) {
+    if (!(heatShare > 0.0) || !(dryAirFlux > 0.0))
+        return std::numeric_limits<double>::quiet_NaN();
+    return rise * dryAirFlux * MoistAirSpecificHeat(x) * 1000.0 / heatShare;
+}
+
+bool IsValidFan(const FanInputs& fan) {
+    return fanPowerRule.range.Contains(fan.power) && fanHeatShareRule.range.Contains(fan.heatShare);
+}
+
+CompletedProcess CompleteFan(CPsycharDoc& document, CAirPoint& start, const std::string& endName,
+                             const FanInputs& fan, std::uint16_t isolineFlags) {
+    CompletedProcess completed;
+    const double rise = FanTemperatureRise(fan, start.dryAirFlux, start.air.x);
+    if (!IsValidFan(fan) || !std::isfinite(rise)) {
+        completed.error = CompletionError::MissingPoint;
+        return completed;
+    }
+    if (start.StartsProcess()) {
+        completed.error = CompletionError::PointAlreadyStarts;
+        return completed;
+    }
+    CLayer* layer = document.GetActiveLayer();
+    if (layer == nullptr || layer->FindObject(endName) != nullptr) {
+        completed.error = CompletionError::NameTaken;
+        return completed;
+    }
+    const CAir& S = start.air;
+    CAirPoint* end = document.AddPoint(S.x, S.EnthalpyAt(S.x, S.t + rise), endName, isolineFlags);
+    if (end == nullptr) {
+        completed.error = CompletionError::NameTaken;
+        return completed;
+    }
+    document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, end);
+    auto process = std::make_unique<CAirProcess>(ProcessType::Heating);
+    process->SetName(LoadString(IDS_PROCESS_FAN));
+    process->SetFanInputs(&fan);
+    process->SetStartPoint(&start);
+    process->AttachEndPoint(end);
+    process->SetParameter1(rise);
+    completed.endPoint = end;
+    completed.process = process.get();
+    layer->AddObject(std::move(process));
+    document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, completed.process);
+    document.SetModifiedFlag();
+    return completed;
+}
