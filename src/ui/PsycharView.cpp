@@ -20,8 +20,10 @@
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace {
 
@@ -116,7 +118,71 @@ void CPsycharView::AfterMouseEvent(ViewMode modeBefore, const void* selectionBef
         emit CommandStatesChanged();
 }
 
+bool CPsycharView::StartsPan(const QMouseEvent* event) const {
+    return event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && spaceHeld);
+}
+
+void CPsycharView::PointerAt(QPoint client) {
+    const CZoomModel::Point page = ScreenToPage(client);
+    if (const std::optional<ViewCursor> cursor = interaction->OnSetCursor({page.x, page.y}))
+        SetCursor(*cursor);
+    interaction->OnMouseMove({page.x, page.y}, false);
+}
+
+void CPsycharView::wheelEvent(QWheelEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const QPoint angle = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int notch = angle.y() != 0 ? angle.y() : angle.x();
+        if (notch != 0 && ZoomAboutPointer(at, notch > 0))
+            PointerAt(at);
+        event->accept();
+        return;
+    }
+    if ((event->modifiers() & Qt::ShiftModifier) && angle.y() != 0) {
+        QWheelEvent sideways(event->position(), event->globalPosition(),
+                             event->pixelDelta().transposed(), angle.transposed(), event->buttons(),
+                             Qt::NoModifier, event->phase(), event->inverted());
+        CZoomView::wheelEvent(&sideways);
+    } else {
+        CZoomView::wheelEvent(event);
+    }
+    event->accept();
+    if (!(event->buttons() & Qt::LeftButton))
+        PointerAt(at);
+}
+
+void CPsycharView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) {
+            spaceHeld = true;
+            if (!panFrom)
+                viewport()->setCursor(Qt::OpenHandCursor);
+        }
+        event->accept();
+        return;
+    }
+    CZoomView::keyPressEvent(event);
+}
+
+void CPsycharView::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        spaceHeld = false;
+        if (!panFrom)
+            UpdateCursor();
+        event->accept();
+        return;
+    }
+    CZoomView::keyReleaseEvent(event);
+}
+
 void CPsycharView::mousePressEvent(QMouseEvent* event) {
+    if (StartsPan(event)) {
+        panFrom = event->position().toPoint();
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        event->accept();
+        return;
+    }
     const ViewMode mode = interaction->GetMode();
     const void* selection = document.GetSelection();
     const CZoomModel::Point page = ToPage(event);
@@ -130,6 +196,12 @@ void CPsycharView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CPsycharView::mouseMoveEvent(QMouseEvent* event) {
+    if (panFrom) {
+        const QPoint at = event->position().toPoint();
+        PanBy(at - *panFrom);
+        panFrom = at;
+        return;
+    }
     const ViewMode mode = interaction->GetMode();
     const void* selection = document.GetSelection();
     const CZoomModel::Point page = ToPage(event);
@@ -141,6 +213,17 @@ void CPsycharView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CPsycharView::mouseReleaseEvent(QMouseEvent* event) {
+    if (panFrom) {
+        if (event->button() == Qt::MiddleButton || event->button() == Qt::LeftButton) {
+            panFrom.reset();
+            if (spaceHeld)
+                viewport()->setCursor(Qt::OpenHandCursor);
+            else
+                UpdateCursor();
+            PointerAt(event->position().toPoint());
+        }
+        return;
+    }
     const ViewMode mode = interaction->GetMode();
     const void* selection = document.GetSelection();
     const CZoomModel::Point page = ToPage(event);

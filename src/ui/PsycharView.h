@@ -77,6 +77,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // Ctrl + wheel zooms about the pointer, Shift + wheel scrolls sideways; after a scroll
+    // the panel shows the state under the pointer again.
+    void wheelEvent(QWheelEvent* event) override;
+    // Space held turns a left drag into one that moves the page, as the middle button does.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     // In the What's This mode a click on the chart shows the help of the pointer's mode.
     bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -99,6 +105,11 @@ private:
     CZoomModel::Point ToPage(const QMouseEvent* event) const;
     // Emits CommandStatesChanged when the mode or the selection differs from before.
     void AfterMouseEvent(ViewMode modeBefore, const void* selectionBefore);
+    // Whether the press starts moving the page: the middle button, or the left one while
+    // Space is held.
+    bool StartsPan(const QMouseEvent* event) const;
+    // The pointer at the viewport point moved without a button, as after a scroll.
+    void PointerAt(QPoint client);
 
     // IChartViewHost
     void DropZoomTool() override;
@@ -127,4 +138,7 @@ private:
     bool painted = false;
     std::uint64_t revision = 0;
     std::uint64_t renderCount = 0;
+    // Where the drag that moves the page was last, while it goes on.
+    std::optional<QPoint> panFrom;
+    bool spaceHeld = false;
 };

@@ -72,6 +72,26 @@ bool CZoomView::ZoomToRectangle(CZoomModel::Rect pageRect) {
     return true;
 }
 
+bool CZoomView::ZoomAboutPointer(QPoint client, bool zoomIn) {
+    const Point page = ScreenToPage(client);
+    const Point at{client.x(), client.y()};
+    const double factor = zoomIn ? CZoomModel::clickZoomFactor : 1.0 / CZoomModel::clickZoomFactor;
+    if (!model.ZoomAbout(page, at, factor))
+        return false;
+    // The bars the new size needs narrow the window: the point is kept under the pointer
+    // in the window the page is seen in.
+    UpdateScrollBarVisibility();
+    model.ScrollToKeep(page, at);
+    AfterZoomChange(std::nullopt);
+    return true;
+}
+
+void CZoomView::PanBy(QPoint moved) {
+    model.PanBy({moved.x(), moved.y()});
+    UpdateScrollBars();
+    viewport()->update();
+}
+
 CZoomView::Point CZoomView::RectangleCentre(CZoomModel::Rect rect) {
     const long long left = std::min(rect.left, rect.right);
     const long long right = std::max(rect.left, rect.right);

@@ -39,6 +39,11 @@ public:
     bool ZoomInAt(std::optional<Point> pagePoint, double factor);
     bool ZoomOutAt(std::optional<Point> pagePoint, double factor);
     bool ZoomToRectangle(CZoomModel::Rect pageRect);
+    // One notch of Ctrl + wheel at the viewport point: the zoom steps as a click of the zoom
+    // tools does, in or out, about the point under the pointer.
+    bool ZoomAboutPointer(QPoint client, bool zoomIn);
+    // The page dragged by the pixels the pointer moved.
+    void PanBy(QPoint moved);
 
     void CenterOnPagePoint(Point pagePoint);
     Point GetPageCenter() const { return model.GetPageCenter(); }
@@ -67,6 +72,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The zoom tool's cursor, or the arrow without one.
+    void UpdateCursor();
 
 private:
     // Scroll bars, centring on the point, repaint and the notification after a zoom change.
@@ -76,7 +83,6 @@ private:
     // Ranges, steps and positions of the bars from the model.
     void UpdateScrollBars();
     static Point RectangleCentre(CZoomModel::Rect rect);
-    void UpdateCursor();
     // The band as four dotted not-XOR lines over the page.
     void DrawZoomBand(QPainter& painter) const;
     void ApplyMouseOutcome(const CZoomModel::MouseOutcome& outcome,

@@ -1,12 +1,24 @@
+#include "chart/AxisCrdSys.h"
 #include "document/AirPoint.h"
 #include "document/Hints.h"
+#include "document/Layer.h"
 #include "document/PsycharDoc.h"
+#include "support/RecordingView.h"
 #include "ui/PsycharView.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
+
+// A turn of the wheel by notches (120 each) at the viewport point.
+void Wheel(QWidget* viewport, QPoint at, int notches, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+}
 
 // The chart view on a document of its own, shown at a fixed size.
 class ChartViewTests : public QObject {
@@ -25,6 +37,9 @@ private slots:
     void CursorsFollowTheTool();
     void RepaintReplaysThePictureUntilAHintChangesIt();
     void RefitHintTakesThePageSizeAgain();
+    void CtrlWheelZoomsAboutThePointerInTheZoomSteps();
+    void ShiftWheelScrollsSidewaysAndThePanelFollowsThePointer();
+    void MiddleDragAndSpaceDragMoveThePageAndNothingElse();
 
 private:
     QRgb PixelAt(QPoint point) const { return picture.pixel(point); }
@@ -295,6 +310,84 @@ void ChartViewTests::RefitHintTakesThePageSizeAgain() {
     document->UpdateAllViews(nullptr, HINT_CHART_REFIT);
     QVERIFY(view->GetZoomModel().GetDrawSize() != zoomed);
     QVERIFY(!view->horizontalScrollBar()->isVisible());
+}
+
+void ChartViewTests::CtrlWheelZoomsAboutThePointerInTheZoomSteps() {
+    const CZoomModel& zoom = view->GetZoomModel();
+    const double fitted = zoom.GetZoomScale();
+    const QPoint at(250, 180);
+    Wheel(view->viewport(), at, 1, Qt::ControlModifier);
+    QCOMPARE(zoom.GetZoomScale(), fitted * 1.25);
+    Wheel(view->viewport(), at, 1, Qt::ControlModifier);
+    Wheel(view->viewport(), at, 1, Qt::ControlModifier);
+    QVERIFY(view->horizontalScrollBar()->isVisible());
+    // Once the page is larger than the window, the page point under the pointer stays
+    // there, give or take the rounding of a pixel.
+    const CZoomModel::Point under = view->ScreenToPage(at);
+    Wheel(view->viewport(), at, 1, Qt::ControlModifier);
+    Wheel(view->viewport(), at, -1, Qt::ControlModifier);
+    const QPoint shown = view->PageToScreen(under);
+    QVERIFY2(std::abs(shown.x() - at.x()) <= 1 && std::abs(shown.y() - at.y()) <= 1,
+             qPrintable(QString("%1, %2").arg(shown.x()).arg(shown.y())));
+    // Turned back, it zooms out by the same steps.
+    for (int notch = 0; notch < 3; ++notch)
+        Wheel(view->viewport(), at, -1, Qt::ControlModifier);
+    QVERIFY(std::abs(zoom.GetZoomScale() - fitted) < 1e-12);
+}
+
+void ChartViewTests::ShiftWheelScrollsSidewaysAndThePanelFollowsThePointer() {
+    QVERIFY(view->ZoomInAt(std::nullopt, 3.0));
+    QScrollBar* horizontal = view->horizontalScrollBar();
+    QScrollBar* vertical = view->verticalScrollBar();
+    const int x = horizontal->value();
+    const int y = vertical->value();
+    const QPoint at(400, 250);
+    RecordingView panel;
+    document->AddView(&panel);
+    Wheel(view->viewport(), at, -1, Qt::ShiftModifier);
+    QVERIFY(horizontal->value() > x);
+    QCOMPARE(vertical->value(), y);
+    // The panel is told the state of the page point now under the pointer.
+    const CAirPoint* shown = nullptr;
+    for (const RecordingView::Update& update : panel.GetUpdates())
+        if (update.hint == HINT_POINTER_STATE)
+            shown = dynamic_cast<const CAirPoint*>(update.object);
+    document->RemoveView(&panel);
+    QVERIFY(shown);
+    const CZoomModel::Point page = view->ScreenToPage(at);
+    double chartX = 0.0;
+    double chartH = 0.0;
+    document->GetCoordSystem()->PageToChart(page.x, page.y, chartX, chartH);
+    QVERIFY(std::abs(shown->air.x - chartX) < 1e-4);
+    QVERIFY(std::abs(shown->air.h - chartH) < 0.1);
+
+    Wheel(view->viewport(), at, -1, Qt::NoModifier);
+    QVERIFY(vertical->value() > y);
+}
+
+void ChartViewTests::MiddleDragAndSpaceDragMoveThePageAndNothingElse() {
+    QVERIFY(view->ZoomInAt(std::nullopt, 3.0));
+    QWidget* viewport = view->viewport();
+    const std::size_t objects = document->GetActiveLayer()->GetObjects().size();
+    const auto scroll = [this] {
+        return QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+    };
+    const QPoint before = scroll();
+    QTest::mousePress(viewport, Qt::MiddleButton, Qt::NoModifier, QPoint(400, 250));
+    QTest::mouseMove(viewport, QPoint(350, 220));
+    QTest::mouseRelease(viewport, Qt::MiddleButton, Qt::NoModifier, QPoint(350, 220));
+    QCOMPARE(scroll(), before + QPoint(50, 30));
+
+    view->setFocus();
+    QTest::keyPress(view.get(), Qt::Key_Space);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    QTest::mouseMove(viewport, QPoint(330, 240));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(330, 240));
+    QTest::keyRelease(view.get(), Qt::Key_Space);
+    QCOMPARE(scroll(), before + QPoint(20, -10));
+    // The drag moved the page only: nothing was placed or selected.
+    QCOMPARE(document->GetActiveLayer()->GetObjects().size(), objects);
+    QCOMPARE(document->GetSelection(), nullptr);
 }
 
 QTEST_MAIN(ChartViewTests)

@@ -591,3 +591,18 @@ TEST_F(ChartDragTest, EditPointAppliesTheDialogAndItsProcessesFollow) {
     EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Edit point P1", "end"}));
     EXPECT_FALSE(machine.CanEditPoint());
 }
+
+TEST_F(ChartDragTest, EditPointTakesAPointSelectedInAPaneInAnyModeAtRest) {
+    document.SelectFromPane(nullptr, start);
+    ASSERT_EQ(machine.GetMode(), ViewMode::SelectMode);
+    EXPECT_TRUE(machine.CanEditPoint());
+    // No tool chosen: a point selected in the tree can be edited at once.
+    machine.OnSelectObject();
+    ASSERT_EQ(machine.GetMode(), ViewMode::IdleMode);
+    EXPECT_TRUE(machine.CanEditPoint());
+    machine.OnEditPoint();
+    EXPECT_EQ(dialogs.editPointRuns, 1);
+    // Not while a new point waits for its place.
+    machine.OnShowNewPoint();
+    EXPECT_FALSE(machine.CanEditPoint());
+}

@@ -217,7 +217,12 @@ void ChartInteraction::OnNewPoint() {
 }
 
 bool ChartInteraction::CanEditPoint() const {
-    if (GetMode() != ViewMode::SelectMode)
+    // A point (or a room process) selected on the chart, in the tree or in the list, while
+    // the mouse is not in the middle of a move, a placement or a process.
+    const ViewMode mode = GetMode();
+    const bool atRest =
+        mode == ViewMode::SelectMode || mode == ViewMode::IdleMode || mode == ViewMode::ZoomMode;
+    if (!atRest)
         return false;
     CGrphObj* selection = context.Document().GetSelection();
     const auto* process = dynamic_cast<const CAirProcess*>(selection);

@@ -88,7 +88,8 @@ public:
     // Edit > Air Point: the Edit Air Point dialog for the selected point, or the room
     // process dialog for a selected room process (OnEditRoomProcess).
     void OnEditPoint();
-    // Edit point: when the selection is an air point or a room process in select mode.
+    // Edit point: when the selection is an air point or a room process (chosen on the chart
+    // or in a pane) and the mouse is at rest: idle, select or zoom mode.
     bool CanEditPoint() const;
     // The room process dialog reopened on a room process with the values it was made for;
     // OK solves it again with the values given (EditRoomProcess), as one step of the

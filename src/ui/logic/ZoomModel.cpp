@@ -116,6 +116,22 @@ void CZoomModel::CenterOnPagePoint(Point pagePoint) {
     SetScrollPosition({onPage.x - clientSize.cx / 2, onPage.y - clientSize.cy / 2});
 }
 
+bool CZoomModel::ZoomAbout(Point pagePoint, Point client, double factor) {
+    if (!ApplyScale(zoomScale * factor))
+        return false;
+    ScrollToKeep(pagePoint, client);
+    return true;
+}
+
+void CZoomModel::ScrollToKeep(Point pagePoint, Point client) {
+    const Point onPage = PageToDraw(pagePoint);
+    SetScrollPosition({onPage.x - client.x, onPage.y - client.y});
+}
+
+void CZoomModel::PanBy(Point moved) {
+    SetScrollPosition({scrollPosition.x - moved.x, scrollPosition.y - moved.y});
+}
+
 CZoomModel::Point CZoomModel::GetPageCenter() const {
     return ScreenToPage(Point{clientSize.cx / 2, clientSize.cy / 2});
 }

@@ -91,6 +91,16 @@ public:
     // Scrolls so that the page point is in the middle of the client area, as far as the
     // scroll range allows.
     void CenterOnPagePoint(Point pagePoint);
+    // Multiplies zoomScale by factor (below 1 zooms out), keeping the page point under the
+    // client point as far as the scroll range allows: Ctrl + wheel zooms about the pointer.
+    // False when the scale is refused.
+    bool ZoomAbout(Point pagePoint, Point client, double factor);
+    // Scrolls so that the page point lies under the client point, as far as the range
+    // allows.
+    void ScrollToKeep(Point pagePoint, Point client);
+    // The page dragged by the pointer (the middle button, or Space and the left button):
+    // the view moves with it, the scroll position going back by the pixels moved.
+    void PanBy(Point moved);
     // The page point at the centre of the client area.
     Point GetPageCenter() const;
     // The client area in page units (left, top from the client's top left corner, right,
