@@ -351,22 +351,22 @@ void CAirProcess::BuildTexts(bool perSecondUnits) {
 
     switch (type) {
     case ProcessType::Mixing:
-        t.notesText = Number("%.0f %%", 100.0 * parameter1) + " do " +
-                      Number("%.0f %%", 100.0 * (1.0 - parameter1));
+        t.notesText = Number("%.0f %%", 100.0 * GetMixFactor()) + " do " +
+                      Number("%.0f %%", 100.0 * (1.0 - GetMixFactor()));
         break;
     case ProcessType::Cooling:
-        t.notesText =
-            "BF = " + Number("%.2f", parameter1) + " tc = " + Number("%.1f st.C", parameter2);
+        t.notesText = "BF = " + Number("%.2f", GetBypassFactor()) +
+                      " tc = " + Number("%.1f st.C", GetCoolerSurfaceTemperature());
         break;
     case ProcessType::Spraying:
-        t.notesText =
-            "Eo = " + Number("%.2f", parameter1) + " tw = " + Number("%.1f st.C", parameter2);
+        t.notesText = "Eo = " + Number("%.2f", GetChamberEfficiency()) +
+                      " tw = " + Number("%.1f st.C", GetWaterTemperature());
         break;
     case ProcessType::SteamInjection:
-        t.notesText = "i'' = " + Number("%.1f kJ/kg", parameter1);
+        t.notesText = "i'' = " + Number("%.1f kJ/kg", GetSteamEnthalpy());
         break;
     case ProcessType::Polytropic:
-        t.notesText = "dI/dx = " + Number("%.1f kJ/kg", parameter1);
+        t.notesText = "dI/dx = " + Number("%.1f kJ/kg", GetDirection());
         break;
     case ProcessType::Heating:
         t.notesText.clear();
