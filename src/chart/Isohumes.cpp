@@ -142,10 +142,8 @@ int CIsohumes::Draw(CDC* dc, const PageRect& /*update*/) {
 int CIsohumes::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     if (!visible)
         return 0;
-    SetFont(labelFace, labelHeight, LabelEscapement(*dc, labelAngle));
-    DCSelection selection(*dc);
-    selection.Select(*GetFont());
-    DrawLabelTexts(*dc, labelPoints, labels, shownLabels);
+    DrawIsolineLabels(*this, *dc, labelFace, labelHeight, labelAngle, labelPoints, labels,
+                      shownLabels);
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "chart/IsolineLabels.h"
 
 #include "chart/Angles.h"
+#include "chart/DCSelection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,15 @@ void DrawLabelTexts(CDC& dc, const std::vector<PagePoint>& points,
             dc.TextOut(points[i].x, points[i].y, texts[i]);
     dc.SetTextAlign(previousAlign);
     dc.SetBkMode(previousMode);
+}
+
+void DrawIsolineLabels(CGrphObj& object, CDC& dc, const std::string& face, int cellHeight,
+                       int degrees, const std::vector<PagePoint>& points,
+                       const std::vector<std::string>& texts, const std::vector<char>& shown) {
+    object.SetFont(face, cellHeight, LabelEscapement(dc, degrees));
+    DCSelection selection(dc);
+    selection.Select(*object.GetFont());
+    DrawLabelTexts(dc, points, texts, shown);
 }
 
 namespace {

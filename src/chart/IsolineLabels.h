@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/DC.h"
+#include "chart/GrphObj.h"
 #include "chart/LabelBox.h"
 
 #include <string>
@@ -22,6 +23,13 @@ int LabelEscapement(const CDC& dc, int angle);
 // With a mask only the labels it shows (a non-zero entry) are written.
 void DrawLabelTexts(CDC& dc, const std::vector<PagePoint>& points,
                     const std::vector<std::string>& texts, const std::vector<char>& shown = {});
+
+// Draws the labels of an isoline family written at one angle: the object takes the font of
+// the face and cell height (page units) at degrees for dc, and the shown labels are written
+// in it (DrawLabelTexts); dc's font comes back afterwards.
+void DrawIsolineLabels(CGrphObj& object, CDC& dc, const std::string& face, int cellHeight,
+                       int degrees, const std::vector<PagePoint>& points,
+                       const std::vector<std::string>& texts, const std::vector<char>& shown);
 
 // Estimated width, page units, of a label text in Arial of the cell height: the sum of
 // Arial's advances per em (digits 0.556, '.' ',' and ' ' 0.278, '-' 0.333, '%' 0.889, '°'
