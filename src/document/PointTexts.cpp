@@ -13,35 +13,32 @@ namespace {
 // Dew points of vapour pressures below the saturation pressure at -50 degC come out as
 // -273.15; they are shown as a bound, not as a number.
 constexpr double lowestDewPoint = -50.0;
-constexpr const char* lowestDewPointText = "< -50.0";
 
-struct PropertyFormat {
-    const char* number;
-    const char* unit;
+// The quantity of each StateProperty but the relative humidity, which is shown in percent
+// in every system.
+constexpr Quantity propertyQuantities[statePropertyCount] = {
+    Quantity::Temperature,   Quantity::Temperature,    Quantity::HumidityRatio,
+    Quantity::Enthalpy,      Quantity::SpecificVolume, Quantity::Density,
+    Quantity::Temperature,   Quantity::Temperature,    Quantity::VapourPressure,
+    Quantity::HumidityRatio, Quantity::HumidityRatio,
 };
 
-// By StateProperty.
-constexpr PropertyFormat propertyFormats[statePropertyCount] = {
-    {"%.1f", "st.C"},  {"%.1f", "%"},     {"%.4f", "kg/kg"}, {"%.1f", "kJ/kg"},
-    {"%.2f", "m3/kg"}, {"%.2f", "kg/m3"}, {"%.1f", "st.C"},  {"%.1f", "st.C"},
-    {"%.0f", "Pa"},    {"%.4f", "kg/kg"}, {"%.4f", "kg/kg"},
-};
-
-const PropertyFormat& FormatOf(StateProperty property) {
-    return propertyFormats[static_cast<int>(property)];
+Quantity QuantityOf(StateProperty property) {
+    return propertyQuantities[static_cast<int>(property)];
 }
 
-std::string ValueText(const char* format, double value) {
-    return "= " + FormatNumber(format, value);
+std::string ValueText(UnitSystem units, Quantity quantity, double siValue) {
+    return "= " +
+           FormatNumber(NumberUnitFormatOf(units, quantity), ToShown(units, quantity, siValue));
 }
 
 // The tree's text of a property: the relation, the value and its unit.
-std::string PropertyText(const CAir& air, StateProperty property) {
-    const std::string value = StateValueText(property, StatePropertyValue(air, property));
+std::string PropertyText(const CAir& air, StateProperty property, UnitSystem units) {
+    const std::string value = StateValueText(property, StatePropertyValue(air, property), units);
     if (value == notAvailableText)
         return "= " + value;
-    const std::string unit = FormatOf(property).unit;
-    if (value == lowestDewPointText)
+    const std::string unit = StatePropertyUnit(property, units);
+    if (value.rfind("< ", 0) == 0)
         return value + " " + unit;
     return "= " + value + " " + unit;
 }
@@ -76,12 +73,20 @@ double StatePropertyValue(const CAir& air, StateProperty property) {
     return 0.0;
 }
 
-std::string StateValueText(StateProperty property, double value) {
-    if (property == StateProperty::RelativeHumidity && !std::isfinite(value))
-        return notAvailableText;
+std::string StateValueText(StateProperty property, double value, UnitSystem units) {
+    if (property == StateProperty::RelativeHumidity)
+        return std::isfinite(value) ? FormatNumber("%.1f", value) : notAvailableText;
+    const Quantity quantity = QuantityOf(property);
+    const char* format = NumberFormatOf(units, quantity);
     if (property == StateProperty::DewPoint && value < lowestDewPoint)
-        return lowestDewPointText;
-    return FormatNumber(FormatOf(property).number, value);
+        return "< " + FormatNumber(format, ToShown(units, quantity, lowestDewPoint));
+    return FormatNumber(format, ToShown(units, quantity, value));
+}
+
+const char* StatePropertyUnit(StateProperty property, UnitSystem units) {
+    if (property == StateProperty::RelativeHumidity)
+        return "%";
+    return UnitOf(units, QuantityOf(property)).text;
 }
 
 std::string StateText(AirState kind) {
@@ -96,30 +101,31 @@ std::string StateText(AirState kind) {
     return LoadString(IDS_FOG_RIME);
 }
 
-PointTexts FormatPointTexts(const CAir& air, double dryAirFlux, bool perSecondUnits) {
+PointTexts FormatPointTexts(const CAir& air, double dryAirFlux, bool perSecondUnits,
+                            UnitSystem units) {
     const double moistAirFlux = MoistAirFlux(dryAirFlux, air.x);
     const double volumeFlux = VolumeFlux(dryAirFlux, air.x, air.v);
-    const double perUnit = perSecondUnits ? 1.0 : 3600.0;
-    const char* massFormat = perSecondUnits ? "%.4f kg/s" : "%.1f kg/h";
-    const char* volumeFormat = perSecondUnits ? "%.4f m3/s" : "%.1f m3/h";
+    const Quantity mass = perSecondUnits ? Quantity::MassFluxPerSecond : Quantity::MassFluxPerHour;
+    const Quantity volume =
+        perSecondUnits ? Quantity::VolumeFluxPerSecond : Quantity::VolumeFluxPerHour;
 
     PointTexts texts;
     texts.state = StateText(air.Kind());
-    texts.x = PropertyText(air, StateProperty::HumidityRatio);
-    texts.h = PropertyText(air, StateProperty::Enthalpy);
-    texts.t = PropertyText(air, StateProperty::Temperature);
-    texts.phi = PropertyText(air, StateProperty::RelativeHumidity);
-    texts.v = PropertyText(air, StateProperty::SpecificVolume);
-    texts.density = PropertyText(air, StateProperty::Density);
-    texts.pv = PropertyText(air, StateProperty::VapourPressure);
-    texts.dewPoint = PropertyText(air, StateProperty::DewPoint);
-    texts.wetBulb = PropertyText(air, StateProperty::WetBulb);
-    texts.xSat = PropertyText(air, StateProperty::SaturationHumidityRatio);
-    texts.fog = PropertyText(air, StateProperty::Fog);
-    texts.pressure = ValueText("%.0f hPa", air.pressure / 100.0);
-    texts.dryAirFlux = ValueText(massFormat, dryAirFlux * perUnit);
-    texts.moistAirFlux = ValueText(massFormat, moistAirFlux * perUnit);
-    texts.volumeFlux = ValueText(volumeFormat, volumeFlux * perUnit);
+    texts.x = PropertyText(air, StateProperty::HumidityRatio, units);
+    texts.h = PropertyText(air, StateProperty::Enthalpy, units);
+    texts.t = PropertyText(air, StateProperty::Temperature, units);
+    texts.phi = PropertyText(air, StateProperty::RelativeHumidity, units);
+    texts.v = PropertyText(air, StateProperty::SpecificVolume, units);
+    texts.density = PropertyText(air, StateProperty::Density, units);
+    texts.pv = PropertyText(air, StateProperty::VapourPressure, units);
+    texts.dewPoint = PropertyText(air, StateProperty::DewPoint, units);
+    texts.wetBulb = PropertyText(air, StateProperty::WetBulb, units);
+    texts.xSat = PropertyText(air, StateProperty::SaturationHumidityRatio, units);
+    texts.fog = PropertyText(air, StateProperty::Fog, units);
+    texts.pressure = ValueText(units, Quantity::Pressure, air.pressure);
+    texts.dryAirFlux = ValueText(units, mass, dryAirFlux);
+    texts.moistAirFlux = ValueText(units, mass, moistAirFlux);
+    texts.volumeFlux = ValueText(units, volume, volumeFlux);
     return texts;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "thermo/Air.h"
+#include "thermo/DisplayUnits.h"
 
 #include <array>
 #include <string>
@@ -51,14 +52,19 @@ inline constexpr int statePropertyCount = 11;
 // density as 1 / v.
 double StatePropertyValue(const CAir& air, StateProperty property);
 
-// A value of the property as the point panel shows it, without its unit: the number in the
-// property's format, "n/a" for a relative humidity without a finite value (below -50 °C,
-// where the saturation pressure is 0), "< -50.0" for a dew point below -50 °C.
-std::string StateValueText(StateProperty property, double value);
+// A value of the property as the point panel shows it, without its unit: the SI value
+// converted to the unit system and written in its unit's format, "n/a" for a relative
+// humidity without a finite value (below -50 °C, where the saturation pressure is 0),
+// "< -50.0" (its equivalent in the system) for a dew point below -50 °C.
+std::string StateValueText(StateProperty property, double value, UnitSystem units = UnitSystem::SI);
 
-// Formats the texts of state air with a dry-air mass flux in kg/s; fluxes per hour
-// (kg/h, m3/h) or, with perSecondUnits, per second (kg/s, m3/s).
-PointTexts FormatPointTexts(const CAir& air, double dryAirFlux, bool perSecondUnits);
+// The unit text of the property in the unit system ("%" for the relative humidity).
+const char* StatePropertyUnit(StateProperty property, UnitSystem units);
+
+// Formats the texts of state air with a dry-air mass flux in kg/s in the unit system;
+// fluxes per hour (kg/h, m3/h) or, with perSecondUnits, per second (kg/s, m3/s).
+PointTexts FormatPointTexts(const CAir& air, double dryAirFlux, bool perSecondUnits,
+                            UnitSystem units = UnitSystem::SI);
 
 // One value line of a point's report block: the string id of its label and its text.
 struct PointTextRow {

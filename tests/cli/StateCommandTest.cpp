@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -144,6 +145,61 @@ TEST(StateCommandTest, DewPointBelowTheRangeIsShownAsABound) {
         << result.out;
 }
 
+// The same state typed in each unit system is the same state: the JSON, always SI, agrees.
+TEST(StateCommandTest, InputsInTheChosenUnitsGiveTheSameState) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"state", "--t", "20", "--x", "0.0073", "--pressure", "101325", "--json"},
+        {"state", "--t", "20", "--x", "7.3", "--pressure", "101325", "--units", "si-g", "--json"},
+        {"state", "--t", "68", "--x", "51.1", "--pressure", "14.6959487755", "--units", "ip",
+         "--json"},
+    };
+    const CliResult si = RunCommand(cases[0]);
+    ASSERT_EQ(si.exitCode, exitOk) << si.err;
+    for (const auto& args : cases) {
+        const CliResult result = RunCommand(args);
+        ASSERT_EQ(result.exitCode, exitOk) << result.err;
+        for (const char* key : {"pressure", "x", "h", "t"})
+            EXPECT_NEAR(JsonValue(result.out, key), JsonValue(si.out, key),
+                        1e-9 * std::max(1.0, std::abs(JsonValue(si.out, key))))
+                << args[2] << " " << key;
+    }
+    const CliResult enthalpy =
+        RunCommand({"state", "--x", "51.1", "--h", "24.26", "--units", "ip", "--json"});
+    ASSERT_EQ(enthalpy.exitCode, exitOk) << enthalpy.err;
+    EXPECT_NEAR(JsonValue(enthalpy.out, "x"), 51.1 / 7000.0, 1e-15);
+    EXPECT_NEAR(JsonValue(enthalpy.out, "h"), 24.26 * 2.326 - 1.006 * 17.78, 1e-9);
+}
+
+// 20 °C / 50 % at 101325 Pa printed in inch-pound units and with g/kg, in both languages.
+TEST(StateCommandTest, TextsInTheChosenUnitsAndLanguage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {{"--t", "68", "--phi", "50", "--pressure", "14.6959487755", "--units", "ip", "--lang",
+          "en"},
+         {"Atmospheric pressure = 14.696 psia\n", "Dry bulb temperature = 68.0 deg F\n",
+          "Humidity ratio = 50.8 gr/lb\n", "Enthalpy = 24.26 Btu/lb\n",
+          "Specific volume of wet air = 13.36 ft3/lb\n"}},
+        {{"--t", "68", "--phi", "50", "--pressure", "14.6959487755", "--units", "ip", "--lang",
+          "pl"},
+         {"Temperatura termometru suchego = 68,0 deg F\n", "Zawartość wilgoci = 50,8 gr/lb\n",
+          "Entalpia = 24,26 Btu/lb\n"}},
+        {{"--t", "20", "--phi", "50", "--pressure", "101325", "--units", "si-g", "--lang", "pl"},
+         {"Ciśnienie atmosferyczne = 1013 hPa\n", "Zawartość wilgoci = 7,26 g/kg\n",
+          "Entalpia = 38,6 kJ/kg\n"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"state"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliResult result = RunCommand(args);
+        ASSERT_EQ(result.exitCode, exitOk) << result.err;
+        for (const std::string& line : c.lines)
+            EXPECT_NE(result.out.find(line), std::string::npos) << line << result.out;
+    }
+}
+
 TEST(StateCommandTest, BadArgumentsGiveOneLineAndExitCodeOne) {
     const std::vector<std::vector<std::string>> cases = {
         {"state"},
@@ -159,6 +215,8 @@ TEST(StateCommandTest, BadArgumentsGiveOneLineAndExitCodeOne) {
         {"state", "--x", "0.01", "--x", "0.02", "--h", "45.6"},
         {"state", "--x", "nan", "--h", "45.6"},
         {"state", "extra", "--x", "0.01", "--h", "45.6"},
+        {"state", "--x", "0.01", "--h", "45.6", "--units", "imperial"},
+        {"state", "--x", "0.01", "--h", "45.6", "--units"},
     };
     for (const auto& args : cases) {
         const CliResult result = RunCommand(args);

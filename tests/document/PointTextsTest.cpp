@@ -90,6 +90,40 @@ TEST_F(PointTextsTest, DewPointBelowTheRangeAndRelativeHumidityWithoutAValue) {
     EXPECT_EQ(FormatPointTexts(air, 1.0, false).phi, "= n/a");
 }
 
+// 20 °C and 50 % at 101325 Pa with 1 kg/s of dry air, read in each unit system.
+TEST_F(PointTextsTest, AStateInEachUnitSystem) {
+    CAir air;
+    air.SetRanges(101325, 0, 2.0, -50, 800);
+    air.SetXH(air.HumidityRatio(20, 0.5), air.EnthalpyAtPhi(20, 0.5));
+    struct Case {
+        UnitSystem units;
+        bool perSecond;
+        const char *t, *x, *h, *v, *pressure, *pv, *dryAirFlux, *volumeFlux;
+    };
+    const Case cases[] = {
+        {UnitSystem::SI, false, "= 20.0 st.C", "= 0.0073 kg/kg", "= 38.6 kJ/kg", "= 0.83 m3/kg",
+         "= 1013 hPa", "= 1169 Pa", "= 3600.0 kg/h", "= 3024.1 m3/h"},
+        {UnitSystem::SIGramsPerKilogram, true, "= 20.0 st.C", "= 7.26 g/kg", "= 38.6 kJ/kg",
+         "= 0.83 m3/kg", "= 1013 hPa", "= 1169 Pa", "= 1.0000 kg/s", "= 0.8400 m3/s"},
+        {UnitSystem::InchPound, false, "= 68.0 deg F", "= 50.8 gr/lb", "= 24.26 Btu/lb",
+         "= 13.36 ft3/lb", "= 14.696 psia", "= 0.345 inHg", "= 7936.6 lb/h", "= 1779.9 cfm"},
+    };
+    for (const Case& c : cases) {
+        const PointTexts texts = FormatPointTexts(air, 1.0, c.perSecond, c.units);
+        EXPECT_EQ(texts.t, c.t);
+        EXPECT_EQ(texts.x, c.x);
+        EXPECT_EQ(texts.h, c.h);
+        EXPECT_EQ(texts.v, c.v);
+        EXPECT_EQ(texts.pressure, c.pressure);
+        EXPECT_EQ(texts.pv, c.pv);
+        EXPECT_EQ(texts.dryAirFlux, c.dryAirFlux);
+        EXPECT_EQ(texts.volumeFlux, c.volumeFlux);
+        EXPECT_EQ(texts.phi, "= 50.0 %");
+    }
+    air.SetXH(0.0, 20.0); // the dew point bound in the shown unit
+    EXPECT_EQ(FormatPointTexts(air, 1.0, false, UnitSystem::InchPound).dewPoint, "< -58.0 deg F");
+}
+
 TEST_F(PointTextsTest, ReportRowsRunFromTemperatureToVolumeFlux) {
     CAir air;
     const PointTexts texts = FormatPointTexts(air, 1.0, false);
