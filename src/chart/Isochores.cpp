@@ -20,6 +20,7 @@ namespace {
 const std::string labelFace = "Arial";
 constexpr int labelHeight = 35;  // page units
 constexpr int suffixMargin = 35; // the unit goes on a label this far inside the chart area
+constexpr int maxIsochores = 10000;
 
 // int(value) truncated towards zero, 0 where it has no int value (a zero step).
 int Truncated(double value) {
@@ -49,7 +50,12 @@ int CIsochores::SetParams(const IsochoreSettings& s) {
         std::minmax_element(cornerVolumes.begin(), cornerVolumes.end());
     vFirst = Truncated(*leastVolume / step + 1) * step;
     vLimit = Truncated(*greatestVolume / step + 1) * step;
-    const int n = std::max(0, Truncated((vLimit - vFirst) / step));
+    int n = std::max(0, Truncated((vLimit - vFirst) / step));
+    // So many isochores would lie about a page unit apart even across an A0 sheet, and
+    // computing them takes gigabytes (a chart file with a vast volume range or a tiny step):
+    // such a family shows none, as one whose count has no int value.
+    if (n > maxIsochores)
+        n = 0;
 
     const double xmaxVis = coordSystem.GetFirstMax();
     vSatMax = air.VolumeAtPhi(air.DewPoint(xmaxVis), 1.0);

@@ -24,7 +24,8 @@ public:
     const char* GetClassName() const override { return "CIsochores"; }
 
     // Takes the colour and visible flag and computes the segments and labels through
-    // s.air and s.coordSystem (both must be set); changes the state of s.air. Returns 1.
+    // s.air and s.coordSystem (both must be set); changes the state of s.air. A family of
+    // more than 10000 isochores, which no page could tell apart, is left empty. Returns 1.
     int SetParams(const IsochoreSettings& s);
 
     // The unsaturated segments with the solid pen, then the fog segments dash-dotted. No

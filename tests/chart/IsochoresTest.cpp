@@ -66,6 +66,30 @@ TEST(IsochoresTest, EuropeanDefaultsSpanTheCornerVolumes) {
     EXPECT_NEAR(isochores.GetSaturatedVolumeLimit(), 0.9754, 5e-5);
 }
 
+// A chart file may hold a step (or a volume range) that makes millions of isochores: a
+// 264-byte file took 2 GB and seconds to open. Beyond what a page can tell apart the family
+// is empty; up to that it is drawn whole.
+TEST(IsochoresTest, AFamilyTooDenseForAnyPageIsLeftEmpty) {
+    struct Case {
+        double step;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {0.0005, 989},   // 0.6415 to 1.1355 m3/kg
+        {0.00005, 9891}, // close to the most a family holds
+        {0.00004, 0},    // 12364 isochores
+        {1e-9, 0},       // half a billion
+    };
+    for (const Case& c : cases) {
+        IsochoreChart chart;
+        chart.settings.isochoreSettings.step = c.step;
+        const CIsochores& isochores = chart.Build();
+        EXPECT_EQ(isochores.GetStartPoints().size(), c.count) << c.step;
+        EXPECT_EQ(isochores.GetSaturationPoints().size(), c.count) << c.step;
+        EXPECT_LE(isochores.GetLabels().size(), c.count) << c.step;
+    }
+}
+
 TEST(IsochoresTest, DiagramStateIsLeftAtTheUpperLeftCorner) {
     IsochoreChart chart;
     chart.Build();
