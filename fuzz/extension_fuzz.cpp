@@ -31,7 +31,9 @@ void Check(bool condition, const char* what) {
     }
 }
 
-// "Layer1" with the points S and I and a room process from I to the room point R.
+// "Layer1" with the points S and I and a room process from I to the room point R, as the
+// classic stream an opened document saves (opening places the diagram point at the chart's
+// corner, so the document as built would save other bytes).
 std::vector<std::uint8_t> ClassicStream() {
     CPsycharDoc document;
     document.NewDocument();
@@ -41,7 +43,11 @@ std::vector<std::uint8_t> ClassicStream() {
     room.SetName("R");
     room.SetInputs({50.0, 24.0, 5000.0, 1000.0, 16.0});
     CompleteRoomProcess(document, *supply, room.GetRequest(), 0);
-    return WriteDocumentStream(document);
+    const OpenedDocument opened = ReadDocumentBytes(WriteDocumentStream(document));
+    Check(opened.document != nullptr, "the seed document does not open");
+    const std::vector<std::uint8_t> saved = WriteDocumentStream(*opened.document);
+    const std::size_t classicLength = ReadDocumentStream(saved).classicLength;
+    return {saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(classicLength)};
 }
 
 } // namespace
