@@ -254,11 +254,11 @@ namespace {
 // tool's, the "no state here" cursor's, or the chart tool's.
 int CursorHelpId(ZoomTool zoomTool, const ChartTool& tool, std::optional<ViewCursor> cursor) {
     if (zoomTool == ZoomTool::ZoomInTool)
-        return 106;
+        return CursorHelpIds::zoomIn;
     if (zoomTool == ZoomTool::ZoomOutTool)
-        return 108;
+        return CursorHelpIds::zoomOut;
     if (cursor == ViewCursor::NotAllowed)
-        return 119;
+        return CursorHelpIds::notAllowed;
     return tool.CursorHelpId();
 }
 

@@ -2,6 +2,7 @@
 
 #include "chart/DC.h"
 #include "ui/logic/ChartViewHost.h"
+#include "ui/logic/ContextHelp.h"
 #include "ui/logic/ViewMode.h"
 
 #include <optional>

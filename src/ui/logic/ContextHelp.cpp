@@ -9,13 +9,13 @@ constexpr std::uint32_t commandBase = 0x10000;
 
 const std::array<HelpIdPair, 168> helpIdTable = {{
     // Cursor resources.
-    {106, controlBase + 106},
-    {108, controlBase + 108},
-    {119, controlBase + 119},
-    {120, controlBase + 120},
-    {125, controlBase + 125},
-    {137, controlBase + 137},
-    {138, controlBase + 138},
+    {CursorHelpIds::zoomIn, controlBase + CursorHelpIds::zoomIn},
+    {CursorHelpIds::zoomOut, controlBase + CursorHelpIds::zoomOut},
+    {CursorHelpIds::notAllowed, controlBase + CursorHelpIds::notAllowed},
+    {CursorHelpIds::chart, controlBase + CursorHelpIds::chart},
+    {CursorHelpIds::placePoint, controlBase + CursorHelpIds::placePoint},
+    {CursorHelpIds::select, controlBase + CursorHelpIds::select},
+    {CursorHelpIds::buildProcess, controlBase + CursorHelpIds::buildProcess},
     // Dialog controls; 1059, 1104, 1138 to 1141 and 1147 have no popup.
     {1000, controlBase + 1000},
     {1001, controlBase + 1001},

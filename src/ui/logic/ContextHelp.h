@@ -3,6 +3,17 @@
 #include <array>
 #include <cstdint>
 
+// The cursor resources whose help topics say what the pointer does in the chart view.
+namespace CursorHelpIds {
+constexpr int zoomIn = 106;
+constexpr int zoomOut = 108;
+constexpr int notAllowed = 119; // no state under the pointer
+constexpr int chart = 120;      // the cursor isolines follow the pointer
+constexpr int placePoint = 125;
+constexpr int select = 137;
+constexpr int buildProcess = 138; // a process or a room inlet is being made
+} // namespace CursorHelpIds
+
 // One entry of the help-id table: a dialog-control, cursor or command id and the help
 // context id that keys its popup text in the help topic file "CSHelp.txt".
 struct HelpIdPair {

@@ -17,7 +17,7 @@ public:
     ViewMode Mode() const override { return ViewMode::PlacePointMode; }
     std::optional<ViewCursor> Cursor() const override;
     void Press(PagePoint point) override;
-    int CursorHelpId() const override { return 125; }
+    int CursorHelpId() const override { return CursorHelpIds::placePoint; }
     std::string GuideSection() const override { return "points"; }
 
     const std::string& GetPendingName() const { return pendingName; }

@@ -38,7 +38,7 @@ public:
     void Release(PagePoint point) override;
     void DrawOverlay(CDC& dc, const PageRect& chartRect) const override;
     void OnUpdate(int hint) override;
-    int CursorHelpId() const override { return 138; }
+    int CursorHelpId() const override { return CursorHelpIds::buildProcess; }
     std::string GuideSection() const override;
 
     const PendingProcess& GetPendingProcess() const { return pendingProcess; }

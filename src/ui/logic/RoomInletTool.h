@@ -26,7 +26,7 @@ public:
     void Press(PagePoint point) override;
     void Release(PagePoint point) override;
     void DrawOverlay(CDC&, const PageRect&) const override {}
-    int CursorHelpId() const override { return 138; }
+    int CursorHelpId() const override { return CursorHelpIds::buildProcess; }
     std::string GuideSection() const override { return "room"; }
 
 private:

@@ -29,7 +29,7 @@ public:
     void Release(PagePoint point) override;
     void DrawOverlay(CDC& dc, const PageRect& chartRect) const override;
     void EndDrag() override;
-    int CursorHelpId() const override { return 137; }
+    int CursorHelpId() const override { return CursorHelpIds::select; }
     std::string GuideSection() const override { return "points"; }
 
 private:

@@ -16,7 +16,7 @@ public:
     void Press(PagePoint) override {}
     void Release(PagePoint) override {}
     void DrawOverlay(CDC&, const PageRect&) const override {}
-    int CursorHelpId() const override { return 120; }
+    int CursorHelpId() const override { return CursorHelpIds::chart; }
     std::string GuideSection() const override { return "zoom"; }
 
 private:
