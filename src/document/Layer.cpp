@@ -146,6 +146,9 @@ void CLayer::SetDeviceClip(CDC* dc, const PageRect& rect) const {
 void CLayer::Draw(CDC* dc, const PageRect& callerClip) const {
     SetDeviceClip(dc, clipRect);
     for (const auto& object : objects) {
+        // An object being dragged is drawn by the view over its picture, not into it.
+        if (object->GetDrawState() == CGrphObj::RubberBand)
+            continue;
         object->Draw(dc, callerClip);
         if (system)
             object->DrawLabels(dc, systemLabelHeight, 0);

@@ -67,9 +67,18 @@ void CPsycharView::OnUpdate(CDocumentView*, int hint, CSerializable* object) {
     if (hint == HINT_DRAW_STATE) {
         const auto* dragged = dynamic_cast<const CGrphObj*>(object);
         if (dragged && dragged->GetDrawState() == CGrphObj::RubberBand) {
-            viewport()->update();
+            // The picture is drawn once more without the object as the drag begins, so
+            // that it is not seen at its old place beside the one that follows the pointer.
+            if (dragged != picturedWithout) {
+                picturedWithout = dragged;
+                Redraw();
+            } else {
+                viewport()->update();
+            }
             return;
         }
+        if (dragged == picturedWithout)
+            picturedWithout = nullptr;
     }
     switch (hint) {
     case HINT_CHART_REFIT:
@@ -116,6 +125,12 @@ CZoomModel::Point CPsycharView::ToPage(const QMouseEvent* event) const {
 void CPsycharView::AfterMouseEvent(ViewMode modeBefore, const void* selectionBefore) {
     if (interaction->GetMode() != modeBefore || document.GetSelection() != selectionBefore)
         emit CommandStatesChanged();
+}
+
+double CPsycharView::PageUnitsPerPixel() const {
+    const CZoomModel& zoom = GetZoomModel();
+    const int drawn = zoom.GetDrawSize().cx;
+    return drawn > 0 ? static_cast<double>(zoom.GetPageSize().cx) / drawn : 0.0;
 }
 
 bool CPsycharView::StartsPan(const QMouseEvent* event) const {

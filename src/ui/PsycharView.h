@@ -117,6 +117,7 @@ private:
     void InvalidatePicture() override;
     void SetCursor(ViewCursor cursor) override;
     std::string EditLabel(EditAction action, const std::string& objectName) const override;
+    double PageUnitsPerPixel() const override;
     // IPointDialogs
     NewPointAnswer RunNewPointDialog(AirPointDlgModel& model) override;
     bool RunEditPointDialog(AirPointEditDlgModel& model) override;
@@ -140,5 +141,7 @@ private:
     std::uint64_t renderCount = 0;
     // Where the drag that moves the page was last, while it goes on.
     std::optional<QPoint> panFrom;
+    // The object dragged now, which the picture was drawn without.
+    const void* picturedWithout = nullptr;
     bool spaceHeld = false;
 };

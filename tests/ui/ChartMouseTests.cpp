@@ -36,6 +36,7 @@ private slots:
     void PointerMovesRepaintOnlyTheOverlay();
     void ShowAndAClickPlaceAPoint();
     void DragCarriesTheHeatingsEndAlong();
+    void ADraggedPointIsSeenOnlyWhereItIsDragged();
     void RightClickSelectsAndOpensTheChartMenu();
     void AnotherWindowsCursorGoesWhenThisOneShowsItsOwn();
     void ClosingAWindowDuringADragLeavesTheHistoryWorking();
@@ -177,6 +178,38 @@ void ChartMouseTests::DragCarriesTheHeatingsEndAlong() {
     QVERIFY(document.IsModified());
     QCOMPARE(document.GetSelection(), nullptr);
     QCOMPARE(view->GetInteraction().GetMode(), ViewMode::SelectMode);
+}
+
+void ChartMouseTests::ADraggedPointIsSeenOnlyWhereItIsDragged() {
+    CPsycharDoc& document = child->GetDocument();
+    CAirPoint* point = document.AddPoint(0.02, 80.0, "A", 0);
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    // The marker is a filled dot in the layer's blue.
+    const auto blueAround = [this](QPoint at) {
+        const QImage picture = view->viewport()->grab().toImage();
+        int blue = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor colour = picture.pixelColor(at + QPoint(dx, dy));
+                blue += colour.blue() > 200 && colour.red() < 80 && colour.green() < 80;
+            }
+        return blue;
+    };
+    const QPoint from =
+        view->PageToScreen({point->GetPagePosition().x, point->GetPagePosition().y});
+    QVERIFY(blueAround(from) > 0);
+
+    Trigger(ID_SELECT_OBJECT);
+    MoveTo(from);
+    Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    const QPoint to = from + QPoint(60, 40);
+    for (int step = 0; step <= 10; ++step)
+        MoveTo(from + (to - from) * step / 10, Qt::LeftButton);
+    QCOMPARE(view->GetInteraction().GetMode(), ViewMode::MoveMode);
+    // While it is dragged the kept picture no longer shows it at its old place.
+    QCOMPARE(blueAround(from), 0);
+    Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    QVERIFY(blueAround(to) > 0);
 }
 
 void ChartMouseTests::RightClickSelectsAndOpensTheChartMenu() {

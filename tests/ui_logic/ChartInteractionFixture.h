@@ -45,6 +45,7 @@ public:
     void InvalidateOverlay() override { ++overlayRepaints; }
     void InvalidatePicture() override { ++pictureRepaints; }
     void SetCursor(ViewCursor shape) override { cursor = shape; }
+    double PageUnitsPerPixel() const override { return unitsPerPixel; }
     std::string EditLabel(EditAction action, const std::string& name) const override {
         switch (action) {
         case EditAction::MovePoint:
@@ -69,6 +70,7 @@ public:
     int overlayRepaints = 0;
     int pictureRepaints = 0;
     std::optional<ViewCursor> cursor;
+    double unitsPerPixel = 0.0; // none: no screen
 };
 
 // The dialogs as the user answers them: each runs the script the test gives it on the

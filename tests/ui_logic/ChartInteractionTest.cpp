@@ -606,3 +606,19 @@ TEST_F(ChartDragTest, EditPointTakesAPointSelectedInAPaneInAnyModeAtRest) {
     machine.OnShowNewPoint();
     EXPECT_FALSE(machine.CanEditPoint());
 }
+
+// At the fit-page zoom of a landscape A4 page a pixel is about 2.3 page units: the point's
+// 1 mm on the page would be 4 pixels, too few to aim at, so a press 6 pixels off reaches it.
+TEST_F(ChartDragTest, APressReachesAPointSixScreenPixelsAwayAtAnyZoom) {
+    const PagePoint on = start->GetPagePosition();
+    const PagePoint off{on.x - 12, on.y + 3}; // 1.2 mm, 5.4 pixels at that zoom
+    Move(off);
+    EXPECT_EQ(machine.GetHovered(), nullptr);
+    host.unitsPerPixel = 2.3;
+    Move(off);
+    EXPECT_EQ(machine.GetHovered(), start);
+    // Zoomed in, a pixel is less than a page unit: the page's 1 mm is the reach again.
+    host.unitsPerPixel = 0.5;
+    Move(off);
+    EXPECT_EQ(machine.GetHovered(), nullptr);
+}

@@ -12,6 +12,7 @@
 #include "ui/logic/HitSummary.h"
 
 #include <algorithm>
+#include <cmath>
 
 ChartToolContext::ChartToolContext(CPsycharDoc& doc, CDocumentView* chartView,
                                    IEditHistory& editHistory, IChartViewHost& viewHost)
@@ -92,6 +93,26 @@ void ChartToolContext::DrawCursorIsolines(CDC& dc, const PageRect& chartRect) co
 
 // --- Highlight ---
 
+CGrphObj* ChartToolContext::NearestPointWithinReach(const CLayer& layer, PagePoint point) const {
+    // A point takes a press 1 mm from it on the page; zoomed out, that is fewer pixels than
+    // a hand can aim, so on the screen it reaches minimumHitPixels at least.
+    const double reach = minimumHitPixels * host.PageUnitsPerPixel();
+    CGrphObj* nearest = nullptr;
+    double nearestDistance = reach;
+    for (const auto& object : layer.GetObjects()) {
+        if (const auto* airPoint = dynamic_cast<const CAirPoint*>(object.get())) {
+            const PagePoint at = airPoint->GetPagePosition();
+            const double distance = std::hypot(static_cast<double>(at.x) - point.x,
+                                               static_cast<double>(at.y) - point.y);
+            if (distance < nearestDistance) {
+                nearestDistance = distance;
+                nearest = object.get();
+            }
+        }
+    }
+    return nearest;
+}
+
 CGrphObj* ChartToolContext::HitTest(PagePoint point) const {
     const CLayer* layer = document.GetActiveLayer();
     if (layer == nullptr)
@@ -101,6 +122,8 @@ CGrphObj* ChartToolContext::HitTest(PagePoint point) const {
     CGrphObj* hit = layer->FindObjectIf([point](CGrphObj& object) {
         return dynamic_cast<CAirPoint*>(&object) && object.HitTest(point) != 0;
     });
+    if (hit == nullptr)
+        hit = NearestPointWithinReach(*layer, point);
     if (hit == nullptr)
         hit = layer->FindObjectIf([point](CGrphObj& object) {
             return !dynamic_cast<CAirPoint*>(&object) && object.HitTest(point) != 0;

@@ -10,6 +10,7 @@
 
 class CDocumentView;
 class CGrphObj;
+class CLayer;
 class CPsycharDoc;
 class CSerializable;
 class IEditHistory;
@@ -63,6 +64,8 @@ public:
     // order, else the last other object hit. The status bar's message pane shows the hit's
     // summary, or nothing when the layer has objects and none was hit.
     CGrphObj* HitTest(PagePoint point) const;
+    // A screen pixel distance within which a press reaches a point whatever the zoom.
+    static constexpr double minimumHitPixels = 6.0;
     // The object under the pointer on the active layer becomes the highlighted one.
     CGrphObj* HitTestAndHighlight(PagePoint point);
     void Unhighlight();
@@ -81,6 +84,9 @@ public:
     void SetReturnToIdle(std::function<void()> swap) { returnToIdle = std::move(swap); }
 
 private:
+    // The point of the layer nearest to the page point within minimumHitPixels on the
+    // screen, or none.
+    CGrphObj* NearestPointWithinReach(const CLayer& layer, PagePoint point) const;
     CPsycharDoc& document;
     CDocumentView* view;
     IEditHistory& history;

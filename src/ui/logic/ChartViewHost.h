@@ -38,4 +38,6 @@ public:
     virtual void SetCursor(ViewCursor cursor) = 0;
     // The label of an undo step in the interface language, e.g. "Move P3".
     virtual std::string EditLabel(EditAction action, const std::string& objectName) const = 0;
+    // Page units per screen pixel at the window's zoom; 0 where nothing is on a screen.
+    virtual double PageUnitsPerPixel() const { return 0.0; }
 };
