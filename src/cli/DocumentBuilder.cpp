@@ -11,6 +11,7 @@
 #include "document/DragParameters.h"
 #include "document/Fan.h"
 #include "document/FluxPropagation.h"
+#include "document/HeatRecovery.h"
 #include "document/Hints.h"
 #include "document/Layer.h"
 #include "document/ProcessCompletion.h"
@@ -417,6 +418,10 @@ private:
             AddFan(entry, layer);
             return;
         }
+        if (type == "heatRecovery") {
+            AddHeatRecovery(entry, layer);
+            return;
+        }
         struct Kind {
             const char* name;
             ProcessType type;
@@ -431,7 +436,7 @@ private:
             kind = type == candidate.name ? &candidate : kind;
         if (kind == nullptr)
             Fail(entry.Where(), "\"type\" must be heating, cooling, spraying, steam, mixing, "
-                                "polytropic, room or fan");
+                                "polytropic, room, fan or heatRecovery");
         const bool mixing = kind->type == ProcessType::Mixing;
         const std::string endName = entry.Name("end");
         const std::string startName = entry.Name("start");
@@ -583,6 +588,45 @@ private:
             CompleteFan(*document_, start, endName, fan, CursorFlags());
         if (completed.error != CompletionError::None)
             Fail(where, "the fan cannot be completed");
+    }
+
+    void AddHeatRecovery(const Entry& entry, const CLayer& layer) {
+        entry.AllowKeys({"type", "start", "end", "extract", "exhaust", "kind",
+                         "temperatureEfficiency", "humidityEfficiency"});
+        const std::string startName = entry.Name("start");
+        const std::string extractName = entry.Name("extract");
+        const HeatRecoveryNames names{entry.Name("end"), entry.Name("exhaust")};
+        const std::string where = entry.Where() + " (heatRecovery " + startName + "->" +
+                                  names.supply + ", " + extractName + "->" + names.exhaust + ")";
+        const Entry described(entry.Raw(), where);
+        HeatRecoveryInputs inputs;
+        const JsonValue* kind = described.Find("kind");
+        const std::string kindName = kind && kind->IsString() ? kind->AsString() : "sensible";
+        if (kind != nullptr && kindName != "sensible" && kindName != "enthalpy")
+            Fail(where, "\"kind\" must be sensible or enthalpy");
+        inputs.kind =
+            kindName == "enthalpy" ? HeatRecoveryKind::Enthalpy : HeatRecoveryKind::Sensible;
+        inputs.temperatureEfficiency =
+            described.NumberIn("temperatureEfficiency", {0.0, 1.0}, std::nullopt);
+        if (inputs.kind == HeatRecoveryKind::Enthalpy)
+            inputs.humidityEfficiency =
+                described.NumberIn("humidityEfficiency", {0.0, 1.0}, std::nullopt);
+        else if (described.Has("humidityEfficiency"))
+            Fail(where, "\"humidityEfficiency\" is only for the enthalpy kind");
+        if (names.supply == names.exhaust)
+            Fail(where, "\"end\" and \"exhaust\" must differ");
+        RefuseTakenName(described, layer, names.supply);
+        RefuseTakenName(described, layer, names.exhaust);
+        CAirPoint& outdoor = FindPoint(described, layer, startName);
+        CAirPoint& extract = FindPoint(described, layer, extractName);
+        if (&outdoor == &extract)
+            Fail(where, "the extract point must be another point than the start");
+        RefuseStartedPoint(described, outdoor);
+        RefuseStartedPoint(described, extract);
+        const CompletedProcess completed =
+            CompleteHeatRecovery(*document_, outdoor, extract, names, inputs, CursorFlags());
+        if (completed.error != CompletionError::None)
+            Fail(where, "the heat recovery cannot be completed");
     }
 
     std::uint16_t CursorFlags() const { return document_->settings.pointSettings.isolineFlags; }

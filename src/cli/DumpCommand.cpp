@@ -36,7 +36,9 @@ const char* const helpText =
     "               polytropic), start, second, end (point names), parameter1, parameter2,\n"
     "               option; a room process adds room: roomTemperature, roomHumidity,\n"
     "               heatGains (W), moistureGains (g/h), inletTemperature and loadsMet,\n"
-    "               and a fan adds fan: power (W), heatShare\n"
+    "               a fan adds fan: power (W), heatShare, and the supply side of a heat\n"
+    "               recovery adds heatRecovery: kind, temperatureEfficiency,\n"
+    "               humidityEfficiency and exhaust (the end of the exhaust side)\n"
     "  dropped      the processes opening had to drop: layer, name, points, reason\n"
     "               (unknownType, pointNotFound, pointTaken, closesLoop)\n"
     "  repaired     the values opening replaced because nothing can compute with them:\n"
@@ -125,6 +127,13 @@ std::string ObjectJson(const CGrphObj& object) {
         if (const FanInputs* fan = process->GetFanInputs())
             json += ", \"fan\": {\"power\": " + JsonNumber(fan->power) +
                     ", \"heatShare\": " + JsonNumber(fan->heatShare) + "}";
+        if (const HeatRecoveryInputs* recovery = process->GetHeatRecovery())
+            json +=
+                ", \"heatRecovery\": {\"kind\": " +
+                JsonString(recovery->kind == HeatRecoveryKind::Enthalpy ? "enthalpy" : "sensible") +
+                ", \"temperatureEfficiency\": " + JsonNumber(recovery->temperatureEfficiency) +
+                ", \"humidityEfficiency\": " + JsonNumber(recovery->humidityEfficiency) +
+                ", \"exhaust\": " + PointName(process->GetRecoveryPartner()->GetEndPoint()) + "}";
     }
     return json + "}";
 }

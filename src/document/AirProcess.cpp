@@ -4,6 +4,7 @@
 #include "archive/ArchiveWriter.h"
 #include "document/ActiveDocument.h"
 #include "document/AirPoint.h"
+#include "document/HeatRecovery.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "document/Report.h"
@@ -115,6 +116,32 @@ bool InsideHalfOpen(const PageRect& zone, PagePoint p) {
 
 CAirProcess::CAirProcess(ProcessType processType, int processOption)
     : CGrphObj(TypeName(processType, processOption)), option(processOption), type(processType) {}
+
+CAirProcess::~CAirProcess() {
+    LeaveHeatRecovery();
+}
+
+void CAirProcess::JoinHeatRecovery(CAirProcess& exhaust, const HeatRecoveryInputs& inputs) {
+    LeaveHeatRecovery();
+    exhaust.LeaveHeatRecovery();
+    heatRecovery = std::make_unique<HeatRecoveryInputs>(inputs);
+    recoveryPartner = &exhaust;
+    exhaust.recoveryPartner = this;
+}
+
+void CAirProcess::SetHeatRecoveryInputs(const HeatRecoveryInputs& inputs) {
+    if (heatRecovery)
+        *heatRecovery = inputs;
+}
+
+void CAirProcess::LeaveHeatRecovery() {
+    if (recoveryPartner != nullptr) {
+        recoveryPartner->recoveryPartner = nullptr;
+        recoveryPartner->heatRecovery.reset();
+    }
+    recoveryPartner = nullptr;
+    heatRecovery.reset();
+}
 
 std::string CAirProcess::TypeName(ProcessType processType, int processOption) {
     switch (processType) {
@@ -274,6 +301,7 @@ void CAirProcess::WriteLinks() {
 }
 
 void CAirProcess::Unlink() {
+    LeaveHeatRecovery();
     for (CAirPoint* inlet : {startPoint, secondPoint}) {
         if (inlet != nullptr && inlet->outProcess == this)
             inlet->outProcess = nullptr;
@@ -298,7 +326,7 @@ double CAirProcess::GetPower() const {
 }
 
 double CAirProcess::GetDemandPower() const {
-    return fanInputs ? 0.0 : GetPower();
+    return fanInputs || recoveryPartner ? 0.0 : GetPower();
 }
 
 double CAirProcess::GetSensiblePower() const {
@@ -335,6 +363,8 @@ void CAirProcess::BuildTexts(bool perSecondUnits) {
         t.nameText += "<-" + secondPoint->GetName();
     t.typeText = name;
     t.powerText = Number("%.1f kW", fanInputs ? fanInputs->power / 1000.0 : GetPower());
+    if (recoveryPartner != nullptr)
+        t.powerText = Number("%.1f kW", CurrentBalance(*this).recoveredPower);
 
     // Water taken up (positive) or given off, kg/s.
     const double moistureFlux = mixing ? 0.0 : (end.air.x - start.air.x) * end.dryAirFlux;
@@ -383,6 +413,8 @@ void CAirProcess::BuildTexts(bool perSecondUnits) {
         t.typeText = LoadString(IDS_PROCESS_ROOM);
         t.notesText = RoomNotes(*roomInputs, MeetsItsRoomLoads());
     }
+    if (recoveryPartner != nullptr)
+        t.notesText = HeatRecoveryNotes(*this, perSecondUnits);
 }
 
 bool CAirProcess::MeetsItsRoomLoads() const {
@@ -398,13 +430,19 @@ std::vector<std::string> CAirProcess::ReportLines() const {
         std::string(),
         indent + LoadString(IDS_REPORT_PROCESS_NAME) + ": " + t.nameText,
         label(IDS_REPORT_PROCESS_TYPE) + ": " + t.typeText,
-        label(fanInputs ? IDS_REPORT_FAN_POWER : IDS_REPORT_POWER_DEMAND) + " = " + t.powerText,
+        label(PowerLabel()) + " = " + t.powerText,
         label(IDS_REPORT_INITIAL_VOLUME_FLUX) + " = " + t.initialFluxText,
         label(IDS_REPORT_FINAL_VOLUME_FLUX) + " = " + t.finalFluxText,
         label(IDS_REPORT_TEMPERATURE_DIFFERENCE) + " = " + t.tempDifferenceText,
         label(IDS_REPORT_WATER_MASS_FLUX) + " = " + t.moistureFluxText,
         label(IDS_REPORT_NOTE) + ": " + t.notesText,
     };
+}
+
+int CAirProcess::PowerLabel() const {
+    if (fanInputs)
+        return IDS_REPORT_FAN_POWER;
+    return recoveryPartner ? IDS_REPORT_RECOVERED_HEAT : IDS_REPORT_POWER_DEMAND;
 }
 
 CGrphObj::ReportPart CAirProcess::MakeReportPart(bool perSecondUnits) {

@@ -3,6 +3,7 @@
 #include "chart/GrphObj.h"
 #include "document/AttachRefusal.h"
 #include "document/FanInputs.h"
+#include "document/HeatRecoveryInputs.h"
 #include "document/ProcessType.h"
 #include "document/RoomInputs.h"
 #include "thermo/Air.h"
@@ -53,6 +54,8 @@ public:
     // A new process of the type with the option; its name is the type name of the string
     // table in the current interface language. References null, parameters 0, texts empty.
     explicit CAirProcess(ProcessType processType, int processOption = 0);
+    // Leaves a heat recovery it belongs to, so that its partner holds no dangling link.
+    ~CAirProcess() override;
 
     const char* GetClassName() const override { return "CAirProcess"; }
     int GetSchema() const override { return 1; }
@@ -106,6 +109,21 @@ public:
     void SetFanInputs(const FanInputs* inputs) {
         fanInputs = inputs ? std::make_unique<FanInputs>(*inputs) : nullptr;
     }
+    // A heat recovery is two polytropic processes: the supply side O -> S holds the inputs,
+    // both sides refer to each other (non-owning). The extension block holds the pair.
+    // The inputs on the supply side; none on the exhaust side and on every other process.
+    const HeatRecoveryInputs* GetHeatRecovery() const { return heatRecovery.get(); }
+    // The other side of the heat recovery this process is a side of, or none.
+    CAirProcess* GetRecoveryPartner() const { return recoveryPartner; }
+    bool IsHeatRecoverySupply() const { return heatRecovery != nullptr; }
+    bool IsHeatRecoveryExhaust() const { return recoveryPartner != nullptr && !heatRecovery; }
+    // Makes this process the supply side and the exhaust process the other side, leaving any
+    // pair either belonged to.
+    void JoinHeatRecovery(CAirProcess& exhaust, const HeatRecoveryInputs& inputs);
+    // The supply side takes new efficiencies (kind and values).
+    void SetHeatRecoveryInputs(const HeatRecoveryInputs& inputs);
+    // Both sides become plain polytropic processes.
+    void LeaveHeatRecovery();
     // Mixing only, while creating: the name of the fog-free point; never saved.
     const std::string& GetFogFreeName() const { return fogFreeName; }
     void SetFogFreeName(std::string value) { fogFreeName = std::move(value); }
@@ -126,7 +144,8 @@ public:
     // Whether the start, second and end points are all set.
     bool HasPoints() const;
     // Clears the links of the points to this process (outProcess of both inlets,
-    // inProcess of the end). A link that refers to another process is left alone.
+    // inProcess of the end) and leaves a heat recovery. A link that refers to another
+    // process is left alone.
     void Unlink();
 
     // The state under the pointer and the page position of the end while the end is
@@ -149,7 +168,8 @@ public:
     // ratio says nothing.
     double GetSensibleHeatRatio() const;
     // The power that counts as heat or cooling demand, kW: GetPower, but 0 for a fan, whose
-    // power is the fan's and listed apart.
+    // power is the fan's, and for both sides of a heat recovery, whose power is recovered
+    // heat; both are listed apart.
     double GetDemandPower() const;
 
     // Rebuilds every display text from the current point states; fluxes per hour or, with
@@ -263,6 +283,8 @@ private:
     Drag& DragState();
     const Drag& DragOrNone() const;
     const Texts& TextsOrNone() const;
+    // The string id of the report's power label.
+    int PowerLabel() const;
 
     // Points startPoint->outProcess, secondPoint->outProcess and endPoint->inProcess at
     // this process. Needs the three references.
@@ -277,6 +299,8 @@ private:
     std::string fogFreeName;
     std::unique_ptr<RoomInputs> roomInputs; // held apart: few processes have them
     std::unique_ptr<FanInputs> fanInputs;
+    std::unique_ptr<HeatRecoveryInputs> heatRecovery; // the supply side's only
+    CAirProcess* recoveryPartner = nullptr;
     ProcessType type{}; // 0 until a type is given or loaded
     // Made when the end is first dragged, and by the first BuildTexts: most processes of a
     // big document are never dragged, and a text command needs the texts of few.

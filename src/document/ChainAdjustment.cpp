@@ -8,6 +8,7 @@
 #include "document/AirPoint.h"
 #include "document/Fan.h"
 #include "document/FluxPropagation.h"
+#include "document/HeatRecovery.h"
 #include "document/ProcessStates.h"
 
 #include <algorithm>
@@ -165,6 +166,16 @@ void AdjustFogRemoving(CAirProcess& process, CAirPoint& S, CAirPoint& E) {
 }
 
 void AdjustPolytropic(CAirProcess& process, const CAirPoint& S, const CAirPoint& E) {
+    // A heat recovery's supply outlet sets the efficiencies; its exhaust outlet goes back
+    // onto the balance.
+    if (process.IsHeatRecoverySupply()) {
+        TakeEfficienciesFromSupply(process);
+        return;
+    }
+    if (process.IsHeatRecoveryExhaust()) {
+        ApplyHeatRecovery(*process.GetRecoveryPartner());
+        return;
+    }
     process.SetParameter2(E.air.t - S.air.t);
     process.SetParameter1(Direction(StateOf(S), StateOf(E)));
 }

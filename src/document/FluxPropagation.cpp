@@ -28,7 +28,7 @@ public:
             return;
         if (process.GetType() != ProcessType::Mixing) {
             end->dryAirFlux = start->dryAirFlux;
-            NoteFan(process);
+            NoteFluxDependent(process);
             Push(end, Rule::Forward);
             return;
         }
@@ -65,7 +65,7 @@ public:
             return;
         if (process.GetType() != ProcessType::Mixing) {
             start->dryAirFlux = end->dryAirFlux;
-            NoteFan(process);
+            NoteFluxDependent(process);
             Push(start, Rule::Backward);
             return;
         }
@@ -85,10 +85,10 @@ public:
             else if (point->inProcess != nullptr)
                 StepBackward(*point->inProcess);
         }
-        // A fan's rise depends on its flux: once every flux is set, its end follows.
-        for (CAirProcess* fan : fans)
-            fan->UpdateEnd();
-        fans.clear();
+        // Once every flux is set, the ends that depend on them follow.
+        for (CAirProcess* process : fluxDependent)
+            process->UpdateEnd();
+        fluxDependent.clear();
     }
 
     void ForwardRule(CAirPoint& point) {
@@ -103,9 +103,10 @@ public:
     }
 
 private:
-    void NoteFan(CAirProcess& process) {
-        if (process.GetFanInputs() != nullptr)
-            fans.push_back(&process);
+    // A fan's rise and a heat recovery's balance depend on the fluxes.
+    void NoteFluxDependent(CAirProcess& process) {
+        if (process.GetFanInputs() != nullptr || process.GetRecoveryPartner() != nullptr)
+            fluxDependent.push_back(&process);
     }
 
     struct Pending {
@@ -113,7 +114,7 @@ private:
         Rule rule;
     };
     std::vector<Pending> pending;
-    std::vector<CAirProcess*> fans;
+    std::vector<CAirProcess*> fluxDependent;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "document/AirPoint.h"
 #include "document/Fan.h"
 #include "document/FluxPropagation.h"
+#include "document/HeatRecovery.h"
 #include "document/ProcessStates.h"
 #include "document/RoomLoads.h"
 
@@ -87,6 +88,10 @@ void RecomputeEnd(CAirProcess& process) {
         SetState(end, FogFreeState(S));
         break;
     case ProcessType::Polytropic:
+        if (process.GetRecoveryPartner() != nullptr) { // both outlets follow the balance
+            FollowHeatRecovery(process);
+            break;
+        }
         // A free end: only the parameters follow.
         process.SetParameter2(E.t - S.t);
         process.SetParameter1(Direction(startState, StateOf(end)));

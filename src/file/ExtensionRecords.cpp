@@ -7,6 +7,7 @@
 #include "document/AirProcess.h"
 #include "document/PsycharDoc.h"
 #include "file/FanRecord.h"
+#include "file/HeatRecoveryRecord.h"
 #include "file/RoomProcessRecord.h"
 #include "file/SaturationModelRecord.h"
 
@@ -22,6 +23,8 @@ const ExtensionRecordKind knownKinds[] = {
     {ExtensionKind::RoomProcess, "roomProcess", true, WriteRoomProcessRecords,
      ReadRoomProcessRecord, ClearRoomProcessRecords},
     {ExtensionKind::Fan, "fan", true, WriteFanRecords, ReadFanRecord, ClearFanRecords},
+    {ExtensionKind::HeatRecovery, "heatRecovery", true, WriteHeatRecoveryRecords,
+     ReadHeatRecoveryRecord, ClearHeatRecoveryRecords},
 };
 
 const ExtensionRecordKind* FindKind(std::uint16_t kind) {

@@ -81,6 +81,11 @@ constexpr int IDS_ROOM_LOADS_NOT_MET = 20513;
 // Fans and heat recovery: the process name, the report's power label.
 constexpr int IDS_PROCESS_FAN = 20600;
 constexpr int IDS_REPORT_FAN_POWER = 20601;
+constexpr int IDS_PROCESS_HEAT_RECOVERY = 20602;         // the supply side
+constexpr int IDS_PROCESS_HEAT_RECOVERY_EXHAUST = 20603; // the exhaust side
+constexpr int IDS_REPORT_RECOVERED_HEAT = 20604;
+constexpr int IDS_HEAT_RECOVERY_CONDENSATE = 20605; // before the condensate flux
+constexpr int IDS_HEAT_RECOVERY_FROST_RISK = 20606;
 
 constexpr int IDS_BY_LAYER = 20048;
 constexpr int IDS_WRONG_INLET_FLUX_PARAMETERS = 20049;

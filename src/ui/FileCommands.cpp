@@ -95,6 +95,8 @@ QString ExtensionLine(const RepairedValue& value) {
         what = CFileCommands::tr("the loads of a room process");
     else if (value.name == "fan")
         what = CFileCommands::tr("the power of a fan");
+    else if (value.name == "heatRecovery")
+        what = CFileCommands::tr("the efficiencies of a heat recovery");
     if (value.layer.empty())
         return what;
     return QStringLiteral("%1: %2 (%3)")

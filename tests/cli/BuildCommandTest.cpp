@@ -183,6 +183,20 @@ TEST_F(BuildCommandTest, FanWarmsAtConstantHumidityRatio) {
     EXPECT_NEAR(Point("B").air.t - Point("A").air.t, 2.367, 0.001);
 }
 
+TEST_F(BuildCommandTest, HeatRecoveryJoinsTheOutdoorAndTheExtractStream) {
+    Build(R"([{"name": "O", "t": -10, "phi": 80}, {"name": "E", "t": 22, "phi": 40}])",
+          R"([{"type": "heatRecovery", "start": "O", "end": "S", "extract": "E",
+               "exhaust": "X", "kind": "enthalpy", "temperatureEfficiency": 0.75,
+               "humidityEfficiency": 0.7}])");
+    const CAirProcess& supply = EndingAt("S");
+    ASSERT_NE(supply.GetHeatRecovery(), nullptr);
+    EXPECT_EQ(supply.GetHeatRecovery()->kind, HeatRecoveryKind::Enthalpy);
+    EXPECT_EQ(supply.GetRecoveryPartner(), &EndingAt("X"));
+    EXPECT_NEAR(Point("S").air.t, 14.0, 1e-9);
+    EXPECT_NEAR(Point("S").air.x, Point("O").air.x + 0.7 * (Point("E").air.x - Point("O").air.x),
+                1e-15);
+}
+
 TEST_F(BuildCommandTest, MovingEndPointsReshapesTheirProcesses) {
     Build(std::string("[") + startPoint + R"(, {"name": "A", "t": 30, "x": 0.012},
              {"name": "S2", "t": 10, "x": 0.005}, {"name": "G", "t": 30, "x": 0.012},
@@ -443,6 +457,17 @@ TEST_F(BuildCommandTest, BadDescriptionsNameTheirEntryAndWriteNothing) {
          "needs \"target\""},
         {layer + s + R"(], "processes": [{"type": "boiling", "start": "S", "end": "E"}]}]})",
          "\"type\" must be heating"},
+        {layer + s + R"(, {"name": "T", "t": 22, "phi": 40}], "processes": [{"type":
+             "heatRecovery", "start": "S", "end": "A", "extract": "T", "exhaust": "B",
+             "temperatureEfficiency": 0.7, "humidityEfficiency": 0.5}]}]})",
+         "\"humidityEfficiency\" is only for the enthalpy kind"},
+        {layer + s + R"(, {"name": "T", "t": 22, "phi": 40}], "processes": [{"type":
+             "heatRecovery", "start": "S", "end": "A", "extract": "T", "exhaust": "B",
+             "kind": "wheel", "temperatureEfficiency": 0.7}]}]})",
+         "\"kind\" must be sensible or enthalpy"},
+        {layer + s + R"(], "processes": [{"type": "heatRecovery", "start": "S", "end": "A",
+             "extract": "S", "exhaust": "B", "temperatureEfficiency": 0.7}]}]})",
+         "the extract point must be another point"},
         {layer + s + R"(], "processes": [{"type": "fan", "start": "S", "end": "F"}]}]})",
          "(fan S->F): needs \"power\""},
         {layer + s + R"(], "processes": [{"type": "fan", "start": "S", "end": "F",

@@ -375,6 +375,10 @@
         <translation>moc wentylatora</translation>
     </message>
     <message>
+        <source>the efficiencies of a heat recovery</source>
+        <translation>sprawności odzysku ciepła</translation>
+    </message>
+    <message>
         <source>Recent file</source>
         <translation>Ostatnie pliki</translation>
     </message>

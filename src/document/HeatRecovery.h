@@ -1,0 +1,78 @@
+#pragma once
+
+#include "chart/ChartState.h"
+#include "document/HeatRecoveryInputs.h"
+#include "document/ProcessCompletion.h"
+
+#include <cstdint>
+#include <string>
+
+class CAir;
+class CAirPoint;
+class CAirProcess;
+class CPsycharDoc;
+
+// A heat recovery joins an outdoor stream O -> S (supply side) and an extract stream E -> X
+// (exhaust side). The supply outlet S follows from the efficiencies; the exhaust outlet X
+// from the balances of energy and moisture with the two dry-air fluxes:
+//   m_O (h_S - h_O) = m_E (h_E - h_X),   m_O (x_S - x_O) = m_E (x_E - x_X).
+// Where X would lie beyond saturation the extract air condenses: X lies on saturation at the
+// enthalpy of the balance, and the condensate m_E (x_X - x_sat) leaves as water. Its
+// enthalpy (cw t, under 0.1 % of the recovered heat near 0 °C) is left out of the balance.
+// Below 0 °C with condensate the exchanger may freeze: a frost risk.
+//
+// Reference: Recknagel, Taschenbuch für Heizung + Klimatechnik, the chapter on heat
+// recovery (temperature and humidity efficiency on the supply side); the balances are those
+// of any two-stream exchanger.
+
+// The outlets of a heat recovery. h in kJ/kg of dry air, x in kg/kg, fluxes in kg/s.
+struct HeatRecoveryBalance {
+    ChartState supply;         // S
+    ChartState exhaust;        // X
+    double condensateFlux = 0; // kg/s of water leaving the exhaust side; 0 without
+    bool frostRisk = false;    // condensate at an exhaust colder than 0 °C
+    double recoveredPower = 0; // kW, m_O (h_S - h_O)
+};
+
+// The balance for outdoor air O and extract air E (states of the calculator's pressure and
+// saturation model) with their dry-air fluxes. Fluxes must be above 0.
+HeatRecoveryBalance BalanceHeatRecovery(const CAir& outdoor, double outdoorFlux,
+                                        const CAir& extract, double extractFlux,
+                                        const HeatRecoveryInputs& inputs);
+
+// Whether the inputs describe a heat recovery: a known kind and efficiencies from 0 to 1.
+bool IsValidHeatRecovery(const HeatRecoveryInputs& inputs);
+
+// The supply side of a linked pair: places S and X by the balance and gives both processes
+// their polytropic direction and temperature difference (their classic equivalent).
+void ApplyHeatRecovery(CAirProcess& supply);
+// One side's inlet moved (or its flux changed): S and X follow, and the processes after the
+// other side's outlet follow that outlet. The side's own outlet is left for its caller's walk.
+void FollowHeatRecovery(CAirProcess& side);
+// The supply outlet S was moved: the efficiencies follow from its place, clamped to 0 .. 1,
+// and S and X go back onto the balance.
+void TakeEfficienciesFromSupply(CAirProcess& supply);
+
+// The balance of a linked pair as it stands, from the supply side or the exhaust side.
+HeatRecoveryBalance CurrentBalance(const CAirProcess& side);
+
+// The note of either side: "eta_t = 0.75" (and " eta_x = 0.70" for an enthalpy wheel), on the
+// exhaust side the condensate flux (per hour, or per second with perSecondUnits) and the
+// frost risk, in the interface language.
+std::string HeatRecoveryNotes(const CAirProcess& side, bool perSecondUnits);
+
+// The names of the outlets to create.
+struct HeatRecoveryNames {
+    std::string supply;  // S
+    std::string exhaust; // X
+};
+// Creates a heat recovery from the outdoor point O and the extract point E: the outlets S
+// and X at the balance, with the isoline flags, and the polytropic processes O -> S and
+// E -> X holding the pair, on the active layer. Nothing changes when O is E, or either starts
+// a process already (PointAlreadyStarts), when a name is taken or the names are equal
+// (NameTaken), or without fluxes or valid inputs (MissingPoint). HINT_OBJECT_ADDED is sent
+// for every new object and the document is marked modified. The completed process is the
+// supply side, the end point S.
+CompletedProcess CompleteHeatRecovery(CPsycharDoc& document, CAirPoint& outdoor, CAirPoint& extract,
+                                      const HeatRecoveryNames& names,
+                                      const HeatRecoveryInputs& inputs, std::uint16_t isolineFlags);

@@ -1,0 +1,323 @@
+#include "document/HeatRecovery.h"
+#include "ProcessCalculationFixture.h"
+#include "document/FluxPropagation.h"
+#include "document/Hints.h"
+
+#include <cmath>
+
+namespace {
+
+class HeatRecoveryTest : public ProcessCalculationTest {
+protected:
+    CAir StateAt(double t, double phi) const {
+        CAir air = Calculator();
+        air.SetXH(air.HumidityRatio(t, phi / 100.0), air.EnthalpyAtPhi(t, phi / 100.0));
+        return air;
+    }
+    CAirPoint* AddAtPhi(const std::string& name, double t, double phi, double m = 1.0) {
+        const CAir air = StateAt(t, phi);
+        return AddStateAt(name, {air.x, air.h}, m);
+    }
+    // The unit of the figures: outdoor O at -10 °C / 80 %, extract E at 22 °C / 40 %, 1 kg/s
+    // each, a plate exchanger of eta_t 0.75.
+    CAirProcess& AddUnit(HeatRecoveryInputs inputs = {HeatRecoveryKind::Sensible, 0.75, 0.0}) {
+        O = AddAtPhi("O", -10.0, 80.0);
+        E = AddAtPhi("E", 22.0, 40.0);
+        const CompletedProcess completed =
+            CompleteHeatRecovery(document, *O, *E, {"S", "X"}, inputs, 0);
+        EXPECT_EQ(completed.error, CompletionError::None);
+        S = completed.endPoint;
+        X = E->outProcess->GetEndPoint();
+        return *completed.process;
+    }
+    void Move(CAirPoint* point, double x, double t) {
+        SetState(*point, {x, Calculator().EnthalpyAt(x, t)});
+        point->UpdateLinked();
+    }
+    // The balance of energy closes on the points as they stand.
+    void ExpectBalanceCloses() const {
+        const double supply = O->dryAirFlux * (S->air.h - O->air.h);
+        const double exhaust = E->dryAirFlux * (E->air.h - X->air.h);
+        EXPECT_NEAR(supply, exhaust, 1e-3 * std::abs(supply));
+    }
+
+    CAirPoint* O = nullptr;
+    CAirPoint* E = nullptr;
+    CAirPoint* S = nullptr;
+    CAirPoint* X = nullptr;
+};
+
+TEST_F(HeatRecoveryTest, BalancesOfBothKindsWithAnyFluxes) {
+    struct Case {
+        const char* what;
+        double tO, phiO, mO, tE, phiE, mE;
+        HeatRecoveryInputs inputs;
+        double tS;
+        bool condenses, frost;
+    };
+    const HeatRecoveryInputs plate{HeatRecoveryKind::Sensible, 0.75, 0.0};
+    const Case cases[] = {
+        {"plate, equal fluxes: the extract condenses above 0 °C", -10, 80, 1, 22, 40, 1, plate,
+         14.0, true, false},
+        {"enthalpy wheel: moisture goes over as well",
+         -10,
+         80,
+         1,
+         22,
+         40,
+         1,
+         {HeatRecoveryKind::Enthalpy, 0.75, 0.7},
+         14.0,
+         false,
+         false},
+        {"less extract than outdoor air: cooled more, to 1 °C, still dry", 0, 80, 1, 22, 20, 0.8,
+         plate, 16.5, false, false},
+        {"mild air: no condensate",
+         5,
+         50,
+         1,
+         22,
+         30,
+         1,
+         {HeatRecoveryKind::Sensible, 0.5, 0.0},
+         13.5,
+         false,
+         false},
+        {"a hard winter: condensate below 0 °C is a frost risk",
+         -20,
+         80,
+         1,
+         22,
+         35,
+         1,
+         {HeatRecoveryKind::Sensible, 0.7, 0.0},
+         9.4,
+         true,
+         true},
+        {"more extract than outdoor air",
+         -20,
+         80,
+         1,
+         22,
+         35,
+         1.5,
+         {HeatRecoveryKind::Sensible, 0.7, 0.0},
+         9.4,
+         true,
+         false},
+    };
+    for (const Case& c : cases) {
+        const CAir outdoor = StateAt(c.tO, c.phiO);
+        const CAir extract = StateAt(c.tE, c.phiE);
+        const HeatRecoveryBalance b = BalanceHeatRecovery(outdoor, c.mO, extract, c.mE, c.inputs);
+        CAir supply = Calculator();
+        supply.SetXH(b.supply.x, b.supply.h);
+        CAir exhaust = Calculator();
+        exhaust.SetXH(b.exhaust.x, b.exhaust.h);
+        EXPECT_NEAR(supply.t, c.tS, 1e-9) << c.what;
+        const double xS = c.inputs.kind == HeatRecoveryKind::Enthalpy
+                              ? outdoor.x + c.inputs.humidityEfficiency * (extract.x - outdoor.x)
+                              : outdoor.x;
+        EXPECT_NEAR(b.supply.x, xS, 1e-15) << c.what;
+        const double recovered = c.mO * (b.supply.h - outdoor.h);
+        EXPECT_NEAR(b.recoveredPower, recovered, 1e-12) << c.what;
+        EXPECT_NEAR(c.mE * (extract.h - b.exhaust.h), recovered, 1e-3 * recovered) << c.what;
+        // Water: what the supply takes up and the condensate leave the extract air.
+        EXPECT_NEAR(c.mE * (extract.x - b.exhaust.x), c.mO * (xS - outdoor.x) + b.condensateFlux,
+                    1e-12)
+            << c.what;
+        EXPECT_EQ(b.condensateFlux > 0.0, c.condenses) << c.what;
+        EXPECT_EQ(b.frostRisk, c.frost) << c.what;
+        if (c.condenses) // on saturation
+            EXPECT_NEAR(b.exhaust.x, Calculator().HumidityRatio(exhaust.t, 1.0), 1e-6) << c.what;
+        if (c.frost)
+            EXPECT_LT(exhaust.t, 0.0) << c.what;
+    }
+}
+
+TEST_F(HeatRecoveryTest, CompletionMakesTwoPolytropicSidesOfOneUnit) {
+    view.Clear();
+    CAirProcess& supply = AddUnit();
+    CAirProcess& exhaust = *E->outProcess;
+    EXPECT_EQ(supply.GetType(), ProcessType::Polytropic);
+    EXPECT_EQ(exhaust.GetType(), ProcessType::Polytropic);
+    EXPECT_EQ(supply.GetName(), "Heat recovery");
+    EXPECT_EQ(exhaust.GetName(), "Heat recovery - exhaust");
+    EXPECT_EQ(supply.GetRecoveryPartner(), &exhaust);
+    EXPECT_EQ(exhaust.GetRecoveryPartner(), &supply);
+    EXPECT_TRUE(supply.IsHeatRecoverySupply());
+    EXPECT_TRUE(exhaust.IsHeatRecoveryExhaust());
+    EXPECT_NEAR(S->air.t, 14.0, 1e-9);
+    EXPECT_EQ(S->air.x, O->air.x);
+    EXPECT_EQ(S->dryAirFlux, O->dryAirFlux);
+    EXPECT_EQ(X->dryAirFlux, E->dryAirFlux);
+    ExpectBalanceCloses();
+    // The classic equivalents: their direction and temperature difference.
+    EXPECT_EQ(supply.GetParameter2(), S->air.t - O->air.t);
+    EXPECT_NEAR(exhaust.GetParameter1(), (X->air.h - E->air.h) / (X->air.x - E->air.x), 1e-9);
+    EXPECT_EQ(view.CountOf(HINT_OBJECT_ADDED), 4u);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
+}
+
+TEST_F(HeatRecoveryTest, RecoveredHeatIsListedApartFromDemand) {
+    CAirProcess& supply = AddUnit();
+    CAirProcess& exhaust = *E->outProcess;
+    EXPECT_EQ(supply.GetDemandPower(), 0.0);
+    EXPECT_EQ(exhaust.GetDemandPower(), 0.0);
+    EXPECT_EQ(supply.MakeReportPart(false).power, 0.0);
+    const std::string recovered = FormatNumber("%.1f kW", S->air.h - O->air.h);
+    EXPECT_EQ(supply.GetPowerText(), recovered);
+    EXPECT_EQ(supply.MakeReportPart(false).lines[3],
+              "                Recovered heat = " + recovered);
+    EXPECT_EQ(supply.GetNotesText(), "eta_t = 0.75");
+    exhaust.BuildTexts(false);
+    EXPECT_EQ(exhaust.GetPowerText(), recovered);
+    const HeatRecoveryBalance balance = CurrentBalance(exhaust);
+    EXPECT_EQ(exhaust.GetNotesText(),
+              "eta_t = 0.75, condensate " +
+                  FormatNumber("%.1f kg/h", balance.condensateFlux * 3600.0));
+}
+
+TEST_F(HeatRecoveryTest, FrostRiskIsNotedInBothLanguages) {
+    O = AddAtPhi("O", -20.0, 80.0);
+    E = AddAtPhi("E", 22.0, 35.0);
+    ASSERT_EQ(CompleteHeatRecovery(document, *O, *E, {"S", "X"},
+                                   {HeatRecoveryKind::Sensible, 0.7, 0.0}, 0)
+                  .error,
+              CompletionError::None);
+    CAirProcess& exhaust = *E->outProcess;
+    exhaust.BuildTexts(false);
+    EXPECT_NE(exhaust.GetNotesText().find(", frost risk"), std::string::npos);
+    const ScopedLanguage polish(Language::Polish);
+    exhaust.BuildTexts(false);
+    EXPECT_NE(exhaust.GetNotesText().find(", kondensat "), std::string::npos);
+    EXPECT_NE(exhaust.GetNotesText().find(", ryzyko szronienia"), std::string::npos);
+}
+
+TEST_F(HeatRecoveryTest, MovingAnInletRecomputesBothOutlets) {
+    AddUnit({HeatRecoveryKind::Enthalpy, 0.75, 0.7});
+    CAirPoint* H = AddPoint("H", S->air.x, 30.0);
+    Connect(ProcessType::Heating, S, H);
+    Move(O, 0.002, -5.0);
+    EXPECT_NEAR(S->air.t, -5.0 + 0.75 * 27.0, 1e-9);
+    EXPECT_NEAR(S->air.x, 0.002 + 0.7 * (E->air.x - 0.002), 1e-15);
+    EXPECT_EQ(H->air.x, S->air.x); // the heating after S follows it
+    ExpectBalanceCloses();
+    const double xX = X->air.x;
+    Move(E, 0.009, 24.0);
+    EXPECT_NEAR(S->air.t, -5.0 + 0.75 * 29.0, 1e-9);
+    EXPECT_NEAR(S->air.x, 0.002 + 0.7 * (0.009 - 0.002), 1e-15);
+    EXPECT_EQ(H->air.x, S->air.x);
+    EXPECT_NE(X->air.x, xX);
+    ExpectBalanceCloses();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
+}
+
+TEST_F(HeatRecoveryTest, MovingTheSupplyOutletSetsTheEfficiencies) {
+    struct Case {
+        HeatRecoveryKind kind;
+        double x, t, etaT, etaX;
+        const char* what;
+    };
+    const Case cases[] = {
+        {HeatRecoveryKind::Sensible, 0.004, 16.0, 26.0 / 32.0, 0.0,
+         "a plate keeps the outdoor x: S is pulled back onto it"},
+        {HeatRecoveryKind::Sensible, 0.004, 30.0, 1.0, 0.0, "beyond the extract: 1"},
+        {HeatRecoveryKind::Sensible, 0.004, -15.0, 0.0, 0.0, "below the outdoor air: 0"},
+        {HeatRecoveryKind::Enthalpy, 0.004, 16.0, 26.0 / 32.0, -1.0, "a wheel takes eta_x too"},
+    };
+    for (const Case& c : cases) {
+        document.NewDocument();
+        layer = document.GetActiveLayer();
+        CAirProcess& supply = AddUnit({c.kind, 0.75, 0.5});
+        const double etaX = c.etaX >= 0.0 ? c.etaX : (0.004 - O->air.x) / (E->air.x - O->air.x);
+        Move(S, c.x, c.t);
+        EXPECT_NEAR(supply.GetHeatRecovery()->temperatureEfficiency, c.etaT, 1e-9) << c.what;
+        if (c.kind == HeatRecoveryKind::Enthalpy)
+            EXPECT_NEAR(supply.GetHeatRecovery()->humidityEfficiency, etaX, 1e-9) << c.what;
+        else
+            EXPECT_EQ(S->air.x, O->air.x) << c.what;
+        EXPECT_NEAR(S->air.t, O->air.t + c.etaT * (E->air.t - O->air.t), 1e-9) << c.what;
+        ExpectBalanceCloses();
+    }
+}
+
+TEST_F(HeatRecoveryTest, TheExhaustOutletIsPulledBackToTheBalance) {
+    AddUnit();
+    const ChartState balanced = StateOf(*X);
+    Move(X, 0.01, 30.0);
+    EXPECT_EQ(StateOf(*X).x, balanced.x);
+    EXPECT_EQ(StateOf(*X).h, balanced.h);
+    EXPECT_NEAR(S->air.t, 14.0, 1e-9);
+}
+
+TEST_F(HeatRecoveryTest, EachSideCarriesItsOwnFlux) {
+    AddUnit();
+    const double hX = X->air.h;
+    O->dryAirFlux = 2.0;
+    PropagateUserFlux(*O);
+    EXPECT_EQ(S->dryAirFlux, 2.0);
+    EXPECT_EQ(E->dryAirFlux, 1.0);
+    EXPECT_EQ(X->dryAirFlux, 1.0);
+    EXPECT_LT(X->air.h, hX); // twice the outdoor air takes twice the heat from the extract
+    ExpectBalanceCloses();
+    X->dryAirFlux = 4.0;
+    PropagateUserFlux(*X);
+    EXPECT_EQ(E->dryAirFlux, 4.0);
+    ExpectBalanceCloses();
+    EXPECT_TRUE(ChainFluxesConsistent(document));
+}
+
+TEST_F(HeatRecoveryTest, DeletingOneSideLeavesAPlainPolytropicProcess) {
+    CAirProcess& supply = AddUnit();
+    document.SelectFromPane(nullptr, X);
+    document.DeleteSelected();
+    EXPECT_EQ(supply.GetRecoveryPartner(), nullptr);
+    EXPECT_FALSE(supply.IsHeatRecoverySupply());
+    Move(O, 0.002, -5.0); // S now stays where it is, as the end of a polytropic process
+    EXPECT_NEAR(S->air.t, 14.0, 1e-9);
+}
+
+TEST_F(HeatRecoveryTest, RefusalsChangeNothing) {
+    CAirPoint* A = AddAtPhi("A", -10.0, 80.0);
+    CAirPoint* B = AddAtPhi("B", 22.0, 40.0);
+    CAirPoint* started = AddAtPhi("C", 22.0, 40.0);
+    Connect(ProcessType::Heating, started, AddPoint("D", started->air.x, 30.0));
+    const HeatRecoveryInputs plate{HeatRecoveryKind::Sensible, 0.75, 0.0};
+    struct Case {
+        CAirPoint* outdoor;
+        CAirPoint* extract;
+        HeatRecoveryNames names;
+        HeatRecoveryInputs inputs;
+        CompletionError error;
+        const char* what;
+    };
+    const Case cases[] = {
+        {A, A, {"S", "X"}, plate, CompletionError::MissingPoint, "one point for both"},
+        {A,
+         B,
+         {"S", "X"},
+         {HeatRecoveryKind::Sensible, 1.2, 0.0},
+         CompletionError::MissingPoint,
+         "an efficiency above 1"},
+        {A,
+         B,
+         {"S", "X"},
+         {static_cast<HeatRecoveryKind>(7), 0.7, 0.0},
+         CompletionError::MissingPoint,
+         "no such kind"},
+        {A, started, {"S", "X"}, plate, CompletionError::PointAlreadyStarts, "a started extract"},
+        {A, B, {"S", "S"}, plate, CompletionError::NameTaken, "one name for both outlets"},
+        {A, B, {"S", "B"}, plate, CompletionError::NameTaken, "a taken name"},
+    };
+    for (const Case& c : cases) {
+        const std::size_t objects = layer->GetObjects().size();
+        EXPECT_EQ(
+            CompleteHeatRecovery(document, *c.outdoor, *c.extract, c.names, c.inputs, 0).error,
+            c.error)
+            << c.what;
+        EXPECT_EQ(layer->GetObjects().size(), objects) << c.what;
+    }
+}
+
+} // namespace
