@@ -421,6 +421,12 @@ void CPsycharDoc::LayOutPointLabels(CDC& dc) {
     }
 }
 
+void CPsycharDoc::SetLabelThinning(bool thin) {
+    settings.area.thinLabels = thin ? 1 : 0;
+    UpdateChartObjects();
+    UpdateAllViews(nullptr, HINT_REBUILD);
+}
+
 void CPsycharDoc::DrawLayers(CDC* dc, const PageRect& clip) {
     LayOutPointLabels(*dc);
     for (const auto& layer : layers) {

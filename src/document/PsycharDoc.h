@@ -132,6 +132,9 @@ public:
     void EraseAll();
     // Toggle units: per hour and per second; HINT_REBUILD, not marked modified.
     void ToggleUnits();
+    // Whether isoline labels that would overlap another are left out: the chart objects
+    // are made again and the views redraw (HINT_REBUILD); not saved, so not marked modified.
+    void SetLabelThinning(bool thin);
 
     // --- Edits ---
 

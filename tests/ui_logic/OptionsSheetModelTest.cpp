@@ -1,6 +1,7 @@
 #include "ui/logic/OptionsSheetModel.h"
 
 #include "RecordingHistory.h"
+#include "chart/Isotherms.h"
 #include "document/AirPoint.h"
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
@@ -201,4 +202,17 @@ TEST_F(OptionsSheetModelTest, AChartPresetFillsThePagesAndAppliesAsOneStep) {
     EXPECT_EQ(document.settings.area.stampSize, expected.area.stampSize);
     EXPECT_EQ(document.settings.isothermSettings.color, RGB(255, 0, 0));
     EXPECT_EQ(history.calls.size(), 2u); // one begin, one end
+}
+
+TEST_F(OptionsSheetModelTest, LabelThinningRedrawsTheChartWithoutAnEditOfTheFile) {
+    Sheet sheet(document, &history);
+    ASSERT_TRUE(sheet.isolines.thinLabels);
+    sheet.isolines.thinLabels = false;
+    sheet.MarkModified(Sheet::Isolines);
+    ASSERT_FALSE(sheet.Apply());
+    EXPECT_EQ(document.settings.area.thinLabels, 0);
+    EXPECT_TRUE(document.GetIsotherms()->GetShownFogLabels().empty()); // every label drawn
+    EXPECT_GE(view.CountOf(HINT_REBUILD), 1u);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(history.calls.empty());
 }

@@ -105,6 +105,9 @@ std::optional<COptionsSheetModel::Refusal> COptionsSheetModel::Apply() {
         return RecordRefusal(*setting, written.area.chartStyle);
 
     if (changed) {
+        // Not saved, so no edit of the file: the chart is drawn again with it at once.
+        if (written.area.thinLabels != document.settings.area.thinLabels)
+            document.SetLabelThinning(written.area.thinLabels != 0);
         if (defaultsWritten || !SameStoredSettings(written, document.settings)) {
             BeginEditOnce();
             document.ApplySettings(written, HINT_CHART_REFIT);
