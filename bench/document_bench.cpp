@@ -42,6 +42,7 @@ public:
     void Rectangle(const PageRect&) override { ++shapes; }
     void Ellipse(const PageRect&) override { ++shapes; }
     void FillSolidRect(const PageRect&, COLORREF) override { ++shapes; }
+    void FillPolygon(std::span<const PagePoint>, COLORREF, int) override { ++shapes; }
     void TextOut(int, int, std::string_view text) override { characters += text.size(); }
     PageSize GetTextExtent(std::string_view text) const override {
         const int height = std::abs(GetState().font.height);

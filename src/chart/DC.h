@@ -170,6 +170,10 @@ public:
     virtual void Ellipse(const PageRect& rect) = 0;
     // Fills with a colour; no outline, the selections are not used.
     virtual void FillSolidRect(const PageRect& rect, COLORREF color) = 0;
+    // Fills the closed polygon (the last point joins the first) with the colour at the
+    // opacity (0 transparent to 255 opaque) over what is drawn; no outline, the selections
+    // and the raster operation are not used.
+    virtual void FillPolygon(std::span<const PagePoint> points, COLORREF color, int opacity) = 0;
     // UTF-8 text at the reference point, placed by the text alignment.
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     // Width and height of the text in the current font, page units, along the baseline.

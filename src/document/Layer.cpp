@@ -76,6 +76,7 @@ void CLayer::RemoveObject(std::optional<ListPosition> entry) {
 void CLayer::DeleteObjects() {
     objects.clear();
     names.clear();
+    zones.clear();
 }
 
 CGrphObj* CLayer::FindObject(std::string_view objectName) const {

@@ -3,6 +3,7 @@
 #include "archive/Serializable.h"
 #include "chart/GrphObj.h"
 #include "chart/ObjectLayer.h"
+#include "chart/Zone.h"
 #include "document/TreeItem.h"
 
 #include <list>
@@ -62,6 +63,10 @@ public:
     void RemoveObject(std::optional<ListPosition> position);
     void DeleteObjects();
     const CObjectList& GetObjects() const { return objects; }
+    // The zones of the layer, drawn beneath its objects. The classic layout has no place
+    // for them: the extension block holds them, and the classic body stays as it was.
+    std::vector<Zone>& GetZones() { return zones; }
+    const std::vector<Zone>& GetZones() const { return zones; }
     bool IsEmpty() const { return objects.empty(); }
 
     // The first object in list order whose name equals the text exactly, or none. A name
@@ -119,6 +124,7 @@ private:
     COLORREF color = 0;
     TreeItem treeItem = noTreeItem;
     CObjectList objects;
+    std::vector<Zone> zones;
     std::unordered_map<std::string, NameEntry, NameHash, std::equal_to<>> names;
     std::optional<LayerPosition> position;
     CPsycharDoc* document = nullptr;

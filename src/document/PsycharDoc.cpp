@@ -288,9 +288,31 @@ void CPsycharDoc::UpdateChartObjects() {
 
 void CPsycharDoc::RecomputeObjects() {
     for (const auto& layer : layers) {
-        if (!layer->IsSystem())
-            layer->ForEachObject([](CLayer&, CGrphObj& object) { object.Recalc(); });
+        if (layer->IsSystem())
+            continue;
+        layer->ForEachObject([](CLayer&, CGrphObj& object) { object.Recalc(); });
+        for (Zone& zone : layer->GetZones())
+            TraceZone(zone);
     }
+}
+
+bool CPsycharDoc::AddZone(CLayer& layer, Zone zone) {
+    if (layer.IsSystem() || zone.name.empty())
+        return false;
+    TraceZone(zone);
+    layer.GetZones().push_back(std::move(zone));
+    SetModifiedFlag();
+    UpdateAllViews(nullptr, HINT_REBUILD);
+    return true;
+}
+
+void CPsycharDoc::TraceZone(Zone& zone) const {
+    if (coordSystem == nullptr) {
+        zone.outline.clear();
+        return;
+    }
+    zone.outline = ZoneOutline(zone.bounds, ZoneModel(settings.pointSettings),
+                               coordSystem->GetCornerFirst(), coordSystem->GetCornerSecond());
 }
 
 void CPsycharDoc::DeleteLayers() {
@@ -438,10 +460,19 @@ void CPsycharDoc::DrawLayers(CDC* dc, const PageRect& clip) {
             }
             if (!ShowsUserLayer(*layer))
                 continue;
+            DrawZones(*dc, *layer);
         }
         layer->Draw(dc, clip);
     }
     logo.Draw(dc);
+}
+
+void CPsycharDoc::DrawZones(CDC& dc, const CLayer& layer) const {
+    if (coordSystem == nullptr || layer.GetZones().empty())
+        return;
+    layer.SetDeviceClip(&dc, layer.GetClipRect());
+    for (const Zone& zone : layer.GetZones())
+        DrawZone(dc, *coordSystem, zone);
 }
 
 void CPsycharDoc::AddLayerNames(std::vector<std::string>& names) const {

@@ -61,8 +61,12 @@ public:
     // Pushes every settings block into its system object and rebuilds the coordinate
     // system, in the order the objects depend on each other.
     void UpdateChartObjects();
-    // Recalc of every object of every user layer, in layer order, then object order.
+    // Recalc of every object of every user layer, in layer order, then object order, and
+    // the outline of every zone traced again.
     void RecomputeObjects();
+    // Traces the zone's outline in the chart area under the chart's pressure and saturation
+    // model; none before the coordinate system is built.
+    void TraceZone(Zone& zone) const;
     // Deletes every layer with its objects; the links become none.
     void DeleteLayers();
 
@@ -173,6 +177,10 @@ public:
     // an empty name, the name of another layer, or values the layer has already.
     bool EditLayer(CLayer& layer, const std::string& name, COLORREF color, bool visible,
                    bool activate);
+    // Adds the zone to the user layer with its outline traced; marks the document modified
+    // and sends HINT_REBUILD. False, and nothing changed, for a system layer or a zone
+    // without a name.
+    bool AddZone(CLayer& layer, Zone zone);
     // Shows or hides a user layer other than the active one; marks the document modified
     // and sends HINT_REBUILD. False, and nothing changed, for the active layer, a system layer or
     // a layer that is so already.
@@ -248,6 +256,8 @@ public:
 
 private:
     void LinkSettings();
+    // The zones of the user layer beneath its objects, inside its clip rectangle.
+    void DrawZones(CDC& dc, const CLayer& layer) const;
     // Creates missing system layers and objects in their places, and a "Layer1" when there
     // is no user layer; picks the first user layer when the active one is unknown.
     void RepairSystemObjects();

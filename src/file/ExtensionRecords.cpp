@@ -10,6 +10,7 @@
 #include "file/HeatRecoveryRecord.h"
 #include "file/RoomProcessRecord.h"
 #include "file/SaturationModelRecord.h"
+#include "file/ZoneRecord.h"
 
 #include <algorithm>
 #include <exception>
@@ -25,6 +26,7 @@ const ExtensionRecordKind knownKinds[] = {
     {ExtensionKind::Fan, "fan", true, WriteFanRecords, ReadFanRecord, ClearFanRecords},
     {ExtensionKind::HeatRecovery, "heatRecovery", true, WriteHeatRecoveryRecords,
      ReadHeatRecoveryRecord, ClearHeatRecoveryRecords},
+    {ExtensionKind::Zone, "zone", true, WriteZoneRecords, ReadZoneRecord, ClearZoneRecords},
 };
 
 const ExtensionRecordKind* FindKind(std::uint16_t kind) {

@@ -27,6 +27,7 @@ enum class ExtensionKind : std::uint16_t {
     SaturationModel = 2, // saturation over ice below the triple point for every state
     Fan = 3,             // a heating made by the fan tool: the fan's power and heat share
     HeatRecovery = 4,    // two polytropic processes joined as one heat recovery
+    Zone = 5,            // a zone of a user layer: its name, colour and bounds
 };
 
 // A classic object a record is about: the name of its layer and a name that tells the

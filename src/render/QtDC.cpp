@@ -363,6 +363,29 @@ void QtDC::FillSolidRect(const PageRect& rect, COLORREF color) {
         painter_.fillRect(area, QtColor(color));
 }
 
+void QtDC::FillPolygon(std::span<const PagePoint> points, COLORREF color, int opacity) {
+    if (points.size() < 3)
+        return;
+    ApplyClip();
+    ApplyRasterOp(RasterOp::CopyPen);
+    QPolygonF polygon;
+    for (const PagePoint& point : points)
+        polygon.append(mapping_.ToDevice(point));
+    QPainterPath area;
+    area.addPolygon(polygon);
+    area.closeSubpath();
+    if (ClipsByHand()) {
+        QPainterPath box;
+        box.addRect(clipBox_);
+        area = area.intersected(box);
+    }
+    QColor fill = QtColor(color);
+    fill.setAlpha(std::clamp(opacity, 0, 255));
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(fill);
+    painter_.drawPath(area);
+}
+
 void QtDC::TextOut(int x, int y, std::string_view text) {
     ApplyClip();
     ApplyRasterOp(RasterOp::CopyPen);

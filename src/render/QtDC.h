@@ -64,6 +64,7 @@ public:
     void Rectangle(const PageRect& rect) override;
     void Ellipse(const PageRect& rect) override;
     void FillSolidRect(const PageRect& rect, COLORREF color) override;
+    void FillPolygon(std::span<const PagePoint> points, COLORREF color, int opacity) override;
     // The text, rotated to the baseline angle of the font's escapement (BaselineAngle), is
     // aligned in its own rotated frame: left, centre or right of its advance width, and
     // with its baseline or the top of its cell (the ascent above the baseline) at the

@@ -87,6 +87,12 @@ constexpr int IDS_REPORT_RECOVERED_HEAT = 20604;
 constexpr int IDS_HEAT_RECOVERY_CONDENSATE = 20605; // before the condensate flux
 constexpr int IDS_HEAT_RECOVERY_FROST_RISK = 20606;
 
+// Zones: the names of the preset zones.
+constexpr int IDS_ZONE_EN16798_HEATING = 20700;
+constexpr int IDS_ZONE_EN16798_COOLING = 20701;
+constexpr int IDS_ZONE_TC99_RECOMMENDED = 20702;
+constexpr int IDS_ZONE_TC99_A1 = 20703;
+
 constexpr int IDS_BY_LAYER = 20048;
 constexpr int IDS_WRONG_INLET_FLUX_PARAMETERS = 20049;
 

@@ -97,6 +97,8 @@ QString ExtensionLine(const RepairedValue& value) {
         what = CFileCommands::tr("the power of a fan");
     else if (value.name == "heatRecovery")
         what = CFileCommands::tr("the efficiencies of a heat recovery");
+    else if (value.name == "zone")
+        what = CFileCommands::tr("a zone");
     if (value.layer.empty())
         return what;
     return QStringLiteral("%1: %2 (%3)")

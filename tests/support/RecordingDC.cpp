@@ -109,6 +109,13 @@ void RecordingDC::FillSolidRect(const PageRect& rect, COLORREF color) {
     call.fillColor = color;
 }
 
+void RecordingDC::FillPolygon(std::span<const PagePoint> points, COLORREF color, int opacity) {
+    Call& call = Record(CallKind::FillPolygon);
+    call.points.assign(points.begin(), points.end());
+    call.fillColor = color;
+    call.opacity = opacity;
+}
+
 void RecordingDC::TextOut(int x, int y, std::string_view text) {
     Call& call = Record(CallKind::TextOut);
     call.origin = {x, y};

@@ -23,15 +23,17 @@ public:
         Rectangle,
         Ellipse,
         FillSolidRect,
+        FillPolygon,
         TextOut
     };
 
     struct Call {
         CallKind kind = CallKind::Line;
-        std::vector<PagePoint> points; // Line: from, to; Polyline, PolyPolyline: the points
+        std::vector<PagePoint> points; // Line: from, to; Polyline, PolyPolyline, FillPolygon
         std::vector<int> counts;       // PolyPolyline: points per polyline
         PageRect rect;                 // Rectangle, Ellipse, FillSolidRect
-        COLORREF fillColor = 0;        // FillSolidRect
+        COLORREF fillColor = 0;        // FillSolidRect, FillPolygon
+        int opacity = 0;               // FillPolygon
         PagePoint origin;              // TextOut: reference point
         std::string text;              // TextOut
         DCState state;                 // the state in force
@@ -68,6 +70,7 @@ public:
     void Rectangle(const PageRect& rect) override;
     void Ellipse(const PageRect& rect) override;
     void FillSolidRect(const PageRect& rect, COLORREF color) override;
+    void FillPolygon(std::span<const PagePoint> points, COLORREF color, int opacity) override;
     void TextOut(int x, int y, std::string_view text) override;
     PageSize GetTextExtent(std::string_view text) const override;
 

@@ -379,6 +379,10 @@
         <translation>sprawności odzysku ciepła</translation>
     </message>
     <message>
+        <source>a zone</source>
+        <translation>strefa</translation>
+    </message>
+    <message>
         <source>Recent file</source>
         <translation>Ostatnie pliki</translation>
     </message>
