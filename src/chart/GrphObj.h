@@ -103,6 +103,10 @@ public:
         bool roomLoads = false;
         double roomSensibleLoad = 0.0;
         double roomLatentLoad = 0.0;
+        // kW, listed apart from demand: the heat a heat recovery's supply side recovers and
+        // a fan's electrical power; none for every other object.
+        std::optional<double> recoveredHeat;
+        std::optional<double> fanPower;
     };
     virtual ReportPart MakeReportPart(bool perSecondUnits);
     virtual int UpdateLinked();

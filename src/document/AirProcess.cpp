@@ -448,6 +448,10 @@ int CAirProcess::PowerLabel() const {
 CGrphObj::ReportPart CAirProcess::MakeReportPart(bool perSecondUnits) {
     BuildTexts(perSecondUnits);
     ReportPart part{ReportLines(), GetDemandPower()};
+    if (fanInputs)
+        part.fanPower = fanInputs->power / 1000.0;
+    if (IsHeatRecoverySupply())
+        part.recoveredHeat = CurrentBalance(*this).recoveredPower;
     if (IsRoomProcess()) {
         part.roomLoads = true;
         part.roomSensibleLoad = RoomSensibleLoad(*roomInputs);
@@ -482,6 +486,14 @@ int CAirProcess::Draw(CDC* dc, const PageRect& /*update*/) {
         const PagePoint from = inlet->GetPagePosition();
         dc->MoveTo(from.x, from.y);
         dc->LineTo(end.x, end.y);
+    }
+    // The two sides of a heat recovery read as one unit: a thin dashed link from the supply
+    // outlet to the extract inlet.
+    if (IsHeatRecoverySupply() && recoveryPartner->GetStartPoint() != nullptr) {
+        const PagePoint extract = recoveryPartner->GetStartPoint()->GetPagePosition();
+        dc->SelectPen({PenStyle::Dash, 0, drawColor});
+        dc->MoveTo(end.x, end.y);
+        dc->LineTo(extract.x, extract.y);
     }
     dc->RestoreDC();
     return 1;

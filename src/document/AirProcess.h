@@ -224,7 +224,8 @@ public:
     int HitTest(PagePoint point) override;
     // Lines from both inlets to the end with a solid pen 5 wide in the layer's colour
     // (normal state) or the colour of the draw state. Nothing without the three points or
-    // while hidden; returns 0 then.
+    // while hidden; returns 0 then. The supply side of a heat recovery adds a dashed line one
+    // pixel wide from its end to the extract inlet.
     int Draw(CDC* dc, const PageRect& update) override;
 
     // --- Calculations, defined in the calculation sources of this folder. ---

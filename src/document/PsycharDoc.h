@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -249,6 +250,10 @@ public:
     bool roomLoadsReported = false;
     double roomSensibleTotal = 0.0;
     double roomLatentTotal = 0.0;
+    // kW, sums of the recovered heat and of the fans' power of the layer being reported;
+    // none while it has no heat recovery or no fan (the report then shows no line of it).
+    std::optional<double> recoveredHeatTotal;
+    std::optional<double> fanPowerTotal;
     // Records of the extension block whose kinds this program does not know, as the file
     // held them: written back verbatim after the records it makes itself. A new document
     // has none.

@@ -28,6 +28,8 @@ void OpenSection(CPsycharDoc& document, const CLayer& layer, const ReportLineSin
     document.roomLoadsReported = false;
     document.roomSensibleTotal = 0.0;
     document.roomLatentTotal = 0.0;
+    document.recoveredHeatTotal.reset();
+    document.fanPowerTotal.reset();
 }
 
 void CloseSection(CPsycharDoc& document, const ReportLineSink& sink) {
@@ -42,11 +44,18 @@ void CloseSection(CPsycharDoc& document, const ReportLineSink& sink) {
         sink(eightSpaces + LoadString(IDS_REPORT_ROOM_LATENT_LOAD) + " = " +
              FormatNumber("%.1f kW", document.roomLatentTotal));
     }
+    for (const auto& [total, label] :
+         {std::pair{document.recoveredHeatTotal, IDS_REPORT_RECOVERED_HEAT},
+          std::pair{document.fanPowerTotal, IDS_REPORT_FAN_POWER}})
+        if (total)
+            sink(eightSpaces + LoadString(label) + " = " + FormatNumber("%.1f kW", *total));
     document.heatTotal = 0.0;
     document.coolTotal = 0.0;
     document.roomLoadsReported = false;
     document.roomSensibleTotal = 0.0;
     document.roomLatentTotal = 0.0;
+    document.recoveredHeatTotal.reset();
+    document.fanPowerTotal.reset();
     sink(std::string(separatorWidth, '-'));
 }
 
@@ -129,6 +138,12 @@ void AddReportPower(CPsycharDoc& document, double power) {
 }
 
 void AddReportPart(CPsycharDoc& document, const CGrphObj::ReportPart& part) {
+    const auto addApart = [](std::optional<double>& total, const std::optional<double>& value) {
+        if (value && std::isfinite(*value))
+            total = total.value_or(0.0) + *value;
+    };
+    addApart(document.recoveredHeatTotal, part.recoveredHeat);
+    addApart(document.fanPowerTotal, part.fanPower);
     if (!part.roomLoads) {
         AddReportPower(document, part.power);
         return;

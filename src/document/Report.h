@@ -23,7 +23,9 @@ void AddReportPower(CPsycharDoc& document, double power);
 
 // Adds what a process's report part adds: its power to the totals of plant demand
 // (AddReportPower), or for a room process its loads to the layer's room lines
-// (roomSensibleTotal and roomLatentTotal, kW), which then follow the two totals.
+// (roomSensibleTotal and roomLatentTotal, kW), which then follow the two totals; the
+// recovered heat and the fan power go into their own sums (recoveredHeatTotal and
+// fanPowerTotal), shown on the lines "Recovered heat" and "Fan power" after them.
 void AddReportPart(CPsycharDoc& document, const CGrphObj::ReportPart& part);
 
 // Receives the report's lines one by one, as they are made.

@@ -1,8 +1,12 @@
 #include "document/HeatRecovery.h"
 #include "ProcessCalculationFixture.h"
+#include "document/Fan.h"
 #include "document/FluxPropagation.h"
 #include "document/Hints.h"
+#include "document/Report.h"
+#include "support/RecordingDC.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -178,6 +182,23 @@ TEST_F(HeatRecoveryTest, RecoveredHeatIsListedApartFromDemand) {
                   FormatNumber("%.1f kg/h", balance.condensateFlux * 3600.0));
 }
 
+TEST_F(HeatRecoveryTest, ReportTotalsListRecoveredHeatAndFanPowerApart) {
+    AddUnit();
+    CAirPoint* H = AddPoint("H", S->air.x, 20.0);
+    Connect(ProcessType::Heating, S, H);
+    ASSERT_EQ(CompleteFan(document, *H, "F", {2000.0, 1.0}, 0).error, CompletionError::None);
+    document.reportLines.clear();
+    BuildReport(document);
+    const std::vector<std::string>& lines = document.reportLines;
+    const auto line = [&lines](const std::string& text) {
+        return std::find(lines.begin(), lines.end(), "        " + text) != lines.end();
+    };
+    EXPECT_TRUE(line("Total heat demand = " + FormatNumber("%.1f kW", H->air.h - S->air.h)));
+    EXPECT_TRUE(line("Total cool demand = 0.0 kW"));
+    EXPECT_TRUE(line("Recovered heat = " + FormatNumber("%.1f kW", S->air.h - O->air.h)));
+    EXPECT_TRUE(line("Fan power = 2.0 kW"));
+}
+
 TEST_F(HeatRecoveryTest, FrostRiskIsNotedInBothLanguages) {
     O = AddAtPhi("O", -20.0, 80.0);
     E = AddAtPhi("E", 22.0, 35.0);
@@ -276,6 +297,23 @@ TEST_F(HeatRecoveryTest, DeletingOneSideLeavesAPlainPolytropicProcess) {
     EXPECT_FALSE(supply.IsHeatRecoverySupply());
     Move(O, 0.002, -5.0); // S now stays where it is, as the end of a polytropic process
     EXPECT_NEAR(S->air.t, 14.0, 1e-9);
+}
+
+TEST_F(HeatRecoveryTest, TheSupplySideDrawsADashedLinkToTheExtract) {
+    CAirProcess& supply = AddUnit();
+    RecordingDC dc;
+    ASSERT_EQ(supply.Draw(&dc, {}), 1);
+    const auto lines = dc.CallsOf(RecordingDC::CallKind::Line);
+    ASSERT_EQ(lines.size(), 3u); // both inlets of the line (the same for a one-stream process)
+    EXPECT_EQ(lines[0]->state.pen.style, PenStyle::Solid);
+    EXPECT_EQ(lines[2]->state.pen.style, PenStyle::Dash);
+    EXPECT_EQ(lines[2]->points.front(), S->GetPagePosition());
+    EXPECT_EQ(lines[2]->points.back(), E->GetPagePosition());
+    // The exhaust side draws its line alone.
+    RecordingDC exhaustDc;
+    E->outProcess->Draw(&exhaustDc, {});
+    for (const auto* line : exhaustDc.CallsOf(RecordingDC::CallKind::Line))
+        EXPECT_EQ(line->state.pen.style, PenStyle::Solid);
 }
 
 TEST_F(HeatRecoveryTest, RefusalsChangeNothing) {

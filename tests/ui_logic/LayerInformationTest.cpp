@@ -1,5 +1,7 @@
 #include "ui/logic/LayerInformation.h"
 
+#include "document/Fan.h"
+#include "document/HeatRecovery.h"
 #include "process/AirProcessFixture.h"
 
 #include <cmath>
@@ -68,6 +70,27 @@ TEST_F(LayerInformationTest, RoomLoadsAreCountedApartFromThePlantsDemand) {
     EXPECT_DOUBLE_EQ(information.coolTotal, 0.0);
     EXPECT_EQ(information.RoomSensibleTotalText(), "5.0 kW");
     EXPECT_EQ(information.RoomLatentTotalText(), "0.7 kW");
+}
+
+TEST_F(LayerInformationTest, RecoveredHeatAndFanPowerAreCountedApart) {
+    CAirPoint* outdoor = AddPoint("O", 0.001, -10.0, 1.0);
+    CAirPoint* extract = AddPoint("E", 0.0066, 22.0, 1.0);
+    const CompletedProcess recovery = CompleteHeatRecovery(
+        document, *outdoor, *extract, {"S", "X"}, {HeatRecoveryKind::Sensible, 0.75, 0.0}, 0);
+    ASSERT_EQ(recovery.error, CompletionError::None);
+    CAirPoint* heated = AddPoint("H", 0.001, 20.0, 1.0);
+    AddProcess(ProcessType::Heating, recovery.endPoint, heated);
+    ASSERT_EQ(CompleteFan(document, *heated, "F", {2000.0, 1.0}, 0).error, CompletionError::None);
+    const double heat = heated->air.h - recovery.endPoint->air.h;
+
+    const LayerInformation information = GetLayerInformation(*layer);
+    EXPECT_EQ(information.processes, 4);
+    EXPECT_DOUBLE_EQ(information.heatTotal, heat); // the heating alone
+    EXPECT_DOUBLE_EQ(information.coolTotal, 0.0);  // the exhaust side cools no plant
+    EXPECT_EQ(information.RecoveredHeatTotalText(),
+              FormatNumber("%.1f kW", recovery.endPoint->air.h - outdoor->air.h));
+    EXPECT_EQ(information.FanPowerTotalText(), "2.0 kW");
+    EXPECT_EQ(GetLayerInformation(*document.AddLayer("Empty", 0, 1)).FanPowerTotalText(), "");
 }
 
 TEST_F(LayerInformationTest, TotalsUseTheProgramsDecimalSeparator) {

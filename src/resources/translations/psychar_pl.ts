@@ -938,6 +938,14 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
         <translation>Obciążenie utajone pomieszczeń:</translation>
     </message>
     <message>
+        <source>Recovered heat:</source>
+        <translation>Ciepło odzyskane:</translation>
+    </message>
+    <message>
+        <source>Fan power:</source>
+        <translation>Moc wentylatorów:</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

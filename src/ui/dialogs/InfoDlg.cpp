@@ -35,11 +35,20 @@ CInfoDlg::CInfoDlg(const LayerInformation& information, QWidget* parent) : QDial
         texts.insert(texts.end(),
                      {information.RoomSensibleTotalText(), information.RoomLatentTotalText()});
     }
+    // So are the recovered heat and the fans' power.
+    if (information.recoveredHeatTotal) {
+        labels.push_back(tr("Recovered heat:"));
+        texts.push_back(information.RecoveredHeatTotalText());
+    }
+    if (information.fanPowerTotal) {
+        labels.push_back(tr("Fan power:"));
+        texts.push_back(information.FanPowerTotalText());
+    }
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     for (int row = 0; row < static_cast<int>(labels.size()); ++row) {
-        // The rooms' rows share the help of the totals' rows.
-        const int controlId = firstValueId + (row < 5 ? row : row - 2);
+        // The rows after the totals share the help of the totals' rows.
+        const int controlId = firstValueId + (row < 5 ? row : 3 + (row - 5) % 2);
         auto* label = new CStaticEx(labels[row], this);
         SetControlId(label, controlId);
         auto* value = new CStaticEx(QString::fromStdString(texts[row]), this);

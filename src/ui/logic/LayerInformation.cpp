@@ -2,6 +2,7 @@
 
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
+#include "document/HeatRecovery.h"
 #include "document/Layer.h"
 #include "document/RoomLoads.h"
 #include "resources/NumberFormat.h"
@@ -23,6 +24,12 @@ LayerInformation GetLayerInformation(const CLayer& layer) {
                 information.roomLatentTotal += RoomLatentLoad(*room);
                 continue;
             }
+            if (const FanInputs* fan = process->GetFanInputs())
+                information.fanPowerTotal =
+                    information.fanPowerTotal.value_or(0.0) + fan->power / 1000.0;
+            if (process->IsHeatRecoverySupply())
+                information.recoveredHeatTotal = information.recoveredHeatTotal.value_or(0.0) +
+                                                 CurrentBalance(*process).recoveredPower;
             const double power = process->GetDemandPower();
             if (!std::isfinite(power))
                 continue;
@@ -57,4 +64,12 @@ std::string LayerInformation::RoomSensibleTotalText() const {
 
 std::string LayerInformation::RoomLatentTotalText() const {
     return FormatNumber("%.1f kW", roomLatentTotal);
+}
+
+std::string LayerInformation::RecoveredHeatTotalText() const {
+    return recoveredHeatTotal ? FormatNumber("%.1f kW", *recoveredHeatTotal) : std::string();
+}
+
+std::string LayerInformation::FanPowerTotalText() const {
+    return fanPowerTotal ? FormatNumber("%.1f kW", *fanPowerTotal) : std::string();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 class CLayer;
@@ -20,6 +21,10 @@ struct LayerInformation {
     int roomProcesses = 0;
     double roomSensibleTotal = 0.0;
     double roomLatentTotal = 0.0;
+    // kW, listed apart as well, and only for a layer that has heat recoveries or fans: the
+    // heat the supply sides recover and the fans' electrical power.
+    std::optional<double> recoveredHeatTotal;
+    std::optional<double> fanPowerTotal;
 
     // "%d" of the counts and "%.1f kW" of the totals, with the program's decimal separator.
     std::string PointsText() const;
@@ -28,6 +33,9 @@ struct LayerInformation {
     std::string CoolTotalText() const;
     std::string RoomSensibleTotalText() const;
     std::string RoomLatentTotalText() const;
+    // "%.1f kW" of the sums apart; empty without them.
+    std::string RecoveredHeatTotalText() const;
+    std::string FanPowerTotalText() const;
 };
 
 LayerInformation GetLayerInformation(const CLayer& layer);
