@@ -33,7 +33,7 @@ void Run(const Arguments& arguments, std::ostream& out) {
     ChooseCliLanguage(std::string("en"));
     const std::unique_ptr<CPsycharDoc> document =
         OpenChartFile(arguments.GetPositional().front()).document;
-    document->perSecondUnits = arguments.HasFlag("--per-second") ? 1 : 0;
+    document->perSecondUnits = arguments.HasFlag("--per-second");
     if (*csvPath == "-")
         WriteDocumentExport(out, *document, ExportFormat::Csv, defaultExportDpi);
     else

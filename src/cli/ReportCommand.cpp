@@ -32,7 +32,7 @@ void Run(const Arguments& arguments, std::ostream& out) {
     ChooseCliLanguage(arguments.Get("--lang"));
     const std::unique_ptr<CPsycharDoc> document =
         OpenChartFile(arguments.GetPositional().front()).document;
-    document->perSecondUnits = arguments.HasFlag("--per-second") ? 1 : 0;
+    document->perSecondUnits = arguments.HasFlag("--per-second");
     const std::string_view lineEnd = arguments.HasFlag("--crlf") ? "\r\n" : "\n";
     // The lines gather in one buffer, reused, and go to the stream a block at a time.
     constexpr std::size_t blockSize = 1 << 16;

@@ -306,7 +306,7 @@ const PointTexts& CAirPoint::FormatTexts() {
     const CPsycharDoc* document = GetDocument();
     if (!texts)
         texts = std::make_unique<PointTexts>();
-    *texts = FormatPointTexts(air, dryAirFlux, document && document->perSecondUnits == 1);
+    *texts = FormatPointTexts(air, dryAirFlux, document && document->perSecondUnits);
     return *texts;
 }
 
@@ -321,7 +321,7 @@ std::vector<std::string> CAirPoint::ReportBlock() const {
         return {};
     // The texts follow the state and the units of this moment, as the tree shows them. They
     // are formatted for the block alone: a report of many points keeps none of them.
-    const PointTexts blockTexts = FormatPointTexts(air, dryAirFlux, document->perSecondUnits == 1);
+    const PointTexts blockTexts = FormatPointTexts(air, dryAirFlux, document->perSecondUnits);
     std::vector<std::string> lines;
     lines.emplace_back();
     lines.push_back(eightSpaces + LoadString(IDS_REPORT_POINT_NAME) + ": " + name);

@@ -598,7 +598,7 @@ void CPsycharDoc::EraseAll() {
 }
 
 void CPsycharDoc::ToggleUnits() {
-    perSecondUnits = 1 - perSecondUnits;
+    perSecondUnits = !perSecondUnits;
     UpdateAllViews(nullptr, HINT_REBUILD);
 }
 

@@ -236,8 +236,8 @@ public:
 
     // All chart settings; the option pages write them and then call UpdateChartObjects.
     ChartSettings settings;
-    // 0: fluxes per hour (kg/h, m3/h); 1: per second. Not saved.
-    int perSecondUnits = 0;
+    // Fluxes per second (kg/s, m3/s) instead of per hour (kg/h, m3/h). Not saved.
+    bool perSecondUnits = false;
     // The saturation pressures along the points' isohumes, made as points draw them.
     IsohumePressures isohumePressures;
     // The whole report, built by BuildReport.

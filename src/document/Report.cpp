@@ -106,7 +106,7 @@ void WriteSections(CPsycharDoc& document, const ReportLineSink& sink) {
             OpenSection(document, *sections[opened], sink);
         }
     };
-    const bool perSecond = document.perSecondUnits != 0;
+    const bool perSecond = document.perSecondUnits;
     MakeInOrder(
         entries.size(),
         [&entries, perSecond](std::size_t i) {

@@ -131,7 +131,7 @@ void WriteProcessRows(std::ostream& csv, const CPsycharDoc& document) {
     header.push_back(LoadString(IDS_COLUMN_LATENT_POWER) + " (kW)");
     header.push_back(LoadString(IDS_COLUMN_SENSIBLE_HEAT_RATIO));
     WriteTextRow(csv, header);
-    const bool perSecond = document.perSecondUnits != 0;
+    const bool perSecond = document.perSecondUnits;
     for (const auto& layer : document.GetLayers()) {
         if (layer->IsSystem())
             continue;
@@ -185,5 +185,5 @@ void WriteDocumentCsv(std::ostream& csv, CPsycharDoc& document) {
     for (const auto& layer : document.GetLayers())
         for (const auto& object : layer->GetObjects())
             if (auto* process = dynamic_cast<CAirProcess*>(object.get()))
-                process->BuildTexts(document.perSecondUnits != 0);
+                process->BuildTexts(document.perSecondUnits);
 }

@@ -375,7 +375,7 @@ void CMainFrame::UpdateCommandStates() {
     const ZoomTool tool = frame ? frame->GetChartView()->GetZoomTool() : ZoomTool::NoZoom;
     commands->Get(ID_ZOOM_IN)->setChecked(tool == ZoomTool::ZoomInTool);
     commands->Get(ID_ZOOM_OUT)->setChecked(tool == ZoomTool::ZoomOutTool);
-    commands->Get(ID_TOGGLE_UNITS)->setChecked(hasDocument && document->perSecondUnits == 1);
+    commands->Get(ID_TOGGLE_UNITS)->setChecked(hasDocument && document->perSecondUnits);
     commands->Get(ID_CHART_STYLE)
         ->setChecked(hasDocument && document->settings.area.chartStyle == 1);
     // A hidden main window hides its bars too; what counts is whether they are switched on.

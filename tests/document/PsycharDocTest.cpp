@@ -196,11 +196,11 @@ TEST_F(PsycharDocTest, TogglingUnitsTwiceReturnsToPerHourWithoutModifying) {
     document->SetModifiedFlag(false);
     view.Clear();
     document->ToggleUnits();
-    EXPECT_EQ(document->perSecondUnits, 1);
+    EXPECT_TRUE(document->perSecondUnits);
     EXPECT_EQ(point->FormatTexts().volumeFlux.substr(point->GetTexts().volumeFlux.size() - 4),
               "m3/s");
     document->ToggleUnits();
-    EXPECT_EQ(document->perSecondUnits, 0);
+    EXPECT_FALSE(document->perSecondUnits);
     EXPECT_EQ(point->FormatTexts().dryAirFlux, "= 3600.0 kg/h");
     EXPECT_EQ(point->GetTexts().volumeFlux.substr(point->GetTexts().volumeFlux.size() - 4), "m3/h");
     EXPECT_FALSE(document->IsModified());

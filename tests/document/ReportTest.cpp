@@ -93,7 +93,7 @@ TEST_F(ReportTest, PointsComeBeforeProcessesAndBlocksFollowTheUnitsToggle) {
     EXPECT_EQ(report[19], "                Dry air mass flux = 3600.0 kg/h");
     EXPECT_EQ(report[22], "                Air state: Not saturated");
 
-    document->perSecondUnits = 1;
+    document->perSecondUnits = true;
     report = Report();
     EXPECT_EQ(report[19], "                Dry air mass flux = 1.0000 kg/s");
 }

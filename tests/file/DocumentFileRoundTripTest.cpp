@@ -186,7 +186,7 @@ TEST_F(DocumentRoundTripTest, ReopenedDocumentHoldsTheSameObjectsAndLinks) {
 }
 
 TEST_F(DocumentRoundTripTest, SettingsComeBackButTheUnsavedOnesStartAgain) {
-    document->perSecondUnits = 1;
+    document->perSecondUnits = true;
     OpenedDocument opened = ReadDocumentBytes(WriteDocumentStream(*document));
     ASSERT_TRUE(opened.document);
     const ChartSettings& read = opened.document->settings;
@@ -197,7 +197,7 @@ TEST_F(DocumentRoundTripTest, SettingsComeBackButTheUnsavedOnesStartAgain) {
     EXPECT_EQ(actual, expected);
     EXPECT_EQ(read.pointSettings.pressure, 95000.0);
     EXPECT_EQ(read.area.showOnlyActiveLayer, 1);
-    EXPECT_EQ(opened.document->perSecondUnits, 0);
+    EXPECT_FALSE(opened.document->perSecondUnits);
 }
 
 TEST_F(DocumentFileTest, UsaDocumentComesBackInItsStyle) {

@@ -72,7 +72,7 @@ TEST(DocumentSnapshotTest, RestoringTheSnapshotBeforeAndAfterAnEditGivesTheirByt
         RecordingView view;
         document.AddView(&view);
         document.SetPathName("/tmp/chain.hxc");
-        document.perSecondUnits = 1;
+        document.perSecondUnits = true;
         const std::vector<std::uint8_t> before = TakeDocumentSnapshot(document);
         c.edit(chain);
         const std::vector<std::uint8_t> after = TakeDocumentSnapshot(document);
@@ -98,7 +98,7 @@ TEST(DocumentSnapshotTest, RestoringTheSnapshotBeforeAndAfterAnEditGivesTheirByt
         });
         EXPECT_EQ(document.GetPathName(), "/tmp/chain.hxc") << c.what;
         EXPECT_EQ(document.GetTitle(), "Chain") << c.what;
-        EXPECT_EQ(document.perSecondUnits, 1) << c.what;
+        EXPECT_TRUE(document.perSecondUnits) << c.what;
         EXPECT_TRUE(document.IsModified()) << c.what;
         EXPECT_EQ(pointCounter, counter) << c.what;
         ASSERT_FALSE(view.GetHints().empty()) << c.what;

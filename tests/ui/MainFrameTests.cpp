@@ -407,7 +407,7 @@ void MainFrameTests::ToggleCommandsCarryTheirCheckMarks() {
     const CCommandSet& commands = frame->GetCommands();
 
     commands.Get(ID_TOGGLE_UNITS)->trigger();
-    QCOMPARE(document.perSecondUnits, 1);
+    QVERIFY(document.perSecondUnits);
     QVERIFY(commands.Get(ID_TOGGLE_UNITS)->isChecked());
     QVERIFY(!document.IsModified());
 

@@ -34,7 +34,7 @@ QStringList ChildTexts(QTreeWidgetItem* entry) {
 QStringList ParameterTexts(const CAirPoint& point) {
     const CPsycharDoc* document = point.GetDocument();
     const PointTexts t =
-        FormatPointTexts(point.air, point.dryAirFlux, document && document->perSecondUnits == 1);
+        FormatPointTexts(point.air, point.dryAirFlux, document && document->perSecondUnits);
     QStringList texts;
     for (const std::string* text :
          {&t.pressure, &t.t, &t.phi, &t.x, &t.h, &t.v, &t.density, &t.dewPoint, &t.wetBulb, &t.pv,

@@ -127,7 +127,7 @@ TEST_F(ProcessListRowsTest, FillListAppendsTheRowWithTheDocumentsUnits) {
 
     FakeProcessList list;
     EXPECT_EQ(FillList(*heating, &list), 1);
-    document.perSecondUnits = 1;
+    document.perSecondUnits = true;
     EXPECT_EQ(FillList(*polytropic, &list), 1);
 
     ASSERT_EQ(list.rows.size(), 2u);

@@ -21,7 +21,7 @@ int FillList(CGrphObj& object, CProcessListView* view) {
     if (!process->HasPoints())
         return 0;
     const CPsycharDoc* document = process->GetDocument();
-    process->BuildTexts(document != nullptr && document->perSecondUnits != 0);
+    process->BuildTexts(document != nullptr && document->perSecondUnits);
     const CObjectLayer* layer = process->GetLayer();
     view->InsertRow(view->GetItemCount(), ProcessRow(*process),
                     CAirProcess::ListImage(layer != nullptr ? layer->GetColor() : 0), process);
