@@ -10,6 +10,7 @@
 #include "cli/RenderCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/StateCommand.h"
+#include "cli/WeatherCommand.h"
 #include "file/DescriptorBuffer.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ namespace {
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         StateCommand(),  NewCommand(),    DumpCommand(),  ReportCommand(),
-        RenderCommand(), ExportCommand(), BuildCommand(),
+        RenderCommand(), ExportCommand(), BuildCommand(), WeatherCommand(),
     };
     return commands;
 }

@@ -1,0 +1,412 @@
+#include "file/WeatherReader.h"
+
+#include "file/DocumentFile.h"
+#include "file/InputFile.h"
+#include "thermo/Air.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t epwHeaderLines = 8;
+constexpr double missingTemperature = 99.9;
+constexpr double missingHumidity = 999;
+constexpr double missingPressure = 999999;
+// Station pressures beyond any weather on the ground are read as a bad line.
+constexpr double lowestPressure = 30000;
+constexpr double highestPressure = 120000;
+// Dry bulbs beyond any weather on the ground.
+constexpr double lowestTemperature = -90;
+constexpr double highestTemperature = 70;
+
+// Splits the text into lines (LF or CR LF), calling line(number, text) for each.
+template <typename Function> void ForEachLine(std::string_view text, Function line) {
+    std::size_t number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view current = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (!current.empty() && current.back() == '\r')
+            current.remove_suffix(1);
+        if (!line(++number, current))
+            return;
+    }
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    while (true) {
+        const std::size_t comma = line.find(',');
+        fields.push_back(line.substr(0, comma));
+        if (comma == std::string_view::npos)
+            return fields;
+        line = line.substr(comma + 1);
+    }
+}
+
+std::string_view Trimmed(std::string_view field) {
+    while (!field.empty() && (field.front() == ' ' || field.front() == '\t'))
+        field.remove_prefix(1);
+    while (!field.empty() && (field.back() == ' ' || field.back() == '\t'))
+        field.remove_suffix(1);
+    return field;
+}
+
+std::optional<double> Number(std::string_view field) {
+    field = Trimmed(field);
+    if (!field.empty() && field.front() == '+')
+        field.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (field.empty() || error != std::errc{} || end != field.data() + field.size() ||
+        !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> Integer(std::string_view field, int low, int high) {
+    field = Trimmed(field);
+    int value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (field.empty() || error != std::errc{} || end != field.data() + field.size() ||
+        value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// Turns an hour's readings into (x, h): the saturation pressures come from the model of
+// the document, the humidity ratio from the hour's own total pressure.
+class HourStates {
+public:
+    explicit HourStates(const WeatherStateModel& model) : defaultPressure(model.pressure) {
+        air.SetRanges(std::max(model.pressure, highestPressure), 0, 2, -100, 200);
+        air.SetSaturationOverIce(model.saturationOverIce);
+    }
+
+    double Pressure(std::optional<double> given) const { return given ? *given : defaultPressure; }
+
+    static bool PlausibleTemperature(double t) {
+        return t >= lowestTemperature && t <= highestTemperature;
+    }
+    static bool PlausiblePressure(double p) { return p >= lowestPressure && p <= highestPressure; }
+
+    std::optional<double> FromDewPoint(double t, double tDewPoint, double p) const {
+        if (!PlausibleTemperature(tDewPoint) || tDewPoint > t)
+            return std::nullopt;
+        return AtVapourPressure(air.SaturatedVapourPressure(tDewPoint), p);
+    }
+    std::optional<double> FromRelativeHumidity(double t, double phi, double p) const {
+        if (!(phi >= 0 && phi <= 1))
+            return std::nullopt;
+        return AtVapourPressure(phi * air.SaturatedVapourPressure(t), p);
+    }
+    // The psychrometric balance of the chart's wet bulb: h = hs(tw) + (x - xs(tw)) hw(tw),
+    // hw the enthalpy of water (of ice below 0 °C: the ice bulb), solved for x.
+    std::optional<double> FromWetBulb(double t, double tWetBulb, double p) const {
+        if (!PlausibleTemperature(tWetBulb) || tWetBulb > t)
+            return std::nullopt;
+        const std::optional<double> xs = AtVapourPressure(air.SaturatedVapourPressure(tWetBulb), p);
+        if (!xs)
+            return std::nullopt;
+        const double hw = tWetBulb < 0 ? CAir::ci * tWetBulb - CAir::rm : CAir::cw * tWetBulb;
+        const double x =
+            (CAir::cpa * (tWetBulb - t) + *xs * (CAir::r0 + CAir::cpv * tWetBulb - hw)) /
+            (CAir::r0 + CAir::cpv * t - hw);
+        return x >= 0 ? std::optional<double>{x} : std::nullopt;
+    }
+    std::optional<double> FromHumidityRatio(double t, double x, double p) const {
+        const std::optional<double> xs = AtVapourPressure(air.SaturatedVapourPressure(t), p);
+        if (!xs || !(x >= 0) || x > *xs * (1 + 1e-6))
+            return std::nullopt;
+        return x;
+    }
+
+private:
+    static std::optional<double> AtVapourPressure(double pw, double p) {
+        if (!(pw >= 0) || pw >= p)
+            return std::nullopt;
+        return CAir::epsilon * pw / (p - pw);
+    }
+
+    CAir air;
+    double defaultPressure;
+};
+
+// Collects the hours and the bad lines of a file.
+class WeatherBuilder {
+public:
+    explicit WeatherBuilder(const WeatherStateModel& model) : states(model) {}
+
+    const HourStates& States() const { return states; }
+
+    // Adds an hour; false once the file holds more hours than are taken.
+    bool Add(const WeatherHour& hour) {
+        if (import.data->hours.size() >= maxWeatherHours) {
+            tooMany = true;
+            return false;
+        }
+        import.data->hours.push_back(hour);
+        return true;
+    }
+    void Bad(std::size_t line) {
+        if (import.badLines++ == 0)
+            import.firstBadLine = line;
+    }
+
+    WeatherImport& Import() { return import; }
+
+    WeatherImport Finish() {
+        if (tooMany)
+            return Refused("The weather file holds more than " + std::to_string(maxWeatherHours) +
+                           " hours.");
+        if (import.data->hours.empty())
+            return Refused("The weather file holds no hour that could be read.");
+        return std::move(import);
+    }
+
+    WeatherImport Refused(std::string message) {
+        WeatherImport refused;
+        refused.error = std::move(message);
+        refused.badLines = import.badLines;
+        refused.firstBadLine = import.firstBadLine;
+        return refused;
+    }
+
+private:
+    HourStates states;
+    WeatherImport import{WeatherData{}, {}, 0, 0};
+    bool tooMany = false;
+};
+
+WeatherHour MakeHour(int year, int month, int day, int hour, double t, double x) {
+    return {static_cast<std::int16_t>(year),
+            static_cast<std::uint8_t>(month),
+            static_cast<std::uint8_t>(day),
+            static_cast<std::uint8_t>(hour),
+            x,
+            CAir::Enthalpy(x, t)};
+}
+
+std::optional<WeatherHour> EpwHour(const std::vector<std::string_view>& fields,
+                                   const HourStates& states) {
+    if (fields.size() < 10)
+        return std::nullopt;
+    const std::optional<int> year = Integer(fields[0], -9999, 9999);
+    const std::optional<int> month = Integer(fields[1], 1, 12);
+    const std::optional<int> day = Integer(fields[2], 1, 31);
+    const std::optional<int> hour = Integer(fields[3], 0, 24);
+    const std::optional<double> t = Number(fields[6]);
+    const std::optional<double> tDew = Number(fields[7]);
+    const std::optional<double> phi = Number(fields[8]);
+    const std::optional<double> p = Number(fields[9]);
+    if (!year || !month || !day || !hour || !t || !tDew || !phi || !p || *t == missingTemperature ||
+        !HourStates::PlausibleTemperature(*t))
+        return std::nullopt;
+    std::optional<double> pressure;
+    if (*p != missingPressure) {
+        if (!HourStates::PlausiblePressure(*p))
+            return std::nullopt;
+        pressure = *p;
+    }
+    const double total = states.Pressure(pressure);
+    std::optional<double> x;
+    if (*tDew != missingTemperature)
+        x = states.FromDewPoint(*t, *tDew, total);
+    else if (*phi != missingHumidity)
+        x = states.FromRelativeHumidity(*t, *phi / 100, total);
+    if (!x)
+        return std::nullopt;
+    return MakeHour(*year, *month, *day, *hour, *t, *x);
+}
+
+WeatherLocation EpwLocation(std::string_view line) {
+    const std::vector<std::string_view> fields = SplitFields(line);
+    auto text = [&fields](std::size_t i) {
+        return i < fields.size() ? std::string(Trimmed(fields[i])) : std::string();
+    };
+    auto number = [&fields](std::size_t i) {
+        return i < fields.size() ? Number(fields[i]).value_or(0.0) : 0.0;
+    };
+    return {text(1), text(3), text(5), number(6), number(7), number(8), number(9)};
+}
+
+WeatherImport ReadEpw(std::string_view text, const WeatherStateModel& model) {
+    WeatherBuilder builder(model);
+    ForEachLine(text, [&](std::size_t number, std::string_view line) {
+        if (number == 1)
+            builder.Import().data->location = EpwLocation(line);
+        if (number <= epwHeaderLines)
+            return true;
+        if (Trimmed(line).empty())
+            return true;
+        const std::optional<WeatherHour> hour = EpwHour(SplitFields(line), builder.States());
+        if (!hour) {
+            builder.Bad(number);
+            return true;
+        }
+        return builder.Add(*hour);
+    });
+    return builder.Finish();
+}
+
+enum class CsvHumidity { RelativeHumidity, HumidityRatio, DewPoint, WetBulb };
+
+struct CsvColumns {
+    std::size_t t = 0;
+    std::size_t humidity = 0;
+    CsvHumidity kind = CsvHumidity::RelativeHumidity;
+    std::optional<std::size_t> pressure;
+};
+
+std::optional<CsvColumns> FindCsvColumns(std::string_view header) {
+    const std::vector<std::string_view> names = SplitFields(header);
+    std::optional<std::size_t> t, humidity, pressure;
+    CsvHumidity kind = CsvHumidity::RelativeHumidity;
+    const std::pair<std::string_view, CsvHumidity> humidityNames[] = {
+        {"tDewPoint", CsvHumidity::DewPoint},
+        {"phi", CsvHumidity::RelativeHumidity},
+        {"x", CsvHumidity::HumidityRatio},
+        {"tWetBulb", CsvHumidity::WetBulb},
+    };
+    // The first column is the time; the others are found by name.
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        const std::string_view name = Trimmed(names[i]);
+        if (name == "t" && !t)
+            t = i;
+        if (name == "pressure" && !pressure)
+            pressure = i;
+        for (const auto& [humidityName, humidityKind] : humidityNames)
+            if (name == humidityName && (!humidity || humidityKind < kind)) {
+                humidity = i;
+                kind = humidityKind;
+            }
+    }
+    if (!t || !humidity)
+        return std::nullopt;
+    return CsvColumns{*t, *humidity, kind, pressure};
+}
+
+// "YYYY-MM-DD HH", "YYYY-MM-DD HH:MM" or the same with a T between date and time.
+std::optional<WeatherHour> CsvTime(std::string_view field) {
+    field = Trimmed(field);
+    if (field.size() < 13 || field[4] != '-' || field[7] != '-' ||
+        (field[10] != ' ' && field[10] != 'T') || (field.size() > 13 && field[13] != ':'))
+        return std::nullopt;
+    const std::optional<int> year = Integer(field.substr(0, 4), 0, 9999);
+    const std::optional<int> month = Integer(field.substr(5, 2), 1, 12);
+    const std::optional<int> day = Integer(field.substr(8, 2), 1, 31);
+    const std::optional<int> hour = Integer(field.substr(11, 2), 0, 24);
+    if (!year || !month || !day || !hour)
+        return std::nullopt;
+    if (field.size() > 13 && !Integer(field.substr(14, 2), 0, 59))
+        return std::nullopt;
+    WeatherHour time;
+    time.year = static_cast<std::int16_t>(*year);
+    time.month = static_cast<std::uint8_t>(*month);
+    time.day = static_cast<std::uint8_t>(*day);
+    time.hour = static_cast<std::uint8_t>(*hour);
+    return time;
+}
+
+std::optional<WeatherHour> CsvHour(const std::vector<std::string_view>& fields,
+                                   const CsvColumns& columns, const HourStates& states) {
+    const std::size_t needed =
+        std::max({columns.t, columns.humidity, columns.pressure.value_or(0)});
+    if (fields.size() <= needed)
+        return std::nullopt;
+    std::optional<WeatherHour> hour = CsvTime(fields[0]);
+    const std::optional<double> t = Number(fields[columns.t]);
+    const std::optional<double> humidity = Number(fields[columns.humidity]);
+    if (!hour || !t || !humidity || !HourStates::PlausibleTemperature(*t))
+        return std::nullopt;
+    std::optional<double> pressure;
+    if (columns.pressure) {
+        pressure = Number(fields[*columns.pressure]);
+        if (!pressure || !HourStates::PlausiblePressure(*pressure))
+            return std::nullopt;
+    }
+    const double total = states.Pressure(pressure);
+    std::optional<double> x;
+    switch (columns.kind) {
+    case CsvHumidity::RelativeHumidity:
+        x = states.FromRelativeHumidity(*t, *humidity, total);
+        break;
+    case CsvHumidity::HumidityRatio:
+        x = states.FromHumidityRatio(*t, *humidity, total);
+        break;
+    case CsvHumidity::DewPoint:
+        x = states.FromDewPoint(*t, *humidity, total);
+        break;
+    case CsvHumidity::WetBulb:
+        x = states.FromWetBulb(*t, *humidity, total);
+        break;
+    }
+    if (!x)
+        return std::nullopt;
+    return MakeHour(hour->year, hour->month, hour->day, hour->hour, *t, *x);
+}
+
+WeatherImport ReadCsv(std::string_view text, const CsvColumns& columns,
+                      const WeatherStateModel& model) {
+    WeatherBuilder builder(model);
+    ForEachLine(text, [&](std::size_t number, std::string_view line) {
+        if (number == 1 || Trimmed(line).empty())
+            return true;
+        const std::optional<WeatherHour> hour =
+            CsvHour(SplitFields(line), columns, builder.States());
+        if (!hour) {
+            builder.Bad(number);
+            return true;
+        }
+        return builder.Add(*hour);
+    });
+    return builder.Finish();
+}
+
+std::string_view FirstLine(std::string_view text) {
+    std::string_view line = text.substr(0, text.find('\n'));
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    // A byte order mark some editors write.
+    if (line.substr(0, 3) == "\xEF\xBB\xBF")
+        line.remove_prefix(3);
+    return line;
+}
+
+} // namespace
+
+WeatherImport ReadWeather(std::string_view text, const WeatherStateModel& model) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    const std::string_view first = FirstLine(text);
+    if (first.substr(0, 9) == "LOCATION,")
+        return ReadEpw(text, model);
+    if (const std::optional<CsvColumns> columns = FindCsvColumns(first))
+        return ReadCsv(text, *columns, model);
+    WeatherImport refused;
+    refused.error =
+        "The file is not weather data: neither an EnergyPlus weather file (its first "
+        "line starts with LOCATION) nor a CSV file whose header names a time, t and one "
+        "of phi, x, tDewPoint or tWetBulb.";
+    return refused;
+}
+
+WeatherImport ReadWeatherFile(const std::filesystem::path& path, const WeatherStateModel& model) {
+    std::vector<std::uint8_t> bytes;
+    if (const std::optional<FileFailure> failure =
+            ReadRegularFile(path, maxWeatherFileSize, bytes)) {
+        WeatherImport refused;
+        refused.error = ReadFailureError(*failure, path).message;
+        return refused;
+    }
+    WeatherImport import =
+        ReadWeather({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, model);
+    if (import.data)
+        import.data->name = path.filename().string();
+    return import;
+}

@@ -1,0 +1,186 @@
+#include "file/WeatherReader.h"
+
+#include "thermo/Air.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+const char* const epwHeader = "LOCATION,Krakow,MA,POL,IWEC Data,125660,50.08,19.80,1.0,237.0\n"
+                              "DESIGN CONDITIONS,0\n"
+                              "TYPICAL/EXTREME PERIODS,0\n"
+                              "GROUND TEMPERATURES,0\n"
+                              "HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0\n"
+                              "COMMENTS 1,made for the test\n"
+                              "COMMENTS 2,\n"
+                              "DATA PERIODS,1,1,Data,Sunday, 1/ 1,12/31\n";
+
+// An EPW hour line: the fields the reader takes, then a few unused ones.
+std::string EpwLine(int month, int day, int hour, double t, double tDew, double phi, double p) {
+    return "1995," + std::to_string(month) + "," + std::to_string(day) + "," +
+           std::to_string(hour) + ",60,A7A7," + std::to_string(t) + "," + std::to_string(tDew) +
+           "," + std::to_string(phi) + "," + std::to_string(p) + ",0,0,315,0\n";
+}
+
+// The state (x, h) at pressure p, read back by the chart's own air.
+CAir StateAt(const WeatherHour& hour, double p, bool overIce = false) {
+    CAir air;
+    air.SetRanges(p, 0, 2, -50, 110);
+    air.SetSaturationOverIce(overIce);
+    air.SetXH(hour.x, hour.h);
+    return air;
+}
+
+TEST(WeatherReaderTest, EpwHoursLocationAndMissingValues) {
+    std::string text = epwHeader;
+    text += EpwLine(1, 1, 1, 20, 10, 53, 98000);     // line 9: dew point at its pressure
+    text += EpwLine(1, 1, 2, 20, 99.9, 50, 98000);   // dew point missing: humidity
+    text += EpwLine(1, 1, 3, -5, -8, 80, 999999);    // pressure missing: the document's
+    text += EpwLine(1, 1, 4, 99.9, 5, 50, 98000);    // line 12: dry bulb missing
+    text += EpwLine(1, 1, 5, 20, 99.9, 999, 98000);  // no humidity at all
+    text += "1995,1,1,6,60,A7,twenty,10,50,98000\n"; // not a number
+    text += "1995,1,1,7,60\n";                       // too few fields
+    text += EpwLine(1, 1, 8, 20, 25, 100, 98000);    // dew point above the dry bulb
+    text += EpwLine(12, 31, 24, 30, 20, 55, 101000);
+    const WeatherImport import = ReadWeather(text, {95000, false});
+    ASSERT_TRUE(import.data) << import.error;
+    const WeatherData& data = *import.data;
+    EXPECT_EQ(data.location.city, "Krakow");
+    EXPECT_EQ(data.location.country, "POL");
+    EXPECT_EQ(data.location.wmo, "125660");
+    EXPECT_DOUBLE_EQ(data.location.latitude, 50.08);
+    EXPECT_DOUBLE_EQ(data.location.longitude, 19.80);
+    EXPECT_DOUBLE_EQ(data.location.timeZone, 1.0);
+    EXPECT_DOUBLE_EQ(data.location.elevation, 237.0);
+    EXPECT_EQ(import.badLines, 5u);
+    EXPECT_EQ(import.firstBadLine, 12u);
+    ASSERT_EQ(data.hours.size(), 4u);
+
+    const CAir first = StateAt(data.hours[0], 98000);
+    EXPECT_NEAR(first.t, 20, 1e-9);
+    EXPECT_NEAR(first.tDewPoint(), 10, 1e-6);
+    const CAir second = StateAt(data.hours[1], 98000);
+    EXPECT_NEAR(second.phi, 0.5, 1e-9);
+    const CAir third = StateAt(data.hours[2], 95000);
+    EXPECT_NEAR(third.t, -5, 1e-9);
+    EXPECT_NEAR(third.tDewPoint(), -8, 1e-6);
+    const WeatherHour& last = data.hours[3];
+    EXPECT_EQ(last.year, 1995);
+    EXPECT_EQ(last.month, 12);
+    EXPECT_EQ(last.day, 31);
+    EXPECT_EQ(last.hour, 24);
+}
+
+TEST(WeatherReaderTest, DewPointBelowFreezingFollowsTheSaturationModel) {
+    const std::string text = epwHeader + EpwLine(1, 1, 1, -5, -10, 60, 100000);
+    const WeatherImport water = ReadWeather(text, {100000, false});
+    const WeatherImport ice = ReadWeather(text, {100000, true});
+    ASSERT_TRUE(water.data && ice.data);
+    EXPECT_NEAR(StateAt(water.data->hours[0], 100000, false).tDewPoint(), -10, 1e-6);
+    EXPECT_NEAR(StateAt(ice.data->hours[0], 100000, true).tDewPoint(), -10, 1e-6);
+    // The frost point holds less water than the dew point over supercooled water.
+    EXPECT_LT(ice.data->hours[0].x, water.data->hours[0].x * 0.95);
+}
+
+TEST(WeatherReaderTest, CsvHumidityColumns) {
+    struct Case {
+        const char* header;
+        const char* t;
+        const char* humidity;
+        double tolerance; // the wet bulb is read back to the precision of its search
+        const char* what;
+    };
+    const Case cases[] = {
+        {"time,t,phi,pressure", "25", "0.4", 1e-9, "relative humidity as a fraction"},
+        {"time,t,x,pressure", "25", "0.008", 1e-12, "humidity ratio"},
+        {"time,t,tDewPoint,pressure", "25", "12", 1e-6, "dew point"},
+        {"time,t,tWetBulb,pressure", "25", "18", 1e-3, "wet bulb"},
+        {"time,t,tWetBulb,pressure", "5", "-2", 1e-3, "ice bulb"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string(c.header) + "\r\n2023-07-01 14:00," + c.t + "," +
+                                 c.humidity + ",97000\r\n2023-07-01T15," + c.t + "," + c.humidity +
+                                 ",97000\r\n";
+        const WeatherImport import = ReadWeather(text, {101325, false});
+        ASSERT_TRUE(import.data) << c.what << ": " << import.error;
+        ASSERT_EQ(import.data->hours.size(), 2u) << c.what;
+        EXPECT_EQ(import.badLines, 0u) << c.what;
+        const WeatherHour& hour = import.data->hours[0];
+        EXPECT_EQ(hour.year, 2023);
+        EXPECT_EQ(hour.month, 7);
+        EXPECT_EQ(hour.hour, 14);
+        const CAir air = StateAt(hour, 97000);
+        EXPECT_NEAR(air.t, std::stod(c.t), 1e-9) << c.what;
+        const double given = std::stod(c.humidity);
+        const double read = std::string(c.header).find("phi") != std::string::npos   ? air.phi
+                            : std::string(c.header).find(",x,") != std::string::npos ? air.x
+                            : std::string(c.header).find("DewPoint") != std::string::npos
+                                ? air.tDewPoint()
+                                : air.tWetBulb();
+        EXPECT_NEAR(read, given, c.tolerance) << c.what;
+    }
+}
+
+TEST(WeatherReaderTest, CsvWithoutPressureTakesTheDocumentsAndCountsBadLines) {
+    const std::string text = "date,t,phi,wind\n"
+                             "2023-01-01 01:00,10,0.5,3\n"
+                             "2023-01-01 02:00,10,1.5,3\n" // humidity above 100 %
+                             "01.01.2023 03:00,10,0.5,3\n" // not a time the reader takes
+                             "2023-01-01 04:00,10,0.5\n"
+                             "\n";
+    const WeatherImport import = ReadWeather(text, {90000, false});
+    ASSERT_TRUE(import.data) << import.error;
+    EXPECT_EQ(import.data->hours.size(), 2u);
+    EXPECT_EQ(import.badLines, 2u);
+    EXPECT_EQ(import.firstBadLine, 3u);
+    EXPECT_NEAR(StateAt(import.data->hours[0], 90000).phi, 0.5, 1e-9);
+}
+
+TEST(WeatherReaderTest, RefusesWhatIsNotWeather) {
+    const char* const texts[] = {
+        "",
+        "hello world\n",
+        "time,t,v\n2023-01-01 01:00,10,0.8\n", // no humidity column
+        "t,phi\n10,0.5\n",                     // no time column first
+        "time,t,phi\nthis,is,not\n",           // no hour at all
+        "\x89HXC\r\n\x1a\x00\x01binary",       // some other file
+    };
+    for (const char* text : texts) {
+        const WeatherImport import = ReadWeather(text, {});
+        EXPECT_FALSE(import.data) << text;
+        EXPECT_FALSE(import.error.empty()) << text;
+    }
+}
+
+TEST(WeatherReaderTest, RefusesMoreHoursThanTaken) {
+    std::string text = "time,t,phi\n";
+    for (std::size_t i = 0; i <= maxWeatherHours; ++i)
+        text += "2023-01-01 01,10,0.5\n";
+    const WeatherImport import = ReadWeather(text, {});
+    EXPECT_FALSE(import.data);
+    EXPECT_NE(import.error.find("100000"), std::string::npos) << import.error;
+    text.resize(text.rfind("2023"));
+    EXPECT_TRUE(ReadWeather(text, {}).data);
+}
+
+TEST(WeatherReaderTest, ReadsARegularFileOnlyAndNamesTheDataAfterIt) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("psychar-weather-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "year.csv";
+    std::ofstream(path) << "time,t,phi\n2023-01-01 01,10,0.5\n";
+    const WeatherImport import = ReadWeatherFile(path, {});
+    ASSERT_TRUE(import.data) << import.error;
+    EXPECT_EQ(import.data->name, "year.csv");
+    const WeatherImport folderImport = ReadWeatherFile(folder, {});
+    EXPECT_FALSE(folderImport.data);
+    EXPECT_FALSE(folderImport.error.empty());
+    EXPECT_FALSE(ReadWeatherFile(folder / "missing.epw", {}).data);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
