@@ -20,6 +20,11 @@
 // - BM_PointerMoveDrag: one pointer move while a point at the foot of a chain of 100
 //   heating processes (every point with the cursor's isolines) is dragged in select mode,
 //   repainted. Goal: at most 4 ms per move.
+// - BM_PointerMoveDragHeatRecovery: one pointer move while the outdoor point of a winter
+//   unit (outdoor -> heat recovery -> heating -> cooling -> fan -> room, the extract a point
+//   of its own) is dragged in select mode, repainted; the release (outside the timing) lets
+//   both outlets of the heat recovery and the chain after the supply outlet follow. Goal: at
+//   most 4 ms per move.
 // - BM_PointerMoveProcessDrag: one pointer move while the end of a new cooling (by-pass
 //   factor 0.1, from 30 degC at x = 0.012) is dragged across the dew point in a 1920 x 1080
 //   window: the constrained end, the drag's parameters and status text, and the repainted
@@ -35,6 +40,8 @@
 //
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 #include "chart/AxisCrdSys.h"
+#include "document/Fan.h"
+#include "document/HeatRecovery.h"
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
 #include "resources/StringIds.h"
@@ -246,6 +253,67 @@ void BM_PointerMoveDrag(benchmark::State& state) {
     SendMouse(*editor.view, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
 }
 BENCHMARK(BM_PointerMoveDrag)->Unit(benchmark::kMillisecond);
+
+void BM_PointerMoveDragHeatRecovery(benchmark::State& state) {
+    ShownEditor editor(QSize(1920, 1080));
+    CPsycharDoc& document = editor.child->GetDocument();
+    const CAir& air = document.GetDiagramPoint()->air;
+    const auto add = [&document](const char* name, double x, double t) {
+        CAirPoint* point = document.AddPoint(x, CAir::Enthalpy(x, t), name, 0);
+        point->dryAirFlux = 1.0;
+        return point;
+    };
+    const auto connect = [&document](ProcessType type, CAirPoint* from, CAirPoint* to,
+                                     double parameter1 = 0.0, double parameter2 = 0.0) {
+        auto process = std::make_unique<CAirProcess>(type);
+        process->SetParameter1(parameter1);
+        process->SetParameter2(parameter2);
+        process->SetStartPoint(from);
+        process->AttachEndPoint(to);
+        document.GetActiveLayer()->AddObject(std::move(process));
+    };
+    CAirPoint* outdoor = add("O", air.HumidityRatio(-10.0, 0.8), -10.0);
+    CAirPoint* extract = add("E", air.HumidityRatio(22.0, 0.4), 22.0);
+    const CompletedProcess recovery = CompleteHeatRecovery(
+        document, *outdoor, *extract, {"S", "X"}, {HeatRecoveryKind::Sensible, 0.75, 0.0}, 0);
+    CAirPoint* supply = recovery.endPoint;
+    CAirPoint* heated = add("H", supply->air.x, 22.0);
+    connect(ProcessType::Heating, supply, heated);
+    CAirPoint* cooled = add("C", supply->air.x, 20.0);
+    connect(ProcessType::Cooling, heated, cooled, 0.1, 5.0);
+    const CompletedProcess fan = CompleteFan(document, *cooled, "F", {2000.0, 1.0}, 0);
+    if (recovery.error != CompletionError::None || fan.error != CompletionError::None) {
+        state.SkipWithError("the unit could not be built");
+        return;
+    }
+    connect(ProcessType::Polytropic, fan.endPoint, add("R", 0.006, 24.0));
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    editor.view->GetInteraction().OnSelectObject();
+    const PagePoint start = outdoor->GetPagePosition();
+    const QPoint from = editor.view->PageToScreen({start.x, start.y});
+    SendMouse(*editor.view, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    SendMouse(*editor.view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(*editor.view, QEvent::MouseMove, from, Qt::NoButton, Qt::LeftButton);
+    editor.view->viewport()->repaint();
+    const double supplyBefore = supply->air.h;
+    int step = 0;
+    for (auto _ : state) {
+        const int offset = 1 + (step % 200 < 100 ? step % 100 : 100 - step % 100);
+        ++step;
+        SendMouse(*editor.view, QEvent::MouseMove, from + QPoint(offset / 2, -offset), Qt::NoButton,
+                  Qt::LeftButton);
+        editor.view->viewport()->repaint();
+    }
+    if (editor.view->GetInteraction().GetMode() != ViewMode::MoveMode ||
+        outdoor->GetPagePosition() == start)
+        state.SkipWithError("the outdoor point was not dragged");
+    // The release lets the unit follow the outdoor point.
+    SendMouse(*editor.view, QEvent::MouseButtonRelease, from + QPoint(20, -40), Qt::LeftButton,
+              Qt::NoButton);
+    if (supply->air.h == supplyBefore)
+        state.SkipWithError("the supply outlet did not follow");
+}
+BENCHMARK(BM_PointerMoveDragHeatRecovery)->Unit(benchmark::kMillisecond);
 
 void BM_PointerMoveProcessDrag(benchmark::State& state) {
     ShownEditor editor(QSize(1920, 1080));
