@@ -12,3 +12,9 @@ UnitSystem CliUnitSystem(const Arguments& arguments) {
         return *units;
     throw UsageError{"--units takes si, si-g or ip, not '" + *name + "'"};
 }
+
+double InputInSi(UnitSystem units, Quantity quantity, double given) {
+    if (quantity == Quantity::Pressure && units != UnitSystem::InchPound)
+        return given;
+    return FromShown(units, quantity, given);
+}

@@ -6,7 +6,7 @@
 #include "cli/Command.h"
 #include "cli/CommandFiles.h"
 #include "cli/Json.h"
-#include "cli/StateCommand.h"
+#include "cli/StateCalculation.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/ChartSettingsRecord.h"

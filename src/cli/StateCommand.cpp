@@ -1,21 +1,22 @@
 #include "cli/StateCommand.h"
 
-#include "chart/StateRanges.h"
 #include "cli/Arguments.h"
 #include "cli/CliLanguage.h"
 #include "cli/CliUnits.h"
 #include "cli/Command.h"
-#include "cli/Json.h"
+#include "cli/CommandFiles.h"
+#include "cli/StateCalculation.h"
+#include "cli/StateCsv.h"
 #include "document/PointTexts.h"
-#include "document/StateInput.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "thermo/Air.h"
 #include "thermo/DisplayUnits.h"
 
+#include <optional>
 #include <ostream>
-#include <utility>
+#include <string>
 
 namespace {
 
@@ -36,52 +37,42 @@ const char* const helpText =
     "                  with g/kg, or inch-pound; the JSON is SI whatever the units\n"
     "  --json          one JSON object in SI units, full precision (relative humidity\n"
     "                  as a fraction)\n"
-    "  --lang en|pl    language of the labels (default: the user's language)\n";
+    "  --lang en|pl    language of the labels (default: the user's language)\n"
+    "\n"
+    "Usage: psychar-cli state --csv IN [-o OUT] [--pressure P] [--ice] [--units si|si-g|ip]\n"
+    "\n"
+    "Computes a state for every row of the CSV file IN. Its header row names the inputs of\n"
+    "the rows: t with phi, t with x, or x with h, and optionally pressure (rows without\n"
+    "one take --pressure); a row leaves the columns it does not use empty. The inputs are\n"
+    "in the units of --units. Every row gives a row of the properties of state --json, in\n"
+    "SI units named in the header, full precision. A bad row is reported with its line\n"
+    "number and nothing is written to OUT.\n"
+    "\n"
+    "  --csv IN        the CSV file of the inputs\n"
+    "  -o, --output OUT  the CSV file to write; standard output without one or for -\n";
 
 // A number given in the shown unit of the quantity, in SI.
 std::optional<double> SiNumber(const Arguments& arguments, const char* option, UnitSystem units,
                                Quantity quantity) {
-    const std::optional<double> shown = arguments.GetNumber(option);
-    if (!shown)
+    const std::optional<double> given = arguments.GetNumber(option);
+    if (!given)
         return std::nullopt;
-    return FromShown(units, quantity, *shown);
-}
-
-// The total pressure is typed in Pa in SI: hPa is only how it is shown.
-std::optional<double> SiPressure(const Arguments& arguments, UnitSystem units) {
-    if (units != UnitSystem::InchPound)
-        return arguments.GetNumber("--pressure");
-    return SiNumber(arguments, "--pressure", units, Quantity::Pressure);
+    return InputInSi(units, quantity, *given);
 }
 
 CAir StateFromArguments(const Arguments& arguments, UnitSystem units) {
-    const double pressure = SiPressure(arguments, units).value_or(100000.0);
-    if (pressure <= 0.0)
-        throw UsageError{"--pressure must be above 0"};
-    const std::optional<double> x = SiNumber(arguments, "--x", units, Quantity::HumidityRatio);
-    const std::optional<double> h = SiNumber(arguments, "--h", units, Quantity::Enthalpy);
-    const std::optional<double> t = SiNumber(arguments, "--t", units, Quantity::Temperature);
-    const std::optional<double> phi = arguments.GetNumber("--phi");
-    if (x && *x < pointHumidityRatioRange.low)
-        throw UsageError{"--x must not be negative"};
-    if (phi && !relativeHumidityRange.Contains(*phi))
-        throw UsageError{"--phi must lie between 0 and 100 percent"};
-
-    StateInput input;
-    if (x && h && !t && !phi)
-        input = {StateInput::Given::HumidityRatioAndEnthalpy, *x, *h};
-    else if (t && phi && !x && !h)
-        input = {StateInput::Given::TemperatureAndHumidity, 0.0, 0.0, *t, *phi};
-    else if (t && x && !h && !phi)
-        input = {StateInput::Given::TemperatureAndHumidityRatio, *x, 0.0, *t};
-    else
-        throw UsageError{"give the state as --x and --h, --t and --phi, or --t and --x"};
-    CAir air;
-    SetPointRanges(air, pressure);
-    air.SetSaturationOverIce(arguments.HasFlag("--ice"));
-    const ChartState state = StateFromInput(air, input);
-    air.SetXH(state.x, state.h);
-    return air;
+    StateArguments state;
+    state.pressure = SiNumber(arguments, "--pressure", units, Quantity::Pressure);
+    state.x = SiNumber(arguments, "--x", units, Quantity::HumidityRatio);
+    state.h = SiNumber(arguments, "--h", units, Quantity::Enthalpy);
+    state.t = SiNumber(arguments, "--t", units, Quantity::Temperature);
+    state.phi = arguments.GetNumber("--phi");
+    state.overIce = arguments.HasFlag("--ice");
+    try {
+        return ComputeState(state);
+    } catch (const StateArgumentError& error) {
+        throw UsageError{error.message};
+    }
 }
 
 void PrintTexts(const CAir& air, UnitSystem units, std::ostream& out) {
@@ -97,38 +88,33 @@ void PrintTexts(const CAir& air, UnitSystem units, std::ostream& out) {
     out << LoadString(IDS_REPORT_AIR_STATE) << ": " << texts.state << '\n';
 }
 
-} // namespace
-
-std::string AirStateJson(const CAir& air) {
-    const std::pair<const char*, double> numbers[] = {
-        {"pressure", air.pressure},
-        {"x", air.x},
-        {"h", air.h},
-        {"t", air.t},
-        {"phi", air.phi},
-        {"v", air.v},
-        {"density", StatePropertyValue(air, StateProperty::Density)},
-        {"pv", air.pv},
-        {"tDewPoint", air.tDewPoint()},
-        {"tWetBulb", air.tWetBulb()},
-        {"xSat", air.xSat},
-        {"hSat", air.hSat()},
-        {"fog", air.fog},
-        {"tBoil", air.tBoil},
-        {"hDewPoint", air.hDewPoint()},
-    };
-    std::string json = "{\"state\": " + std::to_string(air.state) +
-                       ", \"stateText\": " + JsonString(StateText(air.Kind()));
-    for (const auto& [key, value] : numbers)
-        json += std::string(", \"") + key + "\": " + JsonNumber(value);
-    return json + "}";
+void RunBatch(const Arguments& arguments, UnitSystem units, std::ostream& out) {
+    for (const char* option : {"--x", "--h", "--t", "--phi"}) {
+        if (arguments.Has(option))
+            throw UsageError{std::string("--csv takes the states from its file, not from ") +
+                             option};
+    }
+    if (arguments.HasFlag("--json"))
+        throw UsageError{"--csv writes CSV, not JSON"};
+    StateCsvOptions options;
+    options.pressure = SiNumber(arguments, "--pressure", units, Quantity::Pressure);
+    options.overIce = arguments.HasFlag("--ice");
+    options.units = units;
+    // Machine output: English texts and a decimal point whatever the user's language.
+    ChooseCliLanguage(std::string("en"));
+    const std::string input = *arguments.Get("--csv");
+    const std::optional<std::string> output = arguments.Get("--output");
+    if (!output || *output == "-")
+        WriteStateCsv(input, options, out);
+    else
+        WriteOutputFile(*output, [&](std::ostream& file) { WriteStateCsv(input, options, file); });
 }
 
-namespace {
-
 void Run(const Arguments& arguments, std::ostream& out) {
-    ChooseCliLanguage(arguments.Get("--lang"));
     const UnitSystem units = CliUnitSystem(arguments);
+    if (arguments.Has("--csv"))
+        return RunBatch(arguments, units, out);
+    ChooseCliLanguage(arguments.Get("--lang"));
     const CAir air = StateFromArguments(arguments, units);
     if (arguments.HasFlag("--json"))
         out << AirStateJson(air) << '\n';
@@ -142,7 +128,7 @@ Command StateCommand() {
     return {"state",
             "properties of one moist-air state",
             helpText,
-            {"--pressure", "--x", "--h", "--t", "--phi", "--lang", "--units"},
+            {"--pressure", "--x", "--h", "--t", "--phi", "--lang", "--units", "--csv", "--output"},
             {"--json", "--ice"},
             "",
             Run};
