@@ -114,6 +114,8 @@ void Run(const Arguments& arguments, std::ostream& out) {
     const UnitSystem units = CliUnitSystem(arguments);
     if (arguments.Has("--csv"))
         return RunBatch(arguments, units, out);
+    if (arguments.Has("--output"))
+        throw UsageError{"--output goes with --csv"};
     ChooseCliLanguage(arguments.Get("--lang"));
     const CAir air = StateFromArguments(arguments, units);
     if (arguments.HasFlag("--json"))

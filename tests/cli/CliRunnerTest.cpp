@@ -40,7 +40,8 @@ TEST_F(CliRunnerTest, UsageErrorsNameTheCommand) {
         {{"dump"}, "psychar-cli dump: give the chart file to dump\n"},
         {{"dump", "a.hxc", "b.hxc"}, "psychar-cli dump: unexpected argument 'b.hxc'\n"},
         {{"state", "a.hxc"}, "psychar-cli state: unexpected argument 'a.hxc'\n"},
-        {{"state", "-o", "a"}, "psychar-cli state: unexpected argument '-o'\n"},
+        {{"report", "a.hxc", "-o", "a"}, "psychar-cli report: unexpected argument '-o'\n"},
+        {{"state", "-o", "a"}, "psychar-cli state: --output goes with --csv\n"},
         {{"report", "a.hxc", "--help", "--help"}, "psychar-cli report: --help is given twice\n"},
         {{"export", "a.hxc", "--csv"}, "psychar-cli export: --csv needs a value\n"},
     };
