@@ -4,6 +4,7 @@
 #include "chart/ChartArea.h"
 #include "chart/ChartSettings.h"
 #include "chart/StateRanges.h"
+#include "chart/ZonePresets.h"
 #include "cli/JsonValue.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
@@ -38,6 +39,9 @@ namespace {
 
 // The Edit Layer dialog's colour for a new layer, RGB(0, 0, 255).
 constexpr double defaultLayerColor = 16711680.0;
+// A zone's colour when the description gives none: RGB(0, 128, 0).
+constexpr double defaultZoneColor = 32768.0;
+constexpr std::size_t maxZonesPerLayer = 1000;
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -336,7 +340,7 @@ private:
     // --- Layers and points ---
 
     LayerEnd BuildLayer(const Entry& entry, std::size_t index) {
-        entry.AllowKeys({"name", "color", "visible", "active", "points", "processes"});
+        entry.AllowKeys({"name", "color", "visible", "active", "points", "processes", "zones"});
         LayerEnd end{entry.Name("name"), entry.Boolean("visible", true),
                      entry.Boolean("active", false)};
         const double color = entry.NumberIn("color", {0.0, 16777215.0}, defaultLayerColor);
@@ -367,7 +371,74 @@ private:
             ArrayOf(entry, "processes", limits_.maxProcessesPerLayer);
         for (std::size_t i = 0; i < processes.size(); ++i)
             AddProcess(Entry(processes[i], Indexed(entry.Where(), "processes", i)), *layer);
+        const JsonValue::Array& zones = ArrayOf(entry, "zones", maxZonesPerLayer);
+        for (std::size_t i = 0; i < zones.size(); ++i)
+            AddZone(Entry(zones[i], Indexed(entry.Where(), "zones", i)), *layer);
         return end;
+    }
+
+    // A zone from a preset, from bounds, or from a preset with bounds that replace or add
+    // to its own (the 0.012 kg/kg limit of x on a comfort zone).
+    void AddZone(const Entry& entry, CLayer& layer) {
+        entry.AllowKeys({"name", "color", "preset", "bounds"});
+        Zone zone;
+        if (entry.Has("preset")) {
+            const ZonePreset* preset = FindZonePreset(entry.Name("preset"));
+            if (preset == nullptr)
+                Fail(entry.Where(), "\"preset\" must be \"en16798-II-heating\", "
+                                    "\"en16798-II-cooling\", \"tc99-recommended\" or \"tc99-A1\"");
+            zone.bounds = preset->bounds;
+            zone.name = LoadString(preset->nameId);
+        } else if (!entry.Has("bounds")) {
+            Fail(entry.Where(), "give a \"preset\" or \"bounds\"");
+        }
+        if (entry.Has("name") || zone.name.empty())
+            zone.name = entry.Name("name");
+        const double color = entry.NumberIn("color", {0.0, 16777215.0}, defaultZoneColor);
+        if (color != std::floor(color))
+            Fail(entry.Where(), "\"color\" must be a whole number (0xBBGGRR)");
+        zone.color = static_cast<COLORREF>(color);
+        if (entry.Has("bounds"))
+            ReadZoneBounds(Entry(entry.Required("bounds"), entry.Where() + ".bounds"), zone.bounds);
+        for (const Zone& other : layer.GetZones())
+            if (other.name == zone.name)
+                Fail(entry.Where(), "a zone named " + Quoted(zone.name) + " exists on the layer");
+        document_->TraceZone(zone);
+        layer.GetZones().push_back(std::move(zone));
+    }
+
+    static void ReadZoneBounds(const Entry& entry, ZoneBounds& bounds) {
+        entry.AllowKeys({"t", "phi", "x", "tDewPoint", "h"});
+        ReadZoneRange(entry, "t", bounds.t, {-100.0, 200.0});
+        ReadZoneRange(entry, "phi", bounds.phi, {0.0, 100.0});
+        ReadZoneRange(entry, "x", bounds.x, {0.0, 1.0});
+        ReadZoneRange(entry, "tDewPoint", bounds.tDewPoint, {-100.0, 200.0});
+        ReadZoneRange(entry, "h", bounds.h, {-200.0, 1000.0});
+    }
+
+    // [min, max], either end null for none.
+    static void ReadZoneRange(const Entry& entry, const char* key, ZoneRange& range,
+                              ValueRange allowed) {
+        const JsonValue* value = entry.Find(key);
+        if (value == nullptr)
+            return;
+        const std::string message = Quoted(key) + " must be [min, max] (numbers between " +
+                                    Entry::Text(allowed.low) + " and " + Entry::Text(allowed.high) +
+                                    ", or null)";
+        if (!value->IsArray() || value->AsArray().size() != 2)
+            Fail(entry.Where(), message);
+        ZoneRange read;
+        for (std::size_t end = 0; end < 2; ++end) {
+            const JsonValue& item = value->AsArray()[end];
+            if (item.GetType() == JsonValue::Type::Null)
+                continue;
+            if (!item.IsNumber() || !allowed.Contains(item.AsNumber()))
+                Fail(entry.Where(), message);
+            (end == 0 ? read.min : read.max) = item.AsNumber();
+        }
+        if (read.min && read.max && *read.min > *read.max)
+            Fail(entry.Where(), Quoted(key) + ": the minimum lies above the maximum");
+        range = read;
     }
 
     void AddPoint(const Entry& entry, const CLayer& layer) {

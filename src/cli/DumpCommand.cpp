@@ -38,7 +38,10 @@ const char* const helpText =
     "               heatGains (W), moistureGains (g/h), inletTemperature and loadsMet,\n"
     "               a fan adds fan: power (W), heatShare, and the supply side of a heat\n"
     "               recovery adds heatRecovery: kind, temperatureEfficiency,\n"
-    "               humidityEfficiency and exhaust (the end of the exhaust side)\n"
+    "               humidityEfficiency and exhaust (the end of the exhaust side); a layer\n"
+    "               with zones adds zones: name, color, bounds (t, phi in %, x,\n"
+    "               tDewPoint, h, each [min, max] with null for none), pointsInside (the\n"
+    "               names of the layer's points inside) and outline ([x, h] vertices)\n"
     "  dropped      the processes opening had to drop: layer, name, points, reason\n"
     "               (unknownType, pointNotFound, pointTaken, closesLoop)\n"
     "  repaired     the values opening replaced because nothing can compute with them:\n"
@@ -138,6 +141,39 @@ std::string ObjectJson(const CGrphObj& object) {
     return json + "}";
 }
 
+std::string RangeJson(const ZoneRange& range) {
+    return "[" + (range.min ? JsonNumber(*range.min) : std::string("null")) + ", " +
+           (range.max ? JsonNumber(*range.max) : std::string("null")) + "]";
+}
+
+std::string ZonesJson(const CPsycharDoc& document, const CLayer& layer) {
+    const CAir model = ZoneModel(document.settings.pointSettings);
+    std::string json;
+    for (const Zone& zone : layer.GetZones()) {
+        json += std::string(json.empty() ? "" : ", ") + "{\"name\": " + JsonString(zone.name) +
+                ", \"color\": " + Color(zone.color) +
+                ", \"bounds\": {\"t\": " + RangeJson(zone.bounds.t) +
+                ", \"phi\": " + RangeJson(zone.bounds.phi) +
+                ", \"x\": " + RangeJson(zone.bounds.x) +
+                ", \"tDewPoint\": " + RangeJson(zone.bounds.tDewPoint) +
+                ", \"h\": " + RangeJson(zone.bounds.h) + "}, \"pointsInside\": [";
+        bool first = true;
+        for (const auto& object : layer.GetObjects()) {
+            const auto* point = dynamic_cast<const CAirPoint*>(object.get());
+            if (point == nullptr || !zone.Contains(model, point->air.x, point->air.h))
+                continue;
+            json += (first ? "" : ", ") + JsonString(point->GetName());
+            first = false;
+        }
+        json += "], \"outline\": [";
+        for (std::size_t i = 0; i < zone.outline.size(); ++i)
+            json += std::string(i == 0 ? "" : ", ") + "[" + JsonNumber(zone.outline[i].x) + ", " +
+                    JsonNumber(zone.outline[i].h) + "]";
+        json += "]}";
+    }
+    return json;
+}
+
 // The layer's objects go out one by one, so that a large layer is never held as text.
 void WriteLayerJson(std::ostream& out, const CLayer& layer) {
     out << "{\"name\": " << JsonString(layer.GetName())
@@ -157,7 +193,10 @@ void WriteLayerJson(std::ostream& out, const CLayer& layer) {
             out << (first ? "\n      " : ",\n      ") << json;
             first = false;
         });
-    out << (first ? "]}" : "\n    ]}");
+    out << (first ? "]" : "\n    ]");
+    if (!layer.GetZones().empty() && layer.GetDocument() != nullptr)
+        out << ", \"zones\": [" << ZonesJson(*layer.GetDocument(), layer) << "]";
+    out << "}";
 }
 
 std::string DroppedJson(const DroppedObject& dropped) {

@@ -10,6 +10,7 @@
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
+#include "thermo/Air.h"
 
 #include <cmath>
 #include <utility>
@@ -32,7 +33,24 @@ void OpenSection(CPsycharDoc& document, const CLayer& layer, const ReportLineSin
     document.fanPowerTotal.reset();
 }
 
-void CloseSection(CPsycharDoc& document, const ReportLineSink& sink) {
+// A line for each zone of the layer: its name and the layer's points inside it.
+void ZoneLines(const CPsycharDoc& document, const CLayer& layer, const ReportLineSink& sink) {
+    if (layer.GetZones().empty())
+        return;
+    const CAir model = ZoneModel(document.settings.pointSettings);
+    for (const Zone& zone : layer.GetZones()) {
+        std::string inside;
+        for (const auto& object : layer.GetObjects()) {
+            const auto* point = dynamic_cast<const CAirPoint*>(object.get());
+            if (point != nullptr && zone.Contains(model, point->air.x, point->air.h))
+                inside += (inside.empty() ? "" : ", ") + point->GetName();
+        }
+        sink(eightSpaces + LoadString(IDS_REPORT_ZONE) + " " + zone.name + ": " +
+             (inside.empty() ? LoadString(IDS_REPORT_ZONE_EMPTY) : inside));
+    }
+}
+
+void CloseSection(CPsycharDoc& document, const CLayer& layer, const ReportLineSink& sink) {
     sink("");
     sink(eightSpaces + LoadString(IDS_REPORT_TOTAL_HEAT_DEMAND) + " = " +
          FormatNumber("%.1f kW", document.heatTotal));
@@ -49,6 +67,7 @@ void CloseSection(CPsycharDoc& document, const ReportLineSink& sink) {
           std::pair{document.fanPowerTotal, IDS_REPORT_FAN_POWER}})
         if (total)
             sink(eightSpaces + LoadString(label) + " = " + FormatNumber("%.1f kW", *total));
+    ZoneLines(document, layer, sink);
     document.heatTotal = 0.0;
     document.coolTotal = 0.0;
     document.roomLoadsReported = false;
@@ -102,7 +121,7 @@ void WriteSections(CPsycharDoc& document, const ReportLineSink& sink) {
     const auto openThrough = [&](std::size_t last) {
         for (; opened <= last; ++opened) {
             if (opened > 0)
-                CloseSection(document, sink);
+                CloseSection(document, *sections[opened - 1], sink);
             OpenSection(document, *sections[opened], sink);
         }
     };
@@ -123,7 +142,7 @@ void WriteSections(CPsycharDoc& document, const ReportLineSink& sink) {
                 AddReportPart(document, block.part);
         });
     openThrough(sections.size() - 1);
-    CloseSection(document, sink);
+    CloseSection(document, *sections.back(), sink);
 }
 
 } // namespace

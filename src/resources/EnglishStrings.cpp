@@ -118,6 +118,8 @@ constexpr StringEntry entries[] = {
     {IDS_ZONE_EN16798_COOLING, "Comfort, cooling season (EN 16798-1 cat. II)"},
     {IDS_ZONE_TC99_RECOMMENDED, "Data centre, recommended (ASHRAE TC 9.9)"},
     {IDS_ZONE_TC99_A1, "Data centre, class A1 allowable (ASHRAE TC 9.9)"},
+    {IDS_REPORT_ZONE, "Zone"},
+    {IDS_REPORT_ZONE_EMPTY, "no point inside"},
     {ID_ZOOM_IN, "Zoom in chart\nZoom in"},
     {ID_ZOOM_OUT, "Zoom out the chart\nZoom out"},
     {ID_FIT_PAGE, "Fit the chart in the window\nFit page"},

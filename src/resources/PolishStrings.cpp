@@ -118,6 +118,8 @@ constexpr StringEntry entries[] = {
     {IDS_ZONE_EN16798_COOLING, "Komfort, sezon chłodniczy (EN 16798-1 kat. II)"},
     {IDS_ZONE_TC99_RECOMMENDED, "Centrum danych, zalecany (ASHRAE TC 9.9)"},
     {IDS_ZONE_TC99_A1, "Centrum danych, dopuszczalny klasy A1 (ASHRAE TC 9.9)"},
+    {IDS_REPORT_ZONE, "Strefa"},
+    {IDS_REPORT_ZONE_EMPTY, "brak punktów wewnątrz"},
     {ID_ZOOM_IN, "Powiększa wykres\nPowiększ"},
     {ID_ZOOM_OUT, "Pomniejsza wykres\nPomniejsz"},
     {ID_FIT_PAGE, "Dopasowuje wykres do okna\nDopasuj stronę"},

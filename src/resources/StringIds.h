@@ -92,6 +92,9 @@ constexpr int IDS_ZONE_EN16798_HEATING = 20700;
 constexpr int IDS_ZONE_EN16798_COOLING = 20701;
 constexpr int IDS_ZONE_TC99_RECOMMENDED = 20702;
 constexpr int IDS_ZONE_TC99_A1 = 20703;
+// The report's line of a zone: "Zone <name>: <points inside>", or the text of none inside.
+constexpr int IDS_REPORT_ZONE = 20704;
+constexpr int IDS_REPORT_ZONE_EMPTY = 20705;
 
 constexpr int IDS_BY_LAYER = 20048;
 constexpr int IDS_WRONG_INLET_FLUX_PARAMETERS = 20049;

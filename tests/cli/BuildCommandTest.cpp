@@ -1,6 +1,7 @@
 #include "CliTestSupport.h"
 
 #include "chart/StateRanges.h"
+#include "chart/ZonePresets.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/Layer.h"
@@ -349,6 +350,87 @@ TEST_F(BuildCommandTest, SaturationOverIceIsADocumentChoice) {
 // What build writes is what the editor saves of it after opening it: its first save
 // changes no byte, whatever the style. The builder computes its states in the diagram
 // point, as the chart view computes the states under the pointer in it; the file keeps what
+TEST_F(BuildCommandTest, ZonesFromPresetsAndBoundsAndWhichPointsTheyHold) {
+    const std::string path = BuiltChartFile("zones.hxc", R"({"layers": [{"name": "Layer1",
+        "points": [{"name": "Office", "t": 22, "phi": 45}, {"name": "Hall", "t": 25, "phi": 40},
+                   {"name": "Outdoor", "t": 30, "phi": 60}],
+        "zones": [{"preset": "en16798-II-heating"},
+                  {"name": "Summer", "preset": "en16798-II-cooling", "color": 255,
+                   "bounds": {"x": [null, 0.012]}},
+                  {"name": "Servers", "preset": "tc99-recommended"},
+                  {"name": "Warm", "bounds": {"t": [28, null], "phi": [null, 70]}}]}]})");
+    document_ = Open(path);
+    const std::vector<Zone>& zones = document_->GetActiveLayer()->GetZones();
+    ASSERT_EQ(zones.size(), 4u);
+    EXPECT_EQ(zones[0].name, "Comfort, heating season (EN 16798-1 cat. II)");
+    EXPECT_EQ(zones[0].bounds, FindZonePreset("en16798-II-heating")->bounds);
+    ZoneBounds summer = FindZonePreset("en16798-II-cooling")->bounds;
+    summer.x.max = 0.012;
+    EXPECT_EQ(zones[1].bounds, summer);
+    EXPECT_EQ(zones[1].color, RGB(255, 0, 0));
+    EXPECT_EQ(zones[3].bounds.t.min, 28.0);
+    EXPECT_FALSE(zones[3].bounds.t.max.has_value());
+    for (const Zone& zone : zones)
+        EXPECT_GE(zone.outline.size(), 4u) << zone.name;
+
+    const CliRun dump = RunPsycharCli({"dump", path});
+    ASSERT_EQ(dump.exitCode, exitOk) << dump.err;
+    const std::size_t servers = dump.out.find("{\"name\": \"Servers\"");
+    ASSERT_NE(servers, std::string::npos) << dump.out;
+    const std::string entry = dump.out.substr(servers, dump.out.find("]]}", servers) - servers);
+    EXPECT_NE(entry.find("\"bounds\": {\"t\": [18, 27], \"phi\": [null, 60], \"x\": [null, null], "
+                         "\"tDewPoint\": [-9, 15], \"h\": [null, null]}"),
+              std::string::npos)
+        << entry;
+    EXPECT_NE(entry.find("\"pointsInside\": [\"Office\", \"Hall\"]"), std::string::npos) << entry;
+    EXPECT_NE(dump.out.find("\"pointsInside\": [\"Outdoor\"]"), std::string::npos) << dump.out;
+    // The outline's vertices are (x, h) pairs.
+    const std::size_t outline = entry.find("\"outline\": [[");
+    ASSERT_NE(outline, std::string::npos) << entry;
+    double x = 0.0, h = 0.0;
+    ASSERT_EQ(std::sscanf(entry.c_str() + outline, "\"outline\": [[%lf, %lf]", &x, &h), 2);
+    EXPECT_TRUE(zones[2].Contains(ZoneModel(document_->settings.pointSettings), x, h));
+
+    const CliRun report = RunPsycharCli({"report", path, "--lang", "en"});
+    EXPECT_NE(report.out.find("        Zone Servers: Office, Hall\n"), std::string::npos)
+        << report.out;
+    EXPECT_NE(report.out.find("        Zone Warm: Outdoor\n"), std::string::npos);
+    EXPECT_NE(
+        RunPsycharCli({"report", path, "--lang", "pl"}).out.find("        Strefa Summer: Hall\n"),
+        std::string::npos);
+
+    // A document without zones dumps as before.
+    const std::string plain = BuiltChartFile("plain.hxc", R"({"layers": [{"name": "L"}]})");
+    EXPECT_EQ(RunPsycharCli({"dump", plain}).out.find("\"zones\""), std::string::npos);
+}
+
+TEST_F(BuildCommandTest, BadZonesNameTheirEntry) {
+    const std::string layer = R"({"layers": [{"name": "L", "zones": [)";
+    struct Case {
+        std::string zones;
+        std::string message;
+    };
+    const Case cases[] = {
+        {R"({"preset": "comfort"})", "layers[0].zones[0]: \"preset\" must be"},
+        {R"({"name": "Z"})", "give a \"preset\" or \"bounds\""},
+        {R"({"bounds": {"t": [20, 24]}})", "needs \"name\""},
+        {R"({"name": "Z", "bounds": {"t": [24, 20]}})", "the minimum lies above the maximum"},
+        {R"({"name": "Z", "bounds": {"phi": [0, 120]}})", "\"phi\" must be [min, max]"},
+        {R"({"name": "Z", "bounds": {"t": 20}})", "\"t\" must be [min, max]"},
+        {R"({"name": "Z", "bounds": {"w": [1, 2]}})", "zones[0].bounds: unknown key \"w\""},
+        {R"({"name": "Z", "bounds": {"t": [1, 2]}}, {"name": "Z", "bounds": {"t": [1, 3]}})",
+         "zones[1]: a zone named \"Z\" exists"},
+        {R"({"name": "Z", "bounds": {"t": [1, 2]}, "colour": 1})", "unknown key \"colour\""},
+    };
+    for (const Case& c : cases) {
+        const std::string json = File("bad.json");
+        WriteFileText(json, layer + c.zones + "]}]}");
+        const CliRun run = RunPsycharCli({"build", json, "-o", File("bad.hxc")});
+        EXPECT_NE(run.exitCode, exitOk) << c.zones;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.zones << "\n" << run.err;
+    }
+}
+
 // a rebuild of the chart leaves there, which is what an open leaves there.
 TEST_F(BuildCommandTest, TheFirstSaveOfABuiltDocumentKeepsItsBytes) {
     const std::string chain = R"("layers": [{"name": "Layer1",

@@ -3,8 +3,10 @@
 #include "chart/ChartArea.h"
 #include "chart/ZonePresets.h"
 #include "document/Hints.h"
+#include "document/ZoneMembership.h"
 #include "file/DocumentSnapshot.h"
 #include "file/ExtensionRecords.h"
+#include "thermo/Air.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,6 +156,17 @@ TEST_F(ZoneRecordTest, AZoneIsDrawnFilledWithItsNameBeneathItsLayersPoints) {
     ASSERT_NE(point, calls.end());
     EXPECT_LT(name - calls.begin(), point - calls.begin());
     EXPECT_TRUE(document->GetChartArea()->GetRect().Contains(name->origin));
+}
+
+TEST_F(ZoneRecordTest, ThePanelListsTheZonesOfTheShownLayersHoldingAState) {
+    const double x = 0.008, h = CAir::Enthalpy(0.008, 22.0); // dew point about 10.6 °C
+    EXPECT_EQ(ZonesContaining(*document, x, h), std::vector<std::string>{"Server hall"});
+    EXPECT_TRUE(ZonesContaining(*document, 0.008, CAir::Enthalpy(0.008, 30.0)).empty());
+    ASSERT_NE(document->AddUserLayer("Plant", RGB(0, 0, 0), true, true), nullptr);
+    document->SetShowOnlyActiveLayer(false);
+    EXPECT_EQ(ZonesContaining(*document, x, h).size(), 1u);
+    document->SetShowOnlyActiveLayer(true);
+    EXPECT_TRUE(ZonesContaining(*document, x, h).empty());
 }
 
 TEST_F(ZoneRecordTest, OutlinesFollowThePressureOfTheChart) {

@@ -394,6 +394,10 @@
 <context>
     <name>CPointFormView</name>
     <message>
+        <source>Zones: %1</source>
+        <translation>Strefy: %1</translation>
+    </message>
+    <message>
         <source>Pressure from altitude</source>
         <translation>Ciśnienie z wysokości</translation>
     </message>

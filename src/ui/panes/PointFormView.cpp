@@ -4,6 +4,7 @@
 #include "document/Hints.h"
 #include "document/PointTexts.h"
 #include "document/PsycharDoc.h"
+#include "document/ZoneMembership.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
@@ -220,7 +222,11 @@ void CPointFormView::BuildForm() {
     stateIcon = IconLabel(stateIconControlId, QIcon(), form);
     stateLine->addWidget(stateIcon);
     grid->addLayout(stateLine, rowCount, 0, 1, 4);
-    grid->setRowStretch(rowCount + 1, 1);
+    zonesLabel = new QLabel(form);
+    zonesLabel->setObjectName(QStringLiteral("zonesLabel"));
+    zonesLabel->setWordWrap(true);
+    grid->addWidget(zonesLabel, rowCount + 1, 0, 1, 4);
+    grid->setRowStretch(rowCount + 2, 1);
     grid->setColumnStretch(2, 1);
 
     setWidget(form);
@@ -260,6 +266,10 @@ void CPointFormView::ShowState(const CAir& air) {
             RowValueText(row, StatePropertyValue(air, static_cast<StateProperty>(row - 2)));
     stateText = QString::fromStdString(StateText(air.Kind()));
     stateIconId = air.state == 1 ? waterFogIcon : air.state == 2 ? iceFogIcon : 0;
+    QStringList zones;
+    for (const std::string& name : ZonesContaining(document, air.x, air.h))
+        zones.append(QString::fromStdString(name));
+    zonesText = zones.isEmpty() ? QString() : tr("Zones: %1").arg(zones.join(QStringLiteral(", ")));
 }
 
 void CPointFormView::ClearState() {
@@ -267,6 +277,7 @@ void CPointFormView::ClearState() {
         text.clear();
     stateText.clear();
     stateIconId = 0;
+    zonesText.clear();
 }
 
 QString CPointFormView::PressureText(const char* format) const {
@@ -282,6 +293,7 @@ void CPointFormView::TransferToControls() {
         valueEdits[static_cast<std::size_t>(row - 1)]->setText(
             valueTexts[static_cast<std::size_t>(row - 2)]);
     stateEdit->setText(stateText);
+    zonesLabel->setText(zonesText);
     const QIcon icon = StateIcon(stateIconId == waterFogIcon ? 1
                                  : stateIconId == iceFogIcon ? 2
                                                              : 0);

@@ -16,6 +16,7 @@ class CPsycharDoc;
 class CSpinButtonCtrlEx;
 class CStaticEx;
 class CToolTipCtrlEx;
+class QLabel;
 class QToolButton;
 
 // The point information panel of a chart window: the chart's atmospheric pressure, and the
@@ -96,6 +97,9 @@ private:
     double pressure = 0.0; // hPa
     std::array<QString, statePropertyCount> valueTexts;
     QString stateText;
+    // The zones holding the shown state, or empty.
+    QString zonesText;
+    QLabel* zonesLabel = nullptr;
     int stateIconId = 0;
 
     std::array<CEditEx*, rowCount> valueEdits{};
