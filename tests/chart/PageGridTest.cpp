@@ -32,8 +32,9 @@ TEST(PageGridTest, ListsEveryItemWhoseBoundsMeetTheQuery) {
             return false;
         });
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (PageGrid::Meet(query.Normalized(), items[i].Normalized()))
+            if (PageGrid::Meet(query.Normalized(), items[i].Normalized())) {
                 EXPECT_TRUE(listed.count(i)) << "item " << i << " for query at " << query.left;
+            }
     }
     // The search stops at the first item the visitor accepts.
     int visits = 0;

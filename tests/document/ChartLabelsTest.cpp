@@ -66,9 +66,10 @@ TEST_F(PointLabelsTest, NamesOfACrowdedUnitOverlapNoneAndStayWhereTheyAre) {
         for (auto b = std::next(a); b != boxes.end(); ++b)
             EXPECT_FALSE(a->second.Intersects(b->second)) << a->first << " and " << b->first;
         for (const auto& [name, point] : points)
-            if (name != a->first)
+            if (name != a->first) {
                 EXPECT_FALSE(a->second.Intersects(LabelBox(point->MarkerRect(dc))))
                     << a->first << " on the marker of " << name;
+            }
     }
 
     // A second picture of the unchanged chart writes every name where the first did.
@@ -123,9 +124,10 @@ TEST_F(PointLabelsTest, IsolineLabelsAreThinnedByTheOptionAndAllDrawnWithoutIt) 
             IsolineLabelBox(call.origin, call.text, 35, -call.state.font.escapement / 10.0));
     for (std::size_t a = 0; a < boxes.size(); ++a)
         for (std::size_t b = a + 1; b < boxes.size(); ++b)
-            if (boxes[a].Intersects(area) && boxes[b].Intersects(area))
+            if (boxes[a].Intersects(area) && boxes[b].Intersects(area)) {
                 EXPECT_FALSE(boxes[a].Intersects(boxes[b]))
                     << thinned[a].text << " and " << thinned[b].text;
+            }
 
     ChartSettings off = document->settings;
     off.area.thinLabels = 0;

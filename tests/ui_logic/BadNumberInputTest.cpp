@@ -170,8 +170,9 @@ TEST_F(BadNumberInputTest, SteamDialogRefusesOrTakesEveryText) {
             const double enthalpy = model.Result().parameter1;
             EXPECT_TRUE(std::isfinite(enthalpy)) << what;
             // The enthalpy typed is the one taken, to the last digit.
-            if (field == Field::Enthalpy)
+            if (field == Field::Enthalpy) {
                 EXPECT_EQ(enthalpy, ParseNumber(text).value_or(NAN)) << what;
+            }
         }
     }
 }

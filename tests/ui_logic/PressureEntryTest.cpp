@@ -17,8 +17,9 @@ struct Case {
 void ExpectEntry(const PressureEntry& entry, const Case& c) {
     EXPECT_EQ(entry.refusal, c.refusal) << c.text;
     EXPECT_EQ(entry.IsAccepted(), c.pressure.has_value()) << c.text;
-    if (c.pressure)
+    if (c.pressure) {
         EXPECT_EQ(entry.pressure, *c.pressure) << c.text;
+    }
 }
 
 } // namespace
