@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/CliLanguage.h"
+#include "cli/CliUnits.h"
 #include "cli/Command.h"
 #include "cli/CommandFiles.h"
 #include "document/PsycharDoc.h"
@@ -15,12 +16,14 @@
 namespace {
 
 const char* const helpText =
-    "Usage: psychar-cli report FILE [--per-second] [--lang en|pl] [--crlf]\n"
+    "Usage: psychar-cli report FILE [--per-second] [--units si|si-g|ip] [--lang en|pl]\n"
+    "                          [--crlf]\n"
     "\n"
     "Prints the text report of the chart document FILE: the file name and the pressure,\n"
     "then for every layer its points, its processes and its total heat and cool demand.\n"
     "\n"
     "  --per-second    fluxes per second (kg/s, m3/s) instead of per hour\n"
+    "  --units si|si-g|ip  units of the values: SI (default), SI with g/kg, or inch-pound\n"
     "  --lang en|pl    language of the labels and numbers (default: the user's language)\n"
     "  --crlf          end each line with CR LF, as the editor's clipboard text does\n";
 
@@ -33,6 +36,7 @@ void Run(const Arguments& arguments, std::ostream& out) {
     const std::unique_ptr<CPsycharDoc> document =
         OpenChartFile(arguments.GetPositional().front()).document;
     document->perSecondUnits = arguments.HasFlag("--per-second");
+    document->displayUnits = CliUnitSystem(arguments);
     const std::string_view lineEnd = arguments.HasFlag("--crlf") ? "\r\n" : "\n";
     // The lines gather in one buffer, reused, and go to the stream a block at a time.
     constexpr std::size_t blockSize = 1 << 16;
@@ -55,7 +59,7 @@ Command ReportCommand() {
     return {"report",
             "the text report of a chart document",
             helpText,
-            {"--lang"},
+            {"--lang", "--units"},
             {"--per-second", "--crlf"},
             "the chart file to report",
             Run};

@@ -306,7 +306,8 @@ const PointTexts& CAirPoint::FormatTexts() {
     const CPsycharDoc* document = GetDocument();
     if (!texts)
         texts = std::make_unique<PointTexts>();
-    *texts = FormatPointTexts(air, dryAirFlux, document && document->perSecondUnits);
+    *texts = FormatPointTexts(air, dryAirFlux, document && document->perSecondUnits,
+                              document ? document->displayUnits : UnitSystem::SI);
     return *texts;
 }
 
@@ -321,7 +322,8 @@ std::vector<std::string> CAirPoint::ReportBlock() const {
         return {};
     // The texts follow the state and the units of this moment, as the tree shows them. They
     // are formatted for the block alone: a report of many points keeps none of them.
-    const PointTexts blockTexts = FormatPointTexts(air, dryAirFlux, document->perSecondUnits);
+    const PointTexts blockTexts =
+        FormatPointTexts(air, dryAirFlux, document->perSecondUnits, document->displayUnits);
     std::vector<std::string> lines;
     lines.emplace_back();
     lines.push_back(eightSpaces + LoadString(IDS_REPORT_POINT_NAME) + ": " + name);

@@ -33,21 +33,33 @@ std::string Number(const char* format, double value) {
     return FormatNumber(format, value);
 }
 
+// The value, given in SI, in the unit system with its unit.
+std::string Shown(UnitSystem units, Quantity quantity, double siValue) {
+    return Number(NumberUnitFormatOf(units, quantity), ToShown(units, quantity, siValue));
+}
+
+// The value, given in SI, in the unit system with two decimals and its unit.
+std::string ShownTwoDecimals(UnitSystem units, Quantity quantity, double siValue) {
+    const std::string format = std::string("%.2f ") + UnitOf(units, quantity).text;
+    return Number(format.c_str(), ToShown(units, quantity, siValue));
+}
+
 // A room process's note: its sensible and latent loads (the room state and the supply
 // temperature are its points'), and whether the supply air meets them.
-std::string RoomNotes(const RoomInputs& inputs, bool loadsMet) {
-    std::string notes = Number("%.1f", RoomSensibleLoad(inputs)) + " + " +
-                        Number("%.1f kW", RoomLatentLoad(inputs));
+std::string RoomNotes(const RoomInputs& inputs, bool loadsMet, UnitSystem units) {
+    std::string notes = Number(NumberFormatOf(units, Quantity::Power),
+                               ToShown(units, Quantity::Power, RoomSensibleLoad(inputs))) +
+                        " + " + Shown(units, Quantity::Power, RoomLatentLoad(inputs));
     if (!loadsMet)
         notes += ", " + LoadString(IDS_ROOM_LOADS_NOT_MET);
     return notes;
 }
 
-std::string VolumeFluxText(const CAirPoint& point, bool perSecondUnits) {
+std::string VolumeFluxText(const CAirPoint& point, bool perSecondUnits, UnitSystem units) {
     const double volumeFlux = VolumeFlux(point.dryAirFlux, point.air.x, point.air.v); // m3/s
-    if (perSecondUnits)
-        return Number("%.4f m3/s", volumeFlux);
-    return Number("%.1f m3/h", volumeFlux * 3600.0);
+    return Shown(units,
+                 perSecondUnits ? Quantity::VolumeFluxPerSecond : Quantity::VolumeFluxPerHour,
+                 volumeFlux);
 }
 
 // The first air point of the layer with the name, or none. The name is compared first:
@@ -347,7 +359,7 @@ double CAirProcess::GetSensibleHeatRatio() const {
     return sensible / total;
 }
 
-void CAirProcess::BuildTexts(bool perSecondUnits) {
+void CAirProcess::BuildTexts(bool perSecondUnits, UnitSystem units) {
     if (!HasPoints())
         return;
     const CAirPoint& start = *startPoint;
@@ -362,21 +374,24 @@ void CAirProcess::BuildTexts(bool perSecondUnits) {
     if (mixing)
         t.nameText += "<-" + secondPoint->GetName();
     t.typeText = name;
-    t.powerText = Number("%.1f kW", fanInputs ? fanInputs->power / 1000.0 : GetPower());
+    t.powerText = Shown(units, Quantity::Power, fanInputs ? fanInputs->power / 1000.0 : GetPower());
     if (recoveryPartner != nullptr)
-        t.powerText = Number("%.1f kW", CurrentBalance(*this).recoveredPower);
+        t.powerText = Shown(units, Quantity::Power, CurrentBalance(*this).recoveredPower);
 
     // Water taken up (positive) or given off, kg/s.
     const double moistureFlux = mixing ? 0.0 : (end.air.x - start.air.x) * end.dryAirFlux;
-    t.moistureFluxText = perSecondUnits ? Number("%.4f kg/s", moistureFlux)
-                                        : Number("%.1f kg/h", moistureFlux * 3600.0);
-    t.initialFluxText = VolumeFluxText(start, perSecondUnits);
+    t.moistureFluxText =
+        Shown(units, perSecondUnits ? Quantity::MassFluxPerSecond : Quantity::MassFluxPerHour,
+              moistureFlux);
+    t.initialFluxText = VolumeFluxText(start, perSecondUnits, units);
     if (mixing)
-        t.initialFluxText += " + " + VolumeFluxText(*secondPoint, perSecondUnits);
-    t.finalFluxText = VolumeFluxText(end, perSecondUnits);
-    t.tempDifferenceText = mixing ? "--------" : Number("%.1f st.C", end.air.t - start.air.t);
-    t.sensiblePowerText = Number("%.1f kW", GetSensiblePower());
-    t.latentPowerText = Number("%.1f kW", GetLatentPower());
+        t.initialFluxText += " + " + VolumeFluxText(*secondPoint, perSecondUnits, units);
+    t.finalFluxText = VolumeFluxText(end, perSecondUnits, units);
+    t.tempDifferenceText =
+        mixing ? "--------"
+               : Shown(units, Quantity::TemperatureDifference, end.air.t - start.air.t);
+    t.sensiblePowerText = Shown(units, Quantity::Power, GetSensiblePower());
+    t.latentPowerText = Shown(units, Quantity::Power, GetLatentPower());
     t.sensibleHeatRatioText = mixing ? "--------" : Number("%.2f", GetSensibleHeatRatio());
 
     switch (type) {
@@ -386,24 +401,25 @@ void CAirProcess::BuildTexts(bool perSecondUnits) {
         break;
     case ProcessType::Cooling:
         t.notesText = "BF = " + Number("%.2f", GetBypassFactor()) +
-                      " tc = " + Number("%.1f st.C", GetCoolerSurfaceTemperature());
+                      " tc = " + Shown(units, Quantity::Temperature, GetCoolerSurfaceTemperature());
         break;
     case ProcessType::Spraying:
         t.notesText = "Eo = " + Number("%.2f", GetChamberEfficiency()) +
-                      " tw = " + Number("%.1f st.C", GetWaterTemperature());
+                      " tw = " + Shown(units, Quantity::Temperature, GetWaterTemperature());
         break;
     case ProcessType::SteamInjection:
-        t.notesText = "i'' = " + Number("%.1f kJ/kg", GetSteamEnthalpy());
+        t.notesText = "i'' = " + Shown(units, Quantity::EnthalpyDifference, GetSteamEnthalpy());
         break;
     case ProcessType::Polytropic:
-        t.notesText = "dI/dx = " + Number("%.1f kJ/kg", GetDirection());
+        t.notesText = "dI/dx = " + Shown(units, Quantity::EnthalpyDifference, GetDirection());
         break;
     case ProcessType::Heating:
         t.notesText.clear();
         if (fanInputs)
-            t.notesText = "Pe = " + Number("%.2f kW", fanInputs->power / 1000.0) + " x " +
-                          Number("%.2f", fanInputs->heatShare) +
-                          ", dt = " + Number("%.2f st.C", end.air.t - start.air.t);
+            t.notesText =
+                "Pe = " + ShownTwoDecimals(units, Quantity::Power, fanInputs->power / 1000.0) +
+                " x " + Number("%.2f", fanInputs->heatShare) + ", dt = " +
+                ShownTwoDecimals(units, Quantity::TemperatureDifference, end.air.t - start.air.t);
         break;
     case ProcessType::FogRemoving:
         t.notesText.clear();
@@ -411,10 +427,10 @@ void CAirProcess::BuildTexts(bool perSecondUnits) {
     }
     if (IsRoomProcess()) {
         t.typeText = LoadString(IDS_PROCESS_ROOM);
-        t.notesText = RoomNotes(*roomInputs, MeetsItsRoomLoads());
+        t.notesText = RoomNotes(*roomInputs, MeetsItsRoomLoads(), units);
     }
     if (recoveryPartner != nullptr)
-        t.notesText = HeatRecoveryNotes(*this, perSecondUnits);
+        t.notesText = HeatRecoveryNotes(*this, perSecondUnits, units);
 }
 
 bool CAirProcess::MeetsItsRoomLoads() const {
@@ -446,7 +462,8 @@ int CAirProcess::PowerLabel() const {
 }
 
 CGrphObj::ReportPart CAirProcess::MakeReportPart(bool perSecondUnits) {
-    BuildTexts(perSecondUnits);
+    const CPsycharDoc* document = GetDocument();
+    BuildTexts(perSecondUnits, document ? document->displayUnits : UnitSystem::SI);
     ReportPart part{ReportLines(), GetDemandPower()};
     if (fanInputs)
         part.fanPower = fanInputs->power / 1000.0;

@@ -7,6 +7,7 @@
 #include "document/ProcessType.h"
 #include "document/RoomInputs.h"
 #include "thermo/Air.h"
+#include "thermo/DisplayUnits.h"
 
 #include <cstdint>
 #include <functional>
@@ -173,8 +174,9 @@ public:
     double GetDemandPower() const;
 
     // Rebuilds every display text from the current point states; fluxes per hour or, with
-    // perSecondUnits, per second. Without the three references the texts stay as they are.
-    void BuildTexts(bool perSecondUnits);
+    // perSecondUnits, per second, values in the unit system. Without the three references
+    // the texts stay as they are.
+    void BuildTexts(bool perSecondUnits, UnitSystem units = UnitSystem::SI);
     const std::string& GetLayerText() const { return TextsOrNone().layerText; }
     const std::string& GetNameText() const { return TextsOrNone().nameText; }
     const std::string& GetTypeText() const { return TextsOrNone().typeText; }

@@ -128,7 +128,7 @@ void TakeEfficienciesFromSupply(CAirProcess& supply) {
     FollowHeatRecovery(supply);
 }
 
-std::string HeatRecoveryNotes(const CAirProcess& side, bool perSecondUnits) {
+std::string HeatRecoveryNotes(const CAirProcess& side, bool perSecondUnits, UnitSystem units) {
     if (!HasPair(side))
         return {};
     const HeatRecoveryInputs& inputs = *SupplyOf(side).GetHeatRecovery();
@@ -138,10 +138,12 @@ std::string HeatRecoveryNotes(const CAirProcess& side, bool perSecondUnits) {
     if (!side.IsHeatRecoveryExhaust())
         return notes;
     const HeatRecoveryBalance balance = CurrentBalance(side);
+    const Quantity condensate =
+        perSecondUnits ? Quantity::MassFluxPerSecond : Quantity::MassFluxPerHour;
     if (balance.condensateFlux > 0.0)
         notes += ", " + LoadString(IDS_HEAT_RECOVERY_CONDENSATE) + " " +
-                 (perSecondUnits ? FormatNumber("%.4f kg/s", balance.condensateFlux)
-                                 : FormatNumber("%.1f kg/h", balance.condensateFlux * 3600.0));
+                 FormatNumber(NumberUnitFormatOf(units, condensate),
+                              ToShown(units, condensate, balance.condensateFlux));
     if (balance.frostRisk)
         notes += ", " + LoadString(IDS_HEAT_RECOVERY_FROST_RISK);
     return notes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "thermo/DisplayUnits.h"
+
 #include "chart/ChartState.h"
 #include "document/HeatRecoveryInputs.h"
 #include "document/ProcessCompletion.h"
@@ -59,7 +61,8 @@ HeatRecoveryBalance CurrentBalance(const CAirProcess& side);
 // The note of either side: "eta_t = 0.75" (and " eta_x = 0.70" for an enthalpy wheel), on the
 // exhaust side the condensate flux (per hour, or per second with perSecondUnits) and the
 // frost risk, in the interface language.
-std::string HeatRecoveryNotes(const CAirProcess& side, bool perSecondUnits);
+std::string HeatRecoveryNotes(const CAirProcess& side, bool perSecondUnits,
+                              UnitSystem units = UnitSystem::SI);
 
 // The names of the outlets to create.
 struct HeatRecoveryNames {

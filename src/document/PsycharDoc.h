@@ -6,6 +6,7 @@
 #include "document/DocumentAttachment.h"
 #include "document/IsohumePressures.h"
 #include "document/Layer.h"
+#include "thermo/DisplayUnits.h"
 
 #include <cstdint>
 #include <functional>
@@ -238,6 +239,8 @@ public:
     ChartSettings settings;
     // Fluxes per second (kg/s, m3/s) instead of per hour (kg/h, m3/h). Not saved.
     bool perSecondUnits = false;
+    // The units the values are shown and typed in. Not saved: the document holds SI.
+    UnitSystem displayUnits = UnitSystem::SI;
     // The saturation pressures along the points' isohumes, made as points draw them.
     IsohumePressures isohumePressures;
     // The whole report, built by BuildReport.

@@ -50,23 +50,35 @@ void ZoneLines(const CPsycharDoc& document, const CLayer& layer, const ReportLin
     }
 }
 
+// A total power in the document's units; in inch-pound units with its tons of
+// refrigeration.
+std::string TotalText(const CPsycharDoc& document, double kilowatts) {
+    const UnitSystem units = document.displayUnits;
+    std::string text = FormatNumber(NumberUnitFormatOf(units, Quantity::Power),
+                                    ToShown(units, Quantity::Power, kilowatts));
+    if (units == UnitSystem::InchPound)
+        text += " (" + FormatNumber("%.2f", RefrigerationTons(kilowatts)) + " " +
+                LoadString(IDS_REPORT_TONS) + ")";
+    return text;
+}
+
 void CloseSection(CPsycharDoc& document, const CLayer& layer, const ReportLineSink& sink) {
     sink("");
     sink(eightSpaces + LoadString(IDS_REPORT_TOTAL_HEAT_DEMAND) + " = " +
-         FormatNumber("%.1f kW", document.heatTotal));
+         TotalText(document, document.heatTotal));
     sink(eightSpaces + LoadString(IDS_REPORT_TOTAL_COOL_DEMAND) + " = " +
-         FormatNumber("%.1f kW", document.coolTotal));
+         TotalText(document, document.coolTotal));
     if (document.roomLoadsReported) {
         sink(eightSpaces + LoadString(IDS_REPORT_ROOM_SENSIBLE_LOAD) + " = " +
-             FormatNumber("%.1f kW", document.roomSensibleTotal));
+             TotalText(document, document.roomSensibleTotal));
         sink(eightSpaces + LoadString(IDS_REPORT_ROOM_LATENT_LOAD) + " = " +
-             FormatNumber("%.1f kW", document.roomLatentTotal));
+             TotalText(document, document.roomLatentTotal));
     }
     for (const auto& [total, label] :
          {std::pair{document.recoveredHeatTotal, IDS_REPORT_RECOVERED_HEAT},
           std::pair{document.fanPowerTotal, IDS_REPORT_FAN_POWER}})
         if (total)
-            sink(eightSpaces + LoadString(label) + " = " + FormatNumber("%.1f kW", *total));
+            sink(eightSpaces + LoadString(label) + " = " + TotalText(document, *total));
     ZoneLines(document, layer, sink);
     document.heatTotal = 0.0;
     document.coolTotal = 0.0;
@@ -181,7 +193,8 @@ void WriteReport(CPsycharDoc& document, const ReportLineSink& sink) {
     sink(std::string(separatorWidth, '='));
     sink(LoadString(IDS_REPORT_CHART_FILE_NAME) + ": " + document.GetTitle());
     sink(LoadString(IDS_REPORT_ATMOSPHERIC_PRESSURE) + " = " +
-         FormatNumber("%.0f hPa", pressure / 100.0));
+         FormatNumber(NumberUnitFormatOf(document.displayUnits, Quantity::Pressure),
+                      ToShown(document.displayUnits, Quantity::Pressure, pressure)));
     if (document.settings.pointSettings.saturationOverIce)
         sink(LoadString(IDS_REPORT_SATURATION_OVER_ICE));
     sink(std::string(separatorWidth, '='));

@@ -120,6 +120,7 @@ constexpr StringEntry entries[] = {
     {IDS_ZONE_TC99_A1, "Data centre, class A1 allowable (ASHRAE TC 9.9)"},
     {IDS_REPORT_ZONE, "Zone"},
     {IDS_REPORT_ZONE_EMPTY, "no point inside"},
+    {IDS_REPORT_TONS, "tons"},
     {ID_ZOOM_IN, "Zoom in chart\nZoom in"},
     {ID_ZOOM_OUT, "Zoom out the chart\nZoom out"},
     {ID_FIT_PAGE, "Fit the chart in the window\nFit page"},

@@ -120,6 +120,7 @@ constexpr StringEntry entries[] = {
     {IDS_ZONE_TC99_A1, "Centrum danych, dopuszczalny klasy A1 (ASHRAE TC 9.9)"},
     {IDS_REPORT_ZONE, "Strefa"},
     {IDS_REPORT_ZONE_EMPTY, "brak punktów wewnątrz"},
+    {IDS_REPORT_TONS, "ton chł."},
     {ID_ZOOM_IN, "Powiększa wykres\nPowiększ"},
     {ID_ZOOM_OUT, "Pomniejsza wykres\nPomniejsz"},
     {ID_FIT_PAGE, "Dopasowuje wykres do okna\nDopasuj stronę"},

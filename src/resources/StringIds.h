@@ -96,6 +96,9 @@ constexpr int IDS_ZONE_TC99_A1 = 20703;
 constexpr int IDS_REPORT_ZONE = 20704;
 constexpr int IDS_REPORT_ZONE_EMPTY = 20705;
 
+// Display units: the word after a total power in tons of refrigeration.
+constexpr int IDS_REPORT_TONS = 20740;
+
 constexpr int IDS_BY_LAYER = 20048;
 constexpr int IDS_WRONG_INLET_FLUX_PARAMETERS = 20049;
 

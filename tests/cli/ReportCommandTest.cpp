@@ -66,6 +66,43 @@ TEST_F(ReportCommandTest, UnitsAndLanguageFollowTheOptions) {
     EXPECT_NE(polish.out.find("= 1,5000 kg/s"), std::string::npos);
 }
 
+// The same document reported in each unit system and language: points, processes and the
+// totals all in the chosen units.
+TEST_F(ReportCommandTest, ValuesInTheChosenUnitSystem) {
+    const std::string chart = BuiltChartFile("units.hxc", R"({"layers": [{"name": "Layer1",
+        "points": [{"name": "P", "x": 0.01, "h": 45.6, "dryAirFlux": 1.5}],
+        "processes": [{"type": "steam", "start": "P", "end": "E", "steamEnthalpy": 2600,
+                       "target": {"x": 0.012, "h": 50}}]}]})");
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {{"--units", "ip", "--lang", "en"},
+         {"Atmospheric pressure = 14.504 psia\n", "Dry bulb temperature = 68.2 deg F\n",
+          "Humidity ratio = 70.0 gr/lb\n", "Enthalpy = 27.29 Btu/lb\n",
+          "Volume flux = 2717.9 cfm\n", "Dry air mass flux = 11905.0 lb/h\n",
+          "Power demand = 26387 Btu/h\n", "Water mass flux = 23.8 lb/h\n",
+          "Note: i'' = 1117.80 Btu/lb\n", "Total heat demand = 26387 Btu/h (2.20 tons)\n"}},
+        {{"--units", "ip", "--lang", "pl"},
+         {"Zawartość wilgoci = 70,0 gr/lb\n", "Entalpia = 27,29 Btu/lb\n",
+          "= 26387 Btu/h (2,20 ton chł.)\n"}},
+        {{"--units", "si-g", "--lang", "pl"},
+         {"Ciśnienie atmosferyczne = 1000 hPa\n", "Zawartość wilgoci = 10,00 g/kg\n",
+          "Entalpia = 45,6 kJ/kg\n", "= 7,7 kW\n"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"report", chart};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = RunPsycharCli(args);
+        ASSERT_EQ(run.exitCode, exitOk) << run.err;
+        for (const std::string& line : c.lines)
+            EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+    }
+    const CliRun si = RunPsycharCli({"report", chart, "--lang", "en"});
+    EXPECT_EQ(RunPsycharCli({"report", chart, "--units", "si", "--lang", "en"}).out, si.out);
+}
+
 TEST_F(ReportCommandTest, BadCommandLinesAndFiles) {
     const std::string chart = NewChartFile("new.hxc");
     WriteFileText(File("damaged.hxc"), "not a chart");
@@ -77,6 +114,7 @@ TEST_F(ReportCommandTest, BadCommandLinesAndFiles) {
         {{"report"}, exitUsage},
         {{"report", chart, chart}, exitUsage},
         {{"report", chart, "--units"}, exitUsage},
+        {{"report", chart, "--units", "kelvin"}, exitUsage},
         {{"report", chart, "--lang", "de"}, exitUsage},
         {{"report", File("missing.hxc")}, exitFile},
         {{"report", File("damaged.hxc"), "--lang", "en"}, exitFile},

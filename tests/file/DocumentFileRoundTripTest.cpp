@@ -1,5 +1,7 @@
 #include "DocumentFileFixture.h"
 
+#include "document/Report.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -198,6 +200,21 @@ TEST_F(DocumentRoundTripTest, SettingsComeBackButTheUnsavedOnesStartAgain) {
     EXPECT_EQ(read.pointSettings.pressure, 95000.0);
     EXPECT_EQ(read.area.showOnlyActiveLayer, 1);
     EXPECT_FALSE(opened.document->perSecondUnits);
+}
+
+// The units values are shown in never reach the file: a document viewed in each system,
+// its texts and report made in it, is written as the same bytes.
+TEST_F(DocumentRoundTripTest, TheShownUnitsLeaveTheFileAsItIs) {
+    const std::vector<std::uint8_t> si = WriteDocumentStream(*document);
+    for (UnitSystem units : {UnitSystem::InchPound, UnitSystem::SIGramsPerKilogram}) {
+        document->displayUnits = units;
+        document->RecomputeObjects();
+        EXPECT_FALSE(TakeReport(*document).empty());
+        EXPECT_EQ(WriteDocumentStream(*document), si) << UnitSystemName(units);
+        OpenedDocument opened = ReadDocumentBytes(si);
+        ASSERT_TRUE(opened.document);
+        EXPECT_EQ(opened.document->displayUnits, UnitSystem::SI);
+    }
 }
 
 TEST_F(DocumentFileTest, UsaDocumentComesBackInItsStyle) {

@@ -21,7 +21,8 @@ int FillList(CGrphObj& object, CProcessListView* view) {
     if (!process->HasPoints())
         return 0;
     const CPsycharDoc* document = process->GetDocument();
-    process->BuildTexts(document != nullptr && document->perSecondUnits);
+    process->BuildTexts(document != nullptr && document->perSecondUnits,
+                        document != nullptr ? document->displayUnits : UnitSystem::SI);
     const CObjectLayer* layer = process->GetLayer();
     view->InsertRow(view->GetItemCount(), ProcessRow(*process),
                     CAirProcess::ListImage(layer != nullptr ? layer->GetColor() : 0), process);
