@@ -1,10 +1,9 @@
 #pragma once
 
-#include "thermo/DisplayUnits.h"
-
 #include "chart/ChartState.h"
 #include "document/HeatRecoveryInputs.h"
 #include "document/ProcessCompletion.h"
+#include "thermo/DisplayUnits.h"
 
 #include <cstdint>
 #include <string>
