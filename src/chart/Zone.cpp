@@ -4,10 +4,13 @@
 #include "chart/ChartSettings.h"
 #include "thermo/Air.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int fillOpacity = 48; // of 255: the chart's lines stay legible beneath
-constexpr int nameHeight = 40;  // page units, 4 mm
+constexpr int nameHeight = 30;  // page units, 3 mm
+constexpr int nameGap = 8;      // page units between the zone's top and the name's baseline
 constexpr int nameWeight = 700;
 
 } // namespace
@@ -24,12 +27,12 @@ void DrawZone(CDC& dc, const CAxisCrdSys& coordSystem, const Zone& zone) {
         return;
     std::vector<PagePoint> points;
     points.reserve(zone.outline.size() + 1);
-    double sumX = 0.0, sumH = 0.0;
-    for (const ChartXH& vertex : zone.outline) {
+    for (const ChartXH& vertex : zone.outline)
         points.push_back(coordSystem.ChartToPage(vertex.x, vertex.h));
-        sumX += vertex.x;
-        sumH += vertex.h;
-    }
+    const PagePoint top =
+        *std::max_element(points.begin(), points.end(), [](const PagePoint& a, const PagePoint& b) {
+            return a.y < b.y || (a.y == b.y && a.x < b.x);
+        });
     dc.FillPolygon(points, zone.color, fillOpacity);
     points.push_back(points.front());
     dc.SaveDC();
@@ -40,11 +43,9 @@ void DrawZone(CDC& dc, const CAxisCrdSys& coordSystem, const Zone& zone) {
     font.weight = nameWeight;
     font.charSet = 238;
     dc.SelectFont(font);
-    dc.SetTextAlign({HorzAlign::Center, VertAlign::Baseline});
+    dc.SetTextAlign({HorzAlign::Left, VertAlign::Baseline});
     dc.SetBkMode(BackgroundMode::Transparent);
     dc.SetTextColor(zone.color);
-    const double count = static_cast<double>(zone.outline.size());
-    const PagePoint middle = coordSystem.ChartToPage(sumX / count, sumH / count);
-    dc.TextOut(middle.x, middle.y, zone.name);
+    dc.TextOut(top.x, top.y + nameGap, zone.name);
     dc.RestoreDC();
 }

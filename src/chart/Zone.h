@@ -30,5 +30,6 @@ struct Zone {
 CAir ZoneModel(const PointSettings& settings);
 
 // Draws the zone's outline filled translucently in its colour, edged in it, with its name
-// at the middle of its vertices; nothing for a zone without outline.
+// starting at its topmost vertex, just above it (zones nested in one another have their tops
+// apart, so their names do not cover each other); nothing for a zone without outline.
 void DrawZone(CDC& dc, const CAxisCrdSys& coordSystem, const Zone& zone);
