@@ -29,12 +29,14 @@ for path in \
     ./usr/share/man/man1/psychar-cli.1.gz; do
     grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
+grep -qE '^\./usr/lib/python3/dist-packages/psychar\..*\.so$' <<<"$contents" ||
+    fail "the package lacks the Python module"
 
 [ "$(dpkg-deb -f "$package" Package)" = psychar ] || fail "package name"
 [ "$(dpkg-deb -f "$package" Version)" = "$version" ] || fail "package version"
 depends=$(dpkg-deb -f "$package" Depends)
 for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 \
-    fonts-liberation2; do
+    fonts-liberation2 python3; do
     grep -q "\\b$library\\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 echo "package contents: all checks passed"

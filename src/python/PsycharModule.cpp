@@ -1,0 +1,217 @@
+// The Python module psychar: the states of psychar-cli state and the documents of
+// psychar-cli build, computed by the same core functions.
+#include "base/ParallelFor.h"
+#include "cli/Arguments.h"
+#include "cli/CliLanguage.h"
+#include "cli/DocumentBuilder.h"
+#include "cli/JsonParser.h"
+#include "cli/StateCalculation.h"
+#include "document/PointTexts.h"
+#include "document/PsycharDoc.h"
+#include "document/Report.h"
+#include "file/DocumentFile.h"
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace py = pybind11;
+
+namespace {
+
+// A computed state: its region, its text and every number of `psychar-cli state --json`.
+struct PyState {
+    int state = 0;
+    std::string stateText;
+    std::vector<double> values; // in the order of StatePropertyColumns()
+};
+
+PyState StateOf(const CAir& air) {
+    PyState result{air.state, StateText(air.Kind()), {}};
+    for (const StatePropertyColumn& column : StatePropertyColumns())
+        result.values.push_back(column.value(air));
+    return result;
+}
+
+CAir Compute(const StateArguments& arguments) {
+    try {
+        return ComputeState(arguments);
+    } catch (const StateArgumentError& error) {
+        throw py::value_error(error.message);
+    }
+}
+
+PyState MakeState(std::optional<double> t, std::optional<double> phi, std::optional<double> x,
+                  std::optional<double> h, std::optional<double> pressure, bool ice) {
+    return StateOf(Compute({pressure, x, h, t, phi, ice}));
+}
+
+using Column = std::optional<py::array_t<double, py::array::c_style | py::array::forcecast>>;
+
+// The states of the arrays, element by element, on the threads of the core's passes.
+py::dict MakeStates(Column t, Column phi, Column x, Column h, Column pressure, bool ice) {
+    std::size_t count = 0;
+    bool sized = false;
+    for (const Column* column : {&t, &phi, &x, &h, &pressure}) {
+        if (!*column)
+            continue;
+        const std::size_t size = static_cast<std::size_t>((*column)->size());
+        if (sized && size != count)
+            throw py::value_error("the arrays must have the same length");
+        count = size;
+        sized = true;
+    }
+    const auto data = [](const Column& column) {
+        return column ? column->data() : static_cast<const double*>(nullptr);
+    };
+    const double* tData = data(t);
+    const double* phiData = data(phi);
+    const double* xData = data(x);
+    const double* hData = data(h);
+    const double* pressureData = data(pressure);
+    const auto at = [](const double* values, std::size_t i) {
+        return values ? std::optional<double>(values[i]) : std::nullopt;
+    };
+
+    const std::size_t properties = StatePropertyColumns().size();
+    std::vector<double> results(count * properties);
+    std::vector<int> regions(count);
+    std::vector<std::optional<std::string>> errors(count);
+    {
+        py::gil_scoped_release released;
+        ParallelFor(count, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                const StateArguments arguments{at(pressureData, i), at(xData, i),   at(hData, i),
+                                               at(tData, i),        at(phiData, i), ice};
+                try {
+                    const CAir air = ComputeState(arguments);
+                    regions[i] = air.state;
+                    std::size_t k = 0;
+                    for (const StatePropertyColumn& column : StatePropertyColumns())
+                        results[i * properties + k++] = column.value(air);
+                } catch (const StateArgumentError& error) {
+                    errors[i] = error.message;
+                }
+            }
+        });
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (errors[i])
+            throw py::value_error("element " + std::to_string(i) + ": " + *errors[i]);
+    }
+    py::dict arrays;
+    arrays["state"] = py::array_t<int>(static_cast<py::ssize_t>(count), regions.data());
+    std::size_t k = 0;
+    for (const StatePropertyColumn& column : StatePropertyColumns()) {
+        py::array_t<double> values(static_cast<py::ssize_t>(count));
+        double* out = values.mutable_data();
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = results[i * properties + k];
+        arrays[column.key] = values;
+        ++k;
+    }
+    return arrays;
+}
+
+// A chart document, as the editor holds it.
+struct PyDocument {
+    std::shared_ptr<CPsycharDoc> document;
+};
+
+void ChooseLanguage(const std::optional<std::string>& lang) {
+    try {
+        ChooseCliLanguage(lang);
+    } catch (const UsageError& error) {
+        throw py::value_error(error.message);
+    }
+}
+
+PyDocument OpenDocument(const std::string& path) {
+    OpenedDocument opened = OpenDocumentFile(path);
+    if (opened.error || !opened.document)
+        throw py::value_error(opened.error ? opened.error->message : path);
+    return {std::shared_ptr<CPsycharDoc>(std::move(opened.document))};
+}
+
+PyDocument BuildFromDescription(const py::object& description, std::optional<std::string> lang) {
+    const std::string text =
+        py::module_::import("json").attr("dumps")(description).cast<std::string>();
+    ChooseLanguage(lang);
+    try {
+        return {std::shared_ptr<CPsycharDoc>(BuildDocument(ParseJson(text)))};
+    } catch (const JsonParseError& error) {
+        throw py::value_error(error.message);
+    } catch (const DescriptionError& error) {
+        throw py::value_error(error.message);
+    }
+}
+
+void SaveDocument(const PyDocument& document, const std::string& path) {
+    if (const std::optional<DocumentFileError> error = SaveDocumentFile(*document.document, path))
+        throw py::value_error(error->message);
+}
+
+std::string DocumentReport(const PyDocument& document, std::optional<std::string> lang) {
+    ChooseLanguage(lang);
+    std::string report;
+    WriteReport(*document.document, [&](const std::string& line) {
+        report += line;
+        report += '\n';
+    });
+    return report;
+}
+
+} // namespace
+
+PYBIND11_MODULE(psychar, module) {
+    module.doc() = "Moist-air states and chart documents, computed as psychar-cli computes "
+                   "them. Every value is in SI units.";
+
+    py::class_<PyState> state(module, "State",
+                              "A moist-air state, computed as a point of a chart does.");
+    state.def(py::init(&MakeState), py::kw_only(), py::arg("t") = py::none(),
+              py::arg("phi") = py::none(), py::arg("x") = py::none(), py::arg("h") = py::none(),
+              py::arg("pressure") = py::none(), py::arg("ice") = false,
+              "State(t=..., phi=...), State(t=..., x=...) or State(x=..., h=...): t in degC, "
+              "phi (relative humidity) in percent, x in kg/kg, h in kJ/kg of dry air, pressure "
+              "in Pa (100000 when not given); ice=True for saturation over ice below the triple "
+              "point. Raises ValueError with the message of psychar-cli state.");
+    state.def_readonly("state", &PyState::state, "0 unsaturated, 1 water fog, 2 ice fog");
+    state.def_readonly("stateText", &PyState::stateText, "the region as a text");
+    std::size_t index = 0;
+    for (const StatePropertyColumn& column : StatePropertyColumns()) {
+        const std::string unit = std::string(column.unit) == "1" ? "a fraction" : column.unit;
+        state.def_property_readonly(
+            column.key, [index](const PyState& self) { return self.values[index]; },
+            (std::string(column.key) + ", " + unit).c_str());
+        ++index;
+    }
+
+    module.def("states", &MakeStates, py::kw_only(), py::arg("t") = py::none(),
+               py::arg("phi") = py::none(), py::arg("x") = py::none(), py::arg("h") = py::none(),
+               py::arg("pressure") = py::none(), py::arg("ice") = false,
+               "The states of equally long arrays or sequences of the inputs of State (the same "
+               "pairs and units), computed on several threads. Returns a dict of NumPy arrays "
+               "keyed by the attribute names of State. Raises ValueError naming the first bad "
+               "element.");
+
+    py::class_<PyDocument>(module, "Document", "A chart document (.hxc).")
+        .def_static("open", &OpenDocument, py::arg("path"),
+                    "Opens a chart file as the editor does. Raises ValueError when it cannot.")
+        .def_static("build", &BuildFromDescription, py::arg("description"),
+                    py::arg("lang") = py::none(),
+                    "Makes a document from a description, a dict of the JSON of psychar-cli "
+                    "build; lang 'en' or 'pl' for the process names it stores. Raises "
+                    "ValueError with the message of psychar-cli build.")
+        .def("save", &SaveDocument, py::arg("path"),
+             "Writes the document to the chart file, whole or not at all: the same bytes as "
+             "psychar-cli build. Raises ValueError when it cannot.")
+        .def("report", &DocumentReport, py::arg("lang") = py::none(),
+             "The text report of the document, as psychar-cli report prints it ('en' or "
+             "'pl').");
+}

@@ -1,0 +1,153 @@
+"""The psychar module against psychar-cli: the same states to the last bit, the same files."""
+
+import json
+import math
+import os
+import subprocess
+import tempfile
+import unittest
+
+import numpy
+
+import psychar
+
+CLI = os.environ["PSYCHAR_CLI"]
+
+# Inputs of State and the options of psychar-cli state that give the same state.
+INPUTS = [
+    ({"t": 20, "phi": 50}, ["--t", "20", "--phi", "50"]),
+    ({"x": 0.01, "h": 45.6}, ["--x", "0.01", "--h", "45.6"]),
+    ({"t": 19.7, "x": 0.02}, ["--t", "19.7", "--x", "0.02"]),
+    ({"t": -10, "x": 0.004, "pressure": 90000},
+     ["--t", "-10", "--x", "0.004", "--pressure", "90000"]),
+    ({"t": -5, "x": 0.001, "ice": True}, ["--t", "-5", "--x", "0.001", "--ice"]),
+    ({"t": 35, "phi": 100, "pressure": 101325},
+     ["--t", "35", "--phi", "100", "--pressure", "101325"]),
+]
+
+NUMBERS = ["pressure", "x", "h", "t", "phi", "v", "density", "pv", "tDewPoint", "tWetBulb",
+           "xSat", "hSat", "fog", "tBoil", "hDewPoint"]
+
+
+def cli(*args):
+    return subprocess.run([CLI, *args], capture_output=True, text=True, check=False)
+
+
+def cli_state(options):
+    run = cli("state", "--json", "--lang", "en", *options)
+    assert run.returncode == 0, run.stderr
+    return json.loads(run.stdout)
+
+
+def same_number(module_value, json_value):
+    if json_value is None:
+        return not math.isfinite(module_value)
+    return float(module_value).hex() == float(json_value).hex()
+
+
+class StateTest(unittest.TestCase):
+    def test_every_property_equals_the_cli_to_the_last_bit(self):
+        for inputs, options in INPUTS:
+            with self.subTest(inputs=inputs):
+                state = psychar.State(**inputs)
+                expected = cli_state(options)
+                self.assertEqual(state.state, expected["state"])
+                self.assertEqual(state.stateText, expected["stateText"])
+                for key in NUMBERS:
+                    self.assertTrue(same_number(getattr(state, key), expected[key]),
+                                    f"{key}: {getattr(state, key)!r} != {expected[key]!r}")
+
+    def test_bad_input_raises_the_cli_message(self):
+        cases = [
+            ({"t": 20, "phi": 150}, ["--t", "20", "--phi", "150"]),
+            ({"x": -0.001, "h": 20}, ["--x", "-0.001", "--h", "20"]),
+            ({"t": 20}, ["--t", "20"]),
+            ({"t": 20, "phi": 50, "pressure": 0}, ["--t", "20", "--phi", "50", "--pressure", "0"]),
+        ]
+        for inputs, options in cases:
+            with self.subTest(inputs=inputs):
+                run = cli("state", *options)
+                self.assertEqual(run.returncode, 1)
+                with self.assertRaises(ValueError) as raised:
+                    psychar.State(**inputs)
+                self.assertEqual(run.stderr, f"psychar-cli state: {raised.exception}\n")
+
+    def test_docstrings_name_the_units(self):
+        self.assertIn("kg/kg", psychar.State.x.__doc__)
+        self.assertIn("degC", psychar.State.tWetBulb.__doc__)
+
+
+class StatesTest(unittest.TestCase):
+    def test_arrays_equal_the_scalar_path(self):
+        t = numpy.linspace(-20.0, 60.0, 97)
+        phi = numpy.linspace(0.0, 100.0, 97)
+        pressure = numpy.full(97, 95000.0)
+        for inputs in [{"t": t, "phi": phi, "pressure": pressure},
+                       {"t": list(t), "x": [0.001 * i for i in range(97)]}]:
+            arrays = psychar.states(**inputs)
+            for i in range(97):
+                state = psychar.State(**{key: float(values[i]) for key, values in inputs.items()})
+                self.assertEqual(arrays["state"][i], state.state)
+                for key in NUMBERS:
+                    self.assertTrue(same_number(arrays[key][i], getattr(state, key))
+                                    or (math.isnan(arrays[key][i]) and
+                                        math.isnan(getattr(state, key))), (i, key))
+
+    def test_bad_arrays_raise(self):
+        with self.assertRaisesRegex(ValueError, "the same length"):
+            psychar.states(t=[20, 21], phi=[50])
+        with self.assertRaisesRegex(ValueError,
+                                    "^element 1: --phi must lie between 0 and 100 percent$"):
+            psychar.states(t=[20, 21, 22], phi=[50, 101, 102])
+
+
+DESCRIPTION = {
+    "layers": [{
+        "name": "Layer1",
+        "points": [{"name": "S", "t": 30, "x": 0.012}],
+        "processes": [
+            {"type": "heating", "start": "S", "end": "E", "target": {"t": 40, "x": 0.012}},
+        ],
+    }],
+    "edits": [{"flux": "S", "dryAirFlux": 1.5}],
+}
+
+
+class DocumentTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+
+    def path(self, name):
+        return os.path.join(self.folder.name, name)
+
+    def test_a_built_document_saves_the_bytes_of_psychar_cli_build(self):
+        with open(self.path("desc.json"), "w", encoding="utf-8") as file:
+            json.dump(DESCRIPTION, file)
+        run = cli("build", self.path("desc.json"), "-o", self.path("cli.hxc"), "--lang", "en")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        psychar.Document.build(DESCRIPTION, lang="en").save(self.path("module.hxc"))
+        with open(self.path("cli.hxc"), "rb") as cli_file, \
+                open(self.path("module.hxc"), "rb") as module_file:
+            self.assertEqual(module_file.read(), cli_file.read())
+
+    def test_an_opened_document_reports_as_psychar_cli_report(self):
+        psychar.Document.build(DESCRIPTION, lang="en").save(self.path("built.hxc"))
+        for lang in ["en", "pl"]:
+            run = cli("report", self.path("built.hxc"), "--lang", lang)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            report = psychar.Document.open(self.path("built.hxc")).report(lang)
+            self.assertEqual(report, run.stdout)
+
+    def test_bad_descriptions_and_files_raise(self):
+        bad = {"layers": [{"name": "L", "points": [{"name": "S", "t": 30}]}]}
+        with self.assertRaises(ValueError):
+            psychar.Document.build(bad)
+        with self.assertRaises(ValueError):
+            psychar.Document.open(self.path("missing.hxc"))
+        with self.assertRaises(ValueError):
+            psychar.Document.build(DESCRIPTION, lang="de")
+
+
+if __name__ == "__main__":
+    unittest.main()
