@@ -1,7 +1,11 @@
 // Weather data benchmarks:
 //   BM_ImportWeather  ReadWeatherFile of an EPW year of 8760 hours: the file read, the
 //                     lines parsed and each hour's state computed
+//   BM_DrawWeather    the density layer of that year on the default chart with its legend,
+//                     placed and drawn through a recording device context
+#include "document/PsycharDoc.h"
 #include "file/WeatherReader.h"
+#include "support/RecordingDC.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,5 +52,19 @@ void BM_ImportWeather(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_ImportWeather)->Unit(benchmark::kMillisecond);
+
+void BM_DrawWeather(benchmark::State& state) {
+    CPsycharDoc document;
+    document.NewDocument();
+    WeatherImport import = ReadWeather(EpwYear(), {100000, false});
+    document.SetWeather(std::move(import.data));
+    RecordingDC dc;
+    for (auto _ : state) {
+        dc.ClearCalls();
+        document.DrawWeatherData(dc);
+        benchmark::DoNotOptimize(dc.GetCalls().data());
+    }
+}
+BENCHMARK(BM_DrawWeather)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
 
+#include <filesystem>
 #include <ostream>
 
 namespace {
@@ -41,7 +42,8 @@ void Run(const Arguments& arguments, std::ostream&) {
     limits.maxSize = maxDescriptionSize;
     std::unique_ptr<CPsycharDoc> document;
     try {
-        document = BuildDocument(ParseJson(text, limits));
+        document =
+            BuildDocument(ParseJson(text, limits), {}, std::filesystem::path(path).parent_path());
     } catch (const JsonParseError& error) {
         throw FileError{path + ": " + error.message};
     } catch (const DescriptionError& error) {

@@ -22,6 +22,7 @@
 #include "document/RoomProcess.h"
 #include "document/SettingsLimits.h"
 #include "document/StateInput.h"
+#include "file/WeatherReader.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "thermo/AirFlux.h"
@@ -170,14 +171,17 @@ std::string Indexed(const std::string& where, const char* key, std::size_t index
 
 class Builder {
 public:
-    Builder(const JsonValue& description, const DescriptionLimits& limits)
-        : root_(description, "description"), limits_(limits) {}
+    Builder(const JsonValue& description, const DescriptionLimits& limits,
+            std::filesystem::path folder)
+        : root_(description, "description"), limits_(limits), folder_(std::move(folder)) {}
 
     std::unique_ptr<CPsycharDoc> Build() {
-        root_.AllowKeys({"style", "pressure", "saturationOverIce", "settings", "layers", "edits"});
+        root_.AllowKeys(
+            {"style", "pressure", "saturationOverIce", "settings", "layers", "edits", "weather"});
         document_ = std::make_unique<CPsycharDoc>();
         document_->NewDocument();
         ApplySettings();
+        ReadWeather();
         // The states are computed in the diagram point, as the chart view computes the
         // state under the pointer; the file keeps what the chart's rebuild left there, as
         // an open and a new document have it, so that the first save changes nothing.
@@ -202,6 +206,26 @@ private:
         bool visible = true;
         bool active = false;
     };
+
+    // --- Weather data ---
+
+    void ReadWeather() {
+        const JsonValue* file = root_.Find("weather");
+        if (file == nullptr)
+            return;
+        if (!file->IsString() || file->AsString().empty())
+            Fail("weather", "must be the name of a weather file");
+        const std::filesystem::path path = folder_ / file->AsString();
+        const PointSettings& point = document_->settings.pointSettings;
+        WeatherImport import = ReadWeatherFile(path, {point.pressure, point.saturationOverIce});
+        if (!import.data)
+            Fail("weather", path.string() + ": " + OneLine(import.error));
+        if (import.badLines > 0)
+            Fail("weather", path.string() + ": " + std::to_string(import.badLines) +
+                                " lines are no hour, the first at line " +
+                                std::to_string(import.firstBadLine));
+        document_->SetWeather(std::move(import.data));
+    }
 
     // --- Chart settings ---
 
@@ -767,12 +791,14 @@ private:
 
     const Entry root_;
     DescriptionLimits limits_;
+    std::filesystem::path folder_;
     std::unique_ptr<CPsycharDoc> document_;
 };
 
 } // namespace
 
 std::unique_ptr<CPsycharDoc> BuildDocument(const JsonValue& description,
-                                           const DescriptionLimits& limits) {
-    return Builder(description, limits).Build();
+                                           const DescriptionLimits& limits,
+                                           const std::filesystem::path& folder) {
+    return Builder(description, limits, folder).Build();
 }

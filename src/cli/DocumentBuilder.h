@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -37,8 +38,12 @@ struct DescriptionLimits {
 //    the start point, the drag to the target state and the release (a mixing on its second
 //    inlet); a room process with the room dialog's computation and the click on its inlet;
 //  - edits, in order: "move" drags a point to a state and releases it, "flux" sets a
-//    point's dry-air flux as the Edit Air Point dialog does.
+//    point's dry-air flux as the Edit Air Point dialog does;
+//  - "weather": a weather file (EPW or CSV) read as File > Import > Weather data reads it, at
+//    the document's pressure and saturation model; a relative path is taken from folder
+//    (the description's). A file that is refused or holds lines that are no hour fails.
 // Throws DescriptionError for a description that does not follow the schema, names a
 // point that is not there, or asks for what the editor refuses.
 std::unique_ptr<CPsycharDoc> BuildDocument(const JsonValue& description,
-                                           const DescriptionLimits& limits = {});
+                                           const DescriptionLimits& limits = {},
+                                           const std::filesystem::path& folder = {});

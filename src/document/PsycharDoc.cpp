@@ -17,6 +17,7 @@
 #include "document/Hints.h"
 #include "document/PointNameIndex.h"
 #include "document/UiServices.h"
+#include "document/WeatherPlot.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -451,8 +452,13 @@ void CPsycharDoc::SetLabelThinning(bool thin) {
 
 void CPsycharDoc::DrawLayers(CDC* dc, const PageRect& clip) {
     LayOutPointLabels(*dc);
+    bool weatherDrawn = false;
     for (const auto& layer : layers) {
         if (!layer->IsSystem()) {
+            if (!weatherDrawn) {
+                DrawWeatherData(*dc);
+                weatherDrawn = true;
+            }
             if (chartArea) {
                 const PageRect& area = chartArea->GetRect();
                 layer->SetClipRect(area.left, area.top, area.right, area.bottom);
@@ -464,7 +470,22 @@ void CPsycharDoc::DrawLayers(CDC* dc, const PageRect& clip) {
         }
         layer->Draw(dc, clip);
     }
+    if (!weatherDrawn)
+        DrawWeatherData(*dc);
     logo.Draw(dc);
+}
+
+void CPsycharDoc::DrawWeatherData(CDC& dc) const {
+    if (!weather || !weatherShown || chartArea == nullptr || !coordSystem || horzGrid == nullptr ||
+        vertGrid == nullptr)
+        return;
+    const PageRect& area = chartArea->GetRect();
+    const WeatherGrid grid = WeatherGridOf(horzGrid->GetSegments(), vertGrid->GetSegments(), area);
+    const WeatherPlot plot = PlaceWeather(*weather, *coordSystem, area, grid.origin, grid.cell);
+    dc.SaveDC();
+    dc.SetClipRect(area);
+    DrawWeather(dc, plot, *weather, area);
+    dc.RestoreDC();
 }
 
 void CPsycharDoc::DrawZones(CDC& dc, const CLayer& layer) const {
@@ -491,6 +512,8 @@ void CPsycharDoc::NewDocument() {
     pathName.clear();
     modified = false;
     keptExtensionRecords.clear();
+    weather.reset();
+    weatherShown = true;
     CreateSystemObjects();
     UpdateChartObjects();
     CLayer* first = AddLayer(LoadString(IDS_DEFAULT_LAYER_NAME), firstLayerColor, 1);
@@ -627,6 +650,21 @@ void CPsycharDoc::SetSaturationOverIce(bool overIce) {
     ChartSettings changed = settings;
     changed.pointSettings.saturationOverIce = overIce;
     ApplySettings(changed, HINT_REBUILD);
+}
+
+void CPsycharDoc::SetWeather(std::optional<WeatherData> data) {
+    weather = std::move(data);
+    weatherShown = true;
+    SetModifiedFlag();
+    UpdateAllViews(nullptr, HINT_REBUILD);
+}
+
+void CPsycharDoc::ShowWeather(bool shown) {
+    if (!weather || weatherShown == shown)
+        return;
+    weatherShown = shown;
+    SetModifiedFlag();
+    UpdateAllViews(nullptr, HINT_REBUILD);
 }
 
 void CPsycharDoc::FollowSaturationModel() {

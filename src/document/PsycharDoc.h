@@ -6,6 +6,7 @@
 #include "document/DocumentAttachment.h"
 #include "document/IsohumePressures.h"
 #include "document/Layer.h"
+#include "document/WeatherData.h"
 #include "thermo/DisplayUnits.h"
 
 #include <cstdint>
@@ -98,6 +99,9 @@ public:
     // System layers always; the user layers ShowsUserLayer names, clipped to the chart
     // area, their point labels laid out first so that none overlaps another; the logo last.
     void DrawLayers(CDC* dc, const PageRect& clip);
+    // The weather data (when shown) over the chart layer and under the user layers, with
+    // its legend; DrawLayers draws it there.
+    void DrawWeatherData(CDC& dc) const;
     // Gives every point of the shown user layers the place of its label on dc, in layer
     // and object order (PointLabelLayout): clear of the other labels and the markers, and
     // where there is room of the process lines.
@@ -159,6 +163,11 @@ public:
     // Every point keeps its x and h (what the file stores) and computes its other values
     // again, and the chart's lines follow; no process is run again, so no point moves.
     void SetSaturationOverIce(bool overIce);
+    // Takes the weather data in place of any the document held (shown), or removes it
+    // with none; marks the document modified and redraws (HINT_REBUILD).
+    void SetWeather(std::optional<WeatherData> data);
+    // Shows or hides the weather data on the chart; nothing without weather data.
+    void ShowWeather(bool shown);
     // After the model in the settings was read with the document (its extension record):
     // brings every state to it when they were computed under the other one, neither marked
     // modified nor sent to the views (the reader does that).
@@ -231,6 +240,7 @@ public:
     CAxis* GetHorzAxis() const { return horzAxis; }
     CAxis* GetVertAxis() const { return vertAxis; }
     CGridLines* GetHorzGrid() const { return horzGrid; }
+    CGridLines* GetVertGrid() const { return vertGrid; }
     CIsotherms* GetIsotherms() const { return isotherms; }
     CAirPoint* GetDiagramPoint() const { return diagramPoint; }
     const CChartLogo& GetLogo() const { return logo; }
@@ -261,6 +271,10 @@ public:
     // held them: written back verbatim after the records it makes itself. A new document
     // has none.
     std::vector<ExtensionRecord> keptExtensionRecords;
+    // The hourly weather the chart shows (an extension record) and whether it is shown;
+    // a new document has none. SetWeather and ShowWeather are the edits of them.
+    std::optional<WeatherData> weather;
+    bool weatherShown = true;
 
 private:
     void LinkSettings();

@@ -10,6 +10,7 @@
 #include "file/HeatRecoveryRecord.h"
 #include "file/RoomProcessRecord.h"
 #include "file/SaturationModelRecord.h"
+#include "file/WeatherRecord.h"
 #include "file/ZoneRecord.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@ namespace {
 
 // The saturation model is written first: every state the other records speak of follows it.
 const ExtensionRecordKind knownKinds[] = {
+    {ExtensionKind::Weather, "weather", false, WriteWeatherRecord, ReadWeatherRecord,
+     ClearWeatherRecord},
     {ExtensionKind::SaturationModel, "saturationModel", false, WriteSaturationModelRecord,
      ReadSaturationModelRecord, ClearSaturationModelRecord},
     {ExtensionKind::RoomProcess, "roomProcess", true, WriteRoomProcessRecords,

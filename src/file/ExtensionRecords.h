@@ -28,6 +28,7 @@ enum class ExtensionKind : std::uint16_t {
     Fan = 3,             // a heating made by the fan tool: the fan's power and heat share
     HeatRecovery = 4,    // two polytropic processes joined as one heat recovery
     Zone = 5,            // a zone of a user layer: its name, colour and bounds
+    Weather = 6,         // hourly weather data shown on the chart
 };
 
 // A classic object a record is about: the name of its layer and a name that tells the

@@ -216,6 +216,12 @@ constexpr int ID_INDICATOR_CAPS = 59137;
 constexpr int ID_INDICATOR_NUM = 59138;
 constexpr int ID_INDICATOR_SCRL = 59139;
 
+// The legend of the weather data on the chart: its source (%1 the name), the hours inside
+// and outside the chart (%1, %2), the heading of the classes of hours per cell.
+constexpr int IDS_WEATHER_LEGEND_SOURCE = 20800;
+constexpr int IDS_WEATHER_LEGEND_HOURS = 20801;
+constexpr int IDS_WEATHER_LEGEND_CLASSES = 20802;
+
 // Messages of the framework: opening and saving documents, and the numeric data exchange of
 // dialogs. The file texts take the file's path for %1.
 constexpr int IDS_FAILED_TO_OPEN_DOC = 61696;

@@ -99,6 +99,8 @@ QString ExtensionLine(const RepairedValue& value) {
         what = CFileCommands::tr("the efficiencies of a heat recovery");
     else if (value.name == "zone")
         what = CFileCommands::tr("a zone");
+    else if (value.name == "weather")
+        what = CFileCommands::tr("the weather data");
     if (value.layer.empty())
         return what;
     return QStringLiteral("%1: %2 (%3)")

@@ -371,6 +371,10 @@
         <translation>obciążenia przemiany w pomieszczeniu</translation>
     </message>
     <message>
+        <source>the weather data</source>
+        <translation>dane pogodowe</translation>
+    </message>
+    <message>
         <source>the power of a fan</source>
         <translation>moc wentylatora</translation>
     </message>

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "chart/DC.h"
+#include "document/WeatherData.h"
+
+#include <cstddef>
+#include <vector>
+
+class CAxisCrdSys;
+
+// How a year of hourly weather lies on the chart: below dotLimit hours each hour is a dot;
+// from it on, the chart area is cut into cells of the size of the chart's grid (upright
+// rectangles, one grid division wide and high, the columns on the vertical grid lines) and
+// each cell that holds hours is filled with the colour of its class of hours. Hours
+// outside the chart area are counted, never drawn.
+struct WeatherPlot {
+    static constexpr std::size_t dotLimit = 300;
+
+    struct Cell {
+        PageRect rect;
+        std::size_t hours = 0;
+    };
+    bool dots = false;
+    std::vector<PagePoint> points; // the dots
+    std::vector<Cell> cells;       // the cells holding hours
+    std::size_t shown = 0;         // hours inside the chart area
+    std::size_t outside = 0;       // hours outside it
+};
+
+// The classes of the legend: a cell of h hours takes the last class whose lower bound is
+// at most h. Their colours darken from class to class, so that a grey print keeps them
+// apart.
+struct WeatherClass {
+    std::size_t lowest;
+    COLORREF color;
+};
+inline constexpr WeatherClass weatherClasses[] = {
+    {1, RGB(255, 237, 160)}, {5, RGB(254, 178, 76)}, {10, RGB(240, 101, 36)},
+    {20, RGB(189, 0, 38)},   {50, RGB(110, 1, 84)},  {100, RGB(35, 0, 50)},
+};
+COLORREF WeatherClassColor(std::size_t hours);
+
+// The cells of the chart's grid: from the segments of its two grids (two page points per
+// line, GetSegments), the division of the grid whose lines run more upright (the cell
+// width, the origin's X on its first line) and of the one whose lines run more level (the
+// height, the origin's Y on its first line at the area's left edge). A grid of fewer than
+// two lines gives a twentieth of the area.
+struct WeatherGrid {
+    PagePoint origin;
+    PageSize cell;
+};
+WeatherGrid WeatherGridOf(const std::vector<PagePoint>& first, const std::vector<PagePoint>& second,
+                          const PageRect& area);
+
+// Places the hours on the chart area; gridOrigin and cellSize are the page position of a
+// grid corner and the grid's division (both from the chart's grid lines).
+WeatherPlot PlaceWeather(const WeatherData& weather, const CAxisCrdSys& coordinates,
+                         const PageRect& area, PagePoint gridOrigin, PageSize cellSize);
+
+// Draws the plot and its legend (the source's name, the hours shown and outside, and the
+// classes of hours in density mode) in the upper left corner of the chart area.
+void DrawWeather(CDC& dc, const WeatherPlot& plot, const WeatherData& weather,
+                 const PageRect& area);
