@@ -77,15 +77,15 @@ WeatherGrid WeatherGridOf(const std::vector<PagePoint>& first, const std::vector
                           const PageRect& area) {
     const PageRect bounds = area.Normalized();
     WeatherGrid grid{{bounds.left, bounds.bottom},
-                     {std::max(1, bounds.Width() / 20), std::max(1, bounds.Height() / 20)}};
+                     {std::max(1, bounds.Width() / 100), std::max(1, bounds.Height() / 100)}};
     for (const std::vector<PagePoint>* segments : {&first, &second})
         if (const std::optional<GridStep> step = StepOf(*segments, bounds)) {
             if (step->upright) {
                 grid.origin.x = step->position;
-                grid.cell.cx = step->step;
+                grid.cell.cx = std::max(1, step->step / cellsPerDivision);
             } else {
                 grid.origin.y = step->position;
-                grid.cell.cy = step->step;
+                grid.cell.cy = std::max(1, step->step / cellsPerDivision);
             }
         }
     return grid;

@@ -9,8 +9,8 @@
 class CAxisCrdSys;
 
 // How a year of hourly weather lies on the chart: below dotLimit hours each hour is a dot;
-// from it on, the chart area is cut into cells of the size of the chart's grid (upright
-// rectangles, one grid division wide and high, the columns on the vertical grid lines) and
+// from it on, the chart area is cut into cells of the chart's grid (upright rectangles, a
+// part of a grid division wide and high, the columns on the upright grid lines) and
 // each cell that holds hours is filled with the colour of its class of hours. Hours
 // outside the chart area are counted, never drawn.
 struct WeatherPlot {
@@ -40,11 +40,13 @@ inline constexpr WeatherClass weatherClasses[] = {
 };
 COLORREF WeatherClassColor(std::size_t hours);
 
-// The cells of the chart's grid: from the segments of its two grids (two page points per
-// line, GetSegments), the division of the grid whose lines run more upright (the cell
-// width, the origin's X on its first line) and of the one whose lines run more level (the
-// height, the origin's Y on its first line at the area's left edge). A grid of fewer than
-// two lines gives a twentieth of the area.
+// The cells of the chart's grid: each division of the grid cut into cellsPerDivision
+// parts each way. From the segments of the two grids (two page points per line,
+// GetSegments): the division of the grid whose lines run more upright gives the cell width
+// and the origin's X (its first line), the one whose lines run more level the height and
+// the origin's Y (its first line at the area's left edge). A grid of fewer than two lines
+// gives a hundredth of the area.
+inline constexpr int cellsPerDivision = 5;
 struct WeatherGrid {
     PagePoint origin;
     PageSize cell;

@@ -18,6 +18,7 @@
 #include "ui/PsycharView.h"
 #include "ui/SplashWnd.h"
 #include "ui/ToolBarEx.h"
+#include "ui/WeatherCommands.h"
 #include "ui/controls/Icons.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/logic/Confirmations.h"
@@ -163,18 +164,24 @@ void CMainFrame::CreateMenus() {
     frameMenus = {frameFile, frameView, frameHelp};
 
     // With a document window.
+    weatherCommands = new CWeatherCommands(this, [this] { return GetActiveDocument(); });
     QMenu* file = AddMenu(QT_TR_NOOP("&File"));
-    AddItems(file,
-             {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0,
-              ID_FILE_EXPORT, 0, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0});
+    AddItems(file, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0,
+                    ID_FILE_EXPORT});
+    QMenu* import = file->addMenu(QCoreApplication::translate("CMainFrame", "&Import"));
+    import->addAction(weatherCommands->ImportItem());
+    AddItems(file, {0, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0});
     files->AddRecentFileSection(file);
     AddItems(file, {0, ID_APP_EXIT});
     QMenu* edit = AddMenu(QT_TR_NOOP("&Edit"));
     AddItems(edit, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_COPY, 0, ID_DELETE, ID_EDIT_CLEAR_ALL, 0,
-                    ID_LAYERS, ID_EDIT_POINT, ID_SELECT_OBJECT});
+                    ID_LAYERS, ID_EDIT_POINT, ID_SELECT_OBJECT, 0});
+    edit->addAction(weatherCommands->RemoveItem());
     QMenu* view = AddMenu(QT_TR_NOOP("&View"));
     AddItems(view, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_ZOOM_IN, ID_ZOOM_OUT, ID_FIT_PAGE, 0,
-                    ID_INFORMATION, 0, ID_TOGGLE_UNITS, ID_CHART_STYLE, ID_OPTIONS});
+                    ID_INFORMATION});
+    view->addAction(weatherCommands->ShowItem());
+    AddItems(view, {0, ID_TOGGLE_UNITS, ID_CHART_STYLE, ID_OPTIONS});
     QMenu* insert = AddMenu(QT_TR_NOOP("&Insert"));
     AddItems(insert, {ID_NEW_LAYER});
     QMenu* airPoint = insert->addMenu(QCoreApplication::translate("CMainFrame", "&Air Point"));
@@ -324,6 +331,8 @@ void CMainFrame::UpdateCommandStates() {
     CChildFrame* frame = GetActiveChildFrame();
     CPsycharDoc* document = frame ? &frame->GetDocument() : nullptr;
     const bool hasDocument = document != nullptr;
+    if (weatherCommands)
+        weatherCommands->UpdateStates(document);
 
     for (const int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT, ID_APP_ABOUT, ID_HELP_FINDER,
                          ID_HELP, ID_CONTEXT_HELP, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})

@@ -18,6 +18,7 @@
 
 class CChildFrame;
 class CExportCommands;
+class CWeatherCommands;
 class CFileCommands;
 class CLayerCommands;
 class CPrintCommands;
@@ -146,6 +147,7 @@ private:
     CFileCommands* files;
     CPrintCommands* printing;
     CExportCommands* exporting;
+    CWeatherCommands* weatherCommands = nullptr;
     std::unique_ptr<CLayerCommands> layerCommands;
     QLabel* idleMessage = nullptr;
     QLabel* capsIndicator = nullptr;

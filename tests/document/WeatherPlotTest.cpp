@@ -82,7 +82,7 @@ TEST_F(WeatherPlotTest, ManyHoursFillTheGridsCellsByClass) {
             CAir::Enthalpy(cell.hours == 1000 ? 0.008 : 0.002, cell.hours == 1000 ? 20 : 0));
         EXPECT_TRUE(cell.rect.Contains(at)) << cell.hours;
         EXPECT_TRUE(cell.hours == 1000 || cell.hours == 7);
-        // One division of the grid each way.
+        // A part of a division of the grid each way.
         EXPECT_LE(cell.rect.Width(), grid.cell.cx);
         EXPECT_LE(cell.rect.Height(), grid.cell.cy);
     }
@@ -103,18 +103,18 @@ TEST_F(WeatherPlotTest, ManyHoursFillTheGridsCellsByClass) {
     EXPECT_TRUE(dc.FindText("5-9"));
 }
 
-TEST_F(WeatherPlotTest, TheGridsCellIsOneDivisionOfEachGrid) {
+TEST_F(WeatherPlotTest, TheGridsCellIsAPartOfADivisionOfEachGrid) {
     const PageRect area = document->GetChartArea()->GetRect();
     const std::vector<PagePoint>& upright = document->GetHorzGrid()->GetSegments();
     ASSERT_GE(upright.size(), 4u);
     const WeatherGrid grid = WeatherGridOf(upright, document->GetVertGrid()->GetSegments(), area);
     // The grid of the x axis runs upright on the default chart.
-    EXPECT_EQ(grid.cell.cx, upright[2].x - upright[0].x);
+    EXPECT_EQ(grid.cell.cx, (upright[2].x - upright[0].x) / cellsPerDivision);
     EXPECT_EQ(grid.origin.x, upright[0].x);
     EXPECT_GT(grid.cell.cy, 0);
-    // No grid: a twentieth of the area.
+    // No grid: a hundredth of the area.
     const WeatherGrid none = WeatherGridOf({}, {}, area);
-    EXPECT_EQ(none.cell.cx, area.Normalized().Width() / 20);
+    EXPECT_EQ(none.cell.cx, area.Normalized().Width() / 100);
 }
 
 TEST_F(WeatherPlotTest, AHiddenOrRemovedWeatherLeavesThePictureAsItWas) {

@@ -199,6 +199,10 @@
 <context>
     <name>CMainFrame</name>
     <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importuj</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>Pl&amp;ik</translation>
     </message>
@@ -1502,6 +1506,77 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
     <message>
         <source>What&apos;s This?</source>
         <translation>Co to jest?</translation>
+    </message>
+</context>
+<context>
+    <name>CWeatherCommands</name>
+    <message>
+        <source>&amp;Weather data...</source>
+        <translation>Dane &amp;pogodowe...</translation>
+    </message>
+    <message>
+        <source>&amp;Weather data</source>
+        <translation>Dane &amp;pogodowe</translation>
+    </message>
+    <message>
+        <source>Remove &amp;weather data</source>
+        <translation>Usuń dane &amp;pogodowe</translation>
+    </message>
+    <message>
+        <source>Reads hourly weather data (EPW or CSV) onto the chart</source>
+        <translation>Wczytuje godzinowe dane pogodowe (EPW lub CSV) na wykres</translation>
+    </message>
+    <message>
+        <source>Shows or hides the weather data on the chart</source>
+        <translation>Pokazuje lub ukrywa dane pogodowe na wykresie</translation>
+    </message>
+    <message>
+        <source>Removes the weather data from the chart</source>
+        <translation>Usuwa dane pogodowe z wykresu</translation>
+    </message>
+    <message>
+        <source>Show weather data</source>
+        <translation>Pokaż dane pogodowe</translation>
+    </message>
+    <message>
+        <source>Hide weather data</source>
+        <translation>Ukryj dane pogodowe</translation>
+    </message>
+    <message>
+        <source>Remove weather data</source>
+        <translation>Usuń dane pogodowe</translation>
+    </message>
+    <message>
+        <source>Import weather data</source>
+        <translation>Import danych pogodowych</translation>
+    </message>
+    <message>
+        <source>The weather data could not be read from %1.
+
+%2</source>
+        <translation>Nie można odczytać danych pogodowych z %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 hours were read. %2 lines could not be read as an hour and were left out; the first of them is line %3.</source>
+        <translation>Odczytano godziny: %1. Wiersze, których nie dało się odczytać jako godziny, pominięto: %2; pierwszy z nich to wiersz %3.</translation>
+    </message>
+    <message>
+        <source>Weather data (*.epw *.csv)</source>
+        <translation>Dane pogodowe (*.epw *.csv)</translation>
+    </message>
+    <message>
+        <source>EnergyPlus weather (*.epw)</source>
+        <translation>Pogoda EnergyPlus (*.epw)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,99 @@
+#include "ui/WeatherCommands.h"
+
+#include "document/PsycharDoc.h"
+#include "file/WeatherReader.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+#include "ui/DocumentHistory.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <filesystem>
+#include <utility>
+
+CWeatherCommands::CWeatherCommands(QWidget* window, std::function<CPsycharDoc*()> activeDocument)
+    : QObject(window), window(window), activeDocument(std::move(activeDocument)),
+      importItem(new QAction(tr("&Weather data..."), this)),
+      showItem(new QAction(tr("&Weather data"), this)),
+      removeItem(new QAction(tr("Remove &weather data"), this)) {
+    const QString title = QString::fromStdString(LoadString(IDS_APP_TITLE));
+    warn = [this, title](const QString& message) {
+        QMessageBox::warning(this->window, title, message);
+    };
+    inform = [this, title](const QString& message) {
+        QMessageBox::information(this->window, title, message);
+    };
+    askWeatherFile = [this](const CPsycharDoc& document) { return DefaultWeatherFile(document); };
+    importItem->setStatusTip(tr("Reads hourly weather data (EPW or CSV) onto the chart"));
+    showItem->setStatusTip(tr("Shows or hides the weather data on the chart"));
+    showItem->setCheckable(true);
+    removeItem->setStatusTip(tr("Removes the weather data from the chart"));
+    connect(importItem, &QAction::triggered, this, &CWeatherCommands::Import);
+    connect(showItem, &QAction::triggered, this, [this](bool checked) {
+        if (CPsycharDoc* document = this->activeDocument())
+            DocumentHistory::Of(*document).Record(
+                checked ? tr("Show weather data") : tr("Hide weather data"),
+                [document, checked] { document->ShowWeather(checked); });
+        UpdateStates(this->activeDocument());
+    });
+    connect(removeItem, &QAction::triggered, this, [this] {
+        if (CPsycharDoc* document = this->activeDocument())
+            DocumentHistory::Of(*document).Record(
+                tr("Remove weather data"), [document] { document->SetWeather(std::nullopt); });
+        UpdateStates(this->activeDocument());
+    });
+}
+
+void CWeatherCommands::UpdateStates(const CPsycharDoc* document) {
+    const bool hasWeather = document != nullptr && document->weather.has_value();
+    importItem->setEnabled(document != nullptr);
+    showItem->setEnabled(hasWeather);
+    showItem->setChecked(hasWeather && document->weatherShown);
+    removeItem->setEnabled(hasWeather);
+}
+
+void CWeatherCommands::Import() {
+    CPsycharDoc* document = activeDocument();
+    if (document == nullptr)
+        return;
+    const QString path = askWeatherFile(*document);
+    if (!path.isEmpty())
+        ImportFrom(*document, path);
+    UpdateStates(activeDocument());
+}
+
+bool CWeatherCommands::ImportFrom(CPsycharDoc& document, const QString& path) {
+    const PointSettings& settings = document.settings.pointSettings;
+    WeatherImport import = ReadWeatherFile(std::filesystem::path(path.toStdString()),
+                                           {settings.pressure, settings.saturationOverIce});
+    if (!import.data) {
+        warn(tr("The weather data could not be read from %1.\n\n%2")
+                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(import.error)));
+        return false;
+    }
+    const std::size_t hours = import.data->hours.size();
+    DocumentHistory::Of(document).Record(tr("Import weather data"), [&document, &import] {
+        document.SetWeather(std::move(import.data));
+    });
+    if (import.badLines > 0)
+        inform(tr("%1 hours were read. %2 lines could not be read as an hour and were left "
+                  "out; the first of them is line %3.")
+                   .arg(static_cast<qulonglong>(hours))
+                   .arg(static_cast<qulonglong>(import.badLines))
+                   .arg(static_cast<qulonglong>(import.firstBadLine)));
+    return true;
+}
+
+QString CWeatherCommands::DefaultWeatherFile(const CPsycharDoc& document) {
+    const QString folder = document.GetPathName().empty()
+                               ? QString()
+                               : QFileInfo(QString::fromStdString(document.GetPathName())).path();
+    return QFileDialog::getOpenFileName(
+        window, tr("Import weather data"), folder,
+        tr("Weather data (*.epw *.csv)") + QStringLiteral(";;") + tr("EnergyPlus weather (*.epw)") +
+            QStringLiteral(";;") + tr("CSV (*.csv)") + QStringLiteral(";;") + tr("All files (*)"));
+}
