@@ -1,0 +1,127 @@
+#include "EditorTestSupport.h"
+
+#include "document/PsycharDoc.h"
+#include "ui/DocumentHistory.h"
+#include "ui/WeatherCommands.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+// File > Import > Weather data..., View > Weather data and Edit > Remove weather data on a
+// document, each one step of its history.
+class WeatherCommandsTests : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { UseTestProfile(); }
+    void init();
+    void cleanup();
+
+    void ImportReadsTheFileAsOneStep();
+    void ARefusedFileIsReportedAndChangesNothing();
+    void BadLinesAreReportedWithTheFirstOne();
+    void ShowingAndRemovingAreStepsThatUndoBrings();
+
+private:
+    QString Write(const QString& name, const QByteArray& text);
+
+    QTemporaryDir folder;
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<CPsycharDoc> document;
+    CWeatherCommands* commands = nullptr;
+    QStringList warnings, notes;
+};
+
+void WeatherCommandsTests::init() {
+    window = std::make_unique<QWidget>();
+    document = std::make_unique<CPsycharDoc>();
+    document->NewDocument();
+    commands = new CWeatherCommands(window.get(), [this] { return document.get(); });
+    warnings.clear();
+    notes.clear();
+    commands->warn = [this](const QString& message) { warnings.append(message); };
+    commands->inform = [this](const QString& message) { notes.append(message); };
+}
+
+void WeatherCommandsTests::cleanup() {
+    window.reset();
+    document.reset();
+}
+
+QString WeatherCommandsTests::Write(const QString& name, const QByteArray& text) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+    return path;
+}
+
+void WeatherCommandsTests::ImportReadsTheFileAsOneStep() {
+    const QString path =
+        Write("year.csv", "time,t,phi\n2023-01-01 01,20,0.5\n2023-01-01 02,21,0.5\n");
+    commands->askWeatherFile = [&path](const CPsycharDoc&) { return path; };
+    commands->UpdateStates(document.get());
+    QVERIFY(commands->ImportItem()->isEnabled());
+    QVERIFY(!commands->ShowItem()->isEnabled());
+    commands->ImportItem()->trigger();
+    QVERIFY(document->weather);
+    QCOMPARE(document->weather->hours.size(), std::size_t{2});
+    QCOMPARE(QString::fromStdString(document->weather->name), QString("year.csv"));
+    QVERIFY(warnings.isEmpty() && notes.isEmpty());
+    QVERIFY(commands->ShowItem()->isEnabled() && commands->ShowItem()->isChecked());
+    QVERIFY(commands->RemoveItem()->isEnabled());
+    DocumentHistory& history = DocumentHistory::Of(*document);
+    QCOMPARE(history.GetUndoLabel(), QString("Import weather data"));
+    history.Undo();
+    QVERIFY(!document->weather);
+    QVERIFY(!history.CanUndo());
+}
+
+void WeatherCommandsTests::ARefusedFileIsReportedAndChangesNothing() {
+    const QString notes_ = Write("notes.txt", "milk\nbread\n");
+    for (const QString& path : {notes_, folder.filePath("missing.epw"), folder.path()}) {
+        QVERIFY(!commands->ImportFrom(*document, path));
+        QVERIFY(!document->weather);
+        QVERIFY(!DocumentHistory::Of(*document).CanUndo());
+    }
+    QCOMPARE(warnings.size(), 3);
+    QVERIFY(warnings[0].contains("notes.txt"));
+    QVERIFY(warnings[0].contains("not weather data"));
+}
+
+void WeatherCommandsTests::BadLinesAreReportedWithTheFirstOne() {
+    const QString path = Write("gaps.csv", "time,t,phi\n2023-01-01 01,20,0.5\n2023-01-01 02,x,0.5\n"
+                                           "2023-01-01 03,20,7\n2023-01-01 04,20,0.5\n");
+    QVERIFY(commands->ImportFrom(*document, path));
+    QCOMPARE(document->weather->hours.size(), std::size_t{2});
+    QCOMPARE(notes.size(), 1);
+    QVERIFY2(notes[0].contains("2 hours were read. 2 lines") && notes[0].contains("line 3."),
+             qPrintable(notes[0]));
+}
+
+void WeatherCommandsTests::ShowingAndRemovingAreStepsThatUndoBrings() {
+    const QString path = Write("year.csv", "time,t,phi\n2023-01-01 01,20,0.5\n");
+    QVERIFY(commands->ImportFrom(*document, path));
+    commands->UpdateStates(document.get());
+    DocumentHistory& history = DocumentHistory::Of(*document);
+    commands->ShowItem()->trigger();
+    QVERIFY(!document->weatherShown);
+    QVERIFY(!commands->ShowItem()->isChecked());
+    QCOMPARE(history.GetUndoLabel(), QString("Hide weather data"));
+    commands->RemoveItem()->trigger();
+    QVERIFY(!document->weather);
+    QVERIFY(!commands->RemoveItem()->isEnabled());
+    QCOMPARE(history.GetUndoLabel(), QString("Remove weather data"));
+    history.Undo();
+    QVERIFY(document->weather);
+    QVERIFY(!document->weatherShown);
+    history.Undo();
+    QVERIFY(document->weatherShown);
+}
+
+QTEST_MAIN(WeatherCommandsTests)
+#include "WeatherCommandsTests.moc"
