@@ -4,6 +4,7 @@
 #include "cli/Arguments.h"
 #include "cli/CliLanguage.h"
 #include "cli/DocumentBuilder.h"
+#include "cli/DocumentJson.h"
 #include "cli/JsonParser.h"
 #include "cli/StateCalculation.h"
 #include "document/PointTexts.h"
@@ -17,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,30 @@ std::string DocumentReport(const PyDocument& document, std::optional<std::string
     return report;
 }
 
+// The layers of the document as psychar-cli dump writes them, as Python lists and dicts.
+py::list DocumentLayers(const PyDocument& document) {
+    std::ostringstream json;
+    WriteDocumentJson(json, *document.document, {}, {});
+    return py::module_::import("json").attr("loads")(json.str())["layers"];
+}
+
+// The objects of every layer but the system's that are points (or processes), each with its
+// layer's name.
+py::list LayerObjects(const PyDocument& document, bool points) {
+    py::list objects;
+    for (const py::handle layer : DocumentLayers(document)) {
+        if (py::bool_(layer["system"]))
+            continue;
+        for (const py::handle object : layer["objects"]) {
+            if (py::bool_(object.attr("__contains__")("dryAirFlux")) != py::bool_(points))
+                continue;
+            object["layer"] = layer["name"];
+            objects.append(object);
+        }
+    }
+    return objects;
+}
+
 } // namespace
 
 PYBIND11_MODULE(psychar, module) {
@@ -211,6 +237,19 @@ PYBIND11_MODULE(psychar, module) {
         .def("save", &SaveDocument, py::arg("path"),
              "Writes the document to the chart file, whole or not at all: the same bytes as "
              "psychar-cli build. Raises ValueError when it cannot.")
+        .def_property_readonly("layers", &DocumentLayers,
+                               "The layers as psychar-cli dump writes them: name, color, "
+                               "visible, system, active and objects")
+        .def_property_readonly(
+            "points", [](const PyDocument& document) { return LayerObjects(document, true); },
+            "Every point of the layers but the system's, as psychar-cli dump writes it (x in "
+            "kg/kg, h in kJ/kg, dryAirFlux in "
+            "kg/s, the state of State in SI), with its layer's name")
+        .def_property_readonly(
+            "processes", [](const PyDocument& document) { return LayerObjects(document, false); },
+            "Every process of the layers but the system's, as psychar-cli dump writes it (type, "
+            "start, second, end, "
+            "parameters), with its layer's name")
         .def("report", &DocumentReport, py::arg("lang") = py::none(),
              "The text report of the document, as psychar-cli report prints it ('en' or "
              "'pl').");

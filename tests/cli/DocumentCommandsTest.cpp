@@ -1,5 +1,5 @@
 #include "cli/Cli.h"
-#include "cli/DumpCommand.h"
+#include "cli/DocumentJson.h"
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
 #include "file/DocumentFileFixture.h"

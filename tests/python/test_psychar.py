@@ -139,6 +139,19 @@ class DocumentTest(unittest.TestCase):
             report = psychar.Document.open(self.path("built.hxc")).report(lang)
             self.assertEqual(report, run.stdout)
 
+    def test_layers_points_and_processes_are_those_of_psychar_cli_dump(self):
+        psychar.Document.build(DESCRIPTION, lang="en").save(self.path("built.hxc"))
+        run = cli("dump", self.path("built.hxc"), "--lang", "en")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        dumped = json.loads(run.stdout)["layers"]
+        document = psychar.Document.open(self.path("built.hxc"))
+        self.assertEqual(document.layers, dumped)
+        self.assertEqual([point["name"] for point in document.points], ["S", "E"])
+        self.assertEqual(document.points[0]["dryAirFlux"], 1.5)
+        self.assertEqual(document.points[1]["layer"], "Layer1")
+        [process] = document.processes
+        self.assertEqual((process["start"], process["end"]), ("S", "E"))
+
     def test_bad_descriptions_and_files_raise(self):
         bad = {"layers": [{"name": "L", "points": [{"name": "S", "t": 30}]}]}
         with self.assertRaises(ValueError):

@@ -1,0 +1,213 @@
+#include "cli/DocumentJson.h"
+
+#include "base/ParallelFor.h"
+#include "cli/Json.h"
+#include "cli/StateCalculation.h"
+#include "document/AirPoint.h"
+#include "document/AirProcess.h"
+#include "document/ChartSettingsRecord.h"
+#include "document/PointValues.h"
+#include "document/PsycharDoc.h"
+#include "file/DocumentFile.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Colours as the file holds them, signed: the layer colour reads -1.
+std::string Color(COLORREF value) {
+    return std::to_string(static_cast<std::int32_t>(value));
+}
+
+std::string Flag(int value) {
+    return value != 0 ? "true" : "false";
+}
+
+struct SettingsJson {
+    std::string& json;
+    bool first = true;
+
+    void Key(const char* name) {
+        json += first ? "\n    " : ",\n    ";
+        first = false;
+        json += JsonString(name) + ": ";
+    }
+    void operator()(const char* name, std::int32_t value) {
+        Key(name);
+        json += std::to_string(value);
+    }
+    void operator()(const char* name, COLORREF value) {
+        Key(name);
+        json += Color(value);
+    }
+    void operator()(const char* name, double value) {
+        Key(name);
+        json += JsonNumber(value);
+    }
+    void operator()(const char* name, std::uint16_t value) {
+        Key(name);
+        json += std::to_string(value);
+    }
+};
+
+std::string PointName(const CAirPoint* point) {
+    return point != nullptr ? JsonString(point->GetName()) : "null";
+}
+
+// What a room process was made for, in the units of build's "room" entries, and whether
+// its supply meets the loads now.
+std::string RoomJson(const CAirProcess& process) {
+    const RoomInputs& inputs = *process.GetRoomInputs();
+    return "{\"roomTemperature\": " + JsonNumber(inputs.roomTemperature) +
+           ", \"roomHumidity\": " + JsonNumber(inputs.roomHumidity) +
+           ", \"heatGains\": " + JsonNumber(inputs.heatGains) +
+           ", \"moistureGains\": " + JsonNumber(inputs.wetGains) +
+           ", \"inletTemperature\": " + JsonNumber(inputs.inletTemperature) +
+           ", \"loadsMet\": " + Flag(process.MeetsItsRoomLoads()) + "}";
+}
+
+std::string ObjectJson(const CGrphObj& object) {
+    std::string json = "{\"class\": " + JsonString(object.GetClassName()) +
+                       ", \"name\": " + JsonString(object.GetName()) +
+                       ", \"color\": " + Color(object.GetColor()) +
+                       ", \"visible\": " + Flag(object.GetVisible());
+    if (const auto* point = dynamic_cast<const CAirPoint*>(&object)) {
+        json += ", \"x\": " + JsonNumber(point->air.x) + ", \"h\": " + JsonNumber(point->air.h) +
+                ", \"dryAirFlux\": " + JsonNumber(point->dryAirFlux) +
+                ", \"isolineFlags\": " + std::to_string(point->GetIsolineFlags()) +
+                ", \"text1\": " + JsonString(point->text1) +
+                ", \"text2\": " + JsonString(point->text2) +
+                ", \"state\": " + AirStateJson(point->air);
+    } else if (const auto* process = dynamic_cast<const CAirProcess*>(&object)) {
+        json += ", \"type\": " + std::to_string(static_cast<int>(process->GetType())) +
+                ", \"start\": " + PointName(process->GetStartPoint()) +
+                ", \"second\": " + PointName(process->GetSecondPoint()) +
+                ", \"end\": " + PointName(process->GetEndPoint()) +
+                ", \"parameter1\": " + JsonNumber(process->GetParameter1()) +
+                ", \"parameter2\": " + JsonNumber(process->GetParameter2()) +
+                ", \"option\": " + std::to_string(process->GetOption());
+        if (process->IsRoomProcess())
+            json += ", \"room\": " + RoomJson(*process);
+        if (const FanInputs* fan = process->GetFanInputs())
+            json += ", \"fan\": {\"power\": " + JsonNumber(fan->power) +
+                    ", \"heatShare\": " + JsonNumber(fan->heatShare) + "}";
+        if (const HeatRecoveryInputs* recovery = process->GetHeatRecovery())
+            json +=
+                ", \"heatRecovery\": {\"kind\": " +
+                JsonString(recovery->kind == HeatRecoveryKind::Enthalpy ? "enthalpy" : "sensible") +
+                ", \"temperatureEfficiency\": " + JsonNumber(recovery->temperatureEfficiency) +
+                ", \"humidityEfficiency\": " + JsonNumber(recovery->humidityEfficiency) +
+                ", \"exhaust\": " + PointName(process->GetRecoveryPartner()->GetEndPoint()) + "}";
+    }
+    return json + "}";
+}
+
+std::string RangeJson(const ZoneRange& range) {
+    return "[" + (range.min ? JsonNumber(*range.min) : std::string("null")) + ", " +
+           (range.max ? JsonNumber(*range.max) : std::string("null")) + "]";
+}
+
+std::string ZonesJson(const CPsycharDoc& document, const CLayer& layer) {
+    const CAir model = ZoneModel(document.settings.pointSettings);
+    std::string json;
+    for (const Zone& zone : layer.GetZones()) {
+        json += std::string(json.empty() ? "" : ", ") + "{\"name\": " + JsonString(zone.name) +
+                ", \"color\": " + Color(zone.color) +
+                ", \"bounds\": {\"t\": " + RangeJson(zone.bounds.t) +
+                ", \"phi\": " + RangeJson(zone.bounds.phi) +
+                ", \"x\": " + RangeJson(zone.bounds.x) +
+                ", \"tDewPoint\": " + RangeJson(zone.bounds.tDewPoint) +
+                ", \"h\": " + RangeJson(zone.bounds.h) + "}, \"pointsInside\": [";
+        bool first = true;
+        for (const auto& object : layer.GetObjects()) {
+            const auto* point = dynamic_cast<const CAirPoint*>(object.get());
+            if (point == nullptr || !zone.Contains(model, point->air.x, point->air.h))
+                continue;
+            json += (first ? "" : ", ") + JsonString(point->GetName());
+            first = false;
+        }
+        json += "], \"outline\": [";
+        for (std::size_t i = 0; i < zone.outline.size(); ++i)
+            json += std::string(i == 0 ? "" : ", ") + "[" + JsonNumber(zone.outline[i].x) + ", " +
+                    JsonNumber(zone.outline[i].h) + "]";
+        json += "]}";
+    }
+    return json;
+}
+
+// The layer's objects go out one by one, so that a large layer is never held as text.
+void WriteLayerJson(std::ostream& out, const CLayer& layer) {
+    out << "{\"name\": " << JsonString(layer.GetName())
+        << ", \"color\": " << Color(layer.GetColor())
+        << ", \"visible\": " << Flag(layer.GetVisible())
+        << ", \"system\": " << Flag(layer.GetSystem())
+        << ", \"active\": " << Flag(layer.GetActive()) << ", \"objects\": [";
+    // The objects' texts are made on several threads, a window at a time, and written in
+    // their order (the states' values are computed beforehand, so they are only read).
+    std::vector<const CGrphObj*> objects;
+    for (const auto& object : layer.GetObjects())
+        objects.push_back(object.get());
+    bool first = true;
+    MakeInOrder(
+        objects.size(), [&objects](std::size_t i) { return ObjectJson(*objects[i]); },
+        [&out, &first](const std::string& json) {
+            out << (first ? "\n      " : ",\n      ") << json;
+            first = false;
+        });
+    out << (first ? "]" : "\n    ]");
+    if (!layer.GetZones().empty() && layer.GetDocument() != nullptr)
+        out << ", \"zones\": [" << ZonesJson(*layer.GetDocument(), layer) << "]";
+    out << "}";
+}
+
+std::string DroppedJson(const DroppedObject& dropped) {
+    return "{\"layer\": " + JsonString(dropped.layer) + ", \"name\": " + JsonString(dropped.name) +
+           ", \"points\": " + JsonString(dropped.points) +
+           ", \"reason\": " + JsonString(DropReasonName(dropped.reason)) + "}";
+}
+
+std::string RepairedJson(const RepairedValue& value) {
+    return "{\"layer\": " + JsonString(value.layer) + ", \"name\": " + JsonString(value.name) +
+           ", \"points\": " + JsonString(value.points) + ", \"field\": " + JsonString(value.field) +
+           ", \"read\": " + JsonNumber(value.read) +
+           ", \"repaired\": " + JsonNumber(value.repaired) + "}";
+}
+
+} // namespace
+
+void WriteDocumentJson(std::ostream& out, const CPsycharDoc& document,
+                       const std::vector<DroppedObject>& dropped,
+                       const std::vector<RepairedValue>& repaired) {
+    std::string settings = "{\n  \"settings\": {";
+    ForEachSavedField(document.settings, SettingsJson{settings});
+    const CLayer* active = document.GetActiveLayer();
+    out << settings << "\n  },\n  ";
+    // Shown only when set: a document of the classic model dumps as it always has.
+    if (document.settings.pointSettings.saturationOverIce)
+        out << "\"saturationOverIce\": true,\n  ";
+    out << "\"activeLayer\": "
+        << (active != nullptr ? JsonString(active->GetName()) : std::string("null"))
+        << ",\n  \"layers\": [";
+    ComputePointValues(document);
+    bool first = true;
+    for (const auto& layer : document.GetLayers()) {
+        out << (first ? "\n    " : ",\n    ");
+        first = false;
+        WriteLayerJson(out, *layer);
+    }
+    out << (first ? "],\n  \"dropped\": [" : "\n  ],\n  \"dropped\": [");
+    first = true;
+    for (const DroppedObject& object : dropped) {
+        out << (first ? "\n    " : ",\n    ") << DroppedJson(object);
+        first = false;
+    }
+    out << (first ? "],\n  \"repaired\": [" : "\n  ],\n  \"repaired\": [");
+    first = true;
+    for (const RepairedValue& value : repaired) {
+        out << (first ? "\n    " : ",\n    ") << RepairedJson(value);
+        first = false;
+    }
+    out << (first ? "]\n}" : "\n  ]\n}");
+}
