@@ -28,15 +28,16 @@ struct WeatherPlot {
 };
 
 // The classes of the legend: a cell of h hours takes the last class whose lower bound is
-// at most h. Their colours darken from class to class, so that a grey print keeps them
-// apart.
+// at most h. Their colours run from light yellow through red to dark purple with their
+// grey values (0.299 R + 0.587 G + 0.114 B) about 40 apart, 237, 195, 160, 116, 69 and 31,
+// so that a grey print keeps every class apart.
 struct WeatherClass {
     std::size_t lowest;
     COLORREF color;
 };
 inline constexpr WeatherClass weatherClasses[] = {
-    {1, RGB(255, 237, 160)}, {5, RGB(254, 178, 76)}, {10, RGB(240, 101, 36)},
-    {20, RGB(189, 0, 38)},   {50, RGB(110, 1, 84)},  {100, RGB(35, 0, 50)},
+    {1, RGB(255, 240, 170)}, {5, RGB(250, 190, 80)}, {10, RGB(240, 140, 50)},
+    {20, RGB(215, 80, 40)},  {50, RGB(150, 30, 60)}, {100, RGB(60, 10, 60)},
 };
 COLORREF WeatherClassColor(std::size_t hours);
 

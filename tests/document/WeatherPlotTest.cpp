@@ -103,6 +103,18 @@ TEST_F(WeatherPlotTest, ManyHoursFillTheGridsCellsByClass) {
     EXPECT_TRUE(dc.FindText("5-9"));
 }
 
+TEST_F(WeatherPlotTest, TheClassesStayApartInGrey) {
+    // The lightest class stands off the white paper; each next one is darker by a step a
+    // grey print keeps.
+    double previous = 255 - 15 + 30;
+    for (const WeatherClass& weatherClass : weatherClasses) {
+        const COLORREF c = weatherClass.color;
+        const double grey = 0.299 * GetRValue(c) + 0.587 * GetGValue(c) + 0.114 * GetBValue(c);
+        EXPECT_LT(grey, previous - 30) << weatherClass.lowest;
+        previous = grey;
+    }
+}
+
 TEST_F(WeatherPlotTest, TheGridsCellIsAPartOfADivisionOfEachGrid) {
     const PageRect area = document->GetChartArea()->GetRect();
     const std::vector<PagePoint>& upright = document->GetHorzGrid()->GetSegments();
