@@ -164,6 +164,10 @@ public:
         if (tooMany)
             return Refused("The weather file holds more than " + std::to_string(maxWeatherHours) +
                            " hours.");
+        if (import.data->hours.empty() && import.badLines > 0)
+            return Refused("The weather file holds no hour that could be read: " +
+                           std::to_string(import.badLines) + " lines were left out, the first " +
+                           "at line " + std::to_string(import.firstBadLine) + ".");
         if (import.data->hours.empty())
             return Refused("The weather file holds no hour that could be read.");
         return std::move(import);

@@ -156,6 +156,16 @@ TEST(WeatherReaderTest, RefusesWhatIsNotWeather) {
     }
 }
 
+TEST(WeatherReaderTest, AFileOfBadLinesOnlyNamesTheFirstOfThem) {
+    // Relative humidity in percent where a fraction is read: every hour is refused.
+    const WeatherImport import =
+        ReadWeather("time,t,phi\n\n2023-01-01 01,10,50\n2023-01-01 02,11,55\n", {});
+    EXPECT_FALSE(import.data);
+    EXPECT_EQ(import.error,
+              "The weather file holds no hour that could be read: 2 lines were left out, the "
+              "first at line 3.");
+}
+
 TEST(WeatherReaderTest, RefusesMoreHoursThanTaken) {
     std::string text = "time,t,phi\n";
     for (std::size_t i = 0; i <= maxWeatherHours; ++i)
