@@ -105,8 +105,8 @@ public:
         double roomLatentLoad = 0.0;
         // kW, listed apart from demand: the heat a heat recovery's supply side recovers and
         // a fan's electrical power; none for every other object.
-        std::optional<double> recoveredHeat;
-        std::optional<double> fanPower;
+        std::optional<double> recoveredHeat = std::nullopt;
+        std::optional<double> fanPower = std::nullopt;
     };
     virtual ReportPart MakeReportPart(bool perSecondUnits);
     virtual int UpdateLinked();

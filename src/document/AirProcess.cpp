@@ -464,7 +464,7 @@ int CAirProcess::PowerLabel() const {
 CGrphObj::ReportPart CAirProcess::MakeReportPart(bool perSecondUnits) {
     const CPsycharDoc* document = GetDocument();
     BuildTexts(perSecondUnits, document ? document->displayUnits : UnitSystem::SI);
-    ReportPart part{ReportLines(), GetDemandPower()};
+    ReportPart part{.lines = ReportLines(), .power = GetDemandPower()};
     if (fanInputs)
         part.fanPower = fanInputs->power / 1000.0;
     if (IsHeatRecoverySupply())

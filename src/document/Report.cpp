@@ -143,7 +143,7 @@ void WriteSections(CPsycharDoc& document, const ReportLineSink& sink) {
         [&entries, perSecond](std::size_t i) {
             const SectionEntry& entry = entries[i];
             if (entry.point)
-                return SectionBlock{entry.section, false, {entry.point->ReportBlock(), 0.0}};
+                return SectionBlock{entry.section, false, {.lines = entry.point->ReportBlock()}};
             return SectionBlock{entry.section, true, entry.object->MakeReportPart(perSecond)};
         },
         [&](const SectionBlock& block) {

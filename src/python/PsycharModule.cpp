@@ -183,7 +183,7 @@ py::list LayerObjects(const PyDocument& document, bool points) {
         if (py::bool_(layer["system"]))
             continue;
         for (const py::handle object : layer["objects"]) {
-            if (py::bool_(object.attr("__contains__")("dryAirFlux")) != py::bool_(points))
+            if (object.attr("__contains__")("dryAirFlux").cast<bool>() != points)
                 continue;
             object["layer"] = layer["name"];
             objects.append(object);

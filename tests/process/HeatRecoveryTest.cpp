@@ -132,10 +132,12 @@ TEST_F(HeatRecoveryTest, BalancesOfBothKindsWithAnyFluxes) {
             << c.what;
         EXPECT_EQ(b.condensateFlux > 0.0, c.condenses) << c.what;
         EXPECT_EQ(b.frostRisk, c.frost) << c.what;
-        if (c.condenses) // on saturation
+        if (c.condenses) { // on saturation
             EXPECT_NEAR(b.exhaust.x, Calculator().HumidityRatio(exhaust.t, 1.0), 1e-6) << c.what;
-        if (c.frost)
+        }
+        if (c.frost) {
             EXPECT_LT(exhaust.t, 0.0) << c.what;
+        }
     }
 }
 
