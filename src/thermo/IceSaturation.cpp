@@ -1,5 +1,6 @@
 #include "thermo/IceSaturation.h"
 
+#include "thermo/SaturationInversion.h"
 #include "thermo/Steam.h"
 
 #include <cmath>
@@ -24,13 +25,6 @@ constexpr double c[] = {
     -2.4956746880797097e-07, 2.509057138895119e-08, -2.5223170038506605e-09, 2.537748081729558e-10,
     -2.6477862627581862e-11, 2.665134521484618e-12,
 };
-
-// Newton on p(T) - p stops when half its last step is at most this, K (as CSteam's does).
-constexpr double newtonTolerance = 1e-5;
-
-// From the triple point the iterates fall monotonically onto the root in at most a dozen
-// steps down to minTemperature; the cap only keeps a pathological argument from looping.
-constexpr int newtonIterationLimit = 1000;
 
 // The ratio of CSteam's value at the triple point to the IAPWS one, the scale of the join.
 double JoinRatio() {
@@ -102,15 +96,5 @@ double IceSaturation::Temperature(double p) {
         return 0;
     // The iterates never leave [root, triplePointTemperature]: the equation is used without
     // the range test, which could cut a last iterate an ulp below minTemperature.
-    double T = triplePointTemperature;
-    for (int iteration = 0; iteration < newtonIterationLimit; ++iteration) {
-        double slope = 0;
-        const double psat = Equation(T, &slope);
-        const double next = T - (psat - p) / slope;
-        const bool converged = std::fabs(next - T) * 0.5 <= newtonTolerance;
-        T = next;
-        if (converged || std::isnan(T))
-            break;
-    }
-    return T;
+    return InvertSaturationPressure(Equation, p, triplePointTemperature);
 }

@@ -1,5 +1,7 @@
 #include "thermo/Steam.h"
 
+#include "thermo/SaturationInversion.h"
+
 #include <cmath>
 
 namespace {
@@ -27,14 +29,6 @@ constexpr double H6 = -0.0065921768523065;
 constexpr double H7 = -0.00117997327670465;
 
 constexpr double minimumTemperature = 223.1499; // K, 0.0001 K below -50 °C
-
-// Newton on psat(T) - p stops when half its last step is at most this, K.
-constexpr double newtonTolerance = 1e-5;
-
-// From the critical temperature the Newton iterates fall monotonically onto the root
-// (psat is increasing and convex) in 6 to 13 steps over the whole pressure range. The cap
-// is far above that and only keeps a pathological argument from looping for ever.
-constexpr int newtonIterationLimit = 1000;
 
 } // namespace
 
@@ -79,17 +73,7 @@ double CSteam::SaturationTemperature(double p) const {
         return 0;
     // The iterates never leave [root, maxTemperature], so the equation is used without the
     // range test (which could otherwise cut a last iterate an ulp below minTemperature).
-    double T = maxTemperature;
-    for (int iteration = 0; iteration < newtonIterationLimit; ++iteration) {
-        double slope = 0;
-        const double psat = SaturationPressureEquation(T, &slope);
-        const double next = T - (psat - p) / slope;
-        const bool converged = std::fabs(next - T) * 0.5 <= newtonTolerance;
-        T = next;
-        if (converged || std::isnan(T))
-            break;
-    }
-    return T;
+    return InvertSaturationPressure(SaturationPressureEquation, p, maxTemperature);
 }
 
 double CSteam::SaturatedSteamEnthalpy(double p) const {
