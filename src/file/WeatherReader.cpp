@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -158,7 +159,7 @@ public:
             import.firstBadLine = line;
     }
 
-    WeatherImport& Import() { return import; }
+    void SetLocation(WeatherLocation location) { import.data->location = std::move(location); }
 
     WeatherImport Finish() {
         if (tooMany)
@@ -243,7 +244,7 @@ WeatherImport ReadEpw(std::string_view text, const WeatherStateModel& model) {
     WeatherBuilder builder(model);
     ForEachLine(text, [&](std::size_t number, std::string_view line) {
         if (number == 1)
-            builder.Import().data->location = EpwLocation(line);
+            builder.SetLocation(EpwLocation(line));
         if (number <= epwHeaderLines)
             return true;
         if (Trimmed(line).empty())
