@@ -17,7 +17,7 @@
 namespace {
 
 const std::filesystem::path corpusFolder =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz" / "corpus";
+    std::filesystem::path(PSYCHAR_SOURCE_DIR) / "fuzz" / "corpus";
 
 constexpr std::int32_t heating = 1;
 constexpr std::int32_t cooling = 2;
