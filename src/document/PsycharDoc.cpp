@@ -625,6 +625,13 @@ void CPsycharDoc::ToggleUnits() {
     UpdateAllViews(nullptr, HINT_REBUILD);
 }
 
+void CPsycharDoc::SetDisplayUnits(UnitSystem units) {
+    if (units == displayUnits)
+        return;
+    displayUnits = units;
+    UpdateAllViews(nullptr, HINT_REBUILD);
+}
+
 void CPsycharDoc::ApplySettings(const ChartSettings& changed, int hint, CDocumentView* sender) {
     settings = changed;
     LinkSettings();

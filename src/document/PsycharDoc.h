@@ -142,6 +142,9 @@ public:
     void EraseAll();
     // Toggle units: per hour and per second; HINT_REBUILD, not marked modified.
     void ToggleUnits();
+    // The unit system values are shown and typed in; HINT_REBUILD when it changes, not
+    // marked modified: the stored values stay SI.
+    void SetDisplayUnits(UnitSystem units);
     // Whether isoline labels that would overlap another are left out: the chart objects
     // are made again and the views redraw (HINT_REBUILD); not saved, so not marked modified.
     void SetLabelThinning(bool thin);

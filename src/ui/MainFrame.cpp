@@ -18,6 +18,7 @@
 #include "ui/PsycharView.h"
 #include "ui/SplashWnd.h"
 #include "ui/ToolBarEx.h"
+#include "ui/UnitsCommands.h"
 #include "ui/WeatherCommands.h"
 #include "ui/controls/Icons.h"
 #include "ui/dialogs/AboutDlg.h"
@@ -165,6 +166,12 @@ void CMainFrame::CreateMenus() {
 
     // With a document window.
     weatherCommands = new CWeatherCommands(this, [this] { return GetActiveDocument(); });
+    unitsCommands = new CUnitsCommands(this, [this] {
+        std::vector<CPsycharDoc*> open;
+        for (const auto& document : documents)
+            open.push_back(document.get());
+        return open;
+    });
     QMenu* file = AddMenu(QT_TR_NOOP("&File"));
     AddItems(file, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0,
                     ID_FILE_EXPORT});
@@ -181,7 +188,9 @@ void CMainFrame::CreateMenus() {
     AddItems(view, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_ZOOM_IN, ID_ZOOM_OUT, ID_FIT_PAGE, 0,
                     ID_INFORMATION});
     view->addAction(weatherCommands->ShowItem());
-    AddItems(view, {0, ID_TOGGLE_UNITS, ID_CHART_STYLE, ID_OPTIONS});
+    AddItems(view, {0, ID_TOGGLE_UNITS});
+    unitsCommands->AddMenu(view);
+    AddItems(view, {ID_CHART_STYLE, ID_OPTIONS});
     QMenu* insert = AddMenu(QT_TR_NOOP("&Insert"));
     AddItems(insert, {ID_NEW_LAYER});
     QMenu* airPoint = insert->addMenu(QCoreApplication::translate("CMainFrame", "&Air Point"));
@@ -410,6 +419,7 @@ CChildFrame* CMainFrame::NewWindow(CPsycharDoc& document) {
 
 CChildFrame* CMainFrame::AddDocument(std::unique_ptr<CPsycharDoc> document) {
     CPsycharDoc& added = *document;
+    unitsCommands->ApplyTo(added);
     documents.push_back(std::move(document));
     return AddChildFrame(added);
 }

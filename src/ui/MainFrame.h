@@ -18,6 +18,7 @@
 
 class CChildFrame;
 class CExportCommands;
+class CUnitsCommands;
 class CWeatherCommands;
 class CFileCommands;
 class CLayerCommands;
@@ -56,6 +57,8 @@ public:
         return documents;
     }
     std::vector<CChildFrame*> GetChildFrames() const override;
+    // View > Units, the unit system every document window shows.
+    CUnitsCommands& GetUnitsCommands() const { return *unitsCommands; }
     // The open windows of the document, those already closed left out.
     std::vector<CChildFrame*> GetFramesOf(const CPsycharDoc* document) const override;
     // Numbers the document's window titles and shows its modified mark.
@@ -148,6 +151,7 @@ private:
     CPrintCommands* printing;
     CExportCommands* exporting;
     CWeatherCommands* weatherCommands = nullptr;
+    CUnitsCommands* unitsCommands = nullptr;
     std::unique_ptr<CLayerCommands> layerCommands;
     QLabel* idleMessage = nullptr;
     QLabel* capsIndicator = nullptr;

@@ -1483,6 +1483,37 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
     </message>
 </context>
 <context>
+    <name>CUnitsCommands</name>
+    <message>
+        <source>U&amp;nits</source>
+        <translation>&amp;Układ jednostek</translation>
+    </message>
+    <message>
+        <source>&amp;SI (°C, kg/kg, kJ/kg)</source>
+        <translation>&amp;SI (°C, kg/kg, kJ/kg)</translation>
+    </message>
+    <message>
+        <source>Shows and takes values in SI units</source>
+        <translation>Pokazuje i przyjmuje wartości w jednostkach SI</translation>
+    </message>
+    <message>
+        <source>SI with humidity ratio in &amp;g/kg</source>
+        <translation>SI z zawartością wilgoci w &amp;g/kg</translation>
+    </message>
+    <message>
+        <source>Shows and takes values in SI units, humidity ratios in g/kg</source>
+        <translation>Pokazuje i przyjmuje wartości w jednostkach SI, zawartość wilgoci w g/kg</translation>
+    </message>
+    <message>
+        <source>&amp;Inch-pound (°F, gr/lb, Btu/lb)</source>
+        <translation>&amp;Anglosaskie (°F, gr/lb, Btu/lb)</translation>
+    </message>
+    <message>
+        <source>Shows and takes values in inch-pound units</source>
+        <translation>Pokazuje i przyjmuje wartości w jednostkach anglosaskich</translation>
+    </message>
+</context>
+<context>
     <name>CPsycharApp</name>
     <message>
         <source>Unknown switch %1. Name the chart files to open, or print one with /p FILE or /pt FILE PRINTER; psychar --help lists the options.</source>
