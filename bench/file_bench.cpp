@@ -21,7 +21,6 @@
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 #include "BenchDocument.h"
 
-#include "document/UiServices.h"
 #include "file/DocumentFile.h"
 #include "file/DocumentSnapshot.h"
 #include "file/DocumentStream.h"
@@ -112,21 +111,6 @@ void BM_OpenFileOneLayer(benchmark::State& state) {
 BENCHMARK(BM_ParseStream)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFileOneLayer)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Answers the question whether a point is to be deleted with its processes.
-class AnsweringOk : public CUiServices {
-public:
-    AnsweringOk() : previous(GetUiServices()) { SetUiServices(this); }
-    ~AnsweringOk() { SetUiServices(previous); }
-    MessageAnswer ShowMessage(std::string_view, MessageButtons, MessageIcon) override {
-        return MessageAnswer::Ok;
-    }
-    void SetStatusMessage(std::string_view) override {}
-    COLORREF GetWindowColor() const override { return RGB(255, 255, 255); }
-
-private:
-    CUiServices* previous;
-};
-
 // The end of process 250 of the first layer, and the snapshots before and after it moved (or,
 // with deleted, after it was deleted with its processes).
 struct EditedDocument {
@@ -135,7 +119,6 @@ struct EditedDocument {
         auto* point = dynamic_cast<CAirPoint*>(std::next(objects.begin(), 501)->get());
         before = TakeDocumentSnapshot(*document);
         if (deleted) {
-            const AnsweringOk services;
             document->ToggleSelection(point);
             document->DeleteSelected();
         } else {

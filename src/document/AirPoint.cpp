@@ -11,7 +11,7 @@
 #include "document/Hints.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
-#include "document/UiServices.h"
+#include "document/WindowColorSource.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -49,11 +49,6 @@ bool Intersect(const PageRect& a, const PageRect& b, PageRect& overlap) {
     overlap = {std::max(a.left, b.left), std::min(a.top, b.top), std::min(a.right, b.right),
                std::max(a.bottom, b.bottom)};
     return overlap.left < overlap.right && overlap.bottom < overlap.top;
-}
-
-COLORREF WindowColor() {
-    const CUiServices* services = GetUiServices();
-    return services ? services->GetWindowColor() : RGB(255, 255, 255);
 }
 
 } // namespace
@@ -556,7 +551,7 @@ int CAirPoint::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     const PagePoint page = GetPagePosition();
 
     dc->SaveDC();
-    dc->SetBkColor(dc->IsPrinting() || vectorExport ? RGB(255, 255, 255) : WindowColor());
+    dc->SetBkColor(dc->IsPrinting() || vectorExport ? RGB(255, 255, 255) : CurrentWindowColor());
     dc->SetTextAlign({HorzAlign::Left, VertAlign::Baseline});
     dc->SetTextColor(DrawingColor());
     SelectLabelFont(*dc);

@@ -16,8 +16,8 @@
 #include "document/DocumentView.h"
 #include "document/Hints.h"
 #include "document/PointNameIndex.h"
-#include "document/UiServices.h"
 #include "document/WeatherPlot.h"
+#include "document/WindowColorSource.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -41,11 +41,6 @@ constexpr const char* isochoresName = "__Isochores";
 constexpr const char* diagramPointName = "__DiagramAirPoint";
 constexpr COLORREF systemLayerColor = RGB(0, 0, 0);
 constexpr COLORREF firstLayerColor = RGB(0, 0, 255);
-
-COLORREF WindowColorNow() {
-    const CUiServices* services = GetUiServices();
-    return services ? services->GetWindowColor() : RGB(255, 255, 255);
-}
 
 // The pen that, drawn with the not-XOR raster operation on the window background, shows
 // exactly the cursor colour: each component is NOT(window XOR cursor).
@@ -114,7 +109,7 @@ template <std::size_t N> void EnsureObjects(CLayer& layer, const SystemObject (&
 } // namespace
 
 CPsycharDoc::CPsycharDoc()
-    : settings(WindowColorNow()), coordSystem(std::make_unique<CAxisCrdSys>()) {}
+    : settings(CurrentWindowColor()), coordSystem(std::make_unique<CAxisCrdSys>()) {}
 
 CPsycharDoc::~CPsycharDoc() {
     attachment.reset();
@@ -253,7 +248,7 @@ bool CPsycharDoc::HasSystemObjects() const {
 void CPsycharDoc::UpdateChartObjects() {
     if (!HasSystemObjects())
         return;
-    const COLORREF cursorPen = CursorPenColor(WindowColorNow(), settings.pointSettings.color);
+    const COLORREF cursorPen = CursorPenColor(CurrentWindowColor(), settings.pointSettings.color);
     diagramPoint->SetParams(settings.pointSettings);
     diagramPoint->SetPen(0, PenStyle::Solid, 1, cursorPen);
 

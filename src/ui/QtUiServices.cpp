@@ -67,11 +67,14 @@ MessageAnswer ToAnswer(int button, MessageButtons buttons) {
 
 } // namespace
 
-CQtUiServices::CQtUiServices() : previous(GetUiServices()) {
+CQtUiServices::CQtUiServices()
+    : previous(GetUiServices()), previousColorSource(GetWindowColorSource()) {
     SetUiServices(this);
+    SetWindowColorSource(this);
 }
 
 CQtUiServices::~CQtUiServices() {
+    SetWindowColorSource(previousColorSource);
     SetUiServices(previous);
 }
 

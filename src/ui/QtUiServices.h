@@ -1,6 +1,7 @@
 #pragma once
 
-#include "document/UiServices.h"
+#include "document/WindowColorSource.h"
+#include "ui/logic/UiServices.h"
 
 #include <QPointer>
 #include <QStatusBar>
@@ -8,8 +9,8 @@
 
 // The user-interface services of the running editor: message boxes over the main window,
 // the status bar's message pane and the palette's window colour. While it lives it is the
-// program's services.
-class CQtUiServices : public CUiServices {
+// program's services and the core's window colour source.
+class CQtUiServices : public CUiServices, public WindowColorSource {
 public:
     CQtUiServices();
     ~CQtUiServices();
@@ -27,6 +28,7 @@ public:
 
 private:
     CUiServices* previous;
+    WindowColorSource* previousColorSource;
     QPointer<QWidget> mainWindow;
     QPointer<QStatusBar> statusBar;
 };

@@ -272,7 +272,7 @@ TEST_F(AirPointTest, VectorExportDrawsTheFixedMarkerAndStamp) {
 }
 
 TEST_F(AirPointTest, ScreenLabelUsesTheTenPointFontAndBecomesTheBounds) {
-    services.SetWindowColor(RGB(240, 240, 240));
+    windowColor.SetWindowColor(RGB(240, 240, 240));
     CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
     RecordingDC dc;
     point->Draw(&dc, document->GetPageRect());
@@ -330,13 +330,11 @@ TEST_F(AirPointTest, NothingIsDrawnOutsideTheUpdateRectangle) {
     EXPECT_TRUE(dc.GetCalls().empty());
 }
 
-TEST_F(AirPointTest, HitTestReachesOneMillimetreAndWritesNoStatus) {
+TEST_F(AirPointTest, HitTestReachesOneMillimetre) {
     CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
     const PagePoint p = point->GetPagePosition();
     EXPECT_EQ(point->HitTest({p.x + 6, p.y + 7}), 1); // 9.2 units away
     EXPECT_EQ(point->HitTest({p.x + 6, p.y + 8}), 0); // exactly 10
-    // The chart view makes the status summary of what it hit.
-    EXPECT_TRUE(services.GetStatusMessages().empty());
 }
 
 TEST_F(AirPointTest, MoveToAndDragToTakeTheStateAtThePagePoint) {

@@ -1,7 +1,7 @@
 #include "document/ActiveDocument.h"
-#include "document/UiServices.h"
+#include "document/WindowColorSource.h"
 
-#include "support/FakeUiServices.h"
+#include "support/FakeWindowColor.h"
 
 #include <gtest/gtest.h>
 
@@ -17,38 +17,21 @@ TEST(DocumentContextTest, ActiveChartDocumentCanBeSetAndCleared) {
     SetActiveChartDocument(previous);
 }
 
-TEST(DocumentContextTest, FakeServicesAreInstalledForTheirLifetime) {
-    CUiServices* const previous = GetUiServices();
+TEST(DocumentContextTest, TheWindowColourIsTheSourcesWhileItLivesAndWhiteWithout) {
+    WindowColorSource* const previous = GetWindowColorSource();
+    SetWindowColorSource(nullptr);
+    EXPECT_EQ(CurrentWindowColor(), RGB(255, 255, 255));
     {
-        FakeUiServices services;
-        EXPECT_EQ(GetUiServices(), &services);
+        FakeWindowColor outer;
+        outer.SetWindowColor(RGB(240, 240, 240));
         {
-            FakeUiServices inner;
-            EXPECT_EQ(GetUiServices(), &inner);
+            FakeWindowColor inner;
+            inner.SetWindowColor(RGB(1, 2, 3));
+            EXPECT_EQ(CurrentWindowColor(), RGB(1, 2, 3));
         }
-        EXPECT_EQ(GetUiServices(), &services);
+        EXPECT_EQ(GetWindowColorSource(), &outer);
+        EXPECT_EQ(CurrentWindowColor(), RGB(240, 240, 240));
     }
-    EXPECT_EQ(GetUiServices(), previous);
-}
-
-TEST(DocumentContextTest, FakeServicesRecordAndAnswer) {
-    FakeUiServices services;
-    services.QueueAnswer(MessageAnswer::No);
-    CUiServices& ui = *GetUiServices();
-    EXPECT_EQ(ui.ShowMessage("Delete?", MessageButtons::YesNo, MessageIcon::Warning),
-              MessageAnswer::No);
-    EXPECT_EQ(ui.ShowMessage("Again?", MessageButtons::YesNo, MessageIcon::Question),
-              MessageAnswer::Yes);
-    EXPECT_EQ(ui.ShowMessage("Done.", MessageButtons::Ok, MessageIcon::None), MessageAnswer::Ok);
-    ASSERT_EQ(services.GetMessages().size(), 3u);
-    EXPECT_EQ(services.GetMessages()[0].text, "Delete?");
-    EXPECT_EQ(services.GetMessages()[0].icon, MessageIcon::Warning);
-
-    ui.SetStatusMessage("Point P1: ");
-    ui.SetStatusMessage("");
-    EXPECT_EQ(services.GetStatusMessages().size(), 2u);
-    EXPECT_EQ(services.GetStatusMessage(), "");
-
-    services.SetWindowColor(RGB(240, 240, 240));
-    EXPECT_EQ(ui.GetWindowColor(), RGB(240, 240, 240));
+    EXPECT_EQ(GetWindowColorSource(), nullptr);
+    SetWindowColorSource(previous);
 }

@@ -3,7 +3,7 @@
 #include "document/PsycharDoc.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringTable.h"
-#include "support/FakeUiServices.h"
+#include "support/FakeWindowColor.h"
 #include "support/RecordingView.h"
 #include "support/ScopedLanguage.h"
 #include "ui/logic/PointsTreeView.h"
@@ -25,7 +25,7 @@ protected:
     void TearDown() override { document.reset(); }
 
     const ScopedLanguage language;
-    FakeUiServices services;
+    FakeWindowColor windowColor;
     RecordingView view;
     std::unique_ptr<CPsycharDoc> document;
 };

@@ -111,7 +111,7 @@ TEST_F(PsycharDocTest, UpdateChartObjectsBuildsTheChartAndClipsTheChartLayer) {
 }
 
 TEST_F(PsycharDocTest, CursorPenIsTheComplementOfWindowXorCursor) {
-    services.SetWindowColor(RGB(240, 240, 240));
+    windowColor.SetWindowColor(RGB(240, 240, 240));
     document->settings.pointSettings.color = RGB(255, 0, 128);
     document->UpdateChartObjects();
     // NOT(240 ^ 255) = 240, NOT(240 ^ 0) = 15, NOT(240 ^ 128) = 143.
@@ -134,8 +134,6 @@ TEST_F(PsycharDocTest, EraseAllOnAUsaDocumentRebuildsUsaAxesAndKeepsTheOtherSett
     view.Clear();
 
     document->EraseAll();
-    // The question before it is the caller's.
-    EXPECT_TRUE(services.GetMessages().empty());
 
     EXPECT_EQ(LayerNames(*document), (std::vector<std::string>{"__Paper", "__Chart", "Layer1"}));
     EXPECT_TRUE(document->GetActiveLayer()->IsEmpty());
@@ -188,7 +186,6 @@ TEST_F(PsycharDocTest, DeleteRemovesThePlainSelectedPoint) {
     EXPECT_EQ(document->GetSelection(), nullptr);
     EXPECT_TRUE(document->IsModified());
     EXPECT_EQ(view.GetHints(), (std::vector<int>{HINT_REBUILD}));
-    EXPECT_TRUE(services.GetMessages().empty()); // no processes, no question
 }
 
 TEST_F(PsycharDocTest, TogglingUnitsTwiceReturnsToPerHourWithoutModifying) {
@@ -512,7 +509,6 @@ TEST_F(ProcessChainTest, DeletingAPointBetweenTwoProcessesRemovesBothAndKeepsThe
     document->ToggleSelection(b);
     EXPECT_TRUE(document->DeleteSelectedRemovesProcesses());
     document->DeleteSelected();
-    EXPECT_TRUE(services.GetMessages().empty());
     const CLayer& layer = *document->GetActiveLayer();
     EXPECT_EQ(ObjectNames(layer), (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(a->outProcess, nullptr);
@@ -527,7 +523,6 @@ TEST_F(ProcessChainTest, DeletingAProcessUnlinksItsPoints) {
     document->ToggleSelection(heating);
     EXPECT_FALSE(document->DeleteSelectedRemovesProcesses());
     document->DeleteSelected();
-    EXPECT_TRUE(services.GetMessages().empty());
     EXPECT_EQ(ObjectNames(*document->GetActiveLayer()),
               (std::vector<std::string>{"A", "B", "C", "Polytropic process"}));
     EXPECT_EQ(a->outProcess, nullptr);

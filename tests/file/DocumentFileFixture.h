@@ -13,7 +13,7 @@
 #include "file/DocumentStream.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringTable.h"
-#include "support/FakeUiServices.h"
+#include "support/FakeWindowColor.h"
 #include "support/RecordingDC.h"
 #include "support/ScopedLanguage.h"
 
@@ -231,7 +231,7 @@ protected:
         return completed;
     }
 
-    FakeUiServices services; // before any document, which asks for the window colour
+    FakeWindowColor windowColor; // before any document, which takes its window colour from it
 };
 
 // --- Files ---

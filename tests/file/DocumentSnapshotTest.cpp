@@ -65,7 +65,6 @@ const EditCase editCases[] = {
 } // namespace
 
 TEST(DocumentSnapshotTest, RestoringTheSnapshotBeforeAndAfterAnEditGivesTheirBytes) {
-    FakeUiServices services; // answers the questions of Delete and Erase All with OK and Yes
     for (const EditCase& c : editCases) {
         ChainDocument chain;
         CPsycharDoc& document = *chain.document;

@@ -9,7 +9,7 @@
 #include "document/PsycharDoc.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringTable.h"
-#include "support/FakeUiServices.h"
+#include "support/FakeWindowColor.h"
 #include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +112,7 @@ protected:
     }
 
     const ScopedLanguage language;
-    FakeUiServices services; // before the document, which asks for the window colour
+    FakeWindowColor windowColor; // before the document, which takes its window colour from it
     CPsycharDoc document;
     CLayer* layer = nullptr;
 };

@@ -9,7 +9,7 @@
 #include "document/PsycharDoc.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringTable.h"
-#include "support/FakeUiServices.h"
+#include "support/FakeWindowColor.h"
 #include "support/RecordingView.h"
 #include "support/ScopedLanguage.h"
 
@@ -91,7 +91,7 @@ protected:
     ChartState StateAtPage(PagePoint page) const { return FromPage(Coords(), page); }
 
     const ScopedLanguage language;
-    FakeUiServices services; // before the document, which asks for the window colour
+    FakeWindowColor windowColor; // before the document, which takes its window colour from it
     CPsycharDoc document;
     RecordingView view;
     CLayer* layer = nullptr;

@@ -281,8 +281,6 @@ TEST_F(RoomProcessTest, RefusedInletsChangeNothing) {
     const CompletedProcess started = CompleteRoomProcess(document, *busy, room.GetRequest(), 0);
     EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(started.error, CompletionError::PointAlreadyStarts);
-    // The refusal is the caller's to show.
-    EXPECT_TRUE(services.GetMessages().empty());
 
     room.SetName("B2");
     const CompletedProcess taken = CompleteRoomProcess(document, *idle, room.GetRequest(), 0);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "document/UiServices.h"
+#include "support/FakeWindowColor.h"
+#include "ui/logic/UiServices.h"
 
 #include <deque>
 #include <string>
@@ -10,8 +11,9 @@
 // User-interface services for tests: records every message box and status text, answers
 // message boxes from a queue of prepared answers (the first button of the box when the
 // queue is empty), and reports a settable window colour. While it lives it is the
-// program's services; the previous ones come back when it is destroyed.
-class FakeUiServices : public CUiServices {
+// program's services and window colour source; the previous ones come back when it is
+// destroyed. Programs that use it link ui_logic; tests of the core use FakeWindowColor.
+class FakeUiServices : public CUiServices, public FakeWindowColor {
 public:
     struct Message {
         std::string text;
@@ -25,7 +27,6 @@ public:
     FakeUiServices& operator=(const FakeUiServices&) = delete;
 
     void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
-    void SetWindowColor(COLORREF color) { windowColor_ = color; }
 
     const std::vector<Message>& GetMessages() const { return messages_; }
     const std::vector<std::string>& GetStatusMessages() const { return statusMessages_; }
@@ -44,7 +45,6 @@ public:
         return answer;
     }
     void SetStatusMessage(std::string_view text) override { statusMessages_.emplace_back(text); }
-    COLORREF GetWindowColor() const override { return windowColor_; }
 
 private:
     static MessageAnswer FirstButton(MessageButtons buttons) {
@@ -55,5 +55,4 @@ private:
     std::deque<MessageAnswer> answers_;
     std::vector<Message> messages_;
     std::vector<std::string> statusMessages_;
-    COLORREF windowColor_ = RGB(255, 255, 255);
 };

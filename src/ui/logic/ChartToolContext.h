@@ -2,8 +2,8 @@
 
 #include "chart/ChartState.h"
 #include "chart/DC.h"
-#include "document/UiServices.h"
 #include "ui/logic/ChartViewHost.h"
+#include "ui/logic/UiServices.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "ui/logic/Confirmations.h"
 
 #include "document/PsycharDoc.h"
-#include "document/UiServices.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
+#include "ui/logic/UiServices.h"
 
 namespace {
 

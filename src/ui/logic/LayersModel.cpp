@@ -2,10 +2,10 @@
 
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
-#include "document/UiServices.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/logic/EditStep.h"
+#include "ui/logic/UiServices.h"
 
 CLayersModel::CLayersModel(CPsycharDoc& document, IEditHistory* history)
     : document(document), history(history) {

@@ -4,7 +4,7 @@
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
 #include "document/SettingsLimits.h"
-#include "document/UiServices.h"
+#include "document/WindowColorSource.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/logic/EditHistory.h"
@@ -31,11 +31,6 @@ bool SameStoredSettings(const ChartSettings& a, const ChartSettings& b) {
     ForEachSavedField(a, collect(bytesA));
     ForEachSavedField(b, collect(bytesB));
     return bytesA == bytesB;
-}
-
-COLORREF WindowColor() {
-    const CUiServices* services = GetUiServices();
-    return services ? services->GetWindowColor() : RGB(255, 255, 255);
 }
 
 // The page and field that a refusal of the whole record points at: the axis page of the
@@ -139,7 +134,7 @@ void COptionsSheetModel::ApplyPreset(ChartPreset preset) {
 
 void COptionsSheetModel::RestoreDefaults(int page) {
     BeginEditOnce();
-    pages[page]->StoreDefaults(document.settings, WindowColor());
+    pages[page]->StoreDefaults(document.settings, CurrentWindowColor());
     defaultsWritten = true;
     pages[page]->Load(document.settings);
     MarkModified(page);

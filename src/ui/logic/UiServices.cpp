@@ -1,4 +1,4 @@
-#include "document/UiServices.h"
+#include "ui/logic/UiServices.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "chart/DC.h"
-
 #include <string_view>
 
 enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageIcon { None, Information, Question, Warning };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
-// What the core asks of the user interface.
+// What the rules of the user interface ask of the editor's widgets: a message box and the
+// status bar's message pane. The core asks for neither.
 class CUiServices {
 public:
     // Shows a message box with the text (UTF-8) and returns the button pressed.
@@ -16,8 +15,6 @@ public:
                                       MessageIcon icon) = 0;
     // The text of the message pane of the main frame's status bar; empty clears it.
     virtual void SetStatusMessage(std::string_view text) = 0;
-    // The system colour of window backgrounds.
-    virtual COLORREF GetWindowColor() const = 0;
 
 protected:
     ~CUiServices() = default;
