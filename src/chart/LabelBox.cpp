@@ -49,7 +49,25 @@ bool AnyEdgeSeparates(std::span<const Corner> polygon, std::span<const Corner> a
     return false;
 }
 
+// Whether the coordinate is a multiple of a quarter within the range where products of
+// two such coordinates or their differences are exact doubles.
+bool OnExactQuarter(double value) {
+    constexpr double limit = 4194304.0; // 2^22
+    const double quarters = value * 4.0;
+    return value >= -limit && value <= limit && quarters == std::trunc(quarters);
+}
+
 } // namespace
+
+bool LabelBox::ExactlyUpright(const std::array<Corner, 4>& c) {
+    for (const Corner& corner : c)
+        if (!OnExactQuarter(corner.x) || !OnExactQuarter(corner.y))
+            return false;
+    const bool rectangle =
+        c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+    const bool point = c[0].x == c[1].x && c[1].y == c[2].y;
+    return rectangle && !point;
+}
 
 LabelBox::LabelBox(PagePoint origin, double width, double ascent, double descent, double degrees) {
     const double radians = DegreesToRadians(degrees);
@@ -59,15 +77,24 @@ LabelBox::LabelBox(PagePoint origin, double width, double ascent, double descent
         return Corner{origin.x + u * along.x + v * up.x, origin.y + u * along.y + v * up.y};
     };
     corners = {at(0.0, -descent), at(width, -descent), at(width, ascent), at(0.0, ascent)};
+    upright = ExactlyUpright(corners);
 }
 
 LabelBox::LabelBox(const PageRect& rect) {
     const PageRect r = rect.Normalized();
     corners = {Corner{double(r.left), double(r.bottom)}, Corner{double(r.right), double(r.bottom)},
                Corner{double(r.right), double(r.top)}, Corner{double(r.left), double(r.top)}};
+    upright = ExactlyUpright(corners);
 }
 
 bool LabelBox::Intersects(const LabelBox& other) const {
+    if (upright && other.upright) {
+        const auto [aLeft, aRight] = std::minmax(corners[0].x, corners[1].x);
+        const auto [aBottom, aTop] = std::minmax(corners[1].y, corners[2].y);
+        const auto [bLeft, bRight] = std::minmax(other.corners[0].x, other.corners[1].x);
+        const auto [bBottom, bTop] = std::minmax(other.corners[1].y, other.corners[2].y);
+        return aLeft < bRight && bLeft < aRight && aBottom < bTop && bBottom < aTop;
+    }
     return !AnyEdgeSeparates(corners, corners, other.corners) &&
            !AnyEdgeSeparates(other.corners, corners, other.corners);
 }

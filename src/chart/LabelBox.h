@@ -30,5 +30,12 @@ public:
     PageRect Bounds() const;
 
 private:
+    // Whether the corners make a box upright on the page, in order from the lower left,
+    // on quarter units within +-2^22 and not a single point: two such boxes intersect
+    // where their intervals overlap on both axes, which is what the general test finds
+    // for them, every projection it makes being exact.
+    static bool ExactlyUpright(const std::array<Corner, 4>& corners);
+
     std::array<Corner, 4> corners{};
+    bool upright = false;
 };

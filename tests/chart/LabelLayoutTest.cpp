@@ -37,6 +37,17 @@ TEST(LabelBoxTest, TurnedBoxesMeetOnlyWhereTheyOverlap) {
         {upright, LabelBox({50, 20}, 100.0, 30.0, 10.0, 0.0), true, "overlapping"},
         {upright, LabelBox({100, 0}, 100.0, 30.0, 10.0, 0.0), false, "edge to edge"},
         {upright, LabelBox({0, 40}, 100.0, 30.0, 10.0, 0.0), false, "stacked"},
+        {upright, LabelBox({100, 0}, 100.0, 30.0, 10.25, 0.0), false, "edge to edge, deeper"},
+        {upright, LabelBox({-100, 0}, 100.25, 30.0, 10.0, 0.0), true, "a quarter unit over"},
+        {upright, LabelBox({0, 40}, 100.0, 30.0, 10.25, 0.0), true, "a quarter unit into"},
+        {upright, LabelBox(PageRect{50, 40, 50, -20}), true, "a line of no width across"},
+        {upright, LabelBox(PageRect{100, 40, 100, -20}), false, "a line of no width on the edge"},
+        {upright, LabelBox(PageRect{-20, 30, 120, 30}), false, "a line of no height on the top"},
+        // Far off the page, where boxes are tested as turned boxes are.
+        {LabelBox({10000000, 0}, 100.25, 30.0, 10.0, 0.0),
+         LabelBox({10000100, 0}, 100.0, 30.0, 10.0, 0.0), true, "far off, a quarter unit over"},
+        {LabelBox({10000000, 0}, 100.0, 30.0, 10.0, 0.0),
+         LabelBox({10000100, 0}, 100.0, 30.0, 10.0, 0.0), false, "far off, edge to edge"},
         {upright, LabelBox({50, 45}, 100.0, 30.0, 10.0, -45.0), true, "turned, reaching down"},
         // The corner of a box turned by 45 degrees stays clear of the upright one, whose
         // upright bounds it would touch.
