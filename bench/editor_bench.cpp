@@ -55,7 +55,10 @@
 
 #include "BenchDocument.h"
 #include "QtBenchmarkMain.h"
+#include "WeatherYear.h"
+#include "chart/ZonePresets.h"
 #include "file/DocumentFile.h"
+#include "file/WeatherReader.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -200,6 +203,61 @@ void BM_PointerMove(benchmark::State& state) {
         state.SkipWithError("the cursor isolines were not shown");
 }
 BENCHMARK(BM_PointerMove)->Unit(benchmark::kMillisecond);
+
+// A year of weather shown on the document's chart and three zones on its active layer.
+bool AddWeatherAndZones(CPsycharDoc& document) {
+    const PointSettings& model = document.settings.pointSettings;
+    WeatherImport year = ReadWeather(EpwYear(), {model.pressure, model.saturationOverIce});
+    if (!year.data)
+        return false;
+    document.SetWeather(std::move(year.data));
+    for (const char* id : {"en16798-II-heating", "en16798-II-cooling", "tc99-recommended"}) {
+        const ZonePreset* preset = FindZonePreset(id);
+        if (!preset || !document.AddZone(*document.GetActiveLayer(),
+                                         Zone{std::string(id), RGB(0, 128, 0), preset->bounds, {}}))
+            return false;
+        if (document.GetActiveLayer()->GetZones().back().outline.empty())
+            return false;
+    }
+    return document.weather && document.weatherShown;
+}
+
+void BM_PointerMoveWeatherZones(benchmark::State& state) {
+    ShownEditor editor(QSize(1920, 1080));
+    if (!AddWeatherAndZones(editor.child->GetDocument())) {
+        state.SkipWithError("the weather or the zones could not be added");
+        return;
+    }
+    editor.view->viewport()->repaint();
+    // Through the comfort zones and out of them.
+    const QPoint a = ScreenAt(editor, 0.004, 30.0);
+    const QPoint b = ScreenAt(editor, 0.012, 55.0);
+    int step = 0;
+    for (auto _ : state) {
+        const int offset = step % 200 < 100 ? step % 100 : 100 - step % 100;
+        ++step;
+        SendMouse(*editor.view, QEvent::MouseMove, a + (b - a) * offset / 100, Qt::NoButton,
+                  Qt::NoButton);
+        editor.view->viewport()->repaint();
+    }
+    if (!editor.view->GetInteraction().IsCursorShown())
+        state.SkipWithError("the cursor isolines were not shown");
+}
+BENCHMARK(BM_PointerMoveWeatherZones)->Unit(benchmark::kMillisecond);
+
+void BM_ChartRedrawWeatherZones(benchmark::State& state) {
+    ShownEditor editor(QSize(1920, 1080));
+    CPsycharDoc& document = editor.child->GetDocument();
+    if (!AddWeatherAndZones(document)) {
+        state.SkipWithError("the weather or the zones could not be added");
+        return;
+    }
+    for (auto _ : state) {
+        document.UpdateAllViews(nullptr, HINT_ACTIVE_LAYER);
+        editor.view->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_ChartRedrawWeatherZones)->Unit(benchmark::kMillisecond);
 
 void BM_PointerMoveDrag(benchmark::State& state) {
     ShownEditor editor(QSize(1920, 1080));
