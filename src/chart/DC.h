@@ -1,16 +1,15 @@
 #pragma once
 
+#include "chart/PageGeometry.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The drawing layer of the chart: page geometry, colours, drawing resources and the
-// abstract device context every chart object draws through.
-//
-// Page coordinates are integers in tenths of a millimetre; x grows to the right, y grows
-// upwards, and the origin is the lower left corner of the paper.
+// The drawing layer of the chart: colours, drawing resources and the abstract device
+// context every chart object draws through, in page coordinates (chart/PageGeometry.h).
 
 // A colour as 0x00BBGGRR.
 using COLORREF = std::uint32_t;
@@ -28,35 +27,6 @@ constexpr int GetGValue(COLORREF color) {
 constexpr int GetBValue(COLORREF color) {
     return static_cast<int>((color >> 16) & 0xFF);
 }
-
-struct PagePoint {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const PagePoint&, const PagePoint&) = default;
-};
-
-struct PageSize {
-    int cx = 0;
-    int cy = 0;
-    friend bool operator==(const PageSize&, const PageSize&) = default;
-};
-
-// A page rectangle. The chart keeps top > bottom (y grows upwards); a rectangle given in
-// another orientation is accepted where Normalized() is applied.
-struct PageRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Width() const { return right - left; }
-    int Height() const { return top - bottom; }
-    // The same rectangle with left <= right and bottom <= top.
-    PageRect Normalized() const;
-    // Whether the point lies inside or on the border; the rectangle is normalised first.
-    bool Contains(PagePoint point) const;
-    friend bool operator==(const PageRect&, const PageRect&) = default;
-};
 
 // Pen styles with the numbers of the Windows pen styles that the settings use.
 enum class PenStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/DC.h"
+#include "chart/PageGeometry.h"
 
 #include <QPointF>
 #include <QRect>
