@@ -150,6 +150,18 @@ constexpr int IDS_EDIT_ACTIVATE_LAYER = 20303;
 constexpr int IDS_EDIT_SHOW_LAYER = 20304;
 constexpr int IDS_EDIT_HIDE_LAYER = 20305;
 constexpr int IDS_EDIT_OPTIONS = 20306;
+// Names of the chart view's and the frame's edits in the undo history; %1 is the name of the
+// object (a point, a process kind, a layer), or the pressure in hPa.
+constexpr int IDS_EDIT_MOVE_POINT = 20310;
+constexpr int IDS_EDIT_NEW_POINT = 20311;
+constexpr int IDS_EDIT_POINT = 20312;
+constexpr int IDS_EDIT_DELETE_OBJECT = 20313;
+constexpr int IDS_EDIT_CHART_STYLE = 20314;
+constexpr int IDS_EDIT_NEW_PROCESS = 20315;
+constexpr int IDS_EDIT_PROCESS = 20316;
+constexpr int IDS_EDIT_ACTIVATE = 20317; // a layer chosen in the toolbar's layer box
+constexpr int IDS_EDIT_DELETE_ALL = 20318;
+constexpr int IDS_EDIT_PRESSURE = 20319;
 
 // A save refused because an object holds a value without a finite number: %1 the object,
 // %2 its layer, %3 the field.

@@ -533,7 +533,7 @@ void CMainFrame::OnLayerChosen(const QString& name) {
     if (!document)
         return;
     DocumentHistory::Of(*document).Record(
-        QCoreApplication::translate("DocumentHistory", "Activate %1").arg(name),
+        QString::fromStdString(FormatMessage(IDS_EDIT_ACTIVATE, {name.toStdString()})),
         [document, &name] { document->ActivateLayer(name.toStdString()); });
     UpdateCommandStates();
 }
@@ -663,9 +663,8 @@ void CMainFrame::OnEraseAll() {
     CPsycharDoc* document = GetActiveDocument();
     if (!document || !ConfirmEraseAll())
         return;
-    DocumentHistory::Of(*document).Record(
-        QCoreApplication::translate("DocumentHistory", "Delete All"),
-        [document] { document->EraseAll(); });
+    DocumentHistory::Of(*document).Record(QString::fromStdString(LoadString(IDS_EDIT_DELETE_ALL)),
+                                          [document] { document->EraseAll(); });
     ShowLayers(*document);
 }
 

@@ -312,35 +312,6 @@ void CPsycharView::SetCursor(ViewCursor cursor) {
     viewport()->setCursor(ChartViewCursor(cursor));
 }
 
-std::string CPsycharView::EditLabel(EditAction action, const std::string& objectName) const {
-    const QString name = QString::fromStdString(objectName);
-    QString label;
-    switch (action) {
-    case EditAction::MovePoint:
-        label = tr("Move %1").arg(name);
-        break;
-    case EditAction::NewPoint:
-        label = tr("New point %1").arg(name);
-        break;
-    case EditAction::EditPoint:
-        label = tr("Edit point %1").arg(name);
-        break;
-    case EditAction::DeleteObject:
-        label = tr("Delete %1").arg(name);
-        break;
-    case EditAction::ChartStyle:
-        label = tr("Chart style");
-        break;
-    case EditAction::NewProcess:
-        label = tr("Insert %1").arg(name);
-        break;
-    case EditAction::EditProcess:
-        label = tr("Edit %1").arg(name);
-        break;
-    }
-    return label.toStdString();
-}
-
 void CPsycharView::Redraw() {
     ++revision;
     viewport()->update();

@@ -116,7 +116,6 @@ private:
     void InvalidateOverlay() override;
     void InvalidatePicture() override;
     void SetCursor(ViewCursor cursor) override;
-    std::string EditLabel(EditAction action, const std::string& objectName) const override;
     double PageUnitsPerPixel() const override;
     // IPointDialogs
     NewPointAnswer RunNewPointDialog(AirPointDlgModel& model) override;

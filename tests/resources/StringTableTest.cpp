@@ -330,6 +330,34 @@ TEST_F(StringTableTest, NamesOfTheIdsMatchTheirTexts) {
               "Inserts polytropic process of wet air in room\nRoom air process");
 }
 
+// The names of the chart view's and the frame's undo steps, as the Edit menu shows them
+// after "Undo" in each language.
+TEST_F(StringTableTest, UndoStepNamesInBothLanguages) {
+    struct Case {
+        int id;
+        const char* english;
+        const char* polish;
+    };
+    const Case cases[] = {
+        {IDS_EDIT_MOVE_POINT, "Move P1", "przesunięcie P1"},
+        {IDS_EDIT_NEW_POINT, "New point P1", "nowy punkt P1"},
+        {IDS_EDIT_POINT, "Edit point P1", "edycja punktu P1"},
+        {IDS_EDIT_DELETE_OBJECT, "Delete P1", "usunięcie P1"},
+        {IDS_EDIT_CHART_STYLE, "Chart style", "zmiana stylu wykresu"},
+        {IDS_EDIT_NEW_PROCESS, "Insert P1", "wstawienie P1"},
+        {IDS_EDIT_PROCESS, "Edit P1", "edycja: P1"},
+        {IDS_EDIT_ACTIVATE, "Activate P1", "aktywacja procesu P1"},
+        {IDS_EDIT_DELETE_ALL, "Delete All", "usunięcie wszystkiego"},
+        {IDS_EDIT_PRESSURE, "Pressure P1 hPa", "ciśnienie P1 hPa"},
+    };
+    for (const Case& c : cases) {
+        SetLanguage(Language::English);
+        EXPECT_EQ(FormatMessage(c.id, {"P1"}), c.english) << "id " << c.id;
+        SetLanguage(Language::Polish);
+        EXPECT_EQ(FormatMessage(c.id, {"P1"}), c.polish) << "id " << c.id;
+    }
+}
+
 TEST_F(StringTableTest, UnknownIdGivesEmptyText) {
     for (const int id : {0, -1, 20046, 20131, 32773, 99999}) {
         EXPECT_EQ(LoadString(id), "") << "id " << id;

@@ -351,7 +351,8 @@ void PointFormViewTest::TypedPressureAppliesOnEnterOnly() {
     QCOMPARE(panel.GetPressureSpin()->GetPos(), 834);
     QCOMPARE(edit->text(), QStringLiteral("834,31"));
     QVERIFY(fixture.document.IsModified());
-    QCOMPARE(history.calls, (std::vector<std::string>{"begin Pressure 834,31 hPa", "end"}));
+    // The step is named from the string table, in the same language as the number.
+    QCOMPARE(history.calls, (std::vector<std::string>{"begin ciśnienie 834,31 hPa", "end"}));
 
     // The same pressure again is no edit; a text left without Enter shows the chart's again.
     QTest::keyClick(edit, Qt::Key_Return);

@@ -37,8 +37,7 @@ public:
     std::vector<std::string> calls;
 };
 
-// The window around the machine: counts repaint requests, keeps the cursor set and names
-// the undo steps in English.
+// The window around the machine: counts repaint requests and keeps the cursor set.
 class FakeViewHost : public IChartViewHost {
 public:
     void DropZoomTool() override { ++zoomToolDrops; }
@@ -46,25 +45,6 @@ public:
     void InvalidatePicture() override { ++pictureRepaints; }
     void SetCursor(ViewCursor shape) override { cursor = shape; }
     double PageUnitsPerPixel() const override { return unitsPerPixel; }
-    std::string EditLabel(EditAction action, const std::string& name) const override {
-        switch (action) {
-        case EditAction::MovePoint:
-            return "Move " + name;
-        case EditAction::NewPoint:
-            return "New point " + name;
-        case EditAction::EditPoint:
-            return "Edit point " + name;
-        case EditAction::DeleteObject:
-            return "Delete " + name;
-        case EditAction::ChartStyle:
-            return "Chart style";
-        case EditAction::NewProcess:
-            return "Insert " + name;
-        case EditAction::EditProcess:
-            return "Edit " + name;
-        }
-        return {};
-    }
 
     int zoomToolDrops = 0;
     int overlayRepaints = 0;

@@ -451,37 +451,6 @@
     </message>
 </context>
 <context>
-    <name>CPsycharView</name>
-    <message>
-        <source>Move %1</source>
-        <translation>przesunięcie %1</translation>
-    </message>
-    <message>
-        <source>New point %1</source>
-        <translation>nowy punkt %1</translation>
-    </message>
-    <message>
-        <source>Edit point %1</source>
-        <translation>edycja punktu %1</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>usunięcie %1</translation>
-    </message>
-    <message>
-        <source>Chart style</source>
-        <translation>zmiana stylu wykresu</translation>
-    </message>
-    <message>
-        <source>Insert %1</source>
-        <translation>wstawienie %1</translation>
-    </message>
-    <message>
-        <source>Edit %1</source>
-        <translation>edycja: %1</translation>
-    </message>
-</context>
-<context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;Copy</source>
@@ -831,18 +800,6 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
     <message>
         <source>&amp;Redo %1&#x9;Ctrl+Y</source>
         <translation>&amp;Ponów: %1&#x9;Ctrl+Y</translation>
-    </message>
-    <message>
-        <source>Activate %1</source>
-        <translation>aktywacja procesu %1</translation>
-    </message>
-    <message>
-        <source>Delete All</source>
-        <translation>usunięcie wszystkiego</translation>
-    </message>
-    <message>
-        <source>Pressure %1 hPa</source>
-        <translation>ciśnienie %1 hPa</translation>
     </message>
 </context>
 <context>

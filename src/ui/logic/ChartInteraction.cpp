@@ -204,7 +204,7 @@ void ChartInteraction::OnNewPoint() {
         break;
     }
     const ChartState state = model.PointState(diagramPoint->air);
-    context.RecordStep(context.Host().EditLabel(EditAction::NewPoint, model.name), [&] {
+    context.RecordStep(FormatMessage(IDS_EDIT_NEW_POINT, {model.name}), [&] {
         CAirPoint* point = document.AddPoint(state.x, state.h, model.name,
                                              model.IsolineFlags(settings.isolineFlags));
         if (point == nullptr)
@@ -245,23 +245,22 @@ void ChartInteraction::OnEditPoint() {
                                activeLayer ? activeLayer->GetColor() : RGB(0, 0, 0));
     if (!dialogs.RunEditPointDialog(model))
         return;
-    context.RecordStep(context.Host().EditLabel(EditAction::EditPoint, model.GetOriginalName()),
-                       [&] {
-                           if (point == context.GetHovered())
-                               context.ForgetHovered();
-                           point->SetDrawState(CGrphObj::Normal);
-                           document.ClearSelection();
-                           // The hit summary in the status bar described the point as it was.
-                           context.SetStatusMessage("");
-                           const ChartState state = model.ResultState();
-                           const CObjectLayer* layer = point->GetLayer();
-                           EditPoint(document, *point,
-                                     {model.name, state.x, state.h, model.ResultDryAirFlux(),
-                                      model.ResultColor(layer ? layer->GetColor() : RGB(0, 0, 0))});
-                           context.SendAsView(HINT_CLEAR_PANEL);
-                           context.SendAsView(HINT_POINT_EDITED, point);
-                           return true;
-                       });
+    context.RecordStep(FormatMessage(IDS_EDIT_POINT, {model.GetOriginalName()}), [&] {
+        if (point == context.GetHovered())
+            context.ForgetHovered();
+        point->SetDrawState(CGrphObj::Normal);
+        document.ClearSelection();
+        // The hit summary in the status bar described the point as it was.
+        context.SetStatusMessage("");
+        const ChartState state = model.ResultState();
+        const CObjectLayer* layer = point->GetLayer();
+        EditPoint(document, *point,
+                  {model.name, state.x, state.h, model.ResultDryAirFlux(),
+                   model.ResultColor(layer ? layer->GetColor() : RGB(0, 0, 0))});
+        context.SendAsView(HINT_CLEAR_PANEL);
+        context.SendAsView(HINT_POINT_EDITED, point);
+        return true;
+    });
 }
 
 void ChartInteraction::OnEditRoomProcess(CAirProcess& process) {
@@ -276,17 +275,16 @@ void ChartInteraction::OnEditRoomProcess(CAirProcess& process) {
     if (!processDialogs.RunRoomProcessDialog(model))
         return;
     CompletionError error = CompletionError::None;
-    context.RecordStep(
-        context.Host().EditLabel(EditAction::EditProcess, LoadString(IDS_PROCESS_ROOM)), [&] {
-            if (&process == context.GetHovered())
-                context.ForgetHovered();
-            process.SetDrawState(CGrphObj::Normal);
-            document.ClearSelection();
-            // The hit summary in the status bar described the process as it was.
-            context.SetStatusMessage("");
-            error = EditRoomProcess(document, process, model.Result());
-            return error == CompletionError::None;
-        });
+    context.RecordStep(FormatMessage(IDS_EDIT_PROCESS, {LoadString(IDS_PROCESS_ROOM)}), [&] {
+        if (&process == context.GetHovered())
+            context.ForgetHovered();
+        process.SetDrawState(CGrphObj::Normal);
+        document.ClearSelection();
+        // The hit summary in the status bar described the process as it was.
+        context.SetStatusMessage("");
+        error = EditRoomProcess(document, process, model.Result());
+        return error == CompletionError::None;
+    });
     if (error == CompletionError::SupplyStateNotKept)
         context.Ask(IDS_ROOM_SUPPLY_NOT_DELIVERED, MessageButtons::Ok, MessageIcon::Warning);
 }
@@ -302,21 +300,20 @@ void ChartInteraction::OnDelete() {
         return;
     if (selected == context.GetHovered())
         context.ForgetHovered();
-    context.RecordStep(context.Host().EditLabel(EditAction::DeleteObject, selected->GetName()),
-                       [&] {
-                           if (!ConfirmDeleteSelected(document))
-                               return false;
-                           document.DeleteSelected();
-                           // The hit summary in the status bar described the object deleted.
-                           context.SetStatusMessage("");
-                           return true;
-                       });
+    context.RecordStep(FormatMessage(IDS_EDIT_DELETE_OBJECT, {selected->GetName()}), [&] {
+        if (!ConfirmDeleteSelected(document))
+            return false;
+        document.DeleteSelected();
+        // The hit summary in the status bar described the object deleted.
+        context.SetStatusMessage("");
+        return true;
+    });
 }
 
 void ChartInteraction::OnChartStyle() {
     tool->Leave();
     context.RemoveCursorIsolines();
-    context.RecordStep(context.Host().EditLabel(EditAction::ChartStyle, std::string()), [this] {
+    context.RecordStep(LoadString(IDS_EDIT_CHART_STYLE), [this] {
         context.Document().ToggleChartStyle();
         return true;
     });

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 // Pointer shapes of the chart view.
 enum class ViewCursor {
     NotAllowed, // outside the chart area, or at a negative humidity ratio
@@ -10,17 +8,6 @@ enum class ViewCursor {
     Process,    // a process waits for its start point or follows the pointer
     Place,      // the next press places a point
     Move,       // over an air point that a drag moves
-};
-
-// The user actions that the chart view records as one step of the undo history.
-enum class EditAction {
-    MovePoint,
-    NewPoint,
-    EditPoint,
-    DeleteObject,
-    ChartStyle,
-    NewProcess,
-    EditProcess
 };
 
 // What the chart view's tools ask of the window that shows it.
@@ -36,8 +23,6 @@ public:
     // to the other views only.
     virtual void InvalidatePicture() = 0;
     virtual void SetCursor(ViewCursor cursor) = 0;
-    // The label of an undo step in the interface language, e.g. "Move P3".
-    virtual std::string EditLabel(EditAction action, const std::string& objectName) const = 0;
     // Page units per screen pixel at the window's zoom; 0 where nothing is on a screen.
     virtual double PageUnitsPerPixel() const { return 0.0; }
 };

@@ -3,6 +3,8 @@
 #include "document/AirPoint.h"
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
 #include "ui/logic/ChartToolContext.h"
 #include "ui/logic/PointNames.h"
 
@@ -22,14 +24,13 @@ void PlacePointTool::Press(PagePoint point) {
     std::string renameText;
     const std::string name =
         NameForNewPoint(document.GetActiveLayer(), pendingName, {}, renameText);
-    const bool placed =
-        context.RecordStep(context.Host().EditLabel(EditAction::NewPoint, name), [&] {
-            CAirPoint* added = document.AddPoint(state.x, state.h, name, pendingFlags);
-            context.RemoveCursorIsolines();
-            if (added != nullptr)
-                document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, added);
-            return added != nullptr;
-        });
+    const bool placed = context.RecordStep(FormatMessage(IDS_EDIT_NEW_POINT, {name}), [&] {
+        CAirPoint* added = document.AddPoint(state.x, state.h, name, pendingFlags);
+        context.RemoveCursorIsolines();
+        if (added != nullptr)
+            document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, added);
+        return added != nullptr;
+    });
     if (placed && !renameText.empty())
         context.SetStatusMessage(renameText);
     context.ReturnToIdle();

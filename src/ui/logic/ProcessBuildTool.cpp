@@ -7,6 +7,7 @@
 #include "document/ProcessCompletion.h"
 #include "document/PsycharDoc.h"
 #include "resources/StringIds.h"
+#include "resources/StringTable.h"
 #include "ui/logic/ChartToolContext.h"
 #include "ui/logic/GuideSection.h"
 #include "ui/logic/PointNames.h"
@@ -135,11 +136,10 @@ void ProcessBuildTool::CompleteNewProcess(const std::string& endName) {
     RestoreCursorPoint();
     context.ReturnToIdle();
     CPsycharDoc& document = context.Document();
-    context.RecordStep(
-        context.Host().EditLabel(EditAction::NewProcess, pendingProcess.typeName), [&] {
-            return CompleteProcess(document, std::move(newProcess), endName, pendingFlags).error ==
-                   CompletionError::None;
-        });
+    context.RecordStep(FormatMessage(IDS_EDIT_NEW_PROCESS, {pendingProcess.typeName}), [&] {
+        return CompleteProcess(document, std::move(newProcess), endName, pendingFlags).error ==
+               CompletionError::None;
+    });
     context.Host().InvalidateOverlay();
     context.SetStatusMessage(renameText);
 }

@@ -51,7 +51,7 @@ void RoomInletTool::Press(PagePoint point) {
     request.roomPointName =
         NameForNewPoint(document.GetActiveLayer(), room.roomPointName, {}, renameText);
     CompletionError error = CompletionError::None;
-    context.RecordStep(context.Host().EditLabel(EditAction::NewProcess, typeName), [&] {
+    context.RecordStep(FormatMessage(IDS_EDIT_NEW_PROCESS, {typeName}), [&] {
         error = CompleteRoomProcess(document, *inlet, request, pendingFlags).error;
         return error == CompletionError::None;
     });

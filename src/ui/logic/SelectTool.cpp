@@ -4,6 +4,8 @@
 #include "document/Hints.h"
 #include "document/PointEdits.h"
 #include "document/PsycharDoc.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
 #include "ui/logic/ChartToolContext.h"
 #include "ui/logic/EditHistory.h"
 
@@ -116,8 +118,7 @@ void SelectTool::BeginMove() {
     if (auto* point = dynamic_cast<CAirPoint*>(dragged)) {
         dragStart = {point->air.x, point->air.h};
         dragStartPage = point->GetPagePosition();
-        context.History().BeginEdit(
-            context.Host().EditLabel(EditAction::MovePoint, point->GetName()));
+        context.History().BeginEdit(FormatMessage(IDS_EDIT_MOVE_POINT, {point->GetName()}));
         moveEditOpen = true;
     }
     dragged->BeginDrag();

@@ -338,9 +338,7 @@ void CPointFormView::ApplyPressure(double pascals) {
     // The pressure is saved with the document: each change is an edit that undo takes back.
     if (editHistory)
         editHistory->BeginEdit(
-            QCoreApplication::translate("DocumentHistory", "Pressure %1 hPa")
-                .arg(QString::fromStdString(FormatNumber(exactPressureFormat, pressure)))
-                .toStdString());
+            FormatMessage(IDS_EDIT_PRESSURE, {FormatNumber(exactPressureFormat, pressure)}));
     document.SetPressure(pascals);
     if (editHistory)
         editHistory->EndEdit();
