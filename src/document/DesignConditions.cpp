@@ -1,6 +1,7 @@
 #include "document/DesignConditions.h"
 
 #include "thermo/Air.h"
+#include "thermo/WetBulbBalance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,5 +61,8 @@ std::optional<DesignConditions> ComputeDesignConditions(const WeatherData& weath
     }
     design.heatingHumidityRatio = heatingX / static_cast<double>(heatingHours);
     design.coolingWetBulb = coolingWetBulb / static_cast<double>(coolingHours);
+    design.coolingHumidityRatio =
+        HumidityRatioAtWetBulb(air, design.coolingTemperature, design.coolingWetBulb, air.pressure)
+            .value_or(0.0);
     return design;
 }

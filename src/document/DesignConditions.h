@@ -22,8 +22,11 @@ struct DesignConditions {
     double heatingHumidityRatio = 0; // kg/kg, mean coincident with it
     double coolingTemperature = 0;   // °C, exceeded by 0.4 % of the hours
     double coolingWetBulb = 0;       // °C, mean coincident with it
-    double coolingEnthalpy = 0;      // kJ/kg, exceeded by 0.4 % of the hours
-    double lowestTemperature = 0;    // °C, the extremes of the year
+    // kg/kg, the humidity ratio at the cooling dry bulb with that wet bulb (0 where the
+    // balance gives none): the state of the cooling design point
+    double coolingHumidityRatio = 0;
+    double coolingEnthalpy = 0;   // kJ/kg, exceeded by 0.4 % of the hours
+    double lowestTemperature = 0; // °C, the extremes of the year
     double highestTemperature = 0;
     double highestHumidityRatio = 0; // kg/kg
     double highestEnthalpy = 0;      // kJ/kg

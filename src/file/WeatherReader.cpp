@@ -3,6 +3,7 @@
 #include "file/DocumentFile.h"
 #include "file/InputFile.h"
 #include "thermo/Air.h"
+#include "thermo/WetBulbBalance.h"
 
 #include <algorithm>
 #include <array>
@@ -106,19 +107,10 @@ public:
             return std::nullopt;
         return AtVapourPressure(phi * air.SaturatedVapourPressure(t), p);
     }
-    // The psychrometric balance of the chart's wet bulb: h = hs(tw) + (x - xs(tw)) hw(tw),
-    // hw the enthalpy of water (of ice below 0 °C: the ice bulb), solved for x.
     std::optional<double> FromWetBulb(double t, double tWetBulb, double p) const {
-        if (!PlausibleTemperature(tWetBulb) || tWetBulb > t)
+        if (!PlausibleTemperature(tWetBulb))
             return std::nullopt;
-        const std::optional<double> xs = AtVapourPressure(air.SaturatedVapourPressure(tWetBulb), p);
-        if (!xs)
-            return std::nullopt;
-        const double hw = tWetBulb < 0 ? CAir::ci * tWetBulb - CAir::rm : CAir::cw * tWetBulb;
-        const double x =
-            (CAir::cpa * (tWetBulb - t) + *xs * (CAir::r0 + CAir::cpv * tWetBulb - hw)) /
-            (CAir::r0 + CAir::cpv * t - hw);
-        return x >= 0 ? std::optional<double>{x} : std::nullopt;
+        return HumidityRatioAtWetBulb(air, t, tWetBulb, p);
     }
     std::optional<double> FromHumidityRatio(double t, double x, double p) const {
         const std::optional<double> xs = AtVapourPressure(air.SaturatedVapourPressure(t), p);

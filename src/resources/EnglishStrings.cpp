@@ -134,6 +134,8 @@ constexpr StringEntry entries[] = {
     {IDS_WEATHER_LEGEND_SOURCE, "Weather data: %1"},
     {IDS_WEATHER_LEGEND_HOURS, "%1 h on the chart, %2 h outside it"},
     {IDS_WEATHER_LEGEND_CLASSES, "Hours per cell"},
+    {IDS_WEATHER_HEATING_POINT, "Heating design"},
+    {IDS_WEATHER_COOLING_POINT, "Cooling design"},
     {ID_ZOOM_IN, "Zoom in chart\nZoom in"},
     {ID_ZOOM_OUT, "Zoom out the chart\nZoom out"},
     {ID_FIT_PAGE, "Fit the chart in the window\nFit page"},

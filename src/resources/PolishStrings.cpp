@@ -134,6 +134,8 @@ constexpr StringEntry entries[] = {
     {IDS_WEATHER_LEGEND_SOURCE, "Dane pogodowe: %1"},
     {IDS_WEATHER_LEGEND_HOURS, "%1 h na wykresie, %2 h poza nim"},
     {IDS_WEATHER_LEGEND_CLASSES, "Godziny w polu"},
+    {IDS_WEATHER_HEATING_POINT, "Obl. zimowy"},
+    {IDS_WEATHER_COOLING_POINT, "Obl. letni"},
     {ID_ZOOM_IN, "Powiększa wykres\nPowiększ"},
     {ID_ZOOM_OUT, "Pomniejsza wykres\nPomniejsz"},
     {ID_FIT_PAGE, "Dopasowuje wykres do okna\nDopasuj stronę"},

@@ -233,6 +233,9 @@ constexpr int ID_INDICATOR_SCRL = 59139;
 constexpr int IDS_WEATHER_LEGEND_SOURCE = 20800;
 constexpr int IDS_WEATHER_LEGEND_HOURS = 20801;
 constexpr int IDS_WEATHER_LEGEND_CLASSES = 20802;
+// The names proposed for the points placed at the heating and the cooling design condition.
+constexpr int IDS_WEATHER_HEATING_POINT = 20803;
+constexpr int IDS_WEATHER_COOLING_POINT = 20804;
 
 // Messages of the framework: opening and saving documents, and the numeric data exchange of
 // dialogs. The file texts take the file's path for %1.

@@ -188,6 +188,7 @@ void CMainFrame::CreateMenus() {
     AddItems(view, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_ZOOM_IN, ID_ZOOM_OUT, ID_FIT_PAGE, 0,
                     ID_INFORMATION});
     view->addAction(weatherCommands->ShowItem());
+    view->addAction(weatherCommands->ConditionsItem());
     AddItems(view, {0, ID_TOGGLE_UNITS});
     unitsCommands->AddMenu(view);
     AddItems(view, {ID_CHART_STYLE, ID_OPTIONS});

@@ -5,6 +5,7 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/DocumentHistory.h"
+#include "ui/dialogs/WeatherDlg.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,7 +20,8 @@ CWeatherCommands::CWeatherCommands(QWidget* window, std::function<CPsycharDoc*()
     : QObject(window), window(window), activeDocument(std::move(activeDocument)),
       importItem(new QAction(tr("&Weather data..."), this)),
       showItem(new QAction(tr("&Weather data"), this)),
-      removeItem(new QAction(tr("Remove &weather data"), this)) {
+      removeItem(new QAction(tr("Remove &weather data"), this)),
+      conditionsItem(new QAction(tr("&Design conditions..."), this)) {
     const QString title = QString::fromStdString(LoadString(IDS_APP_TITLE));
     warn = [this, title](const QString& message) {
         QMessageBox::warning(this->window, title, message);
@@ -32,6 +34,9 @@ CWeatherCommands::CWeatherCommands(QWidget* window, std::function<CPsycharDoc*()
     showItem->setStatusTip(tr("Shows or hides the weather data on the chart"));
     showItem->setCheckable(true);
     removeItem->setStatusTip(tr("Removes the weather data from the chart"));
+    conditionsItem->setStatusTip(
+        tr("Shows the design conditions of the weather data and places them as points"));
+    connect(conditionsItem, &QAction::triggered, this, &CWeatherCommands::ShowConditions);
     connect(importItem, &QAction::triggered, this, &CWeatherCommands::Import);
     connect(showItem, &QAction::triggered, this, [this](bool checked) {
         if (CPsycharDoc* document = this->activeDocument())
@@ -54,6 +59,15 @@ void CWeatherCommands::UpdateStates(const CPsycharDoc* document) {
     showItem->setEnabled(hasWeather);
     showItem->setChecked(hasWeather && document->weatherShown);
     removeItem->setEnabled(hasWeather);
+    conditionsItem->setEnabled(hasWeather);
+}
+
+void CWeatherCommands::ShowConditions() {
+    CPsycharDoc* document = activeDocument();
+    if (document == nullptr || !document->weather)
+        return;
+    CWeatherDlg dialog(*document, &DocumentHistory::Of(*document), window);
+    dialog.exec();
 }
 
 void CWeatherCommands::Import() {

@@ -25,6 +25,7 @@ public:
     QAction* ImportItem() const { return importItem; }
     QAction* ShowItem() const { return showItem; }
     QAction* RemoveItem() const { return removeItem; }
+    QAction* ConditionsItem() const { return conditionsItem; }
 
     // Enables the items for the document and checks the View item when its data is shown.
     void UpdateStates(const CPsycharDoc* document);
@@ -40,6 +41,7 @@ public:
 
 private:
     void Import();
+    void ShowConditions();
     QString DefaultWeatherFile(const CPsycharDoc& document);
 
     QWidget* window;
@@ -47,4 +49,5 @@ private:
     QAction* importItem;
     QAction* showItem;
     QAction* removeItem;
+    QAction* conditionsItem;
 };

@@ -47,6 +47,11 @@ TEST(DesignConditionsTest, PercentilesOfAConstructedYear) {
         wetBulbs += air.tWetBulb();
     }
     EXPECT_NEAR(design->coolingWetBulb, wetBulbs / 12, 1e-9);
+    // The cooling design point lies at that dry bulb and wet bulb (CAir's search: 1e-3 K).
+    air.SetXH(design->coolingHumidityRatio,
+              CAir::Enthalpy(design->coolingHumidityRatio, design->coolingTemperature));
+    EXPECT_NEAR(air.t, design->coolingTemperature, 1e-9);
+    EXPECT_NEAR(air.tWetBulb(), design->coolingWetBulb, 1e-3);
 }
 
 TEST(DesignConditionsTest, FewHoursAndNone) {

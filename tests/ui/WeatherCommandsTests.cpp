@@ -3,9 +3,17 @@
 #include "document/PsycharDoc.h"
 #include "ui/DocumentHistory.h"
 #include "ui/WeatherCommands.h"
+#include "ui/dialogs/WeatherDlg.h"
+
+#include "ModalDialogAnswer.h"
+#include "document/AirPoint.h"
+#include "document/Layer.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -25,6 +33,8 @@ private slots:
     void ARefusedFileIsReportedAndChangesNothing();
     void BadLinesAreReportedWithTheFirstOne();
     void ShowingAndRemovingAreStepsThatUndoBrings();
+    void TheConditionsDialogPlacesDesignPointsAsSteps();
+    void TheConditionsDialogRefusesATakenName();
 
 private:
     QString Write(const QString& name, const QByteArray& text);
@@ -121,6 +131,61 @@ void WeatherCommandsTests::ShowingAndRemovingAreStepsThatUndoBrings() {
     QVERIFY(!document->weatherShown);
     history.Undo();
     QVERIFY(document->weatherShown);
+}
+
+void WeatherCommandsTests::TheConditionsDialogPlacesDesignPointsAsSteps() {
+    QVERIFY(!commands->ConditionsItem()->isEnabled() || !document->weather);
+    const QString path = Write("year.csv", "time,t,phi\n2023-01-01 01,-12,0.8\n"
+                                           "2023-01-01 02,31,0.4\n2023-01-01 03,10,0.6\n");
+    QVERIFY(commands->ImportFrom(*document, path));
+    commands->UpdateStates(document.get());
+    QVERIFY(commands->ConditionsItem()->isEnabled());
+    DocumentHistory& history = DocumentHistory::Of(*document);
+    ModalDialogAnswer<CWeatherDlg> answer(true, [&](CWeatherDlg& dialog) {
+        using Row = WeatherDlgModel::Row;
+        QCOMPARE(dialog.GetValueText(Row::Source), QString("year.csv"));
+        QCOMPARE(dialog.GetValueText(Row::Hours), QString("3"));
+        QCOMPARE(dialog.GetValueText(Row::HeatingTemperature), QString("-12.0 st.C"));
+        QCOMPARE(dialog.GetValueText(Row::CoolingTemperature), QString("31.0 st.C"));
+        QCOMPARE(dialog.NameEdit()->text(), QString("Heating design"));
+        QTest::mouseClick(dialog.PlaceButton(), Qt::LeftButton);
+        QCOMPARE(history.GetUndoLabel(), QString("New point Heating design"));
+        QCOMPARE(dialog.NameEdit()->text(), QString("Heating design 2"));
+        dialog.ConditionBox()->setCurrentIndex(1);
+        QCOMPARE(dialog.NameEdit()->text(), QString("Cooling design"));
+        QTest::mouseClick(dialog.PlaceButton(), Qt::LeftButton);
+    });
+    commands->ConditionsItem()->trigger();
+    QVERIFY(answer.shown);
+    const CLayer& layer = *document->GetActiveLayer();
+    const auto* heating = dynamic_cast<const CAirPoint*>(layer.FindObject("Heating design"));
+    const auto* cooling = dynamic_cast<const CAirPoint*>(layer.FindObject("Cooling design"));
+    QVERIFY(heating && cooling);
+    QCOMPARE(qRound(heating->air.t * 1000), -12000);
+    QCOMPARE(qRound(heating->air.phi * 1000), 800);
+    QCOMPARE(qRound(cooling->air.t * 1000), 31000);
+    QCOMPARE(qRound(cooling->air.phi * 100), 40);
+    // Undo reads the document back: ask for its layer again after each.
+    history.Undo();
+    QVERIFY(!document->GetActiveLayer()->FindObject("Cooling design"));
+    QVERIFY(document->GetActiveLayer()->FindObject("Heating design"));
+    history.Undo();
+    QVERIFY(!document->GetActiveLayer()->FindObject("Heating design"));
+    QCOMPARE(history.GetUndoLabel(), QString("Import weather data"));
+}
+
+void WeatherCommandsTests::TheConditionsDialogRefusesATakenName() {
+    QVERIFY(commands->ImportFrom(*document, Write("one.csv", "time,t,phi\n2023-01-01 01,5,0.5\n")));
+    document->AddPoint(0.004, 15, "W", 0);
+    const std::size_t objects = document->GetActiveLayer()->GetObjects().size();
+    CWeatherDlg dialog(*document, &DocumentHistory::Of(*document), window.get());
+    dialog.warn = [this](const QString& message) { warnings.append(message); };
+    dialog.NameEdit()->setText("W");
+    QTest::mouseClick(dialog.PlaceButton(), Qt::LeftButton);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings[0].contains("W already exist"), qPrintable(warnings[0]));
+    QCOMPARE(document->GetActiveLayer()->GetObjects().size(), objects);
+    QCOMPARE(DocumentHistory::Of(*document).GetUndoLabel(), QString("Import weather data"));
 }
 
 QTEST_MAIN(WeatherCommandsTests)

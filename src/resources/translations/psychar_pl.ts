@@ -1566,5 +1566,136 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
         <source>All files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
     </message>
+    <message>
+        <source>&amp;Design conditions...</source>
+        <translation>Warunki o&amp;bliczeniowe...</translation>
+    </message>
+    <message>
+        <source>Shows the design conditions of the weather data and places them as points</source>
+        <translation>Pokazuje warunki obliczeniowe z danych pogodowych i wstawia je jako punkty</translation>
+    </message>
+</context>
+<context>
+    <name>CWeatherDlg</name>
+    <message>
+        <source>Weather Data</source>
+        <translation>Dane pogodowe</translation>
+    </message>
+    <message>
+        <source>Heating design (99.6 %)</source>
+        <translation>Obliczeniowe zimowe (99,6 %)</translation>
+    </message>
+    <message>
+        <source>Cooling design (0.4 %)</source>
+        <translation>Obliczeniowe letnie (0,4 %)</translation>
+    </message>
+    <message>
+        <source>The design condition to place on the active layer.</source>
+        <translation>Warunki obliczeniowe do wstawienia do aktywnego procesu.</translation>
+    </message>
+    <message>
+        <source>The name of the new air point.</source>
+        <translation>Nazwa nowego punktu powietrza.</translation>
+    </message>
+    <message>
+        <source>&amp;Place as point</source>
+        <translation>&amp;Wstaw jako punkt</translation>
+    </message>
+    <message>
+        <source>Puts an air point at the design condition on the active layer. Undo takes it away.</source>
+        <translation>Wstawia punkt powietrza o warunkach obliczeniowych do aktywnego procesu. Cofnij go usuwa.</translation>
+    </message>
+    <message>
+        <source>Place as point</source>
+        <translation>Wstaw jako punkt</translation>
+    </message>
+    <message>
+        <source>&amp;Condition:</source>
+        <translation>&amp;Warunki:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Closes the dialog.</source>
+        <translation>Zamyka okno.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Design conditions</source>
+        <translation>Warunki obliczeniowe</translation>
+    </message>
+    <message>
+        <source>Extremes</source>
+        <translation>Wartości skrajne</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Źródło:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lokalizacja:</translation>
+    </message>
+    <message>
+        <source>Hours:</source>
+        <translation>Godziny:</translation>
+    </message>
+    <message>
+        <source>Pressure:</source>
+        <translation>Ciśnienie:</translation>
+    </message>
+    <message>
+        <source>Heating dry bulb (99.6 %):</source>
+        <translation>Temperatura zimowa (99,6 %):</translation>
+    </message>
+    <message>
+        <source>Mean coincident humidity ratio:</source>
+        <translation>Średnia towarzysząca zawartość wilgoci:</translation>
+    </message>
+    <message>
+        <source>Cooling dry bulb (0.4 %):</source>
+        <translation>Temperatura letnia (0,4 %):</translation>
+    </message>
+    <message>
+        <source>Mean coincident wet bulb:</source>
+        <translation>Średnia towarzysząca temperatura mokrego termometru:</translation>
+    </message>
+    <message>
+        <source>Enthalpy (0.4 %):</source>
+        <translation>Entalpia (0,4 %):</translation>
+    </message>
+    <message>
+        <source>Lowest dry bulb:</source>
+        <translation>Najniższa temperatura:</translation>
+    </message>
+    <message>
+        <source>Highest dry bulb:</source>
+        <translation>Najwyższa temperatura:</translation>
+    </message>
+    <message>
+        <source>Highest humidity ratio:</source>
+        <translation>Największa zawartość wilgoci:</translation>
+    </message>
+    <message>
+        <source>Highest enthalpy:</source>
+        <translation>Największa entalpia:</translation>
+    </message>
+    <message>
+        <source>New point %1</source>
+        <translation>nowy punkt %1</translation>
+    </message>
+    <message>
+        <source>%1 placed.</source>
+        <translation>Wstawiono %1.</translation>
+    </message>
 </context>
 </TS>
