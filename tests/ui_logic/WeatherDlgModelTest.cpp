@@ -83,17 +83,17 @@ TEST_F(WeatherDlgModelTest, PlaceAsPointPutsTheConditionOnTheActiveLayerInOneSte
     const WeatherDlgModel model(document);
     const std::string name = model.ProposedName(document, Condition::Heating);
     EXPECT_EQ(name, "Heating design");
-    CAirPoint* heating = model.Place(document, &history, Condition::Heating, name, "New point");
+    CAirPoint* heating = model.Place(document, &history, Condition::Heating, name);
     ASSERT_NE(heating, nullptr);
     EXPECT_EQ(document.GetActiveLayer()->FindObject("Heating design"), heating);
     EXPECT_NEAR(heating->air.t, model.Design().heatingTemperature, 1e-9);
     EXPECT_NEAR(heating->air.x, model.Design().heatingHumidityRatio, 1e-15);
     EXPECT_EQ(heating->dryAirFlux, 1.0);
     EXPECT_TRUE(document.IsModified());
-    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin New point", "end"}));
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin New point Heating design", "end"}));
 
     CAirPoint* cooling = model.Place(document, &history, Condition::Cooling,
-                                     model.ProposedName(document, Condition::Cooling), "Cool");
+                                     model.ProposedName(document, Condition::Cooling));
     ASSERT_NE(cooling, nullptr);
     EXPECT_NEAR(cooling->air.t, model.Design().coolingTemperature, 1e-9);
     EXPECT_NEAR(cooling->air.tWetBulb(), model.Design().coolingWetBulb, 1e-3);
@@ -107,8 +107,7 @@ TEST_F(WeatherDlgModelTest, AHeatingPointInFogKeepsTheDesignDryBulbOnSaturation)
     FogAroundTheHeatingDryBulb();
     const WeatherDlgModel model(document);
     ASSERT_GT(model.Design().heatingHumidityRatio, 0.0019);
-    CAirPoint* point =
-        model.Place(document, &history, WeatherDlgModel::Condition::Heating, "W", "New point");
+    CAirPoint* point = model.Place(document, &history, WeatherDlgModel::Condition::Heating, "W");
     ASSERT_NE(point, nullptr);
     EXPECT_NEAR(point->air.t, model.Design().heatingTemperature, 1e-9);
     EXPECT_NEAR(point->air.phi, 1.0, 1e-9);
@@ -122,7 +121,7 @@ TEST_F(WeatherDlgModelTest, ARefusedNameChangesNothing) {
     const WeatherDlgModel model(document);
     for (const std::string name : {"Taken", "", "  "}) {
         EXPECT_TRUE(WeatherDlgModel::CheckName(document, name)) << name;
-        EXPECT_EQ(model.Place(document, &history, Condition::Heating, name, "New point"), nullptr);
+        EXPECT_EQ(model.Place(document, &history, Condition::Heating, name), nullptr);
     }
     EXPECT_TRUE(history.calls.empty());
     EXPECT_FALSE(document.IsModified());

@@ -1690,10 +1690,6 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
         <translation>Największa entalpia:</translation>
     </message>
     <message>
-        <source>New point %1</source>
-        <translation>nowy punkt %1</translation>
-    </message>
-    <message>
         <source>%1 placed.</source>
         <translation>Wstawiono %1.</translation>
     </message>

@@ -163,8 +163,7 @@ void CWeatherDlg::Place() {
         nameEdit->selectAll();
         return;
     }
-    const QString label = tr("New point %1").arg(nameEdit->text());
-    if (model.Place(document, history, ChosenCondition(), name, label.toStdString()) == nullptr)
+    if (model.Place(document, history, ChosenCondition(), name) == nullptr)
         return;
     placedNote->setText(tr("%1 placed.").arg(nameEdit->text()));
     ProposeName();

@@ -93,12 +93,12 @@ std::optional<DialogInputError> WeatherDlgModel::CheckName(const CPsycharDoc& do
 }
 
 CAirPoint* WeatherDlgModel::Place(CPsycharDoc& document, IEditHistory* history, Condition condition,
-                                  const std::string& name, const std::string& label) const {
+                                  const std::string& name) const {
     if (document.GetActiveLayer() == nullptr || CheckName(document, name))
         return nullptr;
     const ChartState state = StateOf(condition);
     CAirPoint* placed = nullptr;
-    RecordEdit(history, label, [&] {
+    RecordEdit(history, FormatMessage(IDS_EDIT_NEW_POINT, {name}), [&] {
         placed = document.AddPoint(state.x, state.h, name, 0);
         if (placed != nullptr)
             document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, placed);

@@ -60,11 +60,11 @@ public:
     // Why the name cannot be given to a new point of the active layer; nothing when it can.
     static std::optional<DialogInputError> CheckName(const CPsycharDoc& document,
                                                      const std::string& name);
-    // Places the point (1 kg/s of dry air, no isolines) as one step of the history labelled
-    // label, and tells the document's views. None (and nothing changes) when the name is
-    // refused or the document has no active layer.
+    // Places the point (1 kg/s of dry air, no isolines) as one step of the history, named as
+    // every new point's, and tells the document's views. None (and nothing changes) when the name
+    // is refused or the document has no active layer.
     CAirPoint* Place(CPsycharDoc& document, IEditHistory* history, Condition condition,
-                     const std::string& name, const std::string& label) const;
+                     const std::string& name) const;
 
 private:
     CAir air; // the document's pressure, ranges and saturation model
