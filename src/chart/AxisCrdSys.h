@@ -72,12 +72,14 @@ inline int CAxisCrdSys::RoundToPage(double value) {
         return std::isnan(value) ? 0 : -limit;
     if (value > limit)
         return limit;
-    // Both tests as values, not branches: the fraction of a page coordinate is anything.
-    const double whole = std::trunc(value);
+    // Within the limit the conversion truncates as std::trunc would, without its care for
+    // values beyond an int. Both tests as values, not branches: the fraction of a page
+    // coordinate is anything.
+    const int whole = static_cast<int>(value);
     const double fraction = value - whole;
     const int up = fraction > 0.5;
     const int down = fraction < -0.5;
-    return static_cast<int>(whole) + up - down;
+    return whole + up - down;
 }
 
 inline void CAxisCrdSys::ChartToPage(double x, double h, int& X, int& Y) const {

@@ -209,7 +209,8 @@ void CAirPoint::AddIsohume() const {
     IsohumePressures& pressures = document ? document->isohumePressures : ownPressures;
     const std::span<const double> saturated = pressures.Get(air, n);
     const std::size_t runStart = isolinePoints.size();
-    PagePoint previous = ToPage(0.0, 0.0);
+    const CAxisCrdSys& coordinates = *coordSystem;
+    PagePoint previous = coordinates.ChartToPage(0.0, 0.0);
     for (int i = 0; i < n && isolinePoints.size() < static_cast<std::size_t>(maxIsolineVertices);
          ++i) {
         const double low = T0 + IsohumePressures::step * i;
@@ -218,7 +219,7 @@ void CAirPoint::AddIsohume() const {
         if (!(phi == 1.0 && T >= tBoil)) {
             const double x = boils ? air.HumidityRatio(T, phi)
                                    : air.HumidityRatioAtVapourPressure(phi * saturated[i]);
-            previous = ToPage(x, CAir::Enthalpy(x, T));
+            previous = coordinates.ChartToPage(x, CAir::Enthalpy(x, T));
         }
         isolinePoints.push_back(previous);
     }

@@ -10,10 +10,6 @@
 
 namespace {
 
-// Saturation humidity ratio where the vapour pressure reaches the total pressure: the
-// largest double, 1.7976931348623157e308.
-constexpr double unboundedHumidityRatio = std::numeric_limits<double>::max();
-
 // The regula falsi stops when its last step moved the replaced end by at most this, °C.
 constexpr double searchTolerance = 1e-5;
 
@@ -257,10 +253,6 @@ void CAir::ComputePending() const {
         ComputeWetBulb();
 }
 
-double CAir::Enthalpy(double x, double t) {
-    return (cpa + cpv * x) * t + r0 * x;
-}
-
 double CAir::Temperature(double x, double h) {
     return (h - r0 * x) / (cpa + cpv * x);
 }
@@ -271,12 +263,6 @@ double CAir::HumidityRatio(double t, double phi) const {
 
 double CAir::SaturatedVapourPressure(double t) const {
     return std::min(pressure, SaturationPressure(t));
-}
-
-double CAir::HumidityRatioAtVapourPressure(double pw) const {
-    if (pressure - pw == 0)
-        return unboundedHumidityRatio;
-    return epsilon * pw / (pressure - pw);
 }
 
 double CAir::EnthalpyAtPhi(double t, double phi) const {

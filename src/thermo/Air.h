@@ -2,6 +2,8 @@
 
 #include "thermo/Steam.h"
 
+#include <limits>
+
 // The region of a state: the numbers SetXH returns and CAir::state holds. The texts that
 // name them belong to the user interface's string table (StateText).
 enum class AirState { Unsaturated = 0, WaterFog = 1, IceFog = 2 };
@@ -288,3 +290,16 @@ private:
     mutable double saturationEnthalpyValue = 0;
     mutable double wetBulbValue = 0;
 };
+
+// Inline: every vertex of a point's isohume goes through these.
+inline double CAir::Enthalpy(double x, double t) {
+    return (cpa + cpv * x) * t + r0 * x;
+}
+
+inline double CAir::HumidityRatioAtVapourPressure(double pw) const {
+    // Where the vapour pressure reaches the total pressure: the largest double,
+    // 1.7976931348623157e308.
+    if (pressure - pw == 0)
+        return std::numeric_limits<double>::max();
+    return epsilon * pw / (pressure - pw);
+}
