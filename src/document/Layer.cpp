@@ -21,8 +21,8 @@ void CLayer::Store(ArchiveWriter& archive) const {
     archive.WriteInt32(visible);
     archive.WriteInt32(system);
     archive.WriteInt32(active);
-    archive.WriteCount(static_cast<std::uint32_t>(objects.size()));
-    for (const auto& object : objects)
+    archive.WriteCount(static_cast<std::uint32_t>(GetObjects().size()));
+    for (const auto& object : GetObjects())
         archive.WriteObject(*object);
 }
 
@@ -52,72 +52,9 @@ void CLayer::Init(std::string layerName, COLORREF layerColorValue, int visibleFl
     position = layerPosition;
 }
 
-ListPosition CLayer::AddObject(std::unique_ptr<CGrphObj> object) {
-    return InsertObject(objects.end(), std::move(object));
-}
-
-ListPosition CLayer::InsertObject(CObjectList::const_iterator before,
-                                  std::unique_ptr<CGrphObj> object) {
-    CGrphObj& added = *object;
-    const ListPosition entry = objects.insert(before, std::move(object));
-    added.SetListPosition(entry);
-    added.SetLayer(this);
-    RememberName(added);
-    return entry;
-}
-
-void CLayer::RemoveObject(std::optional<ListPosition> entry) {
-    if (!entry || (**entry)->GetLayer() != this)
-        throw std::invalid_argument("no object of this layer at the position");
-    ForgetName(***entry, (**entry)->GetName());
-    objects.erase(*entry);
-}
-
 void CLayer::DeleteObjects() {
-    objects.clear();
-    names.clear();
+    DeleteAllObjects();
     zones.clear();
-}
-
-CGrphObj* CLayer::FindObject(std::string_view objectName) const {
-    const auto named = names.find(objectName);
-    if (named == names.end())
-        return nullptr;
-    if (named->second.count == 1)
-        return named->second.only;
-    // Several objects share the name (processes named after their kind): the first wins.
-    const auto found = std::find_if(objects.begin(), objects.end(), [objectName](const auto& o) {
-        return o->GetName() == objectName;
-    });
-    return found == objects.end() ? nullptr : found->get();
-}
-
-void CLayer::ObjectRenamed(CGrphObj& object, const std::string& previousName) {
-    ForgetName(object, previousName);
-    RememberName(object);
-}
-
-void CLayer::RememberName(CGrphObj& object) {
-    NameEntry& entry = names[object.GetName()];
-    if (++entry.count == 1)
-        entry.only = &object;
-}
-
-void CLayer::ForgetName(const CGrphObj& object, const std::string& objectName) {
-    const auto named = names.find(objectName);
-    if (named == names.end())
-        return;
-    NameEntry& entry = named->second;
-    if (--entry.count == 0) {
-        names.erase(named);
-        return;
-    }
-    if (entry.count == 1) {
-        const auto other = std::find_if(objects.begin(), objects.end(), [&](const auto& o) {
-            return o.get() != &object && o->GetName() == objectName;
-        });
-        entry.only = other == objects.end() ? nullptr : other->get();
-    }
 }
 
 int CLayer::SetVisible(int flag) {
@@ -146,7 +83,7 @@ void CLayer::SetDeviceClip(CDC* dc, const PageRect& rect) const {
 
 void CLayer::Draw(CDC* dc, const PageRect& callerClip) const {
     SetDeviceClip(dc, clipRect);
-    for (const auto& object : objects) {
+    for (const auto& object : GetObjects()) {
         // An object being dragged is drawn by the view over its picture, not into it.
         if (object->GetDrawState() == CGrphObj::RubberBand)
             continue;

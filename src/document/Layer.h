@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 class CLayer;
 class CPsycharDoc;
@@ -54,28 +53,12 @@ public:
     TreeItem GetTreeItem() const { return treeItem; }
     void SetTreeItem(TreeItem item) { treeItem = item; }
 
-    // Appends the object, stores its position and this layer in it; returns the position.
-    ListPosition AddObject(std::unique_ptr<CGrphObj> object);
-    // Inserts the object before the entry (the end appends) and attaches it as AddObject.
-    ListPosition InsertObject(CObjectList::const_iterator before, std::unique_ptr<CGrphObj> object);
-    // Deletes the object at the position and removes its entry. No position, or the
-    // position of an object of another layer, throws std::invalid_argument.
-    void RemoveObject(std::optional<ListPosition> position);
     void DeleteObjects();
-    const CObjectList& GetObjects() const { return objects; }
     // The zones of the layer, drawn beneath its objects. The classic layout has no place
     // for them: the extension block holds them, and the classic body stays as it was.
     std::vector<Zone>& GetZones() { return zones; }
     const std::vector<Zone>& GetZones() const { return zones; }
-    bool IsEmpty() const { return objects.empty(); }
 
-    // The first object in list order whose name equals the text exactly, or none. A name
-    // that one object has is found in constant time, whatever the size of the layer.
-    CGrphObj* FindObject(std::string_view objectName) const;
-    void ObjectRenamed(CGrphObj& object, const std::string& previousName) override;
-    // Walks from the last object (drawn topmost) to the first and returns the first for
-    // which test(CGrphObj&) is true, or none.
-    template <class Test> CGrphObj* FindObjectIf(Test&& test) const;
     // Calls function(CLayer&, CGrphObj&) for every object in list order. The next entry is
     // taken before each call, so the function may remove the object it is given.
     template <class Function> void ForEachObject(Function&& function);
@@ -105,27 +88,10 @@ public:
     void Draw(CDC* dc, const PageRect& callerClip) const;
 
 private:
-    // How many objects of the layer have a name, and the object when it is the only one.
-    struct NameEntry {
-        CGrphObj* only = nullptr;
-        std::size_t count = 0;
-    };
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
-    };
-    void RememberName(CGrphObj& object);
-    // Called while the object is still in the list.
-    void ForgetName(const CGrphObj& object, const std::string& objectName);
-
     std::string name;
     COLORREF color = 0;
     TreeItem treeItem = noTreeItem;
-    CObjectList objects;
     std::vector<Zone> zones;
-    std::unordered_map<std::string, NameEntry, NameHash, std::equal_to<>> names;
     std::optional<LayerPosition> position;
     CPsycharDoc* document = nullptr;
     int visible = 1;
@@ -135,16 +101,8 @@ private:
     int clipEnabled = 0;
 };
 
-template <class Test> CGrphObj* CLayer::FindObjectIf(Test&& test) const {
-    for (auto entry = objects.rbegin(); entry != objects.rend(); ++entry) {
-        if (test(**entry))
-            return entry->get();
-    }
-    return nullptr;
-}
-
 template <class Function> void CLayer::ForEachObject(Function&& function) {
-    for (auto entry = objects.begin(); entry != objects.end();) {
+    for (auto entry = GetObjects().begin(); entry != GetObjects().end();) {
         CGrphObj& object = **entry;
         ++entry;
         function(*this, object);

@@ -21,7 +21,6 @@ public:
     explicit TestLayer(COLORREF color) : color_(color) {}
     const std::string& GetName() const override { return name_; }
     COLORREF GetColor() const override { return color_; }
-    void ObjectRenamed(CGrphObj&, const std::string&) override {}
 
 private:
     std::string name_ = "Layer1";
