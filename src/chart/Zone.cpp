@@ -12,6 +12,7 @@ constexpr int fillOpacity = 48; // of 255: the chart's lines stay legible beneat
 constexpr int nameHeight = 30;  // page units, 3 mm
 constexpr int nameGap = 8;      // page units between the zone's top and the name's baseline
 constexpr int nameWeight = 700;
+constexpr int selectedEdgeWidth = 6; // page units: 0.6 mm
 
 } // namespace
 
@@ -22,7 +23,7 @@ CAir ZoneModel(const PointSettings& settings) {
     return model;
 }
 
-void DrawZone(CDC& dc, const CAxisCrdSys& coordSystem, const Zone& zone) {
+void DrawZone(CDC& dc, const CAxisCrdSys& coordSystem, const Zone& zone, bool selected) {
     if (zone.outline.size() < 3)
         return;
     std::vector<PagePoint> points;
@@ -36,7 +37,7 @@ void DrawZone(CDC& dc, const CAxisCrdSys& coordSystem, const Zone& zone) {
     dc.FillPolygon(points, zone.color, fillOpacity);
     points.push_back(points.front());
     dc.SaveDC();
-    dc.SelectPen(Pen{PenStyle::Solid, 0, zone.color});
+    dc.SelectPen(Pen{PenStyle::Solid, selected ? selectedEdgeWidth : 0, zone.color});
     dc.Polyline(points);
     Font font;
     font.height = nameHeight;

@@ -31,5 +31,6 @@ CAir ZoneModel(const PointSettings& settings);
 
 // Draws the zone's outline filled translucently in its colour, edged in it, with its name
 // starting at its topmost vertex, just above it (zones nested in one another have their tops
-// apart, so their names do not cover each other); nothing for a zone without outline.
-void DrawZone(CDC& dc, const CAxisCrdSys& coordSystem, const Zone& zone);
+// apart, so their names do not cover each other); nothing for a zone without outline. A
+// selected zone is edged with a wide line.
+void DrawZone(CDC& dc, const CAxisCrdSys& coordSystem, const Zone& zone, bool selected = false);

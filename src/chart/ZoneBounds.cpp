@@ -17,6 +17,41 @@ bool WithinRange(const ZoneRange& range, double value, double scale) {
 
 } // namespace
 
+ValueRange LimitsOf(ZoneQuantity quantity) {
+    switch (quantity) {
+    case ZoneQuantity::phi:
+        return {0.0, 100.0};
+    case ZoneQuantity::x:
+        return {0.0, 1.0};
+    case ZoneQuantity::h:
+        return {-200.0, 1000.0};
+    case ZoneQuantity::t:
+    case ZoneQuantity::tDewPoint:
+        break;
+    }
+    return {-100.0, 200.0};
+}
+
+ZoneRange& RangeOf(ZoneBounds& bounds, ZoneQuantity quantity) {
+    return const_cast<ZoneRange&>(RangeOf(static_cast<const ZoneBounds&>(bounds), quantity));
+}
+
+const ZoneRange& RangeOf(const ZoneBounds& bounds, ZoneQuantity quantity) {
+    switch (quantity) {
+    case ZoneQuantity::phi:
+        return bounds.phi;
+    case ZoneQuantity::x:
+        return bounds.x;
+    case ZoneQuantity::tDewPoint:
+        return bounds.tDewPoint;
+    case ZoneQuantity::h:
+        return bounds.h;
+    case ZoneQuantity::t:
+        break;
+    }
+    return bounds.t;
+}
+
 double DewPointHumidityRatio(const CAir& model, double tDewPoint) {
     return model.HumidityRatio(tDewPoint, 1.0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/StateRanges.h"
+
 #include <optional>
 
 class CAir;
@@ -24,6 +26,17 @@ struct ZoneBounds {
     ZoneRange h;
     friend bool operator==(const ZoneBounds&, const ZoneBounds&) = default;
 };
+
+// The quantities a zone bounds, in the order of ZoneBounds.
+enum class ZoneQuantity { t, phi, x, tDewPoint, h };
+constexpr int zoneQuantityCount = 5;
+
+// The values a bound of the quantity may take (build and the zone dialog refuse others):
+// t and tDewPoint -100 to 200 °C, phi 0 to 100 %, x 0 to 1 kg/kg, h -200 to 1000 kJ/kg.
+ValueRange LimitsOf(ZoneQuantity quantity);
+
+ZoneRange& RangeOf(ZoneBounds& bounds, ZoneQuantity quantity);
+const ZoneRange& RangeOf(const ZoneBounds& bounds, ZoneQuantity quantity);
 
 // Whether the state (x in kg/kg, h in kJ/kg) lies in the zone, under the model's pressure
 // and saturation model (relative humidity and dew point refer to ice below the triple

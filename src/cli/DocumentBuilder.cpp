@@ -34,6 +34,7 @@
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -433,11 +434,14 @@ private:
 
     static void ReadZoneBounds(const Entry& entry, ZoneBounds& bounds) {
         entry.AllowKeys({"t", "phi", "x", "tDewPoint", "h"});
-        ReadZoneRange(entry, "t", bounds.t, {-100.0, 200.0});
-        ReadZoneRange(entry, "phi", bounds.phi, {0.0, 100.0});
-        ReadZoneRange(entry, "x", bounds.x, {0.0, 1.0});
-        ReadZoneRange(entry, "tDewPoint", bounds.tDewPoint, {-100.0, 200.0});
-        ReadZoneRange(entry, "h", bounds.h, {-200.0, 1000.0});
+        const std::pair<const char*, ZoneQuantity> keys[] = {{"t", ZoneQuantity::t},
+                                                             {"phi", ZoneQuantity::phi},
+                                                             {"x", ZoneQuantity::x},
+                                                             {"tDewPoint", ZoneQuantity::tDewPoint},
+                                                             {"h", ZoneQuantity::h}};
+        for (const auto& [key, quantity] : keys) {
+            ReadZoneRange(entry, key, RangeOf(bounds, quantity), LimitsOf(quantity));
+        }
     }
 
     // [min, max], either end null for none.

@@ -14,3 +14,4 @@ constexpr int HINT_DRAW_STATE = 8;       // the object whose draw state changed
 constexpr int HINT_POINT_EDITED = 10;    // a CAirPoint edited
 constexpr int HINT_OBJECT_SELECTED = 12; // the object selected by ToggleSelection
 constexpr int HINT_POINT_UPDATED = 13;   // a CAirPoint recomputed (its process attached)
+constexpr int HINT_ZONE_SELECTED = 14;   // none: the selected zone changed (GetSelectedZone)

@@ -131,6 +131,7 @@ void CPsycharDoc::ClearLinks() {
     diagramPoint = nullptr;
     activeLayer = nullptr;
     selection = nullptr;
+    selectedZone.reset();
 }
 
 void CPsycharDoc::CreateSystemObjects() {
@@ -293,7 +294,9 @@ void CPsycharDoc::RecomputeObjects() {
 }
 
 bool CPsycharDoc::AddZone(CLayer& layer, Zone zone) {
-    if (layer.IsSystem() || zone.name.empty())
+    if (layer.IsSystem() || zone.name.empty() ||
+        std::any_of(layer.GetZones().begin(), layer.GetZones().end(),
+                    [&zone](const Zone& other) { return other.name == zone.name; }))
         return false;
     TraceZone(zone);
     layer.GetZones().push_back(std::move(zone));
@@ -394,12 +397,22 @@ void CPsycharDoc::ToggleSelection(CGrphObj* object) {
 }
 
 void CPsycharDoc::ClearSelection() {
+    if (selectedZone) {
+        selectedZone.reset();
+        UpdateAllViews(nullptr, HINT_ZONE_SELECTED);
+    }
     if (selection == nullptr)
         return;
     CGrphObj* object = selection;
     object->SetDrawState(CGrphObj::Normal);
     UpdateAllViews(nullptr, HINT_DRAW_STATE, object);
     selection = nullptr;
+}
+
+void CPsycharDoc::SelectZone(const ZonePlace& place) {
+    ClearSelection();
+    selectedZone = place;
+    UpdateAllViews(nullptr, HINT_ZONE_SELECTED);
 }
 
 bool CPsycharDoc::ShowsUserLayer(const CLayer& layer) const {
@@ -487,8 +500,9 @@ void CPsycharDoc::DrawZones(CDC& dc, const CLayer& layer) const {
     if (coordSystem == nullptr || layer.GetZones().empty())
         return;
     layer.SetDeviceClip(&dc, layer.GetClipRect());
-    for (const Zone& zone : layer.GetZones())
-        DrawZone(dc, *coordSystem, zone);
+    const std::vector<Zone>& zones = layer.GetZones();
+    for (std::size_t index = 0; index < zones.size(); ++index)
+        DrawZone(dc, *coordSystem, zones[index], selectedZone == ZonePlace{layer.GetName(), index});
 }
 
 void CPsycharDoc::AddLayerNames(std::vector<std::string>& names) const {

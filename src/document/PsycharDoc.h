@@ -7,6 +7,7 @@
 #include "document/IsohumePressures.h"
 #include "document/Layer.h"
 #include "document/WeatherData.h"
+#include "document/ZonePlace.h"
 #include "thermo/DisplayUnits.h"
 
 #include <cstdint>
@@ -88,8 +89,13 @@ public:
     CAirPoint* AddPoint(double x, double h, const std::string& name, std::uint16_t flags);
 
     void ToggleSelection(CGrphObj* object);
+    // Clears the selected object or zone.
     void ClearSelection();
     CGrphObj* GetSelection() const { return selection; }
+    // A zone selected in the points tree or on the chart, in place of any selected object;
+    // the views receive HINT_ZONE_SELECTED. Not modified.
+    void SelectZone(const ZonePlace& place);
+    const std::optional<ZonePlace>& GetSelectedZone() const { return selectedZone; }
 
     // Whether the chart, the points tree and the process list show the objects of the user
     // layer: when it is visible and, while the document shows only its active layer,
@@ -192,8 +198,8 @@ public:
     bool EditLayer(CLayer& layer, const std::string& name, COLORREF color, bool visible,
                    bool activate);
     // Adds the zone to the user layer with its outline traced; marks the document modified
-    // and sends HINT_REBUILD. False, and nothing changed, for a system layer or a zone
-    // without a name.
+    // and sends HINT_REBUILD. False, and nothing changed, for a system layer, a zone
+    // without a name or one named as another zone of the layer.
     bool AddZone(CLayer& layer, Zone zone);
     // Shows or hides a user layer other than the active one; marks the document modified
     // and sends HINT_REBUILD. False, and nothing changed, for the active layer, a system layer or
@@ -307,6 +313,7 @@ private:
     CAirPoint* diagramPoint = nullptr;
     CLayer* activeLayer = nullptr;
     CGrphObj* selection = nullptr;
+    std::optional<ZonePlace> selectedZone;
     CChartLogo logo;
     std::string activeLayerName;
 

@@ -15,3 +15,18 @@ std::vector<std::string> ZonesContaining(const CPsycharDoc& document, double x, 
     }
     return names;
 }
+
+ZoneHours HoursInside(const Zone& zone, const CAir& model, const WeatherData& weather) {
+    ZoneHours hours;
+    hours.total = weather.hours.size();
+    for (const WeatherHour& hour : weather.hours)
+        if (zone.Contains(model, hour.x, hour.h))
+            ++hours.inside;
+    return hours;
+}
+
+std::optional<ZoneHours> DocumentHoursInside(const CPsycharDoc& document, const Zone& zone) {
+    if (!document.weather)
+        return std::nullopt;
+    return HoursInside(zone, ZoneModel(document.settings.pointSettings), *document.weather);
+}

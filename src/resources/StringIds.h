@@ -95,6 +95,12 @@ constexpr int IDS_ZONE_TC99_A1 = 20703;
 // The report's line of a zone: "Zone <name>: <points inside>", or the text of none inside.
 constexpr int IDS_REPORT_ZONE = 20704;
 constexpr int IDS_REPORT_ZONE_EMPTY = 20705;
+// The steps of the zone commands in the undo history, with the zone's name.
+constexpr int IDS_EDIT_NEW_ZONE = 20706;
+constexpr int IDS_EDIT_ZONE = 20707;
+constexpr int IDS_EDIT_DELETE_ZONE = 20708;
+// The hours of the weather data inside a zone: inside, of all, share in percent.
+constexpr int IDS_ZONE_WEATHER_HOURS = 20709;
 
 // Display units: the word after a total power in tons of refrigeration.
 constexpr int IDS_REPORT_TONS = 20740;
