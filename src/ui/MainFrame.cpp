@@ -20,6 +20,7 @@
 #include "ui/ToolBarEx.h"
 #include "ui/UnitsCommands.h"
 #include "ui/WeatherCommands.h"
+#include "ui/ZoneCommands.h"
 #include "ui/controls/Icons.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/logic/Confirmations.h"
@@ -172,6 +173,7 @@ void CMainFrame::CreateMenus() {
             open.push_back(document.get());
         return open;
     });
+    zoneCommands = new CZoneCommands(this, [this] { return GetActiveDocument(); });
     QMenu* file = AddMenu(QT_TR_NOOP("&File"));
     AddItems(file, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0,
                     ID_FILE_EXPORT});
@@ -183,6 +185,7 @@ void CMainFrame::CreateMenus() {
     QMenu* edit = AddMenu(QT_TR_NOOP("&Edit"));
     AddItems(edit, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_COPY, 0, ID_DELETE, ID_EDIT_CLEAR_ALL, 0,
                     ID_LAYERS, ID_EDIT_POINT, ID_SELECT_OBJECT, 0});
+    edit->insertAction(commands->Get(ID_SELECT_OBJECT), zoneCommands->EditItem());
     edit->addAction(weatherCommands->RemoveItem());
     QMenu* view = AddMenu(QT_TR_NOOP("&View"));
     AddItems(view, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_ZOOM_IN, ID_ZOOM_OUT, ID_FIT_PAGE, 0,
@@ -198,6 +201,8 @@ void CMainFrame::CreateMenus() {
     AddItems(airPoint, {ID_SHOW_NEW_POINT, ID_NEW_POINT});
     AddItems(insert, {0, ID_HEATING, ID_COOLING, ID_SPRAYING, ID_STEAM_INJECTION, ID_MIXING,
                       ID_POLYTROPIC, ID_ROOM_PROCESS});
+    insert->addSeparator();
+    insert->addAction(zoneCommands->InsertItem());
     QMenu* window = AddMenu(QT_TR_NOOP("&Window"));
     AddItems(window, {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT,
                       ID_WINDOW_ARRANGE});
@@ -343,6 +348,8 @@ void CMainFrame::UpdateCommandStates() {
     const bool hasDocument = document != nullptr;
     if (weatherCommands)
         weatherCommands->UpdateStates(document);
+    if (zoneCommands)
+        zoneCommands->UpdateStates(document);
 
     for (const int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT, ID_APP_ABOUT, ID_HELP_FINDER,
                          ID_HELP, ID_CONTEXT_HELP, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})
@@ -373,7 +380,8 @@ void CMainFrame::UpdateCommandStates() {
                          ID_PREV_PANE})
         commands->Get(id)->setEnabled(hasDocument);
     commands->Get(ID_FILE_EXPORT)->setEnabled(hasDocument);
-    commands->Get(ID_DELETE)->setEnabled(hasDocument && document->CanDeleteSelected());
+    commands->Get(ID_DELETE)->setEnabled(
+        hasDocument && (document->CanDeleteSelected() || document->GetSelectedZone()));
     UpdateUndoCommands(document);
     const ChartInteraction* interaction =
         frame ? &frame->GetChartView()->GetInteraction() : nullptr;
@@ -637,6 +645,10 @@ void CMainFrame::ShowChartContextMenu(QPoint globalPosition) {
         entry->setChecked(command->isChecked());
         entry->setStatusTip(command->statusTip());
         connect(entry, &QAction::triggered, command, &QAction::trigger);
+        if (item.commandId == ID_EDIT_POINT && zoneCommands->EditItem()->isEnabled()) {
+            QAction* zone = menu.addAction(tr("Edit &zone..."));
+            connect(zone, &QAction::triggered, zoneCommands->EditItem(), &QAction::trigger);
+        }
     }
     menu.exec(globalPosition);
 }

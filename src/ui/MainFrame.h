@@ -20,6 +20,7 @@ class CChildFrame;
 class CExportCommands;
 class CUnitsCommands;
 class CWeatherCommands;
+class CZoneCommands;
 class CFileCommands;
 class CLayerCommands;
 class CPrintCommands;
@@ -152,6 +153,7 @@ private:
     CExportCommands* exporting;
     CWeatherCommands* weatherCommands = nullptr;
     CUnitsCommands* unitsCommands = nullptr;
+    CZoneCommands* zoneCommands = nullptr;
     std::unique_ptr<CLayerCommands> layerCommands;
     QLabel* idleMessage = nullptr;
     QLabel* capsIndicator = nullptr;

@@ -86,6 +86,7 @@ void CPsycharView::OnUpdate(CDocumentView*, int hint, CSerializable* object) {
         break;
     case HINT_REBUILD:
     case HINT_ACTIVE_LAYER:
+    case HINT_ZONE_SELECTED:
         Redraw();
         break;
     case HINT_OBJECT_ADDED:

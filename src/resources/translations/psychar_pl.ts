@@ -199,6 +199,10 @@
 <context>
     <name>CMainFrame</name>
     <message>
+        <source>Edit &amp;zone...</source>
+        <translation>Edytuj &amp;strefę...</translation>
+    </message>
+    <message>
         <source>&amp;Import</source>
         <translation>&amp;Importuj</translation>
     </message>
@@ -1692,6 +1696,164 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
     <message>
         <source>%1 placed.</source>
         <translation>Wstawiono %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CZoneCommands</name>
+    <message>
+        <source>&amp;Zone...</source>
+        <translation>&amp;Strefa...</translation>
+    </message>
+    <message>
+        <source>Adds a zone to the chart: a comfort range, a data-centre envelope or bounds of your own</source>
+        <translation>Dodaje strefę do wykresu: zakres komfortu, obwiednię centrum danych lub własne granice</translation>
+    </message>
+    <message>
+        <source>Changes the selected zone's bounds, name, colour or layer</source>
+        <translation>Zmienia granice, nazwę, kolor lub warstwę zaznaczonej strefy</translation>
+    </message>
+</context>
+<context>
+    <name>CZoneDlg</name>
+    <message>
+        <source>Dry-bulb &amp;temperature</source>
+        <translation>&amp;Temperatura termometru suchego</translation>
+    </message>
+    <message>
+        <source>st. C</source>
+        <translation>st. C</translation>
+    </message>
+    <message>
+        <source>The lowest and the highest dry-bulb temperature of the zone, deg. C. Leave an end empty to leave it open.</source>
+        <translation>Najniższa i najwyższa temperatura termometru suchego strefy, st. C. Puste pole pozostawia strefę otwartą z tej strony.</translation>
+    </message>
+    <message>
+        <source>Relative &amp;humidity</source>
+        <translation>&amp;Wilgotność względna</translation>
+    </message>
+    <message>
+        <source>The lowest and the highest relative humidity of the zone, percent. Leave an end empty to leave it open.</source>
+        <translation>Najniższa i najwyższa wilgotność względna strefy, w procentach. Puste pole pozostawia strefę otwartą z tej strony.</translation>
+    </message>
+    <message>
+        <source>Humidity &amp;ratio</source>
+        <translation>Zawartość wilgo&amp;ci</translation>
+    </message>
+    <message>
+        <source>The lowest and the highest humidity ratio x of the zone, kg of water per kg of dry air. Leave an end empty to leave it open.</source>
+        <translation>Najniższa i najwyższa zawartość wilgoci x strefy, kg wody na kg powietrza suchego. Puste pole pozostawia strefę otwartą z tej strony.</translation>
+    </message>
+    <message>
+        <source>&amp;Dew point</source>
+        <translation>Temperatura punktu &amp;rosy</translation>
+    </message>
+    <message>
+        <source>The lowest and the highest dew-point temperature of the zone, deg. C (the frost point where the chart takes saturation over ice). Leave an end empty to leave it open.</source>
+        <translation>Najniższa i najwyższa temperatura punktu rosy strefy, st. C (punkt szronu, gdy wykres przyjmuje nasycenie nad lodem). Puste pole pozostawia strefę otwartą z tej strony.</translation>
+    </message>
+    <message>
+        <source>&amp;Enthalpy</source>
+        <translation>&amp;Entalpia</translation>
+    </message>
+    <message>
+        <source>The lowest and the highest specific enthalpy of the zone, kJ per kg of dry air. Leave an end empty to leave it open.</source>
+        <translation>Najniższa i najwyższa entalpia właściwa strefy, kJ na kg powietrza suchego. Puste pole pozostawia strefę otwartą z tej strony.</translation>
+    </message>
+    <message>
+        <source>Add the ASHRAE 55 &amp;limit x ≤ 0.012 kg/kg</source>
+        <translation>Dodaj &amp;granicę ASHRAE 55 x ≤ 0,012 kg/kg</translation>
+    </message>
+    <message>
+        <source>New Zone</source>
+        <translation>Nowa strefa</translation>
+    </message>
+    <message>
+        <source>Edit Zone</source>
+        <translation>Edycja strefy</translation>
+    </message>
+    <message>
+        <source>User zone</source>
+        <translation>Strefa użytkownika</translation>
+    </message>
+    <message>
+        <source>The zone to start from: the comfort ranges of EN 16798-1 category II (heating season 20 to 24 deg. C, cooling season 23 to 26 deg. C, both 25 to 60 %) and the envelopes of ASHRAE TC 9.9 for data centres (recommended: 18 to 27 deg. C, dew point -9 to 15 deg. C, at most 60 %; class A1 allowable: 15 to 32 deg. C, 8 to 80 %, dew point -12 to 17 deg. C). Choosing one writes its bounds below; &quot;User zone&quot; keeps the bounds you type.</source>
+        <translation>Strefa, od której zacząć: zakresy komfortu EN 16798-1 kategorii II (sezon grzewczy 20 do 24 st. C, sezon chłodniczy 23 do 26 st. C, oba 25 do 60 %) oraz obwiednie ASHRAE TC 9.9 dla centrów danych (zalecana: 18 do 27 st. C, punkt rosy -9 do 15 st. C, najwyżej 60 %; dopuszczalna klasy A1: 15 do 32 st. C, 8 do 80 %, punkt rosy -12 do 17 st. C). Wybór wpisuje jej granice poniżej; &quot;Strefa użytkownika&quot; zachowuje granice wpisane przez Ciebie.</translation>
+    </message>
+    <message>
+        <source>The name of the zone, drawn at its top. Zones of one layer have names of their own.</source>
+        <translation>Nazwa strefy, rysowana przy jej górnym brzegu. Strefy jednej warstwy mają różne nazwy.</translation>
+    </message>
+    <message>
+        <source>The colour of the zone's outline, name and translucent fill.</source>
+        <translation>Kolor obrysu strefy, jej nazwy i półprzezroczystego wypełnienia.</translation>
+    </message>
+    <message>
+        <source>The layer that holds the zone: it is shown with the layer, and the report lists the layer's points inside it. Choose another layer to move the zone there.</source>
+        <translation>Warstwa, do której należy strefa: strefa jest widoczna razem z warstwą, a raport podaje punkty warstwy leżące w strefie. Wybierz inną warstwę, aby przenieść tam strefę.</translation>
+    </message>
+    <message>
+        <source>Sets the highest humidity ratio to 0.012 kg/kg, the upper humidity limit of ASHRAE Standard 55, for example on a comfort zone.</source>
+        <translation>Ustawia największą zawartość wilgoci na 0,012 kg/kg, górną granicę wilgotności normy ASHRAE 55, na przykład dla strefy komfortu.</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Wzorzec:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Kolor:</translation>
+    </message>
+    <message>
+        <source>La&amp;yer:</source>
+        <translation>&amp;Warstwa:</translation>
+    </message>
+    <message>
+        <source>Bounds</source>
+        <translation>Granice</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maksimum</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>A zone named %1 is on the layer %2 already.</source>
+        <translation>Na warstwie %2 jest już strefa o nazwie %1.</translation>
+    </message>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Wprowadź liczbę.</translation>
+    </message>
+    <message>
+        <source>Enter a number between %1 and %2.</source>
+        <translation>Wprowadź liczbę z zakresu od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>The minimum lies above the maximum.</source>
+        <translation>Minimum jest większe od maksimum.</translation>
+    </message>
+    <message>
+        <source>Give the zone at least one bound.</source>
+        <translation>Podaj co najmniej jedną granicę strefy.</translation>
+    </message>
+    <message>
+        <source>No state of the chart meets these bounds.</source>
+        <translation>Żaden stan na wykresie nie spełnia tych granic.</translation>
     </message>
 </context>
 </TS>

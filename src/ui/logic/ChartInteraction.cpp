@@ -9,6 +9,7 @@
 #include "document/PsycharDoc.h"
 #include "document/RoomProcess.h"
 #include "document/RoomProcessEdit.h"
+#include "document/ZoneEdits.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/logic/AirPointDlgModel.h"
@@ -290,11 +291,17 @@ void ChartInteraction::OnEditRoomProcess(CAirProcess& process) {
 }
 
 bool ChartInteraction::CanDelete() const {
-    return context.Document().CanDeleteSelected();
+    return context.Document().CanDeleteSelected() || context.Document().GetSelectedZone();
 }
 
 void ChartInteraction::OnDelete() {
     CPsycharDoc& document = context.Document();
+    if (const std::optional<ZonePlace> zone = document.GetSelectedZone()) {
+        if (const Zone* deleted = FindZone(document, *zone))
+            context.RecordStep(FormatMessage(IDS_EDIT_DELETE_ZONE, {deleted->name}),
+                               [&] { return RemoveZone(document, *zone); });
+        return;
+    }
     CGrphObj* selected = document.GetSelection();
     if (selected == nullptr || !CanDelete())
         return;

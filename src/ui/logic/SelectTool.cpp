@@ -4,6 +4,7 @@
 #include "document/Hints.h"
 #include "document/PointEdits.h"
 #include "document/PsycharDoc.h"
+#include "document/ZoneEdits.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/logic/ChartToolContext.h"
@@ -72,12 +73,22 @@ void SelectTool::Move(PagePoint point, bool leftButtonDown) {
         MoveDragged(point);
 }
 
-void SelectTool::Press(PagePoint) {
-    CGrphObj* object = context.GetHovered();
-    if (phase != Phase::Select || object == nullptr)
+void SelectTool::Press(PagePoint point) {
+    if (phase != Phase::Select)
         return;
-    context.Document().ClearSelection();
-    context.Document().ToggleSelection(object);
+    CPsycharDoc& document = context.Document();
+    if (CGrphObj* object = context.GetHovered()) {
+        document.ClearSelection();
+        document.ToggleSelection(object);
+        return;
+    }
+    // Off every object: the topmost zone of the active layer under the pointer.
+    const CLayer* layer = document.GetActiveLayer();
+    if (layer == nullptr || !context.IsInsideChart())
+        return;
+    const ChartState state = context.ToChart(point);
+    if (const std::optional<ZonePlace> zone = ZoneAt(document, *layer, state.x, state.h))
+        document.SelectZone(*zone);
 }
 
 void SelectTool::Release(PagePoint) {

@@ -9,6 +9,7 @@ class ChartToolContext;
 // in the status bar; a press selects it while the button is held (a right press keeps the
 // selection for the context menu), and a drag moves an air point: its processes follow on
 // release, as one step of the history. A release where the drag began changes nothing.
+// A press off every object selects the topmost zone of the active layer under it.
 class SelectTool : public ChartTool {
 public:
     explicit SelectTool(ChartToolContext& context);
