@@ -7,6 +7,7 @@
 #include "document/AirProcess.h"
 #include "document/ChartSettingsRecord.h"
 #include "document/PointValues.h"
+#include "document/PointWalk.h"
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
 
@@ -121,13 +122,12 @@ std::string ZonesJson(const CPsycharDoc& document, const CLayer& layer) {
                 ", \"tDewPoint\": " + RangeJson(zone.bounds.tDewPoint) +
                 ", \"h\": " + RangeJson(zone.bounds.h) + "}, \"pointsInside\": [";
         bool first = true;
-        for (const auto& object : layer.GetObjects()) {
-            const auto* point = dynamic_cast<const CAirPoint*>(object.get());
-            if (point == nullptr || !zone.Contains(model, point->air.x, point->air.h))
-                continue;
-            json += (first ? "" : ", ") + JsonString(point->GetName());
+        ForEachPoint(layer, [&](const CAirPoint& point) {
+            if (!zone.Contains(model, point.air.x, point.air.h))
+                return;
+            json += (first ? "" : ", ") + JsonString(point.GetName());
             first = false;
-        }
+        });
         json += "], \"outline\": [";
         for (std::size_t i = 0; i < zone.outline.size(); ++i)
             json += std::string(i == 0 ? "" : ", ") + "[" + JsonNumber(zone.outline[i].x) + ", " +

@@ -62,18 +62,6 @@ std::string VolumeFluxText(const CAirPoint& point, bool perSecondUnits, UnitSyst
                  volumeFlux);
 }
 
-// The first air point of the layer with the name, or none. The name is compared first:
-// the cast costs more than the compare.
-CAirPoint* FindPoint(const CLayer& layer, const std::string& name) {
-    for (const auto& object : layer.GetObjects()) {
-        if (object->GetName() != name)
-            continue;
-        if (auto* point = dynamic_cast<CAirPoint*>(object.get()))
-            return point;
-    }
-    return nullptr;
-}
-
 // Whether the chain that leaves end reaches one of the inlets again, so that a process from
 // the inlets to end would close a loop. The walk takes at most one step per object of the
 // layer, so that links broken elsewhere cannot make it run for ever.
@@ -216,7 +204,7 @@ void CAirProcess::Load(ArchiveReader& archive, int schema) {
 void CAirProcess::AttachToLayer(CObjectLayer* owner) {
     const auto* ownerLayer = dynamic_cast<const CLayer*>(owner);
     AttachToLayer(owner, [ownerLayer](const std::string& name) {
-        return ownerLayer ? FindPoint(*ownerLayer, name) : nullptr;
+        return ownerLayer ? FindNamed<CAirPoint>(*ownerLayer, name) : nullptr;
     });
 }
 

@@ -108,3 +108,37 @@ template <class Function> void CLayer::ForEachObject(Function&& function) {
         function(*this, object);
     }
 }
+
+// The walk over the layer's objects of one kind (CAirPoint, CAirProcess), in the layer's
+// order. The kind is a parameter so that the points, processes and document walk their
+// layers without this header knowing them; document/PointWalk.h names the walks for the
+// rest of the program.
+template <class Kind, class Visit> void ForEachOf(const CLayer& layer, Visit&& visit) {
+    for (const auto& object : layer.GetObjects())
+        if (auto* kind = dynamic_cast<Kind*>(object.get()))
+            visit(*kind);
+}
+
+// One pass over the objects of two kinds together: visitFirst or visitSecond for each in
+// turn; objects of other kinds are passed over.
+template <class First, class Second, class VisitFirst, class VisitSecond>
+void ForEachOf(const CLayer& layer, VisitFirst&& visitFirst, VisitSecond&& visitSecond) {
+    for (const auto& object : layer.GetObjects()) {
+        if (auto* first = dynamic_cast<First*>(object.get()))
+            visitFirst(*first);
+        else if (auto* second = dynamic_cast<Second*>(object.get()))
+            visitSecond(*second);
+    }
+}
+
+// The first object of the kind with the name, or none. The name is compared first: the cast
+// costs more than the compare.
+template <class Kind> Kind* FindNamed(const CLayer& layer, const std::string& name) {
+    for (const auto& object : layer.GetObjects()) {
+        if (object->GetName() != name)
+            continue;
+        if (auto* kind = dynamic_cast<Kind*>(object.get()))
+            return kind;
+    }
+    return nullptr;
+}

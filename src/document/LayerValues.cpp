@@ -3,15 +3,18 @@
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/Layer.h"
+#include "document/PointWalk.h"
 #include "document/ProcessStates.h"
 
 LayerValues::LayerValues(const CLayer& layer) {
-    for (const auto& object : layer.GetObjects()) {
-        if (auto* point = dynamic_cast<CAirPoint*>(object.get()))
-            points.push_back({point, StateOf(*point), point->dryAirFlux});
-        else if (auto* process = dynamic_cast<CAirProcess*>(object.get()))
-            processes.push_back({process, process->GetParameter1(), process->GetParameter2()});
-    }
+    ForEachPointAndProcess(
+        layer,
+        [this](CAirPoint& point) {
+            points.push_back({&point, StateOf(point), point.dryAirFlux});
+        },
+        [this](CAirProcess& process) {
+            processes.push_back({&process, process.GetParameter1(), process.GetParameter2()});
+        });
 }
 
 void LayerValues::Restore() const {

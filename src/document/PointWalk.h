@@ -1,22 +1,35 @@
 #pragma once
 
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
 
-// The one walk over the air points of a layer or a document, so that no caller picks the
-// points out of the layers' objects itself.
+#include <string>
 
-// Calls visit(point) for every air point of the layer, in the layer's order.
+// The one walk over the air points and air processes of a layer or a document, so that no
+// caller picks them out of the layers' objects itself. Every walk keeps the layer's order.
+
+// Calls visit(point) for every air point of the layer.
 template <class Visit> void ForEachPoint(const CLayer& layer, Visit&& visit) {
-    for (const auto& object : layer.GetObjects())
-        if (auto* point = dynamic_cast<CAirPoint*>(object.get()))
-            visit(*point);
+    ForEachOf<CAirPoint>(layer, visit);
+}
+
+// Calls visit(process) for every air process of the layer.
+template <class Visit> void ForEachProcess(const CLayer& layer, Visit&& visit) {
+    ForEachOf<CAirProcess>(layer, visit);
+}
+
+// Calls visitPoint(point) or visitProcess(process) for each point and process of the layer
+// in turn.
+template <class VisitPoint, class VisitProcess>
+void ForEachPointAndProcess(const CLayer& layer, VisitPoint&& visitPoint,
+                            VisitProcess&& visitProcess) {
+    ForEachOf<CAirPoint, CAirProcess>(layer, visitPoint, visitProcess);
 }
 
 // Calls visit(layer, point) for every air point of every layer of the document, in the order
-// of the layers and of their objects; the system layers' point (the diagram point) as well,
-// unless userLayersOnly.
+// of the layers; the system layers' point (the diagram point) as well, unless userLayersOnly.
 template <class Visit>
 void ForEachPoint(const CPsycharDoc& document, Visit&& visit, bool userLayersOnly = false) {
     for (const auto& layer : document.GetLayers()) {
@@ -24,4 +37,20 @@ void ForEachPoint(const CPsycharDoc& document, Visit&& visit, bool userLayersOnl
             continue;
         ForEachPoint(*layer, [&](CAirPoint& point) { visit(*layer, point); });
     }
+}
+
+// Calls visit(layer, process) for every air process of every layer of the document, in the
+// order of the layers; those of the system layers as well, unless userLayersOnly.
+template <class Visit>
+void ForEachProcess(const CPsycharDoc& document, Visit&& visit, bool userLayersOnly = false) {
+    for (const auto& layer : document.GetLayers()) {
+        if (userLayersOnly && layer->IsSystem())
+            continue;
+        ForEachProcess(*layer, [&](CAirProcess& process) { visit(*layer, process); });
+    }
+}
+
+// The first air point of the layer with the name, or none.
+inline CAirPoint* FindPoint(const CLayer& layer, const std::string& name) {
+    return FindNamed<CAirPoint>(layer, name);
 }

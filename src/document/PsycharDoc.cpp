@@ -427,20 +427,22 @@ void CPsycharDoc::LayOutPointLabels(CDC& dc) {
     for (const auto& layer : layers) {
         if (!ShowsUserLayer(*layer))
             continue;
-        for (const auto& object : layer->GetObjects()) {
-            if (auto* point = dynamic_cast<CAirPoint*>(object.get())) {
-                if (point->GetVisible()) {
-                    points.push_back(point);
-                    layout.AddMarker(point->MarkerRect(dc));
+        ForEachOf<CAirPoint, CAirProcess>(
+            *layer,
+            [&](CAirPoint& point) {
+                if (point.GetVisible()) {
+                    points.push_back(&point);
+                    layout.AddMarker(point.MarkerRect(dc));
                 }
-            } else if (auto* process = dynamic_cast<CAirProcess*>(object.get());
-                       process && process->GetVisible() && process->IsLinked()) {
-                const PagePoint end = process->GetEndPoint()->GetPagePosition();
-                layout.AddLine(process->GetStartPoint()->GetPagePosition(), end);
-                if (process->GetSecondPoint() != process->GetStartPoint())
-                    layout.AddLine(process->GetSecondPoint()->GetPagePosition(), end);
-            }
-        }
+            },
+            [&](const CAirProcess& process) {
+                if (!process.GetVisible() || !process.IsLinked())
+                    return;
+                const PagePoint end = process.GetEndPoint()->GetPagePosition();
+                layout.AddLine(process.GetStartPoint()->GetPagePosition(), end);
+                if (process.GetSecondPoint() != process.GetStartPoint())
+                    layout.AddLine(process.GetSecondPoint()->GetPagePosition(), end);
+            });
     }
     for (CAirPoint* point : points) {
         const std::optional<CAirPoint::LabelSize> size = point->MeasureLabel(dc);

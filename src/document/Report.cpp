@@ -40,11 +40,10 @@ void ZoneLines(const CPsycharDoc& document, const CLayer& layer, const ReportLin
     const CAir model = ZoneModel(document.settings.pointSettings);
     for (const Zone& zone : layer.GetZones()) {
         std::string inside;
-        for (const auto& object : layer.GetObjects()) {
-            const auto* point = dynamic_cast<const CAirPoint*>(object.get());
-            if (point != nullptr && zone.Contains(model, point->air.x, point->air.h))
-                inside += (inside.empty() ? "" : ", ") + point->GetName();
-        }
+        ForEachPoint(layer, [&](const CAirPoint& point) {
+            if (zone.Contains(model, point.air.x, point.air.h))
+                inside += (inside.empty() ? "" : ", ") + point.GetName();
+        });
         sink(eightSpaces + LoadString(IDS_REPORT_ZONE) + " " + zone.name + ": " +
              (inside.empty() ? LoadString(IDS_REPORT_ZONE_EMPTY) : inside));
     }

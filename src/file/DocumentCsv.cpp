@@ -132,28 +132,24 @@ void WriteProcessRows(std::ostream& csv, const CPsycharDoc& document) {
     header.push_back(LoadString(IDS_COLUMN_SENSIBLE_HEAT_RATIO));
     WriteTextRow(csv, header);
     const bool perSecond = document.perSecondUnits;
-    for (const auto& layer : document.GetLayers()) {
-        if (layer->IsSystem())
-            continue;
-        for (const auto& object : layer->GetObjects()) {
-            auto* process = dynamic_cast<CAirProcess*>(object.get());
-            if (process == nullptr)
-                continue;
+    ForEachProcess(
+        document,
+        [&](const CLayer&, CAirProcess& process) {
             // The texts of the list, with units: a spreadsheet takes them as texts.
-            process->BuildTexts(perSecond);
+            process.BuildTexts(perSecond);
             std::vector<std::string> cells;
             for (const std::string* text :
-                 {&process->GetNameText(), &process->GetLayerText(), &process->GetTypeText(),
-                  &process->GetPowerText(), &process->GetInitialFluxText(),
-                  &process->GetFinalFluxText(), &process->GetTempDifferenceText(),
-                  &process->GetMoistureFluxText(), &process->GetNotesText()})
+                 {&process.GetNameText(), &process.GetLayerText(), &process.GetTypeText(),
+                  &process.GetPowerText(), &process.GetInitialFluxText(),
+                  &process.GetFinalFluxText(), &process.GetTempDifferenceText(),
+                  &process.GetMoistureFluxText(), &process.GetNotesText()})
                 cells.push_back(CsvTextField(*text));
-            cells.push_back(CsvNumber(process->GetSensiblePower()));
-            cells.push_back(CsvNumber(process->GetLatentPower()));
-            cells.push_back(CsvNumber(process->GetSensibleHeatRatio()));
+            cells.push_back(CsvNumber(process.GetSensiblePower()));
+            cells.push_back(CsvNumber(process.GetLatentPower()));
+            cells.push_back(CsvNumber(process.GetSensibleHeatRatio()));
             WriteRow(csv, cells);
-        }
-    }
+        },
+        true);
 }
 
 } // namespace
@@ -182,8 +178,7 @@ void WriteDocumentCsv(std::ostream& csv, CPsycharDoc& document) {
         WriteProcessRows(csv, document);
     }
     // The processes keep texts in the user's language for the status bar and the list.
-    for (const auto& layer : document.GetLayers())
-        for (const auto& object : layer->GetObjects())
-            if (auto* process = dynamic_cast<CAirProcess*>(object.get()))
-                process->BuildTexts(document.perSecondUnits);
+    ForEachProcess(document, [&document](CLayer&, CAirProcess& process) {
+        process.BuildTexts(document.perSecondUnits);
+    });
 }

@@ -5,6 +5,7 @@
 #include "archive/ArchiveWriter.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
+#include "document/PointWalk.h"
 #include "document/PsycharDoc.h"
 #include "file/FanRecord.h"
 #include "file/HeatRecoveryRecord.h"
@@ -82,14 +83,9 @@ CAirProcess* FindProcessEndingAt(const CPsycharDoc& document, const ObjectRefere
     for (const auto& layer : document.GetLayers()) {
         if (layer->IsSystem() || layer->GetName() != reference.layer)
             continue;
-        for (const auto& object : layer->GetObjects()) {
-            const auto* point = dynamic_cast<const CAirPoint*>(object.get());
-            if (point == nullptr || point->GetName() != reference.name)
-                continue;
-            CAirProcess* process = point->inProcess;
-            return process != nullptr && process->GetType() == type ? process : nullptr;
-        }
-        return nullptr;
+        const CAirPoint* point = FindPoint(*layer, reference.name);
+        CAirProcess* process = point ? point->inProcess : nullptr;
+        return process != nullptr && process->GetType() == type ? process : nullptr;
     }
     return nullptr;
 }

@@ -5,24 +5,23 @@
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/Fan.h"
+#include "document/PointWalk.h"
 #include "document/PsycharDoc.h"
 #include "file/ExtensionRecords.h"
 
 void WriteFanRecords(const CPsycharDoc& document, std::vector<ExtensionRecord>& records) {
-    for (const auto& layer : document.GetLayers()) {
-        if (layer->IsSystem())
-            continue;
-        for (const auto& object : layer->GetObjects()) {
-            const auto* process = dynamic_cast<const CAirProcess*>(object.get());
-            if (process == nullptr || process->GetFanInputs() == nullptr || !process->IsLinked())
-                continue;
+    ForEachProcess(
+        document,
+        [&](const CLayer& layer, const CAirProcess& process) {
+            if (process.GetFanInputs() == nullptr || !process.IsLinked())
+                return;
             ArchiveWriter body;
-            WriteObjectReference(body, {layer->GetName(), process->GetEndPoint()->GetName()});
-            body.WriteDouble(process->GetFanInputs()->power);
-            body.WriteDouble(process->GetFanInputs()->heatShare);
+            WriteObjectReference(body, {layer.GetName(), process.GetEndPoint()->GetName()});
+            body.WriteDouble(process.GetFanInputs()->power);
+            body.WriteDouble(process.GetFanInputs()->heatShare);
             records.push_back(MakeExtensionRecord(ExtensionKind::Fan, body));
-        }
-    }
+        },
+        true);
 }
 
 bool ReadFanRecord(CPsycharDoc& document, ArchiveReader& body) {
@@ -40,8 +39,5 @@ bool ReadFanRecord(CPsycharDoc& document, ArchiveReader& body) {
 }
 
 void ClearFanRecords(CPsycharDoc& document) {
-    for (const auto& layer : document.GetLayers())
-        for (const auto& object : layer->GetObjects())
-            if (auto* process = dynamic_cast<CAirProcess*>(object.get()))
-                process->SetFanInputs(nullptr);
+    ForEachProcess(document, [](CLayer&, CAirProcess& process) { process.SetFanInputs(nullptr); });
 }

@@ -5,28 +5,27 @@
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/HeatRecovery.h"
+#include "document/PointWalk.h"
 #include "document/PsycharDoc.h"
 #include "file/ExtensionRecords.h"
 
 void WriteHeatRecoveryRecords(const CPsycharDoc& document, std::vector<ExtensionRecord>& records) {
-    for (const auto& layer : document.GetLayers()) {
-        if (layer->IsSystem())
-            continue;
-        for (const auto& object : layer->GetObjects()) {
-            const auto* supply = dynamic_cast<const CAirProcess*>(object.get());
-            if (supply == nullptr || !supply->IsHeatRecoverySupply() || !supply->IsLinked() ||
-                !supply->GetRecoveryPartner()->IsLinked())
-                continue;
-            const HeatRecoveryInputs& inputs = *supply->GetHeatRecovery();
+    ForEachProcess(
+        document,
+        [&](const CLayer& layer, const CAirProcess& supply) {
+            if (!supply.IsHeatRecoverySupply() || !supply.IsLinked() ||
+                !supply.GetRecoveryPartner()->IsLinked())
+                return;
+            const HeatRecoveryInputs& inputs = *supply.GetHeatRecovery();
             ArchiveWriter body;
-            WriteObjectReference(body, {layer->GetName(), supply->GetEndPoint()->GetName()});
+            WriteObjectReference(body, {layer.GetName(), supply.GetEndPoint()->GetName()});
             body.WriteInt32(static_cast<std::int32_t>(inputs.kind));
             body.WriteDouble(inputs.temperatureEfficiency);
             body.WriteDouble(inputs.humidityEfficiency);
-            body.WriteString(supply->GetRecoveryPartner()->GetEndPoint()->GetName());
+            body.WriteString(supply.GetRecoveryPartner()->GetEndPoint()->GetName());
             records.push_back(MakeExtensionRecord(ExtensionKind::HeatRecovery, body));
-        }
-    }
+        },
+        true);
 }
 
 bool ReadHeatRecoveryRecord(CPsycharDoc& document, ArchiveReader& body) {
@@ -50,8 +49,5 @@ bool ReadHeatRecoveryRecord(CPsycharDoc& document, ArchiveReader& body) {
 }
 
 void ClearHeatRecoveryRecords(CPsycharDoc& document) {
-    for (const auto& layer : document.GetLayers())
-        for (const auto& object : layer->GetObjects())
-            if (auto* process = dynamic_cast<CAirProcess*>(object.get()))
-                process->LeaveHeatRecovery();
+    ForEachProcess(document, [](CLayer&, CAirProcess& process) { process.LeaveHeatRecovery(); });
 }

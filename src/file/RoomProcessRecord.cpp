@@ -4,30 +4,29 @@
 #include "archive/ArchiveWriter.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
+#include "document/PointWalk.h"
 #include "document/PsycharDoc.h"
 #include "file/ExtensionRecords.h"
 
 #include <cmath>
 
 void WriteRoomProcessRecords(const CPsycharDoc& document, std::vector<ExtensionRecord>& records) {
-    for (const auto& layer : document.GetLayers()) {
-        if (layer->IsSystem())
-            continue;
-        for (const auto& object : layer->GetObjects()) {
-            const auto* process = dynamic_cast<const CAirProcess*>(object.get());
-            if (process == nullptr || process->GetRoomInputs() == nullptr || !process->IsLinked())
-                continue;
-            const RoomInputs& inputs = *process->GetRoomInputs();
+    ForEachProcess(
+        document,
+        [&](const CLayer& layer, const CAirProcess& process) {
+            if (process.GetRoomInputs() == nullptr || !process.IsLinked())
+                return;
+            const RoomInputs& inputs = *process.GetRoomInputs();
             ArchiveWriter body;
-            WriteObjectReference(body, {layer->GetName(), process->GetEndPoint()->GetName()});
+            WriteObjectReference(body, {layer.GetName(), process.GetEndPoint()->GetName()});
             body.WriteDouble(inputs.roomTemperature);
             body.WriteDouble(inputs.roomHumidity);
             body.WriteDouble(inputs.heatGains);
             body.WriteDouble(inputs.wetGains);
             body.WriteDouble(inputs.inletTemperature);
             records.push_back(MakeExtensionRecord(ExtensionKind::RoomProcess, body));
-        }
-    }
+        },
+        true);
 }
 
 bool ReadRoomProcessRecord(CPsycharDoc& document, ArchiveReader& body) {
@@ -50,8 +49,5 @@ bool ReadRoomProcessRecord(CPsycharDoc& document, ArchiveReader& body) {
 }
 
 void ClearRoomProcessRecords(CPsycharDoc& document) {
-    for (const auto& layer : document.GetLayers())
-        for (const auto& object : layer->GetObjects())
-            if (auto* process = dynamic_cast<CAirProcess*>(object.get()))
-                process->SetRoomInputs(nullptr);
+    ForEachProcess(document, [](CLayer&, CAirProcess& process) { process.SetRoomInputs(nullptr); });
 }

@@ -3,6 +3,7 @@
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/Layer.h"
+#include "document/PointWalk.h"
 #include "document/ProcessParameters.h"
 #include "document/PsycharDoc.h"
 
@@ -92,12 +93,9 @@ std::vector<RepairedValue> RepairUnusableValues(CPsycharDoc& document) {
     for (const auto& layer : document.GetLayers()) {
         if (layer->IsSystem())
             continue; // their objects are never attached: nothing computes with them
-        for (const auto& object : layer->GetObjects()) {
-            if (auto* process = dynamic_cast<CAirProcess*>(object.get()))
-                RepairProcess(*layer, *process, repaired);
-            else if (auto* point = dynamic_cast<CAirPoint*>(object.get()))
-                RepairPoint(*layer, *point, repaired);
-        }
+        ForEachPointAndProcess(
+            *layer, [&](CAirPoint& point) { RepairPoint(*layer, point, repaired); },
+            [&](CAirProcess& process) { RepairProcess(*layer, process, repaired); });
     }
     return repaired;
 }

@@ -6,6 +6,7 @@
 #include "document/DocumentView.h"
 #include "document/Hints.h"
 #include "document/Layer.h"
+#include "document/PointWalk.h"
 #include "document/PsycharDoc.h"
 #include "resources/StringTable.h"
 #include "ui/logic/EditHistory.h"
@@ -99,17 +100,15 @@ CGrphObj* ChartToolContext::NearestPointWithinReach(const CLayer& layer, PagePoi
     const double reach = minimumHitPixels * host.PageUnitsPerPixel();
     CGrphObj* nearest = nullptr;
     double nearestDistance = reach;
-    for (const auto& object : layer.GetObjects()) {
-        if (const auto* airPoint = dynamic_cast<const CAirPoint*>(object.get())) {
-            const PagePoint at = airPoint->GetPagePosition();
-            const double distance = std::hypot(static_cast<double>(at.x) - point.x,
-                                               static_cast<double>(at.y) - point.y);
-            if (distance < nearestDistance) {
-                nearestDistance = distance;
-                nearest = object.get();
-            }
+    ForEachPoint(layer, [&](CAirPoint& airPoint) {
+        const PagePoint at = airPoint.GetPagePosition();
+        const double distance =
+            std::hypot(static_cast<double>(at.x) - point.x, static_cast<double>(at.y) - point.y);
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = &airPoint;
         }
-    }
+    });
     return nearest;
 }
 

@@ -4,6 +4,7 @@
 #include "document/AirProcess.h"
 #include "document/HeatRecovery.h"
 #include "document/Layer.h"
+#include "document/PointWalk.h"
 #include "document/RoomLoads.h"
 #include "resources/NumberFormat.h"
 
@@ -12,33 +13,31 @@
 LayerInformation GetLayerInformation(const CLayer& layer) {
     LayerInformation information;
     information.name = layer.GetName();
-    for (const auto& object : layer.GetObjects()) {
-        if (dynamic_cast<const CAirPoint*>(object.get())) {
-            ++information.points;
-        } else if (const auto* process = dynamic_cast<const CAirProcess*>(object.get())) {
+    ForEachPointAndProcess(
+        layer, [&information](const CAirPoint&) { ++information.points; },
+        [&information](const CAirProcess& process) {
             ++information.processes;
             if (const RoomInputs* room =
-                    process->IsRoomProcess() ? process->GetRoomInputs() : nullptr) {
+                    process.IsRoomProcess() ? process.GetRoomInputs() : nullptr) {
                 ++information.roomProcesses;
                 information.roomSensibleTotal += RoomSensibleLoad(*room);
                 information.roomLatentTotal += RoomLatentLoad(*room);
-                continue;
+                return;
             }
-            if (const FanInputs* fan = process->GetFanInputs())
+            if (const FanInputs* fan = process.GetFanInputs())
                 information.fanPowerTotal =
                     information.fanPowerTotal.value_or(0.0) + fan->power / 1000.0;
-            if (process->IsHeatRecoverySupply())
+            if (process.IsHeatRecoverySupply())
                 information.recoveredHeatTotal = information.recoveredHeatTotal.value_or(0.0) +
-                                                 CurrentBalance(*process).recoveredPower;
-            const double power = process->GetDemandPower();
+                                                 CurrentBalance(process).recoveredPower;
+            const double power = process.GetDemandPower();
             if (!std::isfinite(power))
-                continue;
+                return;
             if (power > 0.0)
                 information.heatTotal += power;
             else
                 information.coolTotal += std::abs(power);
-        }
-    }
+        });
     return information;
 }
 
