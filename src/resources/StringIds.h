@@ -104,6 +104,12 @@ constexpr int IDS_ZONE_WEATHER_HOURS = 20709;
 
 // Display units: the word after a total power in tons of refrigeration.
 constexpr int IDS_REPORT_TONS = 20740;
+// The status-bar texts of a process drag with the value and its unit in %1 (and %2), for
+// units other than those the texts above name.
+constexpr int IDS_STATUS_TEMPERATURE_DIFFERENCE_IN = 20741;
+constexpr int IDS_STATUS_COOLER_SURFACE_IN = 20742;
+constexpr int IDS_STATUS_SPRAY_WATER_IN = 20743;
+constexpr int IDS_STATUS_STEAM_DIRECTION_IN = 20744;
 
 constexpr int IDS_BY_LAYER = 20048;
 constexpr int IDS_WRONG_INLET_FLUX_PARAMETERS = 20049;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QLayout>
 #include <QResizeEvent>
 #include <QScrollArea>
 
@@ -69,10 +70,17 @@ CChildFrame::CChildFrame(CPsycharDoc& doc, QWidget* parent)
     setWidget(outerSplitter);
     chartView->setFocus();
     // The left column starts wide enough for the point panel's form, whose texts are not
-    // to be cut off.
+    // to be cut off, and widens when the form shows wider units.
+    leftPanesWidth_ = std::max(leftPanesWidth_, PointPanelWidth());
+    connect(pointPanel, &CPointFormView::unitsShown, this,
+            [this] { WidenLeftPanes(PointPanelWidth()); });
+}
+
+int CChildFrame::PointPanelWidth() const {
     auto* panel = static_cast<QScrollArea*>(pointPanelPane);
-    leftPanesWidth_ = std::max(leftPanesWidth_, panel->widget()->minimumSizeHint().width() +
-                                                    2 * panel->frameWidth());
+    // The form's labels may have changed just now: its layout measures them again first.
+    panel->widget()->layout()->activate();
+    return panel->widget()->minimumSizeHint().width() + 2 * panel->frameWidth();
 }
 
 CChildFrame::~CChildFrame() {
@@ -94,7 +102,10 @@ void CChildFrame::WidenLeftPanesToTree() {
     // The frame and the scroll bar around the tree's viewport come on top of its column.
     const int wanted = tree->header()->sectionSize(0) + tree->width() - tree->viewport()->width();
     const int widest = upperSplitter->width() * maxLeftPanesPercent / 100;
-    const int width = std::min(wanted, widest);
+    WidenLeftPanes(std::min(wanted, widest));
+}
+
+void CChildFrame::WidenLeftPanes(int width) {
     if (width <= upperSplitter->sizes().at(0))
         return;
     leftPanesWidth_ = width;

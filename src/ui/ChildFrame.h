@@ -63,6 +63,10 @@ protected:
 
 private:
     void WidenLeftPanesToTree();
+    // The left column at least width pixels wide, the chart taking the rest.
+    void WidenLeftPanes(int width);
+    // The width the point panel's form takes whole.
+    int PointPanelWidth() const;
 
     CPsycharDoc& document;
     QSplitter* outerSplitter;

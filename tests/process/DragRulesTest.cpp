@@ -2,6 +2,8 @@
 
 #include "document/DragParameters.h"
 #include "support/RecordingDC.h"
+#include "support/ScopedLanguage.h"
+#include "thermo/DisplayUnits.h"
 
 // The end state a new process takes while its end is dragged, the rubber band, and the
 // parameters and status texts the drag fixes.
@@ -208,4 +210,38 @@ TEST_F(DragRulesTest, DragWithoutDeviceContextStillConstrainsTheEnd) {
     CAirPoint* S = AddStart();
     auto heating = NewProcess(ProcessType::Heating, S);
     EXPECT_EQ(heating->TrackEnd(nullptr, PageAt(0.012, 40.0)), PageAt(0.012, 40.0));
+}
+
+// In inch-pound the same drags fix the same SI parameters, and the status texts give each
+// value in °F or Btu/lb with its unit, in both languages.
+TEST_F(DragRulesTest, StatusTextsInInchPoundGiveTheValuesWithTheirUnits) {
+    document.displayUnits = UnitSystem::InchPound;
+    CAirPoint* S = AddStart();
+    auto heating = NewProcess(ProcessType::Heating, S);
+    Drag(*heating, PageAt(0.012, 35.0));
+    const double rise = Cursor().t - 30.0;
+    EXPECT_NEAR(heating->GetParameter1(), rise, 1e-12);
+    EXPECT_EQ(status, "Temperature difference: " + FormatNumber("%.1f", rise * 1.8) + " deg F.");
+
+    auto cooling = NewProcess(ProcessType::Cooling, S, 0.1);
+    Drag(*cooling, PageAt(0.004, 8.0));
+    const double tc = cooling->GetParameter2();
+    EXPECT_EQ(status, "Cooler surface temperature: " + FormatNumber("%.1f", tc * 1.8 + 32.0) +
+                          " deg F. Temperature difference: " +
+                          FormatNumber("%.1f", (Cursor().t - 30.0) * 1.8) + " deg F.");
+
+    auto polytropic = NewProcess(ProcessType::Polytropic, S);
+    const ChartState C = Drag(*polytropic, PageAt(0.008, 20.0));
+    const double direction = (C.h - S->air.h) / (C.x - S->air.x);
+    EXPECT_DOUBLE_EQ(polytropic->GetParameter1(), direction);
+    const std::string btuPerPound = FormatNumber(
+        "%.2f", ToShown(UnitSystem::InchPound, Quantity::EnthalpyDifference, direction));
+    EXPECT_EQ(status, "Process direction dI/dx = h'' (enthalpy of moistening medium): " +
+                          btuPerPound + " Btu/lb.");
+
+    const ScopedLanguage polish(Language::Polish);
+    auto spraying = NewProcess(ProcessType::Spraying, S, 0.95);
+    Drag(*spraying, PageAt(0.005, 12.0));
+    EXPECT_EQ(status, "Temperatura wody w komorze zraszania: " +
+                          FormatNumber("%.1f", Cursor().tWetBulb() * 1.8 + 32.0) + " deg F.");
 }

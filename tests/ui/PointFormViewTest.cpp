@@ -57,6 +57,7 @@ private slots:
     void PressureOutsideTheRangeIsRefusedAndChangesNothing();
     void PressureOfAnAltitudeIsOneEdit();
     void SecondPanelFollowsThePressureOfTheFirst();
+    void InchPoundShowsAndTakesItsUnits();
 };
 
 void PointFormViewTest::InitialUpdateShowsThePressureAndZeroValues() {
@@ -396,6 +397,78 @@ void PointFormViewTest::PressureOutsideTheRangeIsRefusedAndChangesNothing() {
         QCOMPARE(fixture.view.CountOf(HINT_REBUILD), 0u);
         QCOMPARE(edit->text(), QStringLiteral("1000"));
     }
+}
+
+// The panel follows the document's units: its unit column, every value, and the pressure,
+// which is shown, stepped and typed in psia and kept in Pa.
+void PointFormViewTest::InchPoundShowsAndTakesItsUnits() {
+    PaneDocument fixture;
+    CPointFormView panel(fixture.document);
+    panel.show();
+    const auto unitTexts = [&panel] {
+        QStringList units;
+        for (int row = 1; row <= CPointFormView::rowCount; ++row) {
+            // The unit sits in the fourth column of the edit's row.
+            const QWidget* edit = panel.GetValueEdit(row);
+            QLabel* nearest = nullptr;
+            for (QLabel* label : panel.findChildren<QLabel*>())
+                if (label->geometry().center().y() == edit->geometry().center().y() &&
+                    label->x() > edit->x() && (nearest == nullptr || label->x() < nearest->x()))
+                    nearest = label;
+            units << (nearest ? nearest->text() : QString());
+        }
+        return units;
+    };
+    QCOMPARE(unitTexts().at(3), QString("kg/kg"));
+
+    fixture.document.SetDisplayUnits(UnitSystem::InchPound);
+    QApplication::processEvents();
+    QCOMPARE(unitTexts(), QStringList({"psia", "deg F", "%", "gr/lb", "Btu/lb", "ft3/lb", "lb/ft3",
+                                       "deg F", "deg F", "inHg", "gr/lb", "gr/lb"}));
+    CAirPoint point("cursor");
+    ShowPointer(fixture, point, 0.008, CAir::Enthalpy(0.008, 25.0));
+    const CAir& air = point.air;
+    const auto shown = [](Quantity quantity, double value) {
+        return QString::fromStdString(
+            FormatNumber(NumberFormatOf(UnitSystem::InchPound, quantity),
+                         ToShown(UnitSystem::InchPound, quantity, value)));
+    };
+    QCOMPARE(
+        ShownValues(panel),
+        QStringList(
+            {"14.504", "77.0", QString::fromStdString(FormatNumber("%.1f", air.phi * 100.0)),
+             "56.0", shown(Quantity::Enthalpy, air.h), shown(Quantity::SpecificVolume, air.v),
+             shown(Quantity::Density, 1.0 / air.v), shown(Quantity::Temperature, air.tDewPoint()),
+             shown(Quantity::Temperature, air.tWetBulb()), shown(Quantity::VapourPressure, air.pv),
+             shown(Quantity::HumidityRatio, air.xSat), "0.0"}));
+
+    // A step is a hundredth of a psi; a typed pressure is psia, its bounds given in psia.
+    QTest::keyClick(panel.GetPressureSpin(), Qt::Key_Up);
+    QCOMPARE(fixture.document.settings.pointSettings.pressure,
+             FromShown(UnitSystem::InchPound, Quantity::Pressure, 14.51));
+    QCOMPARE(panel.GetValueEdit(1)->text(), QString("14.51"));
+    CEditEx* edit = panel.GetValueEdit(1);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("14.696"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(fixture.document.settings.pointSettings.pressure,
+             FromShown(UnitSystem::InchPound, Quantity::Pressure, 14.696));
+    QCOMPARE(edit->text(), QString("14.696"));
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("1000"));
+    MessageBoxAnswer refusal(QMessageBox::Ok);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(refusal.shown);
+    QCOMPARE(refusal.text, QString("Enter a number between 2.901 and 29.007."));
+    QCOMPARE(fixture.document.settings.pointSettings.pressure,
+             FromShown(UnitSystem::InchPound, Quantity::Pressure, 14.696));
+
+    // Back in SI the panel shows hPa again.
+    fixture.document.SetDisplayUnits(UnitSystem::SI);
+    QCOMPARE(unitTexts().at(0), QString("hPa"));
+    QCOMPARE(edit->text(), QString::fromStdString(FormatNumber(
+                               "%.15g", fixture.document.settings.pointSettings.pressure / 100.0)));
 }
 
 void PointFormViewTest::PressureOfAnAltitudeIsOneEdit() {

@@ -58,13 +58,13 @@ CPointParameterEdits::CPointParameterEdits(PointParameterBoxes& parameterBoxes,
     auto* parameters = new QGridLayout(parameterGroup);
     parameters->addWidget(temperatureLabel, 0, 0);
     parameters->addWidget(edits[Box::Temperature], 0, 1);
-    parameters->addWidget(Unit(tr("st. C"), parameterGroup), 0, 2);
+    parameters->addWidget(Unit(UnitLabel(Box::Temperature), parameterGroup), 0, 2);
     parameters->addWidget(humidityButtons[0], 1, 0);
     parameters->addWidget(edits[Box::RelativeHumidity], 1, 1);
     parameters->addWidget(Unit(QStringLiteral("%"), parameterGroup), 1, 2);
     parameters->addWidget(humidityButtons[1], 2, 0);
     parameters->addWidget(edits[Box::HumidityRatio], 2, 1);
-    parameters->addWidget(Unit(QStringLiteral("kg/kg"), parameterGroup), 2, 2);
+    parameters->addWidget(Unit(UnitLabel(Box::HumidityRatio), parameterGroup), 2, 2);
 
     fluxButtons[0] = new QRadioButton(fluxLabels.volume, fluxGroup);
     fluxButtons[1] = new QRadioButton(fluxLabels.moist, fluxGroup);
@@ -72,12 +72,11 @@ CPointParameterEdits::CPointParameterEdits(PointParameterBoxes& parameterBoxes,
     for (int mode = 0; mode < 3; ++mode)
         SetControlId(fluxButtons[mode], ids.fluxButtons[mode]);
     auto* fluxes = new QGridLayout(fluxGroup);
-    const QString units[3] = {QStringLiteral("m3/h"), QStringLiteral("kg/s"),
-                              QStringLiteral("kg/s")};
     for (int mode = 0; mode < 3; ++mode) {
         fluxes->addWidget(fluxButtons[mode], mode, 0);
         fluxes->addWidget(edits[Box::VolumeFlux + mode], mode, 1);
-        fluxes->addWidget(Unit(units[mode], fluxGroup), mode, 2);
+        fluxes->addWidget(Unit(UnitLabel(static_cast<Box>(Box::VolumeFlux + mode)), fluxGroup),
+                          mode, 2);
     }
 
     // Tab follows the rows, each mode button before its box; the disabled boxes and the
@@ -110,6 +109,13 @@ CPointParameterEdits::CPointParameterEdits(PointParameterBoxes& parameterBoxes,
     fluxButtons[boxes.GetFluxMode()]->setChecked(true);
     Refresh(std::nullopt);
     RefreshEnabled();
+}
+
+QString CPointParameterEdits::UnitLabel(Box box) const {
+    // The SI temperature keeps the dialogs' own unit text.
+    if (box == Box::Temperature && !boxes.IsConverted(box))
+        return tr("st. C");
+    return QString::fromLatin1(boxes.UnitText(box));
 }
 
 void CPointParameterEdits::OnEdited(Box box, const QString& text) {

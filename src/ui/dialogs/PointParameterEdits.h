@@ -55,6 +55,7 @@ public:
 
 private:
     void OnEdited(PointParameterBoxes::Box box, const QString& text);
+    QString UnitLabel(PointParameterBoxes::Box box) const;
     // Texts and enabled states from the boxes; the edit being typed in keeps its text.
     void Refresh(std::optional<PointParameterBoxes::Box> typed);
     void RefreshEnabled();

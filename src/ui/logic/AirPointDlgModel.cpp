@@ -12,8 +12,8 @@ constexpr double openingVolumeFlux = 1000.0;    // m3/h
 } // namespace
 
 AirPointDlgModel::AirPointDlgModel(const PointSettings& settings, std::string layerName,
-                                   std::string proposedName)
-    : name(std::move(proposedName)), boxes(settings), activeLayerName(std::move(layerName)) {
+                                   std::string proposedName, UnitSystem units)
+    : name(std::move(proposedName)), boxes(settings, units), activeLayerName(std::move(layerName)) {
     using Box = PointParameterBoxes::Box;
     CAir& air = boxes.GetState();
     const double x = air.HumidityRatio(openingTemperature, openingRelativeHumidity);

@@ -19,7 +19,7 @@ class CLayer;
 class AirPointDlgModel {
 public:
     AirPointDlgModel(const PointSettings& settings, std::string activeLayerName,
-                     std::string proposedName);
+                     std::string proposedName, UnitSystem units = UnitSystem::SI);
 
     PointParameterBoxes& Boxes() { return boxes; }
     const PointParameterBoxes& Boxes() const { return boxes; }

@@ -7,8 +7,9 @@
 #include "thermo/AirFlux.h"
 
 AirPointEditDlgModel::AirPointEditDlgModel(const PointSettings& settings,
-                                           const CAirPoint& editedPoint, COLORREF activeLayerColor)
-    : name(editedPoint.GetName()), chosenColor(editedPoint.GetColor()), boxes(settings),
+                                           const CAirPoint& editedPoint, COLORREF activeLayerColor,
+                                           UnitSystem units)
+    : name(editedPoint.GetName()), chosenColor(editedPoint.GetColor()), boxes(settings, units),
       point(editedPoint), originalName(editedPoint.GetName()), byLayerColor(activeLayerColor) {
     using Box = PointParameterBoxes::Box;
     const CAir& state = point.air;

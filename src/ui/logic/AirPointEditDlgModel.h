@@ -25,7 +25,7 @@ public:
     // settings: the document's point settings (pressure and ranges); activeLayerColor: the
     // colour of the "By layer" entry.
     AirPointEditDlgModel(const PointSettings& settings, const CAirPoint& point,
-                         COLORREF activeLayerColor);
+                         COLORREF activeLayerColor, UnitSystem units = UnitSystem::SI);
 
     PointParameterBoxes& Boxes() { return boxes; }
     const PointParameterBoxes& Boxes() const { return boxes; }

@@ -193,7 +193,7 @@ void ChartInteraction::OnNewPoint() {
     if (layer == nullptr || diagramPoint == nullptr)
         return;
     const PointSettings& settings = document.settings.pointSettings;
-    AirPointDlgModel model(settings, layer->GetName(), ProposePointName());
+    AirPointDlgModel model(settings, layer->GetName(), ProposePointName(), document.displayUnits);
     switch (dialogs.RunNewPointDialog(model)) {
     case IPointDialogs::NewPointAnswer::Cancel:
         return;
@@ -243,7 +243,8 @@ void ChartInteraction::OnEditPoint() {
     context.Host().DropZoomTool();
     const CLayer* activeLayer = document.GetActiveLayer();
     AirPointEditDlgModel model(document.settings.pointSettings, *point,
-                               activeLayer ? activeLayer->GetColor() : RGB(0, 0, 0));
+                               activeLayer ? activeLayer->GetColor() : RGB(0, 0, 0),
+                               document.displayUnits);
     if (!dialogs.RunEditPointDialog(model))
         return;
     context.RecordStep(FormatMessage(IDS_EDIT_POINT, {model.GetOriginalName()}), [&] {

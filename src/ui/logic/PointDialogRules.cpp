@@ -10,8 +10,29 @@
 
 namespace {
 
-DialogInputError OutOfRange(PointParameterBoxes::Box box, double minimum, double maximum) {
-    return {DialogInputError::Kind::OutOfRange, box, minimum, maximum, {}};
+using Box = PointParameterBoxes::Box;
+
+// The bounds, given as the box's values, in the unit of its text.
+DialogInputError OutOfRange(const PointParameterBoxes& boxes, Box box, double minimum,
+                            double maximum) {
+    return {DialogInputError::Kind::OutOfRange,
+            box,
+            boxes.ToText(box, minimum),
+            boxes.ToText(box, maximum),
+            {}};
+}
+
+// Whether the box's value lies within the bounds. A value typed in another unit than its
+// SI one is compared in that unit, where a typed bound converts back to the bound itself
+// give or take the rounding of the conversion.
+bool IsWithin(const PointParameterBoxes& boxes, Box box, double value, double low, double high) {
+    if (!boxes.IsConverted(box))
+        return value >= low && value <= high;
+    const double shown = boxes.ToText(box, value);
+    const double shownLow = boxes.ToText(box, low);
+    const double shownHigh = boxes.ToText(box, high);
+    const double slack = 1e-9 * std::max({1.0, std::abs(shownLow), std::abs(shownHigh)});
+    return shown >= shownLow - slack && shown <= shownHigh + slack;
 }
 
 // The largest relative humidity (percent, 2 decimals down) at which air of t (°C) keeps
@@ -31,7 +52,6 @@ double LargestRelativeHumidity(const PointParameterBoxes& boxes, double t) {
 } // namespace
 
 std::optional<DialogInputError> CheckParameterBoxes(const PointParameterBoxes& boxes) {
-    using Box = PointParameterBoxes::Box;
     for (int i = 0; i < PointParameterBoxes::boxCount; ++i) {
         const Box box = static_cast<Box>(i);
         if (!boxes.Read(box))
@@ -39,17 +59,17 @@ std::optional<DialogInputError> CheckParameterBoxes(const PointParameterBoxes& b
     }
     const PointSettings& settings = boxes.GetSettings();
     const double t = *boxes.Read(Box::Temperature);
-    if (t < settings.tMin || t > settings.tMax)
-        return OutOfRange(Box::Temperature, settings.tMin, settings.tMax);
+    if (!IsWithin(boxes, Box::Temperature, t, settings.tMin, settings.tMax))
+        return OutOfRange(boxes, Box::Temperature, settings.tMin, settings.tMax);
     if (boxes.GetHumidityMode() == PointParameterBoxes::ByRelativeHumidity) {
         const double phi = *boxes.Read(Box::RelativeHumidity);
         const double largest = LargestRelativeHumidity(boxes, t);
         if (phi < 0.0 || phi > largest)
-            return OutOfRange(Box::RelativeHumidity, 0.0, largest);
+            return OutOfRange(boxes, Box::RelativeHumidity, 0.0, largest);
     } else {
         const double x = *boxes.Read(Box::HumidityRatio);
-        if (x < settings.xMin || x > settings.xMax)
-            return OutOfRange(Box::HumidityRatio, settings.xMin, settings.xMax);
+        if (!IsWithin(boxes, Box::HumidityRatio, x, settings.xMin, settings.xMax))
+            return OutOfRange(boxes, Box::HumidityRatio, settings.xMin, settings.xMax);
     }
     return std::nullopt;
 }

@@ -15,8 +15,8 @@ std::string Fixed(int decimals, double value) {
 
 } // namespace
 
-PointParameterBoxes::PointParameterBoxes(const PointSettings& pointSettings)
-    : settings(pointSettings) {
+PointParameterBoxes::PointParameterBoxes(const PointSettings& pointSettings, UnitSystem shownUnits)
+    : settings(pointSettings), units(shownUnits) {
     air.SetRanges(settings.pressure, settings.xMin, settings.xMax, settings.tMin, settings.tMax);
     air.SetSaturationOverIce(settings.saturationOverIce);
 }
@@ -37,9 +37,68 @@ std::string PointParameterBoxes::RoundedDown(double value, int decimals) {
     return Fixed(decimals, steps / scale + 0.0);
 }
 
+std::optional<Quantity> PointParameterBoxes::ShownQuantity(Box box) const {
+    const bool inchPound = units == UnitSystem::InchPound;
+    switch (box) {
+    case Temperature:
+        return inchPound ? std::optional(Quantity::Temperature) : std::nullopt;
+    case RelativeHumidity:
+        return std::nullopt;
+    case HumidityRatio:
+        return units != UnitSystem::SI ? std::optional(Quantity::HumidityRatio) : std::nullopt;
+    case VolumeFlux:
+        return inchPound ? std::optional(Quantity::VolumeFluxPerHour) : std::nullopt;
+    case MoistFlux:
+    case DryFlux:
+        return inchPound ? std::optional(Quantity::MassFluxPerHour) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+double PointParameterBoxes::ToText(Box box, double value) const {
+    const std::optional<Quantity> quantity = ShownQuantity(box);
+    if (!quantity)
+        return value;
+    // The volume flux's value is per hour, the quantity's SI value per second.
+    const double si = box == VolumeFlux ? value / 3600.0 : value;
+    return ToShown(units, *quantity, si);
+}
+
+double PointParameterBoxes::FromText(Box box, double shown) const {
+    const std::optional<Quantity> quantity = ShownQuantity(box);
+    if (!quantity)
+        return shown;
+    const double si = FromShown(units, *quantity, shown);
+    return box == VolumeFlux ? si * 3600.0 : si;
+}
+
+const char* PointParameterBoxes::UnitText(Box box) const {
+    switch (box) {
+    case Temperature:
+        return UnitOf(units, Quantity::Temperature).text;
+    case RelativeHumidity:
+        return "%";
+    case HumidityRatio:
+        return UnitOf(units, Quantity::HumidityRatio).text;
+    case VolumeFlux:
+        return UnitOf(units, Quantity::VolumeFluxPerHour).text;
+    case MoistFlux:
+    case DryFlux:
+        break;
+    }
+    return units == UnitSystem::InchPound ? UnitOf(units, Quantity::MassFluxPerHour).text
+                                          : UnitOf(units, Quantity::MassFluxPerSecond).text;
+}
+
+int PointParameterBoxes::TextDecimals(Box box, int decimals) const {
+    if (box == HumidityRatio && units != UnitSystem::SI)
+        return UnitOf(units, Quantity::HumidityRatio).decimals;
+    return decimals;
+}
+
 void PointParameterBoxes::Open(Box box, double value, int decimals) {
     Entry& entry = boxes[box];
-    entry.text = RoundedDown(value, decimals);
+    entry.text = RoundedDown(ToText(box, value), TextDecimals(box, decimals));
     entry.openingText = entry.text;
     entry.writtenText = entry.text;
     entry.writtenValue = value;
@@ -50,7 +109,10 @@ std::optional<double> PointParameterBoxes::Read(Box box) const {
     const std::string& kept = keepUntyped ? entry.writtenText : entry.openingText;
     if (entry.text == kept && entry.writtenValue)
         return entry.writtenValue;
-    return ParseNumber(entry.text);
+    const std::optional<double> shown = ParseNumber(entry.text);
+    if (!shown)
+        return std::nullopt;
+    return FromText(box, *shown);
 }
 
 bool PointParameterBoxes::IsEnabled(Box box) const {
@@ -79,7 +141,7 @@ void PointParameterBoxes::SetText(Box box, const std::string& text, bool focused
 
 void PointParameterBoxes::Rewrite(Box box, double value, int decimals) {
     Entry& entry = boxes[box];
-    entry.text = Fixed(decimals, value);
+    entry.text = Fixed(TextDecimals(box, decimals), ToText(box, value));
     if (keepUntyped) {
         entry.writtenText = entry.text;
         entry.writtenValue = value;

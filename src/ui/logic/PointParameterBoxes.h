@@ -2,6 +2,7 @@
 
 #include "chart/ChartSettings.h"
 #include "thermo/Air.h"
+#include "thermo/DisplayUnits.h"
 
 #include <array>
 #include <optional>
@@ -17,8 +18,11 @@
 // still showing the text of the dialog's last rewrite. Texts are shown with the user's
 // decimal separator and read with either.
 //
-// Units: t in °C, relative humidity in percent, x in kg/kg, volume flux in m3/h, mass
-// fluxes in kg/s (whatever the document's units).
+// Values: t in °C, relative humidity in percent, x in kg/kg, volume flux in m3/h, mass
+// fluxes in kg/s (whatever the document's units). The texts are in the unit system the
+// boxes are made for: in SI as the values are, with g/kg for x in SI with g/kg, and in
+// inch-pound °F, gr/lb, cfm and lb/h. A box's text converts to its value when it is read,
+// and a value to the text when it is shown; a box kept at its exact value stays exact.
 class PointParameterBoxes {
 public:
     enum Box { Temperature, RelativeHumidity, HumidityRatio, VolumeFlux, MoistFlux, DryFlux };
@@ -28,7 +32,7 @@ public:
 
     // The state computes at the pressure and within the ranges of the settings (the
     // document's point settings).
-    explicit PointParameterBoxes(const PointSettings& settings);
+    explicit PointParameterBoxes(const PointSettings& settings, UnitSystem units = UnitSystem::SI);
 
     // The user changed the box's text. The rules of the box run; when the box has the
     // focus, the boxes they change are rewritten, and each rewritten box runs its own rules
@@ -60,8 +64,17 @@ public:
     void FixFluxState(double x, double v) { fixedFluxState = FluxState{x, v}; }
 
     // Opening: the box shows the value rounded down to the decimals, the exact value is
-    // kept behind the text.
+    // kept behind the text. The decimals are those of the SI text; a humidity ratio in
+    // another unit takes that unit's decimals.
     void Open(Box box, double value, int decimals);
+    // The box's value (in the unit Read gives) as it is written in the box's unit, and back.
+    double ToText(Box box, double value) const;
+    double FromText(Box box, double shown) const;
+    // Whether the box's text is in another unit than its value.
+    bool IsConverted(Box box) const { return ShownQuantity(box).has_value(); }
+    // The unit text of the box in the boxes' unit system ("%" for the relative humidity).
+    const char* UnitText(Box box) const;
+    UnitSystem GetUnits() const { return units; }
     // The dialog's state: (x, h) at the settings' pressure.
     const CAir& GetState() const { return air; }
     CAir& GetState() { return air; }
@@ -95,9 +108,14 @@ private:
     // Shows the value with the decimals, keeps it behind the text and runs the box's rules
     // without the focus.
     void Rewrite(Box box, double value, int decimals);
+    // The decimals of the box's text for the decimals of its SI text.
+    int TextDecimals(Box box, int decimals) const;
+    // The unit the box's text is in when it is not the SI unit of its value.
+    std::optional<Quantity> ShownQuantity(Box box) const;
     bool keepUntyped = false;
 
     PointSettings settings;
+    UnitSystem units;
     CAir air;
     std::array<Entry, boxCount> boxes;
     HumidityMode humidityMode = ByRelativeHumidity;

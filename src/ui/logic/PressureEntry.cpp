@@ -36,9 +36,53 @@ PressureEntry PressureEntry::FromHectopascals(const std::string& text) {
     return entry;
 }
 
+PressureEntry PressureEntry::FromShown(const std::string& text, UnitSystem units) {
+    const ShownUnit& unit = UnitOf(units, Quantity::Pressure);
+    if (unit.divisor == UnitOf(UnitSystem::SI, Quantity::Pressure).divisor)
+        return FromHectopascals(text);
+    // The bounds at the unit's decimals, rounded into the range: a pressure typed within
+    // them is one the chart takes.
+    const double scale = std::pow(10.0, unit.decimals);
+    const double low =
+        std::ceil(ToShown(units, Quantity::Pressure, chartPressureRange.low) * scale) / scale;
+    const double high =
+        std::floor(ToShown(units, Quantity::Pressure, chartPressureRange.high) * scale) / scale;
+    PressureEntry entry = Checked(text, low, high);
+    if (entry.IsAccepted())
+        entry.pressure = ::FromShown(units, Quantity::Pressure, entry.pressure);
+    return entry;
+}
+
 PressureEntry PressureEntry::FromAltitude(const std::string& text) {
     PressureEntry entry = Checked(text, lowestAltitude, highestAltitude);
     if (entry.IsAccepted())
         entry.pressure = std::round(StandardAtmospherePressure(entry.pressure));
     return entry;
+}
+
+PressureSteps PressureSteps::Of(UnitSystem units) {
+    if (units != UnitSystem::InchPound)
+        return {units,
+                1.0,
+                static_cast<int>(chartPressureRange.low / pascalsPerHectopascal),
+                static_cast<int>(chartPressureRange.high / pascalsPerHectopascal),
+                "%.0f",
+                "%.15g"};
+    constexpr double hundredths = 100.0;
+    return {units,
+            hundredths,
+            static_cast<int>(
+                std::ceil(ToShown(units, Quantity::Pressure, chartPressureRange.low) * hundredths)),
+            static_cast<int>(std::floor(
+                ToShown(units, Quantity::Pressure, chartPressureRange.high) * hundredths)),
+            "%.2f",
+            NumberFormatOf(units, Quantity::Pressure)};
+}
+
+double PressureSteps::Pascals(int position) const {
+    return FromShown(units, Quantity::Pressure, position / stepsPerUnit);
+}
+
+int PressureSteps::Position(double pascals) const {
+    return static_cast<int>(Shown(pascals) * stepsPerUnit);
 }

@@ -27,6 +27,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -58,15 +59,25 @@ constexpr int stateIconControlId = 1058;
 constexpr int iconSize = 20; // pixels
 // The row icons are images 2 to 13 of the parameter pictures.
 constexpr int firstRowIcon = 2;
-// Row 1's format after a spin step, and when the panel takes the document's pressure,
-// which need not be whole.
-constexpr const char* steppedPressureFormat = "%.0f";
-constexpr const char* exactPressureFormat = "%.15g";
-constexpr int pressurePageStep = 10; // hPa
+constexpr int pressurePageStep = 10; // spin steps
 
 // The text of row 2 .. 12 for a value of its property.
-QString RowValueText(int row, double value) {
-    return QString::fromStdString(StateValueText(static_cast<StateProperty>(row - 2), value));
+QString RowValueText(int row, double value, UnitSystem units) {
+    return QString::fromStdString(
+        StateValueText(static_cast<StateProperty>(row - 2), value, units));
+}
+
+// The unit of row 1 .. 12: the panel's own texts in SI, the unit system's otherwise.
+QString RowUnitText(int row, UnitSystem units) {
+    const char* siText = formRows[static_cast<std::size_t>(row - 1)].unit;
+    const char* shown = row == 1 ? UnitOf(units, Quantity::Pressure).text
+                                 : StatePropertyUnit(static_cast<StateProperty>(row - 2), units);
+    const char* si = row == 1
+                         ? UnitOf(UnitSystem::SI, Quantity::Pressure).text
+                         : StatePropertyUnit(static_cast<StateProperty>(row - 2), UnitSystem::SI);
+    if (std::string_view(shown) == si)
+        return QCoreApplication::translate("CPointFormView", siText);
+    return QString::fromLatin1(shown);
 }
 
 CStaticEx* IconLabel(int controlId, const QIcon& icon, QWidget* parent) {
@@ -117,12 +128,9 @@ CPointFormView::CPointFormView(CPsycharDoc& doc, QWidget* parent)
     setMinimumSize(1, 1);
 
     // The initial update: the document's pressure, zero values, no state.
-    pressure = document.settings.pointSettings.pressure / 100.0;
-    ShowPressure(exactPressureFormat);
+    ShowUnits();
     for (int row = 2; row <= rowCount; ++row)
-        valueTexts[static_cast<std::size_t>(row - 2)] = RowValueText(row, 0.0);
-    pressureSpin->SetRange(lowestPressure, highestPressure);
-    pressureSpin->SetPos(static_cast<int>(pressure));
+        valueTexts[static_cast<std::size_t>(row - 2)] = RowValueText(row, 0.0, units);
     TransferToControls();
 
     for (int row = 1; row <= rowCount; ++row)
@@ -134,8 +142,8 @@ CPointFormView::CPointFormView(CPsycharDoc& doc, QWidget* parent)
     connect(pressureEdit, &QLineEdit::returnPressed, this, &CPointFormView::OnPressureEntered);
     // A pressure typed and left without Enter is not taken: the box shows the chart's again.
     connect(pressureEdit, &QLineEdit::editingFinished, this, [this, pressureEdit] {
-        if (pressureEdit->text() != PressureText(exactPressureFormat))
-            ShowPressure(exactPressureFormat);
+        if (pressureEdit->text() != PressureText(steps.exactFormat))
+            ShowPressure(steps.exactFormat);
     });
     connect(altitudeButton, &QToolButton::clicked, this, &CPointFormView::altitudeRequested);
 
@@ -186,6 +194,7 @@ void CPointFormView::BuildForm() {
             grid->addWidget(edit, line, 2);
         }
         auto* unit = new QLabel(QCoreApplication::translate("CPointFormView", info.unit), form);
+        unitLabels[static_cast<std::size_t>(row - 1)] = unit;
         if (row == 1) {
             altitudeButton = new QToolButton(form);
             altitudeButton->setObjectName(QStringLiteral("altitudeButton"));
@@ -247,12 +256,20 @@ void CPointFormView::OnUpdate(CDocumentView*, int hint, CSerializable* object) {
         TransferToControls();
         break;
     case HINT_REBUILD:
+        // The units may have changed: the rows show them, and the values go until the
+        // pointer shows a state again.
+        if (document.displayUnits != units) {
+            ShowUnits();
+            ClearState();
+            TransferToControls();
+            break;
+        }
         // Another window's panel may have stepped the pressure of this document: show the
         // pressure the chart is drawn for, so that the next step starts from it.
-        if (document.settings.pointSettings.pressure / 100.0 != pressure) {
-            pressure = document.settings.pointSettings.pressure / 100.0;
-            ShowPressure(exactPressureFormat);
-            pressureSpin->SetPos(static_cast<int>(pressure));
+        if (steps.Shown(document.settings.pointSettings.pressure) != pressure) {
+            pressure = steps.Shown(document.settings.pointSettings.pressure);
+            ShowPressure(steps.exactFormat);
+            pressureSpin->SetPos(steps.Position(document.settings.pointSettings.pressure));
         }
         break;
     default:
@@ -263,13 +280,26 @@ void CPointFormView::OnUpdate(CDocumentView*, int hint, CSerializable* object) {
 void CPointFormView::ShowState(const CAir& air) {
     for (int row = 2; row <= rowCount; ++row)
         valueTexts[static_cast<std::size_t>(row - 2)] =
-            RowValueText(row, StatePropertyValue(air, static_cast<StateProperty>(row - 2)));
+            RowValueText(row, StatePropertyValue(air, static_cast<StateProperty>(row - 2)), units);
     stateText = QString::fromStdString(StateText(air.Kind()));
     stateIconId = air.state == 1 ? waterFogIcon : air.state == 2 ? iceFogIcon : 0;
     QStringList zones;
     for (const std::string& name : ZonesContaining(document, air.x, air.h))
         zones.append(QString::fromStdString(name));
     zonesText = zones.isEmpty() ? QString() : tr("Zones: %1").arg(zones.join(QStringLiteral(", ")));
+}
+
+void CPointFormView::ShowUnits() {
+    units = document.displayUnits;
+    steps = PressureSteps::Of(units);
+    for (int row = 1; row <= rowCount; ++row)
+        unitLabels[static_cast<std::size_t>(row - 1)]->setText(RowUnitText(row, units));
+    const double pascals = document.settings.pointSettings.pressure;
+    pressure = steps.Shown(pascals);
+    ShowPressure(steps.exactFormat);
+    pressureSpin->SetRange(steps.lowest, steps.highest);
+    pressureSpin->SetPos(steps.Position(pascals));
+    emit unitsShown();
 }
 
 void CPointFormView::ClearState() {
@@ -305,40 +335,41 @@ void CPointFormView::TransferToControls() {
 }
 
 void CPointFormView::OnPressureSpin(int position) {
-    ApplyPressure(position * 100.0);
-    ShowPressure(steppedPressureFormat);
+    ApplyPressure(steps.Pascals(position));
+    ShowPressure(steps.steppedFormat);
 }
 
 void CPointFormView::OnPressureEntered() {
     CEditEx* edit = valueEdits[0];
-    const PressureEntry entry = PressureEntry::FromHectopascals(edit->text().toStdString());
+    const PressureEntry entry = PressureEntry::FromShown(edit->text().toStdString(), units);
     if (!entry.IsAccepted()) {
         QMessageBox::warning(this, QString::fromStdString(LoadString(IDS_APP_TITLE)),
                              QString::fromStdString(entry.refusal));
-        ShowPressure(exactPressureFormat);
+        ShowPressure(steps.exactFormat);
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
         return;
     }
     if (entry.pressure != document.settings.pointSettings.pressure)
         ApplyPressure(entry.pressure);
-    ShowPressure(exactPressureFormat);
+    ShowPressure(steps.exactFormat);
 }
 
 void CPointFormView::TakePressure(double pascals) {
     if (pascals == document.settings.pointSettings.pressure)
         return;
     ApplyPressure(pascals);
-    ShowPressure(exactPressureFormat);
+    ShowPressure(steps.exactFormat);
 }
 
 void CPointFormView::ApplyPressure(double pascals) {
-    pressure = pascals / 100.0;
-    pressureSpin->SetPos(static_cast<int>(pressure));
-    // The pressure is saved with the document: each change is an edit that undo takes back.
+    pressure = steps.Shown(pascals);
+    pressureSpin->SetPos(steps.Position(pascals));
+    // The pressure is saved with the document: each change is an edit that undo takes back,
+    // named in hPa whatever the panel shows.
     if (editHistory)
         editHistory->BeginEdit(
-            FormatMessage(IDS_EDIT_PRESSURE, {FormatNumber(exactPressureFormat, pressure)}));
+            FormatMessage(IDS_EDIT_PRESSURE, {FormatNumber("%.15g", pascals / 100.0)}));
     document.SetPressure(pascals);
     if (editHistory)
         editHistory->EndEdit();

@@ -4,6 +4,7 @@
 #include "document/DocumentView.h"
 #include "document/PointTexts.h"
 #include "ui/logic/EditHistory.h"
+#include "ui/logic/PressureEntry.h"
 
 #include <QScrollArea>
 #include <QString>
@@ -19,14 +20,14 @@ class CToolTipCtrlEx;
 class QLabel;
 class QToolButton;
 
-// The point information panel of a chart window: the chart's atmospheric pressure, and the
-// eleven properties of the air state under the pointer with its state (unsaturated, water
-// fog, ice fog). Twelve rows of an icon, "=", a value and its unit, then the state line
-// with its icon. The pressure changes at once with each step of the spin button beside it
-// (the Up and Down keys 1 hPa, Page Up and Page Down 10 hPa), with a pressure typed in hPa
-// and Enter, and with the button that takes the pressure of an altitude; each change is
-// one undoable edit. A typed pressure outside the chart's range is refused with a message
-// and changes nothing; the other values are read-only.
+// The point information panel of a chart window, in the document's display units: the chart's
+// atmospheric pressure, and the eleven properties of the air state under the pointer with its state
+// (unsaturated, water fog, ice fog). Twelve rows of an icon, "=", a value and its unit, then the
+// state line with its icon. The pressure changes at once with each step of the spin button beside
+// it (the Up and Down keys 1 hPa, Page Up and Page Down 10 hPa; 0.01 and 0.1 psi in inch-pound),
+// with a pressure typed in hPa (psia) and Enter, and with the button that takes the pressure of an
+// altitude; each change is one undoable edit. A typed pressure outside the chart's range is refused
+// with a message and changes nothing; the other values are read-only.
 //
 // The panel follows the diagram point: HINT_POINTER_STATE with an air point shows that point's
 // state, HINT_CLEAR_PANEL empties the values. It keeps the pressure and the value texts itself and
@@ -65,7 +66,7 @@ public:
     QToolButton* GetAltitudeButton() const { return altitudeButton; }
     // The tooltips of the value edits and the spin.
     const CToolTipCtrlEx& GetToolTips() const { return *toolTips; }
-    // The pressure the panel shows, hPa.
+    // The pressure the panel shows, hPa (psia in inch-pound).
     double GetPressure() const { return pressure; }
     // waterFogIcon, iceFogIcon or 0.
     int GetStateIconId() const { return stateIconId; }
@@ -74,12 +75,16 @@ signals:
     // The altitude button was pressed: the window asks for the altitude and hands its
     // pressure to TakePressure.
     void altitudeRequested();
+    // The unit column shows other units: the form may want more width than before.
+    void unitsShown();
 
 private:
     void BuildForm();
     // The texts of a state: every property in its format, the state text and the icon.
     void ShowState(const CAir& air);
     void ClearState();
+    // The document's units into the unit column, the pressure box and its spin.
+    void ShowUnits();
     // The pressure as the panel keeps it into row 1, format "%.15g" or "%.0f".
     void ShowPressure(const char* format);
     QString PressureText(const char* format) const;
@@ -94,7 +99,9 @@ private:
 
     CPsycharDoc& document;
     IEditHistory* editHistory = nullptr;
-    double pressure = 0.0; // hPa
+    double pressure = 0.0; // in the shown unit, hPa or psia
+    UnitSystem units = UnitSystem::SI;
+    PressureSteps steps = PressureSteps::Of(UnitSystem::SI);
     std::array<QString, statePropertyCount> valueTexts;
     QString stateText;
     // The zones holding the shown state, or empty.
@@ -103,6 +110,7 @@ private:
     int stateIconId = 0;
 
     std::array<CEditEx*, rowCount> valueEdits{};
+    std::array<QLabel*, rowCount> unitLabels{};
     CSpinButtonCtrlEx* pressureSpin = nullptr;
     QToolButton* altitudeButton = nullptr;
     CEditEx* stateEdit = nullptr;
