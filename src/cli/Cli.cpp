@@ -5,6 +5,7 @@
 #include "cli/Command.h"
 #include "cli/CommandFiles.h"
 #include "cli/DumpCommand.h"
+#include "cli/EnergyCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/NewCommand.h"
 #include "cli/RenderCommand.h"
@@ -22,8 +23,8 @@ namespace {
 // Every command, in the order the program's help lists them.
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        StateCommand(),  NewCommand(),    DumpCommand(),  ReportCommand(),
-        RenderCommand(), ExportCommand(), BuildCommand(), WeatherCommand(),
+        StateCommand(),  NewCommand(),   DumpCommand(),    ReportCommand(), RenderCommand(),
+        ExportCommand(), BuildCommand(), WeatherCommand(), EnergyCommand(),
     };
     return commands;
 }

@@ -46,16 +46,22 @@ thread_local bool following = false;
 
 } // namespace
 
+ChartState HeatRecoverySupply(const CAir& outdoor, const CAir& extract,
+                              const HeatRecoveryInputs& inputs) {
+    const double tS = outdoor.t + inputs.temperatureEfficiency * (extract.t - outdoor.t);
+    const double xS = inputs.kind == HeatRecoveryKind::Enthalpy
+                          ? outdoor.x + inputs.humidityEfficiency * (extract.x - outdoor.x)
+                          : outdoor.x;
+    return {xS, outdoor.EnthalpyAt(xS, tS)};
+}
+
 HeatRecoveryBalance BalanceHeatRecovery(const CAir& outdoor, double outdoorFlux,
                                         const CAir& extract, double extractFlux,
                                         const HeatRecoveryInputs& inputs) {
     const CAir& air = outdoor; // the calculator: the document's pressure and model
     HeatRecoveryBalance balance;
-    const double tS = outdoor.t + inputs.temperatureEfficiency * (extract.t - outdoor.t);
-    const double xS = inputs.kind == HeatRecoveryKind::Enthalpy
-                          ? outdoor.x + inputs.humidityEfficiency * (extract.x - outdoor.x)
-                          : outdoor.x;
-    balance.supply = {xS, air.EnthalpyAt(xS, tS)};
+    balance.supply = HeatRecoverySupply(outdoor, extract, inputs);
+    const double xS = balance.supply.x;
     balance.recoveredPower = outdoorFlux * (balance.supply.h - outdoor.h);
 
     const double ratio = outdoorFlux / extractFlux;

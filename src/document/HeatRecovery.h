@@ -41,6 +41,11 @@ HeatRecoveryBalance BalanceHeatRecovery(const CAir& outdoor, double outdoorFlux,
                                         const CAir& extract, double extractFlux,
                                         const HeatRecoveryInputs& inputs);
 
+// The supply outlet S alone, the first part of the balance: t_O + eta_t (t_E - t_O) and
+// x_O (+ eta_x (x_E - x_O) for the enthalpy kind), in outdoor's model.
+ChartState HeatRecoverySupply(const CAir& outdoor, const CAir& extract,
+                              const HeatRecoveryInputs& inputs);
+
 // Whether the inputs describe a heat recovery: a known kind and efficiencies from 0 to 1.
 bool IsValidHeatRecovery(const HeatRecoveryInputs& inputs);
 

@@ -248,6 +248,23 @@ constexpr int IDS_WEATHER_LEGEND_CLASSES = 20802;
 // The names proposed for the points placed at the heating and the cooling design condition.
 constexpr int IDS_WEATHER_HEATING_POINT = 20803;
 constexpr int IDS_WEATHER_COOLING_POINT = 20804;
+// The annual energy of a unit over the weather data: the report section's title, its source
+// line (%1 the outdoor point, %2 the weather data's name, %3 its hours), the labels of a
+// process's sums and of the totals, and why it cannot be computed (%1 a point's name).
+constexpr int IDS_ENERGY_TITLE = 20810;
+constexpr int IDS_ENERGY_SOURCE = 20811;
+constexpr int IDS_ENERGY_HEAT = 20812;
+constexpr int IDS_ENERGY_COOLING = 20813;
+constexpr int IDS_ENERGY_HOURS = 20814;
+constexpr int IDS_ENERGY_FAN_ELECTRIC = 20815;
+constexpr int IDS_ENERGY_TOTAL_HEATING = 20816;
+constexpr int IDS_ENERGY_TOTAL_COOLING = 20817;
+constexpr int IDS_ENERGY_TOTAL_HUMIDIFYING = 20818;
+constexpr int IDS_ENERGY_RECOVERED_HEAT = 20819;
+constexpr int IDS_ENERGY_RECOVERED_COOLING = 20820;
+constexpr int IDS_ENERGY_NO_WEATHER = 20821;
+constexpr int IDS_ENERGY_NO_PROCESS = 20822;
+constexpr int IDS_ENERGY_NO_POINT = 20823;
 
 // Messages of the framework: opening and saving documents, and the numeric data exchange of
 // dialogs. The file texts take the file's path for %1.
