@@ -153,7 +153,7 @@ QString OpenRepairs(const OpenedDocument& opened) {
 
 } // namespace
 
-CFileCommands::CFileCommands(IDocumentWindows& windows, QWidget* parentWindow)
+CFileCommands::CFileCommands(CDocumentWindows& windows, QWidget* parentWindow)
     : QObject(parentWindow), windows(windows), parentWindow(parentWindow) {}
 
 CChildFrame* CFileCommands::NewDocument() {
@@ -341,7 +341,7 @@ void CFileCommands::FillRecentFileMenu(QMenu* menu) {
         const QString path = entries[index];
         connect(entry, &QAction::triggered, this, [this, path] {
             OpenDocumentFile(path);
-            windows.UpdateCommandStates();
+            windows.RequestCommandStates();
         });
         menu->insertAction(before, entry);
     }

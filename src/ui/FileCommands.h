@@ -10,7 +10,7 @@
 
 class CChildFrame;
 class CPsycharDoc;
-class IDocumentWindows;
+class CDocumentWindows;
 class QMenu;
 class QWidget;
 
@@ -21,7 +21,7 @@ class CFileCommands : public QObject {
     Q_OBJECT
 public:
     // Dialogs and messages belong to the parent window, which also owns the commands.
-    CFileCommands(IDocumentWindows& windows, QWidget* parentWindow);
+    CFileCommands(CDocumentWindows& windows, QWidget* parentWindow);
 
     // A new document ("Psychar" for the first, then numbered) in a new window.
     CChildFrame* NewDocument();
@@ -67,7 +67,7 @@ private:
     QString DefaultOpenFileName();
     QString DefaultSaveFileName(const QString& suggested);
 
-    IDocumentWindows& windows;
+    CDocumentWindows& windows;
     QWidget* parentWindow;
     CRecentFileList recentFiles;
     int newDocumentCount = 0;

@@ -11,7 +11,7 @@
 
 #include <QApplication>
 
-CLayerCommands::CLayerCommands(IDocumentWindows& windows, CToolBarEx& toolBar,
+CLayerCommands::CLayerCommands(const CDocumentWindows& windows, CToolBarEx& toolBar,
                                QWidget* parentWindow)
     : windows(windows), toolBar(toolBar), parentWindow(parentWindow) {}
 

@@ -2,7 +2,7 @@
 
 class CPsycharDoc;
 class CToolBarEx;
-class IDocumentWindows;
+class CDocumentWindows;
 class IEditHistory;
 class QWidget;
 
@@ -13,7 +13,7 @@ class QWidget;
 class CLayerCommands {
 public:
     // The dialogs belong to the parent window.
-    CLayerCommands(IDocumentWindows& windows, CToolBarEx& toolBar, QWidget* parentWindow);
+    CLayerCommands(const CDocumentWindows& windows, CToolBarEx& toolBar, QWidget* parentWindow);
 
     // Runs the Layers dialog, then tells the views to redraw (HINT_REBUILD).
     void ShowLayers(CPsycharDoc& document);
@@ -25,7 +25,7 @@ private:
     IEditHistory* HistoryOf(CPsycharDoc& document);
     void RefreshLayerBox(CPsycharDoc& document);
 
-    IDocumentWindows& windows;
+    const CDocumentWindows& windows;
     CToolBarEx& toolBar;
     QWidget* parentWindow;
 };

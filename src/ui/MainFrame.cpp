@@ -65,9 +65,10 @@ QString Text(int id) {
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent), commands(new CCommandSet(this)), mdiArea(new QMdiArea(this)),
-      toolBar(new CToolBarEx(*commands, this)), files(new CFileCommands(*this, this)),
-      printing(new CPrintCommands(this)), exporting(new CExportCommands(this)),
-      layerCommands(std::make_unique<CLayerCommands>(*this, *toolBar, this)) {
+      windows(*mdiArea), toolBar(new CToolBarEx(*commands, this)),
+      files(new CFileCommands(windows, this)), printing(new CPrintCommands(this)),
+      exporting(new CExportCommands(this)),
+      layerCommands(std::make_unique<CLayerCommands>(windows, *toolBar, this)) {
     setObjectName(QStringLiteral("mainFrame"));
     // A maximised document window adds " - [title]" to it, its modified mark included.
     setWindowTitle(Text(IDS_MAIN_FRAME_TITLE));
@@ -78,12 +79,18 @@ CMainFrame::CMainFrame(QWidget* parent)
     mdiArea->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(mdiArea);
     connect(mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
+    connect(&windows, &CDocumentWindows::WindowMade, this, &CMainFrame::OnWindowMade);
+    connect(&windows, &CDocumentWindows::CommandStatesRequested, this,
+            &CMainFrame::UpdateCommandStates);
 
     addToolBar(Qt::TopToolBarArea, toolBar);
     setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
     connect(toolBar, &CToolBarEx::LayerChosen, this, &CMainFrame::OnLayerChosen);
     CreateStatusBar();
     CreateMenus();
+    // A document taken in shows the unit system chosen for every window.
+    connect(&windows, &CDocumentWindows::DocumentAdded, this,
+            [this](CPsycharDoc& document) { unitsCommands->ApplyTo(document); });
     ConnectCommands();
     ShowMenus(false);
     qApp->installEventFilter(this);
@@ -169,7 +176,7 @@ void CMainFrame::CreateMenus() {
     weatherCommands = new CWeatherCommands(this, [this] { return GetActiveDocument(); });
     unitsCommands = new CUnitsCommands(this, [this] {
         std::vector<CPsycharDoc*> open;
-        for (const auto& document : documents)
+        for (const auto& document : windows.GetDocuments())
             open.push_back(document.get());
         return open;
     });
@@ -245,7 +252,7 @@ void CMainFrame::Connect(int commandId, void (CMainFrame::*handler)()) {
 
 void CMainFrame::Connect(int commandId, const std::function<void()>& handler) {
     connect(commands->Get(commandId), &QAction::triggered, this, [this, handler] {
-        for (CChildFrame* frame : GetChildFrames())
+        for (CChildFrame* frame : windows.GetChildFrames())
             frame->GetChartView()->GetInteraction().EndDrag();
         handler();
         UpdateCommandStates();
@@ -410,8 +417,8 @@ void CMainFrame::UpdateCommandStates() {
     commands->Get(ID_VIEW_STATUS_BAR)->setChecked(!statusBar()->isHidden());
     frameStatusBarItem->setChecked(!statusBar()->isHidden());
 
-    for (const auto& open : documents)
-        UpdateTitles(*open);
+    for (const auto& open : windows.GetDocuments())
+        windows.UpdateTitles(*open);
 }
 
 CChildFrame* CMainFrame::NewDocument() {
@@ -422,19 +429,16 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
     return files->OpenDocumentFile(path);
 }
 
-CChildFrame* CMainFrame::NewWindow(CPsycharDoc& document) {
-    return AddChildFrame(document);
-}
-
 CChildFrame* CMainFrame::AddDocument(std::unique_ptr<CPsycharDoc> document) {
-    CPsycharDoc& added = *document;
-    unitsCommands->ApplyTo(added);
-    documents.push_back(std::move(document));
-    return AddChildFrame(added);
+    return windows.AddDocument(std::move(document));
 }
 
-CChildFrame* CMainFrame::AddChildFrame(CPsycharDoc& document) {
-    auto* frame = new CChildFrame(document);
+CChildFrame* CMainFrame::NewWindow(CPsycharDoc& document) {
+    return windows.AddWindow(document);
+}
+
+void CMainFrame::OnWindowMade(CChildFrame* frame) {
+    CPsycharDoc& document = frame->GetDocument();
     frame->canClose = [this](CChildFrame& closing) { return CanCloseFrame(closing); };
     CPsycharDoc* shown = &document;
     connect(frame, &QObject::destroyed, this, [this, shown] { OnChildFrameDestroyed(shown); });
@@ -446,18 +450,11 @@ CChildFrame* CMainFrame::AddChildFrame(CPsycharDoc& document) {
             [this, shown] { OnDocumentChanged(shown); });
     connect(frame->GetChartView(), &CPsycharView::ContextMenuRequested, this,
             &CMainFrame::ShowChartContextMenu);
-    mdiArea->addSubWindow(frame);
-    // Titled before it is shown maximised: the main window's title then names it at once.
-    UpdateTitles(document);
-    frame->showMaximized();
-    mdiArea->setActiveSubWindow(frame);
-    UpdateCommandStates();
-    return frame;
 }
 
 bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
     // Only the document's last window asks; closing the program has asked already.
-    if (closing || GetFramesOf(&frame.GetDocument()).size() > 1)
+    if (closing || windows.GetFramesOf(&frame.GetDocument()).size() > 1)
         return true;
     return files->SaveModified(frame.GetDocument());
 }
@@ -465,12 +462,11 @@ bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
 void CMainFrame::OnChildFrameDestroyed(CPsycharDoc* document) {
     // A window closed but not deleted yet (several close in one turn of the event loop) still
     // has views that refer to the document: it goes with the last of them.
-    for (const CChildFrame* frame : mdiArea->findChildren<CChildFrame*>())
-        if (&frame->GetDocument() == document)
-            return;
+    if (windows.HasWindowOf(document))
+        return;
     if (GetActiveChartDocument() == document)
         SetActiveChartDocument(nullptr);
-    std::erase_if(documents, [document](const auto& open) { return open.get() == document; });
+    windows.Release(document);
     if (mdiArea->subWindowList().isEmpty()) {
         toolBar->ClearLayerBox();
         ShowMenus(false);
@@ -478,45 +474,11 @@ void CMainFrame::OnChildFrameDestroyed(CPsycharDoc* document) {
     UpdateCommandStates();
 }
 
-std::vector<CChildFrame*> CMainFrame::GetChildFrames() const {
-    std::vector<CChildFrame*> frames;
-    for (QMdiSubWindow* window : mdiArea->subWindowList())
-        if (auto* frame = qobject_cast<CChildFrame*>(window))
-            frames.push_back(frame);
-    return frames;
-}
-
-std::vector<CChildFrame*> CMainFrame::GetFramesOf(const CPsycharDoc* document) const {
-    std::vector<CChildFrame*> frames = GetChildFrames();
-    std::erase_if(frames, [document](CChildFrame* frame) {
-        return &frame->GetDocument() != document || frame->property("closed").toBool();
-    });
-    return frames;
-}
-
-void CMainFrame::UpdateTitles(const CPsycharDoc& document) {
-    const std::vector<CChildFrame*> frames = GetFramesOf(&document);
-    const int count = static_cast<int>(frames.size());
-    for (int index = 0; index < count; ++index)
-        frames[index]->UpdateTitle(index + 1, count);
-}
-
 void CMainFrame::OnDocumentChanged(CPsycharDoc* document) {
     if (document == GetActiveDocument())
         UpdateCommandStates();
     else
-        UpdateTitles(*document);
-}
-
-CChildFrame* CMainFrame::GetActiveChildFrame() const {
-    // The current window stays the active one while another window of the program, such
-    // as the help window, has the focus.
-    return qobject_cast<CChildFrame*>(mdiArea->currentSubWindow());
-}
-
-CPsycharDoc* CMainFrame::GetActiveDocument() const {
-    CChildFrame* frame = GetActiveChildFrame();
-    return frame ? &frame->GetDocument() : nullptr;
+        windows.UpdateTitles(*document);
 }
 
 void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window) {
@@ -811,7 +773,7 @@ void CMainFrame::OnPreviousPane() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    for (const auto& document : documents) {
+    for (const auto& document : windows.GetDocuments()) {
         if (!files->SaveModified(*document)) {
             event->ignore();
             return;

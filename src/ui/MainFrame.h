@@ -32,9 +32,9 @@ class CToolBarEx;
 // layer box, the status bar with its message pane and key indicators, and the commands
 // that act on the program and on the active document.
 //
-// The main frame owns the open documents; a document lives while at least one of its
-// windows exists (a closed one until it is deleted).
-class CMainFrame : public QMainWindow, public IDocumentWindows {
+// The main frame owns the open documents and their windows (CDocumentWindows) and wires
+// each new window to its menus, bars and command states.
+class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     // The idle-time refresh of command states runs at least this often.
@@ -49,25 +49,26 @@ public:
     CChildFrame* OpenDocumentFile(const QString& path);
     // Window > New Window: another window on the document.
     CChildFrame* NewWindow(CPsycharDoc& document);
-    // Takes the document into the frame's keeping and shows it in a new window.
-    CChildFrame* AddDocument(std::unique_ptr<CPsycharDoc> document) override;
-
-    CChildFrame* GetActiveChildFrame() const;
-    CPsycharDoc* GetActiveDocument() const override;
-    const std::vector<std::unique_ptr<CPsycharDoc>>& GetDocuments() const override {
-        return documents;
+    // The open documents and their windows.
+    CDocumentWindows& GetDocumentWindows() { return windows; }
+    const CDocumentWindows& GetDocumentWindows() const { return windows; }
+    // What the document windows answer, asked of the frame that owns them.
+    CChildFrame* AddDocument(std::unique_ptr<CPsycharDoc> document);
+    CChildFrame* GetActiveChildFrame() const { return windows.GetActiveChildFrame(); }
+    CPsycharDoc* GetActiveDocument() const { return windows.GetActiveDocument(); }
+    const std::vector<std::unique_ptr<CPsycharDoc>>& GetDocuments() const {
+        return windows.GetDocuments();
     }
-    std::vector<CChildFrame*> GetChildFrames() const override;
+    std::vector<CChildFrame*> GetChildFrames() const { return windows.GetChildFrames(); }
+    std::vector<CChildFrame*> GetFramesOf(const CPsycharDoc* document) const {
+        return windows.GetFramesOf(document);
+    }
     // View > Units, the unit system every document window shows.
     CUnitsCommands& GetUnitsCommands() const { return *unitsCommands; }
-    // The open windows of the document, those already closed left out.
-    std::vector<CChildFrame*> GetFramesOf(const CPsycharDoc* document) const override;
-    // Numbers the document's window titles and shows its modified mark.
-    void UpdateTitles(const CPsycharDoc& document) override;
 
     const CCommandSet& GetCommands() const { return *commands; }
     CToolBarEx* GetToolBar() const { return toolBar; }
-    QMdiArea* GetMdiArea() const override { return mdiArea; }
+    QMdiArea* GetMdiArea() const { return mdiArea; }
     // The message pane's idle text sits under the status bar's temporary messages.
     QLabel* GetIdleMessagePane() const { return idleMessage; }
     CHelpWindow* GetHelpWindow() const { return helpWindow; }
@@ -76,7 +77,7 @@ public:
     CExportCommands& GetExportCommands() const { return *exporting; }
 
     // Enables, disables and checks every command for the active window and document.
-    void UpdateCommandStates() override;
+    void UpdateCommandStates();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,7 +98,8 @@ private:
 
     void OnSubWindowActivated(QMdiSubWindow* window);
     void OnLayerChosen(const QString& name);
-    CChildFrame* AddChildFrame(CPsycharDoc& document);
+    // Wires a new document window to the menus, the bars and the command states.
+    void OnWindowMade(CChildFrame* frame);
     bool CanCloseFrame(CChildFrame& frame);
     void OnChildFrameDestroyed(CPsycharDoc* document);
     // Refreshes titles, the layer box and the command states after a document changed.
@@ -147,6 +149,7 @@ private:
 
     CCommandSet* commands;
     QMdiArea* mdiArea;
+    CDocumentWindows windows;
     CToolBarEx* toolBar;
     CFileCommands* files;
     CPrintCommands* printing;
@@ -164,7 +167,6 @@ private:
     std::vector<QMenu*> documentMenus;
     // The short menu's "State bar" item; the same command as the document menu's.
     QAction* frameStatusBarItem = nullptr;
-    std::vector<std::unique_ptr<CPsycharDoc>> documents;
     QPointer<CHelpWindow> helpWindow;
     QTimer commandUpdateTimer;
     bool closing = false;

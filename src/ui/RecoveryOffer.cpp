@@ -135,7 +135,7 @@ Restoring Restore(CMainFrame& frame, CAutosave& autosave, CRecoveryStore::LeftOv
     frame.AddDocument(std::move(leftOver.document));
     CloseWindows(showing.unmodified);
     DocumentHistory::Of(document).ForgetSavedState();
-    frame.UpdateTitles(document);
+    frame.GetDocumentWindows().UpdateTitles(document);
     // Kept under this run before the old file goes.
     return autosave.Save(document) ? Restoring::Restored : Restoring::Failed;
 }
