@@ -4,6 +4,7 @@
 #include "document/AirProcess.h"
 #include "document/Hints.h"
 #include "document/Layer.h"
+#include "document/PointEdits.h"
 #include "document/ProcessParameters.h"
 #include "document/PsycharDoc.h"
 #include "resources/StringIds.h"
@@ -74,4 +75,24 @@ CompletedProcess CompleteFan(CPsycharDoc& document, CAirPoint& start, const std:
     document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, completed.process);
     document.SetModifiedFlag();
     return completed;
+}
+
+CompletionError EditFan(CPsycharDoc& document, CAirProcess& fan, const std::string& endName,
+                        const FanInputs& inputs) {
+    if (fan.GetFanInputs() == nullptr || !fan.IsLinked())
+        return CompletionError::MissingPoint;
+    const CAirPoint& start = *fan.GetStartPoint();
+    const double rise = FanTemperatureRise(inputs, start.dryAirFlux, start.air.x);
+    if (!IsValidFan(inputs) || !std::isfinite(rise))
+        return CompletionError::MissingPoint;
+    CAirPoint& end = *fan.GetEndPoint();
+    if (!CanRenamePoint(end, endName))
+        return CompletionError::NameTaken;
+    end.SetName(endName);
+    fan.SetFanInputs(&inputs);
+    fan.SetParameter1(rise);
+    fan.UpdateEnd();
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    document.SetModifiedFlag();
+    return CompletionError::None;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 class CAirPoint;
+class CAirProcess;
 class CPsycharDoc;
 
 // A fan warms the air it moves at constant humidity ratio: the share of its electrical power
@@ -32,3 +33,11 @@ bool IsValidFan(const FanInputs& fan);
 // for the point and the process, and the document is marked modified.
 CompletedProcess CompleteFan(CPsycharDoc& document, CAirPoint& start, const std::string& endName,
                              const FanInputs& fan, std::uint16_t isolineFlags);
+
+// The fan dialog's OK on a fan made before: the fan takes the inputs and its end point the
+// name (CanRenamePoint, else NameTaken), the end goes to the rise the inputs give at the
+// start's flux, and the processes after it follow. HINT_REBUILD is sent and the document is
+// marked modified. A process that is no linked fan, inputs that are no fan, or a start
+// without a dry-air flux change nothing (MissingPoint).
+CompletionError EditFan(CPsycharDoc& document, CAirProcess& fan, const std::string& endName,
+                        const FanInputs& inputs);

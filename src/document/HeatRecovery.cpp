@@ -4,6 +4,8 @@
 #include "document/AirProcess.h"
 #include "document/Hints.h"
 #include "document/Layer.h"
+#include "document/PointEdits.h"
+#include "document/ProcessParameters.h"
 #include "document/ProcessStates.h"
 #include "document/PsycharDoc.h"
 #include "resources/NumberFormat.h"
@@ -82,9 +84,8 @@ HeatRecoveryBalance BalanceHeatRecovery(const CAir& outdoor, double outdoorFlux,
 bool IsValidHeatRecovery(const HeatRecoveryInputs& inputs) {
     const bool knownKind =
         inputs.kind == HeatRecoveryKind::Sensible || inputs.kind == HeatRecoveryKind::Enthalpy;
-    const auto efficiency = [](double value) { return value >= 0.0 && value <= 1.0; };
-    return knownKind && efficiency(inputs.temperatureEfficiency) &&
-           efficiency(inputs.humidityEfficiency);
+    return knownKind && temperatureEfficiencyRule.range.Contains(inputs.temperatureEfficiency) &&
+           humidityEfficiencyRule.range.Contains(inputs.humidityEfficiency);
 }
 
 HeatRecoveryBalance CurrentBalance(const CAirProcess& side) {
@@ -207,4 +208,26 @@ CompletedProcess CompleteHeatRecovery(CPsycharDoc& document, CAirPoint& outdoor,
     completed.process = supply;
     completed.endPoint = S;
     return completed;
+}
+
+CompletionError EditHeatRecovery(CPsycharDoc& document, CAirProcess& side,
+                                 const HeatRecoveryNames& names, const HeatRecoveryInputs& inputs) {
+    if (!HasPair(side) || !side.IsLinked() || !side.GetRecoveryPartner()->IsLinked() ||
+        !IsValidHeatRecovery(inputs))
+        return CompletionError::MissingPoint;
+    CAirProcess& supply = SupplyOf(side);
+    CAirPoint& S = *supply.GetEndPoint();
+    CAirPoint& X = *supply.GetRecoveryPartner()->GetEndPoint();
+    if (names.supply == names.exhaust || !CanRenamePoint(S, names.supply) ||
+        !CanRenamePoint(X, names.exhaust))
+        return CompletionError::NameTaken;
+    S.SetName(names.supply);
+    X.SetName(names.exhaust);
+    supply.SetHeatRecoveryInputs(inputs);
+    FollowHeatRecovery(supply);
+    if (CAirProcess* after = S.outProcess)
+        after->UpdateEnd();
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    document.SetModifiedFlag();
+    return CompletionError::None;
 }

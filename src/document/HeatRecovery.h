@@ -83,3 +83,11 @@ struct HeatRecoveryNames {
 CompletedProcess CompleteHeatRecovery(CPsycharDoc& document, CAirPoint& outdoor, CAirPoint& extract,
                                       const HeatRecoveryNames& names,
                                       const HeatRecoveryInputs& inputs, std::uint16_t isolineFlags);
+
+// The heat recovery dialog's OK on a heat recovery made before, through either side: the
+// supply side takes the inputs, the outlets S and X the names (CanRenamePoint, else
+// NameTaken; equal names too), both outlets go onto the balance and the processes after
+// them follow. HINT_REBUILD is sent and the document is marked modified. A process that is
+// no side of a linked heat recovery, or inputs that are none, change nothing (MissingPoint).
+CompletionError EditHeatRecovery(CPsycharDoc& document, CAirProcess& side,
+                                 const HeatRecoveryNames& names, const HeatRecoveryInputs& inputs);

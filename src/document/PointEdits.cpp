@@ -3,6 +3,7 @@
 #include "document/AirPoint.h"
 #include "document/FluxPropagation.h"
 #include "document/Hints.h"
+#include "document/Layer.h"
 #include "document/PsycharDoc.h"
 
 void FinishPointMove(CPsycharDoc& document, CAirPoint& point) {
@@ -20,4 +21,11 @@ void EditPoint(CPsycharDoc& document, CAirPoint& point, const PointEdit& edit) {
     point.SetColor(edit.color);
     document.SetModifiedFlag();
     document.UpdateAllViews(nullptr, HINT_REBUILD);
+}
+
+bool CanRenamePoint(const CAirPoint& point, const std::string& name) {
+    const auto* layer = dynamic_cast<const CLayer*>(point.GetLayer());
+    if (layer == nullptr || name.empty())
+        return false;
+    return name == point.GetName() || layer->FindObject(name) == nullptr;
 }

@@ -26,3 +26,7 @@ struct PointEdit {
 // dry-air flux and carries that along its chain as a flux the user set; the flux comes
 // after the move, which may have carried a reshaped mixing's flux down to the point.
 void EditPoint(CPsycharDoc& document, CAirPoint& point, const PointEdit& edit);
+
+// Whether an edit may give the point the name: its own, or a name no other object of its
+// layer has. Never an empty name, nor a point on no layer.
+bool CanRenamePoint(const CAirPoint& point, const std::string& name);

@@ -19,3 +19,6 @@ inline constexpr ProcessParameterRule mixFactorRule{{0.01, 0.99}, 0.5};
 // Fan: the electrical power, W, and the share of it that heats the air.
 inline constexpr ProcessParameterRule fanPowerRule{{0.0, 1.0e6}, 1000.0};
 inline constexpr ProcessParameterRule fanHeatShareRule{{0.0, 1.0}, 1.0};
+// Heat recovery: the temperature and the humidity efficiency on the supply side.
+inline constexpr ProcessParameterRule temperatureEfficiencyRule{{0.0, 1.0}, 0.75};
+inline constexpr ProcessParameterRule humidityEfficiencyRule{{0.0, 1.0}, 0.7};

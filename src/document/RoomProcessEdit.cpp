@@ -6,6 +6,7 @@
 #include "document/Hints.h"
 #include "document/Layer.h"
 #include "document/LayerValues.h"
+#include "document/PointEdits.h"
 #include "document/ProcessStates.h"
 #include "document/PsycharDoc.h"
 
@@ -18,8 +19,7 @@ CompletionError EditRoomProcess(CPsycharDoc& document, CAirProcess& process,
     const auto* layer = dynamic_cast<const CLayer*>(room.GetLayer());
     if (layer == nullptr)
         return CompletionError::MissingPoint;
-    if (request.roomPointName != room.GetName() &&
-        (request.roomPointName.empty() || layer->FindObject(request.roomPointName) != nullptr))
+    if (!CanRenamePoint(room, request.roomPointName))
         return CompletionError::NameTaken;
 
     const LayerValues before(*layer);

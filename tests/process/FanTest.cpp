@@ -129,4 +129,46 @@ TEST_F(FanTest, RefusalsChangeNothing) {
               CompletionError::PointAlreadyStarts);
 }
 
+TEST_F(FanTest, AnEditTakesThePowerAndTheNameAndTheChainFollows) {
+    CAirProcess& fan = *AddFan().process;
+    CAirPoint* end = fanEnd();
+    CAirPoint* H = AddPoint("H", 0.0, 30.0);
+    Connect(ProcessType::Heating, end, H);
+    view.Clear();
+    ASSERT_EQ(EditFan(document, fan, "G", {3000.0, 0.5}), CompletionError::None);
+    EXPECT_EQ(end->GetName(), "G");
+    EXPECT_EQ(*fan.GetFanInputs(), (FanInputs{3000.0, 0.5}));
+    EXPECT_NEAR(Rise(), 1.5 / 1.006, 1e-9);
+    EXPECT_EQ(H->air.x, end->air.x);
+    EXPECT_EQ(H->air.t, 30.0); // the heating after it keeps its end temperature
+    EXPECT_EQ(view.CountOf(HINT_REBUILD), 1u);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
+
+    // Its own name passes; another object's, inputs that are no fan, no flux: refused.
+    EXPECT_EQ(EditFan(document, fan, "G", {3000.0, 0.5}), CompletionError::None);
+    const double t = end->air.t;
+    struct Case {
+        std::string name;
+        FanInputs inputs;
+        double flux;
+        CompletionError error;
+    };
+    const Case cases[] = {
+        {"H", {1000.0, 1.0}, 1.0, CompletionError::NameTaken},
+        {"", {1000.0, 1.0}, 1.0, CompletionError::NameTaken},
+        {"G", {-5.0, 1.0}, 1.0, CompletionError::MissingPoint},
+        {"G", {1000.0, 1.0}, 0.0, CompletionError::MissingPoint},
+    };
+    for (const Case& c : cases) {
+        start->dryAirFlux = c.flux;
+        EXPECT_EQ(EditFan(document, fan, c.name, c.inputs), c.error) << c.name;
+        EXPECT_EQ(end->GetName(), "G");
+        EXPECT_EQ(end->air.t, t);
+        EXPECT_EQ(fan.GetFanInputs()->power, 3000.0);
+    }
+    start->dryAirFlux = 1.0;
+    EXPECT_EQ(EditFan(document, *H->inProcess, "H", {1000.0, 1.0}), CompletionError::MissingPoint)
+        << "a heating that is no fan";
+}
+
 } // namespace

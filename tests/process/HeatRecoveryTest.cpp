@@ -360,4 +360,40 @@ TEST_F(HeatRecoveryTest, RefusalsChangeNothing) {
     }
 }
 
+TEST_F(HeatRecoveryTest, AnEditThroughEitherSideTakesTheInputsAndTheNames) {
+    CAirProcess& supply = AddUnit();
+    CAirPoint* H = AddPoint("H", S->air.x, 30.0);
+    Connect(ProcessType::Heating, S, H);
+    CAirProcess& exhaust = *E->outProcess;
+    view.Clear();
+    const HeatRecoveryInputs wheel{HeatRecoveryKind::Enthalpy, 0.8, 0.6};
+    ASSERT_EQ(EditHeatRecovery(document, exhaust, {"S2", "X2"}, wheel), CompletionError::None);
+    EXPECT_EQ(*supply.GetHeatRecovery(), wheel);
+    EXPECT_EQ(S->GetName(), "S2");
+    EXPECT_EQ(X->GetName(), "X2");
+    EXPECT_NEAR(S->air.t, -10.0 + 0.8 * 32.0, 1e-9);
+    EXPECT_NEAR(S->air.x, O->air.x + 0.6 * (E->air.x - O->air.x), 1e-15);
+    EXPECT_EQ(H->air.x, S->air.x); // the heating after S follows it
+    ExpectBalanceCloses();
+    EXPECT_EQ(view.CountOf(HINT_REBUILD), 1u);
+    EXPECT_TRUE(ChainFluxesConsistent(document));
+
+    const ChartState before = StateOf(*S);
+    const HeatRecoveryNames refusedNames[] = {{"S2", "S2"}, {"H", "X2"}, {"S2", "O"}, {"", "X2"}};
+    for (const HeatRecoveryNames& names : refusedNames)
+        EXPECT_EQ(EditHeatRecovery(document, supply, names, wheel), CompletionError::NameTaken)
+            << names.supply << " " << names.exhaust;
+    EXPECT_EQ(
+        EditHeatRecovery(document, supply, {"S2", "X2"}, {HeatRecoveryKind::Sensible, 1.5, 0.0}),
+        CompletionError::MissingPoint);
+    EXPECT_EQ(EditHeatRecovery(document, *H->inProcess, {"S2", "X2"}, wheel),
+              CompletionError::MissingPoint)
+        << "a heating is no side of a heat recovery";
+    EXPECT_EQ(S->GetName(), "S2");
+    EXPECT_EQ(X->GetName(), "X2");
+    EXPECT_EQ(StateOf(*S).x, before.x);
+    EXPECT_EQ(StateOf(*S).h, before.h);
+    EXPECT_EQ(*supply.GetHeatRecovery(), wheel);
+}
+
 } // namespace
