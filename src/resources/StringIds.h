@@ -86,6 +86,10 @@ constexpr int IDS_PROCESS_HEAT_RECOVERY_EXHAUST = 20603; // the exhaust side
 constexpr int IDS_REPORT_RECOVERED_HEAT = 20604;
 constexpr int IDS_HEAT_RECOVERY_CONDENSATE = 20605; // before the condensate flux
 constexpr int IDS_HEAT_RECOVERY_FROST_RISK = 20606;
+// The heat recovery dialog's refusal of one name for both outlets.
+constexpr int IDS_SAME_RECOVERY_NAMES = 20607;
+// A fan or a heat recovery drawn from a point without a dry-air flux.
+constexpr int IDS_PROCESS_NEEDS_FLUX = 20608;
 
 // Zones: the names of the preset zones.
 constexpr int IDS_ZONE_EN16798_HEATING = 20700;
@@ -206,6 +210,8 @@ constexpr int ID_INFORMATION = 32823;
 constexpr int ID_CHART_STYLE = 32825;
 constexpr int ID_POLYTROPIC = 32827;
 constexpr int ID_ROOM_PROCESS = 32846;
+constexpr int ID_FAN = 32847;
+constexpr int ID_HEAT_RECOVERY = 32848;
 constexpr int ID_FILE_EXPORT = 32900; // File > Export..., an addition of this editor
 
 // Commands of the application framework, with prompt and tooltip like the program's own.

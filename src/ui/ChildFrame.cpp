@@ -62,11 +62,11 @@ CChildFrame::CChildFrame(CPsycharDoc& doc, QWidget* parent)
         if (dialog.exec() == QDialog::Accepted)
             pointPanel->TakePressure(dialog.GetPressure());
     });
-    // A room process's row reopens its dialog, as Edit on the process selected does.
+    // The row of a room process, a fan or a heat recovery reopens its dialog, as Edit on the
+    // process selected does.
     connect(static_cast<CProcessListWidget*>(processListPane),
-            &CProcessListWidget::RoomProcessActivated, this, [this](CAirProcess* process) {
-                chartView->GetInteraction().OnEditRoomProcess(*process);
-            });
+            &CProcessListWidget::ProcessActivated, this,
+            [this](CAirProcess* process) { chartView->GetInteraction().OnEditProcess(*process); });
     setWidget(outerSplitter);
     chartView->setFocus();
     // The left column starts wide enough for the point panel's form, whose texts are not

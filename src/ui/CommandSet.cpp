@@ -79,6 +79,8 @@ CCommandSet::CCommandSet(QWidget* parent) : QObject(parent), owner(parent) {
     // The item shows Alt+P, but that key belongs to New point by parameters.
     Add(ID_POLYTROPIC, QT_TR_NOOP("&Polytropic\tAlt+P"));
     Add(ID_ROOM_PROCESS, QT_TR_NOOP("&Room process\tAlt+R"), {Key(alt, Qt::Key_R)});
+    Add(ID_FAN, QT_TR_NOOP("&Fan..."));
+    Add(ID_HEAT_RECOVERY, QT_TR_NOOP("Heat reco&very..."));
     // Window
     Add(ID_WINDOW_NEW, QT_TR_NOOP("&New Window"));
     Add(ID_WINDOW_CASCADE, QT_TR_NOOP("&Cascade"));
@@ -97,7 +99,7 @@ CCommandSet::CCommandSet(QWidget* parent) : QObject(parent), owner(parent) {
     for (const int checkable :
          {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_ZOOM_IN, ID_ZOOM_OUT, ID_SELECT_OBJECT,
           ID_SHOW_NEW_POINT, ID_TOGGLE_UNITS, ID_CHART_STYLE, ID_HEATING, ID_COOLING, ID_SPRAYING,
-          ID_STEAM_INJECTION, ID_MIXING, ID_POLYTROPIC, ID_ROOM_PROCESS})
+          ID_STEAM_INJECTION, ID_MIXING, ID_POLYTROPIC, ID_ROOM_PROCESS, ID_FAN, ID_HEAT_RECOVERY})
         actions.at(checkable)->setCheckable(true);
 }
 

@@ -207,7 +207,7 @@ void CMainFrame::CreateMenus() {
     QMenu* airPoint = insert->addMenu(QCoreApplication::translate("CMainFrame", "&Air Point"));
     AddItems(airPoint, {ID_SHOW_NEW_POINT, ID_NEW_POINT});
     AddItems(insert, {0, ID_HEATING, ID_COOLING, ID_SPRAYING, ID_STEAM_INJECTION, ID_MIXING,
-                      ID_POLYTROPIC, ID_ROOM_PROCESS});
+                      ID_POLYTROPIC, ID_ROOM_PROCESS, ID_FAN, ID_HEAT_RECOVERY});
     insert->addSeparator();
     insert->addAction(zoneCommands->InsertItem());
     QMenu* window = AddMenu(QT_TR_NOOP("&Window"));
@@ -289,6 +289,14 @@ void CMainFrame::ConnectCommands() {
     Connect(ID_ROOM_PROCESS, [this] {
         if (CChildFrame* frame = GetActiveChildFrame())
             frame->GetChartView()->GetInteraction().OnRoomProcess();
+    });
+    Connect(ID_FAN, [this] {
+        if (CChildFrame* frame = GetActiveChildFrame())
+            frame->GetChartView()->GetInteraction().OnFan();
+    });
+    Connect(ID_HEAT_RECOVERY, [this] {
+        if (CChildFrame* frame = GetActiveChildFrame())
+            frame->GetChartView()->GetInteraction().OnHeatRecovery();
     });
     Connect(ID_EDIT_CLEAR_ALL, &CMainFrame::OnEraseAll);
     Connect(ID_LAYERS, [this] {
@@ -403,8 +411,12 @@ void CMainFrame::UpdateCommandStates() {
         action->setEnabled(hasDocument);
         action->setChecked(interaction && interaction->IsProcessChecked(command.type));
     }
-    commands->Get(ID_ROOM_PROCESS)->setEnabled(hasDocument);
+    for (const int id : {ID_ROOM_PROCESS, ID_FAN, ID_HEAT_RECOVERY})
+        commands->Get(id)->setEnabled(hasDocument);
     commands->Get(ID_ROOM_PROCESS)->setChecked(interaction && interaction->IsRoomProcessChecked());
+    commands->Get(ID_FAN)->setChecked(interaction && interaction->IsFanChecked());
+    commands->Get(ID_HEAT_RECOVERY)
+        ->setChecked(interaction && interaction->IsHeatRecoveryChecked());
 
     const ZoomTool tool = frame ? frame->GetChartView()->GetZoomTool() : ZoomTool::NoZoom;
     commands->Get(ID_ZOOM_IN)->setChecked(tool == ZoomTool::ZoomInTool);

@@ -12,6 +12,8 @@
 #include "ui/dialogs/AirPointEditDlg.h"
 #include "ui/dialogs/CoolingDlg.h"
 #include "ui/dialogs/EndPointDlg.h"
+#include "ui/dialogs/FanDlg.h"
+#include "ui/dialogs/HeatRecoveryDlg.h"
 #include "ui/dialogs/MixingDlg.h"
 #include "ui/dialogs/MoisteningDlg.h"
 #include "ui/dialogs/RoomProcessDlg.h"
@@ -417,4 +419,12 @@ bool CPsycharView::RunMixingDialog(MixingDlgModel& model) {
 
 bool CPsycharView::RunRoomProcessDialog(RoomProcessDlgModel& model) {
     return CRoomProcessDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
+}
+
+bool CPsycharView::RunFanDialog(FanDlgModel& model) {
+    return CFanDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
+}
+
+bool CPsycharView::RunHeatRecoveryDialog(HeatRecoveryDlgModel& model) {
+    return CHeatRecoveryDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
 }

@@ -127,6 +127,8 @@ private:
     bool RunMoisteningDialog(MoisteningDlgModel& model) override;
     bool RunMixingDialog(MixingDlgModel& model) override;
     bool RunRoomProcessDialog(RoomProcessDlgModel& model) override;
+    bool RunFanDialog(FanDlgModel& model) override;
+    bool RunHeatRecoveryDialog(HeatRecoveryDlgModel& model) override;
 
     CPsycharDoc& document;
     std::unique_ptr<ChartInteraction> interaction;

@@ -43,6 +43,8 @@ constexpr int toolbarItems[] = {
     ID_MIXING,
     ID_POLYTROPIC,
     ID_ROOM_PROCESS,
+    ID_FAN,
+    ID_HEAT_RECOVERY,
     0,
     ID_DELETE,
     0,

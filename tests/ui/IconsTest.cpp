@@ -9,14 +9,16 @@
 
 namespace {
 
-// The toolbar's 29 images, in the order of the toolbar's buttons.
+// The toolbar's 31 images, in the order of the toolbar's buttons.
 constexpr int toolbarCommands[] = {
-    ID_FILE_NEW,     ID_FILE_OPEN,   ID_FILE_SAVE,     ID_FILE_PRINT,     ID_EDIT_COPY,
-    ID_EDIT_UNDO,    ID_EDIT_REDO,   ID_SELECT_OBJECT, ID_ZOOM_IN,        ID_ZOOM_OUT,
-    ID_FIT_PAGE,     ID_NEW_LAYER,   ID_LAYERS,        ID_SHOW_NEW_POINT, ID_NEW_POINT,
-    ID_EDIT_POINT,   ID_HEATING,     ID_COOLING,       ID_SPRAYING,       ID_STEAM_INJECTION,
-    ID_MIXING,       ID_POLYTROPIC,  ID_ROOM_PROCESS,  ID_DELETE,         ID_CHART_STYLE,
-    ID_TOGGLE_UNITS, ID_INFORMATION, ID_APP_ABOUT,     ID_CONTEXT_HELP,
+    ID_FILE_NEW,      ID_FILE_OPEN,      ID_FILE_SAVE,    ID_FILE_PRINT,
+    ID_EDIT_COPY,     ID_EDIT_UNDO,      ID_EDIT_REDO,    ID_SELECT_OBJECT,
+    ID_ZOOM_IN,       ID_ZOOM_OUT,       ID_FIT_PAGE,     ID_NEW_LAYER,
+    ID_LAYERS,        ID_SHOW_NEW_POINT, ID_NEW_POINT,    ID_EDIT_POINT,
+    ID_HEATING,       ID_COOLING,        ID_SPRAYING,     ID_STEAM_INJECTION,
+    ID_MIXING,        ID_POLYTROPIC,     ID_ROOM_PROCESS, ID_FAN,
+    ID_HEAT_RECOVERY, ID_DELETE,         ID_CHART_STYLE,  ID_TOGGLE_UNITS,
+    ID_INFORMATION,   ID_APP_ABOUT,      ID_CONTEXT_HELP,
 };
 
 // How many pixels of the icon, drawn at the size, are not transparent: a picture that

@@ -9,12 +9,16 @@
 #include "ui/controls/SliderCtrlEx.h"
 #include "ui/dialogs/CoolingDlg.h"
 #include "ui/dialogs/EndPointDlg.h"
+#include "ui/dialogs/FanDlg.h"
+#include "ui/dialogs/HeatRecoveryDlg.h"
 #include "ui/dialogs/MixingDlg.h"
 #include "ui/dialogs/MoisteningDlg.h"
 #include "ui/dialogs/RoomProcessDlg.h"
 #include "ui/dialogs/SprayingDlg.h"
 #include "ui/logic/CoolingDlgModel.h"
 #include "ui/logic/EndPointDlgModel.h"
+#include "ui/logic/FanDlgModel.h"
+#include "ui/logic/HeatRecoveryDlgModel.h"
 #include "ui/logic/MixingDlgModel.h"
 #include "ui/logic/MoisteningDlgModel.h"
 #include "ui/logic/RoomProcessDlgModel.h"
@@ -48,6 +52,9 @@ private slots:
     void MixingRefusesEqualNamesOnTheFogFreeEdit();
     void RoomProcessComputesAsTheUserTypes();
     void WrongRoomParametersFocusTheInletTemperature();
+    void FanTakesTheTypedPowerAndRefusesAShareAboveOne();
+    void HeatRecoverySlidersAndEditsFollowEachOther();
+    void HeatRecoveryRefusesOneNameForBothOutlets();
     void PolishDialogs();
     void F1OnAControlShowsItsHelp();
 
@@ -250,6 +257,75 @@ void ProcessDialogsTests::WrongRoomParametersFocusTheInletTemperature() {
     QVERIFY(inletFocused);
 }
 
+void ProcessDialogsTests::FanTakesTheTypedPowerAndRefusesAShareAboveOne() {
+    FanDlgModel model("P2");
+    CFanDlg dialog(model, Layer());
+    QString message;
+    bool shareFocused = false;
+    ModalDialogAnswer<CFanDlg> answer(true, [&](CFanDlg& shown) {
+        QCOMPARE(shown.GetPowerEdit()->text(), QStringLiteral("1000"));
+        QCOMPARE(shown.GetShareEdit()->text(), QStringLiteral("1"));
+        Type(shown.GetPowerEdit(), QStringLiteral("2000"));
+        Type(shown.GetShareEdit(), QStringLiteral("1.5"));
+        MessageBoxAnswer refusal(QMessageBox::Ok);
+        shown.accept();
+        message = refusal.text;
+        shareFocused = shown.focusWidget() == shown.GetShareEdit();
+        Type(shown.GetShareEdit(), QStringLiteral("0.9"));
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(answer.shown);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Fan"));
+    QCOMPARE(message, QStringLiteral("Enter a number between 0 and 1."));
+    QVERIFY(shareFocused);
+    QCOMPARE(model.Result(), (FanInputs{2000.0, 0.9}));
+}
+
+void ProcessDialogsTests::HeatRecoverySlidersAndEditsFollowEachOther() {
+    HeatRecoveryDlgModel model("P2", "P3");
+    CHeatRecoveryDlg dialog(model, Layer());
+    ModalDialogAnswer<CHeatRecoveryDlg> answer(true, [](CHeatRecoveryDlg& shown) {
+        QVERIFY(shown.GetSensibleButton()->isChecked());
+        QVERIFY(!shown.GetHumidityEdit()->isEnabled());
+        QVERIFY(!shown.GetHumiditySlider()->isEnabled());
+        QCOMPARE(shown.GetTemperatureEdit()->text(), QStringLiteral("0.75"));
+        shown.GetTemperatureSlider()->setValue(70);
+        QCOMPARE(shown.GetTemperatureEdit()->text(), QStringLiteral("0.7"));
+        // Typing moves the slider and leaves the text as typed.
+        Type(shown.GetTemperatureEdit(), QStringLiteral("0.68"));
+        QCOMPARE(shown.GetTemperatureSlider()->value(), 68);
+        QCOMPARE(shown.GetTemperatureEdit()->text(), QStringLiteral("0.68"));
+        shown.GetEnthalpyButton()->click();
+        QVERIFY(shown.GetHumidityEdit()->isEnabled());
+        QCOMPARE(shown.GetHumidityEdit()->text(), QStringLiteral("0.7"));
+        shown.GetHumiditySlider()->setValue(55);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(answer.shown);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Heat recovery"));
+    QCOMPARE(model.Result(), (HeatRecoveryInputs{HeatRecoveryKind::Enthalpy, 0.68, 0.55}));
+    QCOMPARE(model.names.supply, std::string("P2"));
+    QCOMPARE(model.names.exhaust, std::string("P3"));
+}
+
+void ProcessDialogsTests::HeatRecoveryRefusesOneNameForBothOutlets() {
+    HeatRecoveryDlgModel model("P2", "P3");
+    CHeatRecoveryDlg dialog(model, Layer());
+    QString message;
+    bool exhaustFocused = false;
+    ModalDialogAnswer<CHeatRecoveryDlg> answer(false, [&](CHeatRecoveryDlg& shown) {
+        Type(shown.GetExhaustNameEdit(), QStringLiteral("P2"));
+        MessageBoxAnswer refusal(QMessageBox::Ok);
+        shown.accept();
+        message = refusal.text;
+        exhaustFocused = shown.focusWidget() == shown.GetExhaustNameEdit();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY(answer.shown);
+    QVERIFY(message.contains(QStringLiteral("exhaust outlet")));
+    QVERIFY(exhaustFocused);
+}
+
 void ProcessDialogsTests::PolishDialogs() {
     language.Apply(QLocale(QLocale::Polish, QLocale::Poland));
     EndPointDlgModel heating(ProcessType::Heating, "P2");
@@ -259,6 +335,13 @@ void ProcessDialogsTests::PolishDialogs() {
     QCOMPARE(mixingDialog.GetSliderLabel()->text(), QStringLiteral("A = 50 %  B = 50 %"));
     QVERIFY(mixingDialog.GetRemoveFogBox()->text() !=
             QStringLiteral("&Remove fog from mix chamber"));
+    FanDlgModel fan("P2");
+    QCOMPARE(CFanDlg(fan, Layer()).windowTitle(), QStringLiteral("Wentylator"));
+    HeatRecoveryDlgModel recovery("P2", "P3");
+    recovery.temperatureEfficiency.SetPosition(70);
+    CHeatRecoveryDlg recoveryDialog(recovery, Layer());
+    QCOMPARE(recoveryDialog.windowTitle(), QStringLiteral("Odzysk ciepła"));
+    QCOMPARE(recoveryDialog.GetTemperatureEdit()->text(), QStringLiteral("0,7"));
     MoisteningDlgModel steam("P2");
     CMoisteningDlg steamDialog(steam, Layer());
     ModalDialogAnswer<CMoisteningDlg> answer(false, [](CMoisteningDlg& shown) {

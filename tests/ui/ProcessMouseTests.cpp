@@ -5,6 +5,7 @@
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "file/DocumentFile.h"
+#include "file/DocumentStream.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "thermo/Air.h"
@@ -12,8 +13,11 @@
 #include "ui/DocumentHistory.h"
 #include "ui/PsycharView.h"
 #include "ui/controls/EditEx.h"
+#include "ui/controls/SliderCtrlEx.h"
 #include "ui/dialogs/AirPointEditDlg.h"
 #include "ui/dialogs/EndPointDlg.h"
+#include "ui/dialogs/FanDlg.h"
+#include "ui/dialogs/HeatRecoveryDlg.h"
 #include "ui/dialogs/MixingDlg.h"
 #include "ui/dialogs/PointParameterEdits.h"
 #include "ui/dialogs/RoomProcessDlg.h"
@@ -47,6 +51,7 @@ private slots:
 
     void HeatingAndMixingWithFogRemovalSaveAndReopen();
     void RoomGetsItsTypedLoadsAndAnEditKeepsThem();
+    void HeatRecoveryHeatingAndFanUndoAndRedoExactly();
 
 private:
     QPoint ScreenOf(const CAirPoint& point) const {
@@ -274,6 +279,93 @@ void ProcessMouseTests::RoomGetsItsTypedLoadsAndAnEditKeepsThem() {
     QVERIFY(std::abs(supply->air.t - 17.0) < 1e-9);
     QCOMPARE(supply->dryAirFlux, flux);
     QCOMPARE(room->GetEndPoint()->dryAirFlux, flux);
+}
+
+// A winter unit drawn with the commands and the mouse: a plate exchanger between outdoor air
+// at -20 degC and extract air at 22 degC, a heating after it and a fan; each is one step
+// whose undo and redo restore the document byte for byte. Double-clicking the fan's row
+// reopens its dialog, and the edit is a step named after the fan.
+void ProcessMouseTests::HeatRecoveryHeatingAndFanUndoAndRedoExactly() {
+    CPsycharDoc& document = child->GetDocument();
+    const CAir& air = document.GetDiagramPoint()->air;
+    CAirPoint* outdoor = AddPoint(air.HumidityRatio(-20.0, 0.8), -20.0, "O");
+    CAirPoint* extract = AddPoint(air.HumidityRatio(22.0, 0.35), 22.0, "E");
+    pointCounter = 0;
+    DocumentHistory& history = DocumentHistory::Of(document);
+    std::vector<std::vector<std::uint8_t>> states{WriteDocumentStream(document)};
+
+    ModalDialogAnswer<CHeatRecoveryDlg> recovery(
+        true, [](CHeatRecoveryDlg& dialog) { dialog.GetTemperatureSlider()->setValue(70); });
+    Trigger(ID_HEAT_RECOVERY);
+    QVERIFY(recovery.shown);
+    QVERIFY(shown->frame.GetCommands().Get(ID_HEAT_RECOVERY)->isChecked());
+    Drag(ScreenOf(*outdoor), ScreenOf(*extract));
+    QVERIFY(!shown->frame.GetCommands().Get(ID_HEAT_RECOVERY)->isChecked());
+    auto* supply = dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("P1"));
+    auto* exhaust = dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("P2"));
+    QVERIFY(supply && exhaust);
+    QVERIFY(std::abs(supply->air.t - (-20.0 + 0.7 * 42.0)) < 1e-9);
+    QVERIFY(exhaust->inProcess->GetNotesText().find("frost risk") != std::string::npos);
+    QCOMPARE(history.GetUndoLabel(), QStringLiteral("Insert Heat recovery"));
+    states.push_back(WriteDocumentStream(document));
+
+    ModalDialogAnswer<CHeatingDlg> heating(true);
+    Trigger(ID_HEATING);
+    QVERIFY(heating.shown);
+    Drag(ScreenOf(*supply), ScreenAt(supply->air.x, 20.0));
+    QVERIFY(supply->outProcess);
+    CAirPoint* heated = supply->outProcess->GetEndPoint();
+    states.push_back(WriteDocumentStream(document));
+
+    ModalDialogAnswer<CFanDlg> fan(true, [](CFanDlg& dialog) {
+        dialog.GetPowerEdit()->selectAll();
+        QTest::keyClicks(dialog.GetPowerEdit(), QStringLiteral("2000"));
+    });
+    Trigger(ID_FAN);
+    QVERIFY(fan.shown);
+    const QPoint at = ScreenOf(*heated);
+    Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    CAirProcess* fanProcess = heated->outProcess;
+    QVERIFY(fanProcess && fanProcess->GetFanInputs());
+    QCOMPARE(fanProcess->GetFanInputs()->power, 2000.0);
+    QCOMPARE(history.GetUndoLabel(), QStringLiteral("Insert Fan"));
+    states.push_back(WriteDocumentStream(document));
+
+    for (std::size_t step = states.size() - 1; step > 0; --step) {
+        history.Undo();
+        QVERIFY2(WriteDocumentStream(document) == states[step - 1],
+                 qPrintable(QString::number(step)));
+    }
+    for (std::size_t step = 1; step < states.size(); ++step) {
+        history.Redo();
+        QVERIFY2(WriteDocumentStream(document) == states[step], qPrintable(QString::number(step)));
+    }
+
+    // The redo rebuilt the layer: find the fan's row again.
+    auto* list = static_cast<CProcessListWidget*>(child->GetProcessListPane());
+    const CAirProcess* redone = nullptr;
+    for (const auto& object : document.GetActiveLayer()->GetObjects())
+        if (const auto* process = dynamic_cast<const CAirProcess*>(object.get());
+            process && process->GetFanInputs())
+            redone = process;
+    QVERIFY(redone);
+    QTreeWidgetItem* row = list->FindRow(redone);
+    QVERIFY(row);
+    QString shownPower;
+    ModalDialogAnswer<CFanDlg> edit(true, [&shownPower](CFanDlg& dialog) {
+        shownPower = dialog.GetPowerEdit()->text();
+        dialog.GetPowerEdit()->selectAll();
+        QTest::keyClicks(dialog.GetPowerEdit(), QStringLiteral("1500"));
+    });
+    emit list->itemDoubleClicked(row, 0);
+    QVERIFY(edit.shown);
+    QCOMPARE(shownPower, QStringLiteral("2000"));
+    QCOMPARE(history.GetUndoLabel(), QStringLiteral("Edit Fan"));
+    QCOMPARE(redone->GetFanInputs()->power, 1500.0);
+    history.Undo();
+    QVERIFY(WriteDocumentStream(document) == states.back());
 }
 
 QTEST_MAIN(ProcessMouseTests)

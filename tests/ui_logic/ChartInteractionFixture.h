@@ -15,6 +15,8 @@
 #include "ui/logic/CoolingDlgModel.h"
 #include "ui/logic/EditHistory.h"
 #include "ui/logic/EndPointDlgModel.h"
+#include "ui/logic/FanDlgModel.h"
+#include "ui/logic/HeatRecoveryDlgModel.h"
 #include "ui/logic/MixingDlgModel.h"
 #include "ui/logic/MoisteningDlgModel.h"
 #include "ui/logic/PointDialogs.h"
@@ -83,6 +85,10 @@ public:
     bool RunMoisteningDialog(MoisteningDlgModel& model) override { return Run(steam, model); }
     bool RunMixingDialog(MixingDlgModel& model) override { return Run(mixing, model); }
     bool RunRoomProcessDialog(RoomProcessDlgModel& model) override { return Run(room, model); }
+    bool RunFanDialog(FanDlgModel& model) override { return Run(fan, model); }
+    bool RunHeatRecoveryDialog(HeatRecoveryDlgModel& model) override {
+        return Run(heatRecovery, model);
+    }
 
     std::function<void(EndPointDlgModel&)> endPoint;
     std::function<void(CoolingDlgModel&)> cooling;
@@ -90,6 +96,8 @@ public:
     std::function<void(MoisteningDlgModel&)> steam;
     std::function<void(MixingDlgModel&)> mixing;
     std::function<void(RoomProcessDlgModel&)> room;
+    std::function<void(FanDlgModel&)> fan;
+    std::function<void(HeatRecoveryDlgModel&)> heatRecovery;
     int runs = 0;
 
 private:

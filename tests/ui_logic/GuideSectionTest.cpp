@@ -20,6 +20,8 @@ protected:
             model.SetInputText(RoomProcessDlgModel::RoomHumidity, "50");
             model.SetInputText(RoomProcessDlgModel::InletTemperature, "16");
         };
+        processDialogs.fan = [](FanDlgModel&) {};
+        processDialogs.heatRecovery = [](HeatRecoveryDlgModel&) {};
     }
     // Pressed on the start point and dragged away from i
     void DragFromStart() {
@@ -75,6 +77,12 @@ TEST_F(GuideSectionTest, F1OpensTheSectionOfWhatTheMouseDoes) {
         {"mixing", ZoomTool::NoZoom, ViewMode::DragMixMode, drag(ProcessType::Mixing)},
         {"room", ZoomTool::NoZoom, ViewMode::AwaitRoomInletMode,
          [this] { machine.OnRoomProcess(); }},
+        {"fan", ZoomTool::NoZoom, ViewMode::AwaitStartMode, [this] { machine.OnFan(); }},
+        {"heatrecovery", ZoomTool::NoZoom, ViewMode::DragMixMode,
+         [this] {
+             machine.OnHeatRecovery();
+             DragFromStart();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);

@@ -535,9 +535,9 @@ TEST_F(RoomProcessCreationTest, EditOnTheRoomProcessReopensItsDialogAndSolvesItA
     // Cancel leaves it as it is, and so does a process that is no room process.
     processDialogs.room = nullptr;
     history.calls.clear();
-    machine.OnEditRoomProcess(*process);
+    machine.OnEditProcess(*process);
     process->SetRoomInputs(nullptr);
-    machine.OnEditRoomProcess(*process);
+    machine.OnEditProcess(*process);
     EXPECT_TRUE(history.calls.empty());
     EXPECT_EQ(processDialogs.runs, 3);
 }

@@ -5,6 +5,8 @@
 #include "support/ScopedLanguage.h"
 #include "ui/logic/CoolingDlgModel.h"
 #include "ui/logic/EndPointDlgModel.h"
+#include "ui/logic/FanDlgModel.h"
+#include "ui/logic/HeatRecoveryDlgModel.h"
 #include "ui/logic/MixingDlgModel.h"
 #include "ui/logic/MoisteningDlgModel.h"
 #include "ui/logic/RoomProcessDlgModel.h"
@@ -77,6 +79,14 @@ TEST_F(ProcessDlgModelsTest, EveryDialogRefusesANameOfTheLayerOnItsNameEdit) {
         {"mixing", 1098,
          [](const std::string& name, const CLayer* layer) {
              return MixingDlgModel(name, "F9").CheckOk(layer);
+         }},
+        {"fan", 1180,
+         [](const std::string& name, const CLayer* layer) {
+             return FanDlgModel(name).CheckOk(layer);
+         }},
+        {"heat recovery", 1183,
+         [](const std::string& name, const CLayer* layer) {
+             return HeatRecoveryDlgModel(name, "X9").CheckOk(layer);
          }},
         {"room", 1150,
          [pressure](const std::string& name, const CLayer* layer) {
@@ -432,4 +442,141 @@ TEST_F(RoomProcessDlgModelTest, OpensAtZeroWithOutputsToMatch) {
     EXPECT_EQ(model.GetOutputText(Model::TotalHeatGains), "0.0");
     EXPECT_EQ(model.GetOutputText(Model::DryAirFlux), "0.0000");
     EXPECT_FALSE(model.GetComputation().IsValid());
+}
+
+TEST_F(ProcessDlgModelsTest, FanChecksPowerAndShareAndHandsOverTheTypedValues) {
+    FanDlgModel model("P2");
+    EXPECT_EQ(model.powerText, "1000");
+    EXPECT_EQ(model.shareText, "1");
+    EXPECT_EQ(model.Result(), (FanInputs{1000.0, 1.0}));
+    struct Case {
+        const char* power;
+        const char* share;
+        int control;
+        DialogInputError::Kind kind;
+    };
+    const Case refusals[] = {
+        {"", "1", FanDlgModel::powerControl, DialogInputError::Kind::NotANumber},
+        {"-1", "1", FanDlgModel::powerControl, DialogInputError::Kind::OutOfRange},
+        {"2000000", "1", FanDlgModel::powerControl, DialogInputError::Kind::OutOfRange},
+        {"1500", "1.2", FanDlgModel::shareControl, DialogInputError::Kind::OutOfRange},
+        {"1500", "x", FanDlgModel::shareControl, DialogInputError::Kind::NotANumber},
+    };
+    for (const Case& c : refusals) {
+        model.powerText = c.power;
+        model.shareText = c.share;
+        const auto refusal = model.CheckOk(Layer());
+        ASSERT_TRUE(refusal) << c.power << " " << c.share;
+        EXPECT_EQ(refusal->controlId, c.control) << c.power << " " << c.share;
+        EXPECT_EQ(refusal->error.kind, c.kind) << c.power << " " << c.share;
+    }
+    model.powerText = "2500";
+    model.shareText = "0.8";
+    EXPECT_FALSE(model.CheckOk(Layer()));
+    EXPECT_EQ(model.Result(), (FanInputs{2500.0, 0.8}));
+}
+
+TEST_F(ProcessDlgModelsTest, AFanReopenedKeepsItsNameAndItsExactPower) {
+    FanDlgModel model({});
+    const FanInputs fan{1234.56789, 0.9};
+    model.EditExisting(fan, "P1");
+    EXPECT_EQ(model.name, "P1");
+    EXPECT_EQ(model.powerText, "1234.57");
+    EXPECT_FALSE(model.CheckOk(Layer())) << "its own end point's name";
+    EXPECT_EQ(model.Result(), fan) << "texts left as they opened";
+    model.powerText = "1234.57";
+    model.shareText = "0.5";
+    EXPECT_EQ(model.Result().heatShare, 0.5);
+    model.powerText = "1500";
+    EXPECT_EQ(model.Result().power, 1500.0);
+}
+
+TEST_F(ProcessDlgModelsTest, TheSliderAndTheEditOfAnEfficiencyKeepInStep) {
+    SliderEntry entry(temperatureEfficiencyRule);
+    EXPECT_EQ(entry.GetText(), "0.75");
+    EXPECT_EQ(entry.Slider().GetPosition(), 75);
+    EXPECT_EQ(entry.Slider().GetMinimum(), 0);
+    EXPECT_EQ(entry.Slider().GetMaximum(), 100);
+    entry.SetPosition(62);
+    EXPECT_EQ(entry.GetText(), "0.62");
+    EXPECT_EQ(entry.GetValue(), 0.62);
+    entry.SetText("0.735");
+    EXPECT_EQ(entry.Slider().GetPosition(), 74) << "to the nearest hundredth";
+    EXPECT_EQ(entry.GetValue(), 0.735) << "the typed value, not the slider's";
+    // What is no number within 0 to 1 leaves the slider, and OK refuses it.
+    for (const char* typed : {"1.5", "-0.1", "abc", ""}) {
+        entry.SetText(typed);
+        EXPECT_EQ(entry.Slider().GetPosition(), 74) << typed;
+        EXPECT_FALSE(entry.GetValue()) << typed;
+        ASSERT_TRUE(entry.Check(7)) << typed;
+        EXPECT_EQ(entry.Check(7)->controlId, 7);
+    }
+    entry.SetValue(0.7123456789);
+    EXPECT_EQ(entry.GetText(), "0.712346");
+    EXPECT_EQ(entry.GetValue(), 0.7123456789) << "until the user changes it";
+    entry.SetPosition(71);
+    EXPECT_EQ(entry.GetValue(), 0.71);
+}
+
+TEST_F(ProcessDlgModelsTest, HeatRecoveryChecksItsNamesAndTheEfficienciesItsKindTakes) {
+    using Model = HeatRecoveryDlgModel;
+    Model model("P2", "P3");
+    EXPECT_EQ(model.kind, HeatRecoveryKind::Sensible);
+    EXPECT_FALSE(model.CheckOk(Layer()));
+    EXPECT_EQ(model.Result(), (HeatRecoveryInputs{HeatRecoveryKind::Sensible, 0.75, 0.0}));
+
+    struct Case {
+        const char* what;
+        std::function<void(Model&)> change;
+        int control;
+        std::string message; // empty for a number's refusal
+    };
+    const Case cases[] = {
+        {"the supply outlet's name taken", [](Model& m) { m.names.supply = "P1"; },
+         Model::supplyNameControl, TakenMessage("P1")},
+        {"the exhaust outlet's name taken", [](Model& m) { m.names.exhaust = "P1"; },
+         Model::exhaustNameControl, TakenMessage("P1")},
+        {"one name for both", [](Model& m) { m.names.exhaust = "P2"; }, Model::exhaustNameControl,
+         "The supply outlet and the exhaust outlet can not both be named P2.\nGive another name "
+         "for the exhaust outlet."},
+        {"eta_t above 1", [](Model& m) { m.temperatureEfficiency.SetText("1.1"); },
+         Model::temperatureEditControl, ""},
+        {"eta_x no number for an enthalpy wheel",
+         [](Model& m) {
+             m.kind = HeatRecoveryKind::Enthalpy;
+             m.humidityEfficiency.SetText("");
+         },
+         Model::humidityEditControl, ""},
+    };
+    for (const Case& c : cases) {
+        Model changed("P2", "P3");
+        c.change(changed);
+        const auto refusal = changed.CheckOk(Layer());
+        ASSERT_TRUE(refusal) << c.what;
+        EXPECT_EQ(refusal->controlId, c.control) << c.what;
+        if (!c.message.empty())
+            EXPECT_EQ(refusal->error.message, c.message) << c.what;
+    }
+
+    // A sensible exchanger ignores the humidity efficiency; an enthalpy wheel hands it over.
+    model.humidityEfficiency.SetText("");
+    EXPECT_FALSE(model.CheckOk(Layer()));
+    model.kind = HeatRecoveryKind::Enthalpy;
+    model.humidityEfficiency.SetPosition(65);
+    EXPECT_EQ(model.Result(), (HeatRecoveryInputs{HeatRecoveryKind::Enthalpy, 0.75, 0.65}));
+}
+
+TEST_F(ProcessDlgModelsTest, AHeatRecoveryReopenedShowsItsInputsAndAcceptsItsNames) {
+    document.AddPoint(0.004, 20.0, "X", 0);
+    HeatRecoveryDlgModel model({}, {});
+    const HeatRecoveryInputs wheel{HeatRecoveryKind::Enthalpy, 0.812345678, 0.6};
+    model.EditExisting(wheel, {"P1", "X"});
+    EXPECT_TRUE(model.IsEditing());
+    EXPECT_EQ(model.names.supply, "P1");
+    EXPECT_EQ(model.temperatureEfficiency.GetText(), "0.812346");
+    EXPECT_EQ(model.humidityEfficiency.Slider().GetPosition(), 60);
+    EXPECT_FALSE(model.CheckOk(Layer())) << "its own outlets' names";
+    EXPECT_EQ(model.Result(), wheel);
+    model.names = {"X", "P1"};
+    EXPECT_TRUE(model.CheckOk(Layer())) << "the names of the other outlet are taken";
 }

@@ -195,6 +195,14 @@
         <source>Previous pane</source>
         <translation>Poprzedni panel</translation>
     </message>
+    <message>
+        <source>&amp;Fan...</source>
+        <translation>&amp;Wentylator...</translation>
+    </message>
+    <message>
+        <source>Heat reco&amp;very...</source>
+        <translation>O&amp;dzysk ciepła...</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -1125,6 +1133,112 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
     <message>
         <source>Volume flux</source>
         <translation>Strumień objętości</translation>
+    </message>
+</context>
+<context>
+    <name>CFanDlg</name>
+    <message>
+        <source>Fan</source>
+        <translation>Wentylator</translation>
+    </message>
+    <message>
+        <source>Name of the fan&apos;s end point: the air as it leaves the fan.</source>
+        <translation>Nazwa punktu końcowego wentylatora: powietrze opuszczające wentylator.</translation>
+    </message>
+    <message>
+        <source>Electrical power of the fan, W, from 0 to 1000000. The air warms by the share of it that becomes heat, over the dry-air flux times the specific heat of the moist air: 1000 W on 1 kg/s of dry air warm it by about 0.99 K.</source>
+        <translation>Moc elektryczna wentylatora, W, od 0 do 1000000. Powietrze ogrzewa się o tę część mocy, która zamienia się w ciepło, podzieloną przez strumień powietrza suchego i ciepło właściwe powietrza wilgotnego: 1000 W przy 1 kg/s powietrza suchego ogrzewa je o około 0,99 K.</translation>
+    </message>
+    <message>
+        <source>Share of the fan&apos;s power that heats the air, from 0 to 1: 1 for a motor in the air stream.</source>
+        <translation>Część mocy wentylatora, która ogrzewa powietrze, od 0 do 1: 1 dla silnika w strumieniu powietrza.</translation>
+    </message>
+    <message>
+        <source>End point &amp;name:</source>
+        <translation>&amp;Nazwa punktu końcowego:</translation>
+    </message>
+    <message>
+        <source>Electrical &amp;power:</source>
+        <translation>&amp;Moc elektryczna:</translation>
+    </message>
+    <message>
+        <source>&amp;Share of the power that heats the air:</source>
+        <translation>&amp;Część mocy ogrzewająca powietrze:</translation>
+    </message>
+    <message>
+        <source>0 to 1</source>
+        <translation>od 0 do 1</translation>
+    </message>
+    <message>
+        <source>After OK, click the point whose air the fan moves.</source>
+        <translation>Po OK kliknij punkt, którego powietrze przetłacza wentylator.</translation>
+    </message>
+</context>
+<context>
+    <name>CHeatRecoveryDlg</name>
+    <message>
+        <source>Heat recovery</source>
+        <translation>Odzysk ciepła</translation>
+    </message>
+    <message>
+        <source>S&amp;ensible: plate exchanger, run-around coil or sensible wheel</source>
+        <translation>&amp;Jawny: wymiennik płytowy, układ glikolowy lub wymiennik obrotowy</translation>
+    </message>
+    <message>
+        <source>E&amp;nthalpy wheel: heat and moisture</source>
+        <translation>&amp;Entalpiczny wymiennik obrotowy: ciepło i wilgoć</translation>
+    </message>
+    <message>
+        <source>Name of the supply outlet S: the outdoor air as it leaves the heat recovery.</source>
+        <translation>Nazwa wylotu nawiewu S: powietrze zewnętrzne opuszczające odzysk ciepła.</translation>
+    </message>
+    <message>
+        <source>Name of the exhaust outlet X: the extract air as it leaves the heat recovery.</source>
+        <translation>Nazwa wylotu wywiewu X: powietrze wywiewane opuszczające odzysk ciepła.</translation>
+    </message>
+    <message>
+        <source>Heat only: the supply air keeps the outdoor humidity ratio.</source>
+        <translation>Tylko ciepło: powietrze nawiewane zachowuje zawartość wilgoci powietrza zewnętrznego.</translation>
+    </message>
+    <message>
+        <source>Heat and moisture pass to the supply air.</source>
+        <translation>Ciepło i wilgoć przechodzą do powietrza nawiewanego.</translation>
+    </message>
+    <message>
+        <source>Temperature efficiency on the supply side, (t_S - t_O) / (t_E - t_O), from 0 to 1.</source>
+        <translation>Sprawność temperaturowa po stronie nawiewu, (t_S - t_O) / (t_E - t_O), od 0 do 1.</translation>
+    </message>
+    <message>
+        <source>Humidity efficiency on the supply side, (x_S - x_O) / (x_E - x_O), from 0 to 1; for an enthalpy wheel only.</source>
+        <translation>Sprawność wilgotnościowa po stronie nawiewu, (x_S - x_O) / (x_E - x_O), od 0 do 1; tylko dla wymiennika entalpicznego.</translation>
+    </message>
+    <message>
+        <source>&amp;Supply outlet name:</source>
+        <translation>Nazwa wylotu &amp;nawiewu:</translation>
+    </message>
+    <message>
+        <source>E&amp;xhaust outlet name:</source>
+        <translation>Nazwa wylotu &amp;wywiewu:</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Efficiencies</source>
+        <translation>Sprawności</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature eta_t:</source>
+        <translation>&amp;Temperaturowa eta_t:</translation>
+    </message>
+    <message>
+        <source>&amp;Humidity eta_x:</source>
+        <translation>W&amp;ilgotnościowa eta_x:</translation>
+    </message>
+    <message>
+        <source>After OK, press on the outdoor air point and drag onto the extract air point.</source>
+        <translation>Po OK naciśnij punkt powietrza zewnętrznego i przeciągnij na punkt powietrza wywiewanego.</translation>
     </message>
 </context>
 <context>

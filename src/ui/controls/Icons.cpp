@@ -68,7 +68,7 @@ constexpr std::array<const char*, parameterIconCount> parameterNames = {
     "param_state",
 };
 
-constexpr std::array<std::pair<int, const char*>, 29> toolbarNames = {{
+constexpr std::array<std::pair<int, const char*>, 31> toolbarNames = {{
     {ID_FILE_NEW, "tool_new"},
     {ID_FILE_OPEN, "tool_open"},
     {ID_FILE_SAVE, "tool_save"},
@@ -92,6 +92,8 @@ constexpr std::array<std::pair<int, const char*>, 29> toolbarNames = {{
     {ID_MIXING, "tool_mixing"},
     {ID_POLYTROPIC, "tool_polytropic"},
     {ID_ROOM_PROCESS, "tool_room_process"},
+    {ID_FAN, "tool_fan"},
+    {ID_HEAT_RECOVERY, "tool_heat_recovery"},
     {ID_DELETE, "tool_delete"},
     {ID_CHART_STYLE, "tool_chart_style"},
     {ID_TOGGLE_UNITS, "tool_toggle_units"},

@@ -28,9 +28,9 @@ QIcon StateIcon(int airState);
 
 // The toolbar image of a command: New, Open, Save, Print, Copy, Select object, Zoom in,
 // Zoom out, Fit page, New layer, Layers, Show new point, New point, Edit point, Heating,
-// Cooling, Spraying, Steam injection, Mixing, Polytropic, Room process, Delete, Chart
-// style, Toggle units, Information, About and What's this (ID_FILE_NEW, ... in
-// resources/StringIds.h).
+// Cooling, Spraying, Steam injection, Mixing, Polytropic, Room process, Fan, Heat recovery,
+// Delete, Chart style, Toggle units, Information, About and What's this (ID_FILE_NEW, ...
+// in resources/StringIds.h).
 QIcon ToolbarIcon(int commandId);
 
 QIcon ApplicationIcon();

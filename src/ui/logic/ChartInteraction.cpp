@@ -7,20 +7,19 @@
 #include "document/Layer.h"
 #include "document/PointEdits.h"
 #include "document/PsycharDoc.h"
-#include "document/RoomProcess.h"
-#include "document/RoomProcessEdit.h"
 #include "document/ZoneEdits.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/logic/AirPointDlgModel.h"
 #include "ui/logic/AirPointEditDlgModel.h"
 #include "ui/logic/Confirmations.h"
-#include "ui/logic/CoolingDlgModel.h"
+#include "ui/logic/CreationDialog.h"
 #include "ui/logic/EditHistory.h"
-#include "ui/logic/EndPointDlgModel.h"
-#include "ui/logic/MixingDlgModel.h"
+#include "ui/logic/FanDlgModel.h"
+#include "ui/logic/FanTool.h"
+#include "ui/logic/HeatRecoveryDlgModel.h"
+#include "ui/logic/HeatRecoveryTool.h"
 #include "ui/logic/MixingTool.h"
-#include "ui/logic/MoisteningDlgModel.h"
 #include "ui/logic/OneStreamProcessTool.h"
 #include "ui/logic/PlacePointTool.h"
 #include "ui/logic/PointDialogs.h"
@@ -29,14 +28,13 @@
 #include "ui/logic/RoomInletTool.h"
 #include "ui/logic/RoomProcessDlgModel.h"
 #include "ui/logic/SelectTool.h"
-#include "ui/logic/SprayingDlgModel.h"
 #include "ui/logic/ZoomViewTool.h"
 
 ChartInteraction::ChartInteraction(CPsycharDoc& doc, CDocumentView* chartView,
                                    IEditHistory& editHistory, IChartViewHost& viewHost,
                                    IPointDialogs& pointDialogs, IProcessDialogs& creationDialogs)
     : context(doc, chartView, editHistory, viewHost), dialogs(pointDialogs),
-      processDialogs(creationDialogs), idle(context) {
+      processDialogs(creationDialogs), processEditor(context, creationDialogs), idle(context) {
     context.SetReturnToIdle([this] { tool = &idle; });
 }
 
@@ -128,6 +126,8 @@ void ChartInteraction::DrawOverlay(CDC& dc) {
 std::string ChartInteraction::GetPendingName() const {
     if (const auto* placing = dynamic_cast<const PlacePointTool*>(tool))
         return placing->GetPendingName();
+    if (const auto* fan = dynamic_cast<const FanTool*>(tool))
+        return fan->GetPendingName();
     if (const auto* building = dynamic_cast<const ProcessBuildTool*>(tool))
         return building->GetPendingName();
     return {};
@@ -228,7 +228,7 @@ bool ChartInteraction::CanEditPoint() const {
     CGrphObj* selection = context.Document().GetSelection();
     const auto* process = dynamic_cast<const CAirProcess*>(selection);
     return dynamic_cast<CAirPoint*>(selection) != nullptr ||
-           (process != nullptr && process->IsRoomProcess());
+           (process != nullptr && IsEditableProcess(*process));
 }
 
 void ChartInteraction::OnEditPoint() {
@@ -236,7 +236,7 @@ void ChartInteraction::OnEditPoint() {
         return;
     CPsycharDoc& document = context.Document();
     if (auto* process = dynamic_cast<CAirProcess*>(document.GetSelection())) {
-        OnEditRoomProcess(*process);
+        OnEditProcess(*process);
         return;
     }
     auto* point = dynamic_cast<CAirPoint*>(document.GetSelection());
@@ -265,30 +265,11 @@ void ChartInteraction::OnEditPoint() {
     });
 }
 
-void ChartInteraction::OnEditRoomProcess(CAirProcess& process) {
-    if (!process.IsRoomProcess() || !process.IsLinked() ||
-        (GetMode() != ViewMode::IdleMode && GetMode() != ViewMode::SelectMode))
+void ChartInteraction::OnEditProcess(CAirProcess& process) {
+    if (GetMode() != ViewMode::IdleMode && GetMode() != ViewMode::SelectMode)
         return;
-    CPsycharDoc& document = context.Document();
     context.Host().DropZoomTool();
-    const PointSettings& settings = document.settings.pointSettings;
-    RoomProcessDlgModel model(settings.pressure, std::string(), settings.saturationOverIce);
-    model.EditExisting(*process.GetRoomInputs(), process.GetEndPoint()->GetName());
-    if (!processDialogs.RunRoomProcessDialog(model))
-        return;
-    CompletionError error = CompletionError::None;
-    context.RecordStep(FormatMessage(IDS_EDIT_PROCESS, {LoadString(IDS_PROCESS_ROOM)}), [&] {
-        if (&process == context.GetHovered())
-            context.ForgetHovered();
-        process.SetDrawState(CGrphObj::Normal);
-        document.ClearSelection();
-        // The hit summary in the status bar described the process as it was.
-        context.SetStatusMessage("");
-        error = EditRoomProcess(document, process, model.Result());
-        return error == CompletionError::None;
-    });
-    if (error == CompletionError::SupplyStateNotKept)
-        context.Ask(IDS_ROOM_SUPPLY_NOT_DELIVERED, MessageButtons::Ok, MessageIcon::Warning);
+    processEditor.Edit(process);
 }
 
 bool ChartInteraction::CanDelete() const {
@@ -334,8 +315,17 @@ bool ChartInteraction::IsSelectChecked() const {
 }
 
 bool ChartInteraction::IsProcessChecked(ProcessType type) const {
-    return GetPendingProcess().type == static_cast<int>(type) &&
-           dynamic_cast<const ProcessBuildTool*>(tool) != nullptr;
+    const bool buildsOneKind = dynamic_cast<const OneStreamProcessTool*>(tool) != nullptr ||
+                               dynamic_cast<const MixingTool*>(tool) != nullptr;
+    return buildsOneKind && GetPendingProcess().type == static_cast<int>(type);
+}
+
+bool ChartInteraction::IsFanChecked() const {
+    return dynamic_cast<const FanTool*>(tool) != nullptr;
+}
+
+bool ChartInteraction::IsHeatRecoveryChecked() const {
+    return dynamic_cast<const HeatRecoveryTool*>(tool) != nullptr;
 }
 
 void ChartInteraction::LeaveForCreationDialog() {
@@ -345,46 +335,11 @@ void ChartInteraction::LeaveForCreationDialog() {
     context.Host().DropZoomTool();
 }
 
-std::optional<PendingProcess> ChartInteraction::RunCreationDialog(ProcessType type,
-                                                                  std::string& endName) {
-    const auto answered = [&endName](const auto& model) {
-        endName = model.name;
-        return std::optional<PendingProcess>(model.Result());
-    };
-    switch (type) {
-    case ProcessType::Heating:
-    case ProcessType::Polytropic: {
-        EndPointDlgModel model(type, endName);
-        return processDialogs.RunEndPointDialog(model) ? answered(model) : std::nullopt;
-    }
-    case ProcessType::Cooling: {
-        CoolingDlgModel model(endName);
-        return processDialogs.RunCoolingDialog(model) ? answered(model) : std::nullopt;
-    }
-    case ProcessType::Spraying: {
-        SprayingDlgModel model(endName);
-        return processDialogs.RunSprayingDialog(model) ? answered(model) : std::nullopt;
-    }
-    case ProcessType::SteamInjection: {
-        MoisteningDlgModel model(endName);
-        return processDialogs.RunMoisteningDialog(model) ? answered(model) : std::nullopt;
-    }
-    case ProcessType::Mixing: {
-        // The fog-free point's name is the next free one after the mixing point's.
-        MixingDlgModel model(endName, FreePointName(context.Document().GetActiveLayer(), endName));
-        return processDialogs.RunMixingDialog(model) ? answered(model) : std::nullopt;
-    }
-    case ProcessType::FogRemoving:
-        // Only a mixing creates a fog removal.
-        break;
-    }
-    return std::nullopt;
-}
-
 void ChartInteraction::OnCreateProcess(ProcessType type) {
     LeaveForCreationDialog();
     std::string endName = ProposePointName();
-    const std::optional<PendingProcess> prepared = RunCreationDialog(type, endName);
+    const std::optional<PendingProcess> prepared =
+        RunCreationDialog(processDialogs, type, context.Document().GetActiveLayer(), endName);
     if (!prepared)
         return;
     const std::uint16_t flags = context.Document().settings.pointSettings.isolineFlags;
@@ -401,4 +356,24 @@ void ChartInteraction::OnRoomProcess() {
     if (!processDialogs.RunRoomProcessDialog(model))
         return;
     Use(std::make_unique<RoomInletTool>(context, model.Result(), settings.isolineFlags));
+}
+
+void ChartInteraction::OnFan() {
+    LeaveForCreationDialog();
+    FanDlgModel model(ProposePointName());
+    if (!processDialogs.RunFanDialog(model))
+        return;
+    Use(std::make_unique<FanTool>(context, model.name, model.Result(),
+                                  context.Document().settings.pointSettings.isolineFlags));
+}
+
+void ChartInteraction::OnHeatRecovery() {
+    LeaveForCreationDialog();
+    const std::string supplyName = ProposePointName();
+    HeatRecoveryDlgModel model(supplyName,
+                               FreePointName(context.Document().GetActiveLayer(), supplyName));
+    if (!processDialogs.RunHeatRecoveryDialog(model))
+        return;
+    Use(std::make_unique<HeatRecoveryTool>(context, model.names, model.Result(),
+                                           context.Document().settings.pointSettings.isolineFlags));
 }

@@ -7,6 +7,7 @@
 #include "ui/logic/ChartViewHost.h"
 #include "ui/logic/IdleTool.h"
 #include "ui/logic/PendingProcess.h"
+#include "ui/logic/ProcessEditor.h"
 #include "ui/logic/ViewMode.h"
 
 #include <cstdint>
@@ -85,17 +86,17 @@ public:
     // Insert > Air Point > Parameters: the New Air Point dialog; OK creates the point,
     // "Show >" lets the next press place it.
     void OnNewPoint();
-    // Edit > Air Point: the Edit Air Point dialog for the selected point, or the room
-    // process dialog for a selected room process (OnEditRoomProcess).
+    // Edit > Air Point: the Edit Air Point dialog for the selected point, or the process's
+    // dialog for a selected room process, fan or heat recovery (OnEditProcess).
     void OnEditPoint();
-    // Edit point: when the selection is an air point or a room process (chosen on the chart
-    // or in a pane) and the mouse is at rest: idle, select or zoom mode.
+    // Edit point: when the selection is an air point or an editable process (chosen on the
+    // chart or in a pane) and the mouse is at rest: idle, select or zoom mode.
     bool CanEditPoint() const;
-    // The room process dialog reopened on a room process with the values it was made for;
-    // OK solves it again with the values given (EditRoomProcess), as one step of the
-    // history. Nothing happens for any other process, or while a point or a process is
-    // being placed or dragged.
-    void OnEditRoomProcess(CAirProcess& process);
+    // The dialog of a room process, a fan or a heat recovery reopened on it with the values
+    // it was made for; OK applies the values given, as one step of the history
+    // (ProcessEditor). Nothing happens for any other process, or while a point or a process
+    // is being placed or dragged.
+    void OnEditProcess(CAirProcess& process);
     // Delete: the document's selected object, as one step of the history.
     void OnDelete();
     bool CanDelete() const;
@@ -109,10 +110,17 @@ public:
     void OnCreateProcess(ProcessType type);
     // Insert > Room process: the room process dialog; OK lets the next press pick the inlet.
     void OnRoomProcess();
+    // Insert > Fan: the fan dialog; OK lets the next press pick the fan's start.
+    void OnFan();
+    // Insert > Heat recovery: the heat recovery dialog; OK lets the next press pick the
+    // outdoor point and the drag the extract point.
+    void OnHeatRecovery();
     // The command of the prepared process shows its check mark from the dialog's OK until
     // the process is complete or dropped.
     bool IsProcessChecked(ProcessType type) const;
     bool IsRoomProcessChecked() const { return GetMode() == ViewMode::AwaitRoomInletMode; }
+    bool IsFanChecked() const;
+    bool IsHeatRecoveryChecked() const;
 
     bool IsSelectChecked() const;
     bool IsShowNewPointChecked() const { return GetMode() == ViewMode::PlacePointMode; }
@@ -142,12 +150,11 @@ private:
     // Before a creation dialog: a drag in progress ends, the zoom tool goes; a prepared
     // process stays until the dialog's OK replaces it.
     void LeaveForCreationDialog();
-    // The creation dialog of the type, answered; none when it was cancelled.
-    std::optional<PendingProcess> RunCreationDialog(ProcessType type, std::string& endName);
 
     ChartToolContext context;
     IPointDialogs& dialogs;
     IProcessDialogs& processDialogs;
+    ProcessEditor processEditor;
     IdleTool idle;
     // The tool a command made; it outlives its return to idle until the next command, so
     // that it may finish the event in which it returned.

@@ -6,11 +6,7 @@
 #include "ui/logic/ChartToolContext.h"
 
 void MixingTool::TrackDrag(PagePoint point) {
-    const auto* target = dynamic_cast<CAirPoint*>(context.HitTestAndHighlight(point));
-    const PagePoint end = newProcess->TrackEnd(nullptr, target ? target->GetPagePosition() : point);
-    if (insideAtPress)
-        context.ShowCursorIsolines(end);
-    context.Host().InvalidateOverlay();
+    TrackToPointUnder(point);
 }
 
 void MixingTool::CompleteDrag(PagePoint point) {

@@ -133,15 +133,26 @@ void ProcessBuildTool::RestoreCursorPoint() {
 }
 
 void ProcessBuildTool::CompleteNewProcess(const std::string& endName) {
+    FinishBuild([&] {
+        return CompleteProcess(context.Document(), std::move(newProcess), endName, pendingFlags)
+                   .error == CompletionError::None;
+    });
+}
+
+void ProcessBuildTool::FinishBuild(const std::function<bool()>& complete) {
     RestoreCursorPoint();
     context.ReturnToIdle();
-    CPsycharDoc& document = context.Document();
-    context.RecordStep(FormatMessage(IDS_EDIT_NEW_PROCESS, {pendingProcess.typeName}), [&] {
-        return CompleteProcess(document, std::move(newProcess), endName, pendingFlags).error ==
-               CompletionError::None;
-    });
+    context.RecordStep(FormatMessage(IDS_EDIT_NEW_PROCESS, {pendingProcess.typeName}), complete);
     context.Host().InvalidateOverlay();
     context.SetStatusMessage(renameText);
+}
+
+void ProcessBuildTool::TrackToPointUnder(PagePoint point) {
+    const auto* target = dynamic_cast<CAirPoint*>(context.HitTestAndHighlight(point));
+    const PagePoint end = newProcess->TrackEnd(nullptr, target ? target->GetPagePosition() : point);
+    if (insideAtPress)
+        context.ShowCursorIsolines(end);
+    context.Host().InvalidateOverlay();
 }
 
 void ProcessBuildTool::Abandon() {

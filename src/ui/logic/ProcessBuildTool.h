@@ -5,6 +5,7 @@
 #include "ui/logic/PendingProcess.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,13 @@ protected:
     // when that was taken meanwhile) as one step of the history named after the process,
     // and returns to idle. The status bar tells a changed name, or is emptied.
     void CompleteNewProcess(const std::string& endName);
+    // The same for a tool that completes its process otherwise: complete makes the
+    // document's changes and says whether it made any.
+    void FinishBuild(const std::function<bool()>& complete);
+    // The drag of a line that seeks a second point: the line snaps to the air point under
+    // the pointer, which is highlighted, and the cursor isolines follow its end when the
+    // press was over the chart area.
+    void TrackToPointUnder(PagePoint point);
     // The name a new point of the process takes: the proposed one or, when it was taken
     // meanwhile or is except, the free one, said in the status bar at the completion.
     std::string TakeNewPointName(const std::string& proposed, const std::string& except = {});

@@ -2,13 +2,16 @@
 
 class CoolingDlgModel;
 class EndPointDlgModel;
+class FanDlgModel;
+class HeatRecoveryDlgModel;
 class MixingDlgModel;
 class MoisteningDlgModel;
 class RoomProcessDlgModel;
 class SprayingDlgModel;
 
-// How the chart view runs the process creation dialogs: each is shown modally on its
-// model, which the user's input changes; true when it closed with OK (its checks passed).
+// How the chart view runs the process dialogs (creation, and reopened on a process): each is shown
+// modally on its model, which the user's input changes; true when it closed with OK (its checks
+// passed).
 class IProcessDialogs {
 public:
     virtual ~IProcessDialogs() = default;
@@ -19,4 +22,6 @@ public:
     virtual bool RunMoisteningDialog(MoisteningDlgModel& model) = 0;
     virtual bool RunMixingDialog(MixingDlgModel& model) = 0;
     virtual bool RunRoomProcessDialog(RoomProcessDlgModel& model) = 0;
+    virtual bool RunFanDialog(FanDlgModel& model) = 0;
+    virtual bool RunHeatRecoveryDialog(HeatRecoveryDlgModel& model) = 0;
 };

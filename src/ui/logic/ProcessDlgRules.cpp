@@ -6,8 +6,9 @@
 #include <cmath>
 
 std::optional<ProcessDlgRefusal> CheckNewPointName(const std::string& name, const CLayer* layer,
-                                                   int controlId) {
-    if (auto error = CheckPointName(name, layer))
+                                                   int controlId,
+                                                   const std::string& unchangedName) {
+    if (auto error = CheckPointName(name, layer, unchangedName))
         return ProcessDlgRefusal{controlId, *error};
     return std::nullopt;
 }

@@ -15,10 +15,12 @@ struct ProcessDlgRefusal {
 };
 
 // The name of a point the process will create: not empty, and not the name of an object of
-// the active layer ("Object with name %1 already exist on active layer ..."). The refusal
-// focuses the control.
+// the active layer ("Object with name %1 already exist on active layer ..."). A dialog
+// reopened on a process passes its point's own name as unchangedName. The refusal focuses
+// the control.
 std::optional<ProcessDlgRefusal> CheckNewPointName(const std::string& name, const CLayer* layer,
-                                                   int controlId);
+                                                   int controlId,
+                                                   const std::string& unchangedName = {});
 
 // A numeric edit's text must hold a number ("Enter a number."); with bounds, one within
 // them, both included ("Enter a number between %1 and %2.").

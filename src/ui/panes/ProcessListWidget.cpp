@@ -8,6 +8,7 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/controls/Icons.h"
+#include "ui/logic/ProcessEditor.h"
 #include "ui/logic/ProcessListRows.h"
 
 #include <QFontMetricsF>
@@ -92,8 +93,8 @@ CProcessListWidget::CProcessListWidget(CPsycharDoc& doc, QWidget* parent)
     });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) {
         if (auto* process = dynamic_cast<CAirProcess*>(RowObject(row));
-            process && process->IsRoomProcess())
-            emit RoomProcessActivated(process);
+            process && IsEditableProcess(*process))
+            emit ProcessActivated(process);
     });
 
     Rebuild();

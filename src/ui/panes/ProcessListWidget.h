@@ -16,9 +16,9 @@ class CPsycharDoc;
 // sensible heat ratio), the row's image chosen by
 // the colour of the process's layer. The processes insert their own rows; the list is
 // rebuilt on HINT_REBUILD in layer order and sorted by layer text after a new row. Selecting a
-// row selects its process on the chart; double-clicking the row of a room process asks to
-// reopen its dialog (RoomProcessActivated). Each column is as wide as its heading and its
-// widest cell, and what the list's width leaves over is shared equally; a list too narrow
+// row selects its process on the chart; double-clicking the row of a room process, a fan or a
+// heat recovery asks to reopen its dialog (ProcessActivated). Each column is as wide as its heading
+// and its widest cell, and what the list's width leaves over is shared equally; a list too narrow
 // for the columns scrolls sideways, and a cell that is still cut off shows its whole text
 // in a tooltip.
 //
@@ -54,8 +54,8 @@ public:
     bool IsCellElided(QTreeWidgetItem* row, int column) const;
 
 signals:
-    // The row of a room process was double-clicked.
-    void RoomProcessActivated(CAirProcess* process);
+    // The row of a process that has a dialog to edit it was double-clicked.
+    void ProcessActivated(CAirProcess* process);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -1,0 +1,44 @@
+#include "ui/logic/CreationDialog.h"
+
+#include "ui/logic/CoolingDlgModel.h"
+#include "ui/logic/EndPointDlgModel.h"
+#include "ui/logic/MixingDlgModel.h"
+#include "ui/logic/MoisteningDlgModel.h"
+#include "ui/logic/PointNames.h"
+#include "ui/logic/ProcessDialogs.h"
+#include "ui/logic/SprayingDlgModel.h"
+
+std::optional<PendingProcess> RunCreationDialog(IProcessDialogs& processDialogs, ProcessType type,
+                                                const CLayer* activeLayer, std::string& endName) {
+    const auto answered = [&endName](const auto& model) {
+        endName = model.name;
+        return std::optional<PendingProcess>(model.Result());
+    };
+    switch (type) {
+    case ProcessType::Heating:
+    case ProcessType::Polytropic: {
+        EndPointDlgModel model(type, endName);
+        return processDialogs.RunEndPointDialog(model) ? answered(model) : std::nullopt;
+    }
+    case ProcessType::Cooling: {
+        CoolingDlgModel model(endName);
+        return processDialogs.RunCoolingDialog(model) ? answered(model) : std::nullopt;
+    }
+    case ProcessType::Spraying: {
+        SprayingDlgModel model(endName);
+        return processDialogs.RunSprayingDialog(model) ? answered(model) : std::nullopt;
+    }
+    case ProcessType::SteamInjection: {
+        MoisteningDlgModel model(endName);
+        return processDialogs.RunMoisteningDialog(model) ? answered(model) : std::nullopt;
+    }
+    case ProcessType::Mixing: {
+        MixingDlgModel model(endName, FreePointName(activeLayer, endName));
+        return processDialogs.RunMixingDialog(model) ? answered(model) : std::nullopt;
+    }
+    case ProcessType::FogRemoving:
+        // Only a mixing creates a fog removal.
+        break;
+    }
+    return std::nullopt;
+}

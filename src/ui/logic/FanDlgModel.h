@@ -1,0 +1,41 @@
+#pragma once
+
+#include "document/FanInputs.h"
+#include "ui/logic/ProcessDlgRules.h"
+
+#include <optional>
+#include <string>
+
+class CLayer;
+
+// The rules of the Fan dialog: the end point's name, the fan's electrical power in W
+// (fanPowerRule, opening at 1000 W) and the share of it that heats the air (fanHeatShareRule,
+// opening at 1). The control ids are this dialog's own: the help-id table has none, so the
+// controls answer help with their What's This texts.
+class FanDlgModel {
+public:
+    static constexpr int nameControl = 1180;
+    static constexpr int powerControl = 1181;
+    static constexpr int shareControl = 1182;
+
+    explicit FanDlgModel(std::string proposedName);
+
+    std::string name;
+    std::string powerText;
+    std::string shareText;
+
+    // The dialog reopened on a fan: its inputs (as "%g" texts) and its end point's name,
+    // which OK accepts as it stands. A text left as it opened hands over the exact value.
+    void EditExisting(const FanInputs& fan, std::string endName);
+    bool IsEditing() const { return !editedName.empty(); }
+
+    // OK, in this order: the name free on the active layer (or the edited end point's own),
+    // the power a number within 0 to 1000000 W, the share one within 0 to 1.
+    std::optional<ProcessDlgRefusal> CheckOk(const CLayer* activeLayer) const;
+    // The fan's inputs from the texts; valid once CheckOk passed.
+    FanInputs Result() const;
+
+private:
+    std::string editedName;
+    FanInputs opened;
+};

@@ -1,0 +1,24 @@
+#include "ui/logic/FanTool.h"
+
+#include "document/AirPoint.h"
+#include "document/Fan.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+#include "ui/logic/ChartToolContext.h"
+
+FanTool::FanTool(ChartToolContext& toolContext, std::string name, const FanInputs& inputs,
+                 std::uint16_t isolineFlags)
+    : PointPressTool(toolContext, isolineFlags), endName(std::move(name)), fan(inputs),
+      typeName(LoadString(IDS_PROCESS_FAN)) {}
+
+void FanTool::PressOn(CAirPoint& start) {
+    if (!(start.dryAirFlux > 0.0)) {
+        context.Ask(IDS_PROCESS_NEEDS_FLUX, MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    const std::string name = TakeNewPointName(endName);
+    context.RecordStep(FormatMessage(IDS_EDIT_NEW_PROCESS, {typeName}), [&] {
+        return CompleteFan(context.Document(), start, name, fan, pendingFlags).error ==
+               CompletionError::None;
+    });
+}
