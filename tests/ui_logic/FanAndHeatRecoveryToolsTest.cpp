@@ -46,6 +46,20 @@ protected:
         return O->outProcess;
     }
 
+    // After a try that made nothing: the view is idle, no object and no step came, and the
+    // message with the string id was shown (none for 0).
+    void ExpectNothingMade(std::size_t objects, std::size_t messages, int message) const {
+        EXPECT_EQ(machine.GetMode(), ViewMode::IdleMode);
+        EXPECT_EQ(ObjectCount(), objects);
+        EXPECT_TRUE(history.calls.empty());
+        if (message == 0) {
+            EXPECT_EQ(services.GetMessages().size(), messages);
+        } else {
+            ASSERT_EQ(services.GetMessages().size(), messages + 1);
+            EXPECT_EQ(services.GetMessages().back().text, LoadString(message));
+        }
+    }
+
     CAirPoint* O = nullptr;
     CAirPoint* E = nullptr;
 };
@@ -104,15 +118,7 @@ TEST_F(FanAndHeatRecoveryToolsTest, AFanPressThatFindsNoFreePointWithAFluxMakesN
         processDialogs.fan = [](FanDlgModel&) {};
         machine.OnFan();
         Click(c.where());
-        EXPECT_EQ(machine.GetMode(), ViewMode::IdleMode);
-        EXPECT_EQ(ObjectCount(), objects);
-        EXPECT_TRUE(history.calls.empty());
-        if (c.message == 0) {
-            EXPECT_EQ(services.GetMessages().size(), messages);
-        } else {
-            ASSERT_EQ(services.GetMessages().size(), messages + 1);
-            EXPECT_EQ(services.GetMessages().back().text, LoadString(c.message));
-        }
+        ExpectNothingMade(objects, messages, c.message);
     }
 }
 
@@ -182,17 +188,9 @@ TEST_F(FanAndHeatRecoveryToolsTest, AHeatRecoveryReleasedOffAFreeExtractWithAFlu
         processDialogs.heatRecovery = [](HeatRecoveryDlgModel&) {};
         machine.OnHeatRecovery();
         Drag(O->GetPagePosition(), c.where());
-        EXPECT_EQ(machine.GetMode(), ViewMode::IdleMode);
         EXPECT_EQ(machine.GetNewProcess(), nullptr);
         EXPECT_EQ(O->outProcess, nullptr);
-        EXPECT_EQ(ObjectCount(), objects);
-        EXPECT_TRUE(history.calls.empty());
-        if (c.message == 0) {
-            EXPECT_EQ(services.GetMessages().size(), messages);
-        } else {
-            ASSERT_EQ(services.GetMessages().size(), messages + 1);
-            EXPECT_EQ(services.GetMessages().back().text, LoadString(c.message));
-        }
+        ExpectNothingMade(objects, messages, c.message);
     }
 }
 
