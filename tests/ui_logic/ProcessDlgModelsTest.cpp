@@ -554,8 +554,9 @@ TEST_F(ProcessDlgModelsTest, HeatRecoveryChecksItsNamesAndTheEfficienciesItsKind
         const auto refusal = changed.CheckOk(Layer());
         ASSERT_TRUE(refusal) << c.what;
         EXPECT_EQ(refusal->controlId, c.control) << c.what;
-        if (!c.message.empty())
+        if (!c.message.empty()) {
             EXPECT_EQ(refusal->error.message, c.message) << c.what;
+        }
     }
 
     // A sensible exchanger ignores the humidity efficiency; an enthalpy wheel hands it over.
