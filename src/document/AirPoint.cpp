@@ -11,7 +11,7 @@
 #include "document/Hints.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
-#include "document/WindowColorSource.h"
+#include "document/WindowColor.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -552,7 +552,7 @@ int CAirPoint::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     const PagePoint page = GetPagePosition();
 
     dc->SaveDC();
-    dc->SetBkColor(dc->IsPrinting() || vectorExport ? RGB(255, 255, 255) : CurrentWindowColor());
+    dc->SetBkColor(dc->IsPrinting() || vectorExport ? RGB(255, 255, 255) : WindowColor());
     dc->SetTextAlign({HorzAlign::Left, VertAlign::Baseline});
     dc->SetTextColor(DrawingColor());
     SelectLabelFont(*dc);

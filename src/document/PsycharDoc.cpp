@@ -17,7 +17,7 @@
 #include "document/Hints.h"
 #include "document/PointNameIndex.h"
 #include "document/WeatherPlot.h"
-#include "document/WindowColorSource.h"
+#include "document/WindowColor.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -109,7 +109,7 @@ template <std::size_t N> void EnsureObjects(CLayer& layer, const SystemObject (&
 } // namespace
 
 CPsycharDoc::CPsycharDoc()
-    : settings(CurrentWindowColor()), coordSystem(std::make_unique<CAxisCrdSys>()) {}
+    : settings(WindowColor()), coordSystem(std::make_unique<CAxisCrdSys>()) {}
 
 CPsycharDoc::~CPsycharDoc() {
     attachment.reset();
@@ -249,7 +249,7 @@ bool CPsycharDoc::HasSystemObjects() const {
 void CPsycharDoc::UpdateChartObjects() {
     if (!HasSystemObjects())
         return;
-    const COLORREF cursorPen = CursorPenColor(CurrentWindowColor(), settings.pointSettings.color);
+    const COLORREF cursorPen = CursorPenColor(WindowColor(), settings.pointSettings.color);
     diagramPoint->SetParams(settings.pointSettings);
     diagramPoint->SetPen(0, PenStyle::Solid, 1, cursorPen);
 

@@ -12,6 +12,7 @@
 #include "ui/controls/HelpRequest.h"
 #include "ui/controls/Icons.h"
 
+#include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -31,6 +32,12 @@ CPsycharApp::~CPsycharApp() {
     SetHelpPopupHandler({});
     // The windows go while the services and the language are still there.
     mainFrame.reset();
+}
+
+bool CPsycharApp::event(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        services.TakePaletteColor();
+    return QApplication::event(event);
 }
 
 bool CPsycharApp::InitInstance() {

@@ -35,6 +35,10 @@ public:
     CMainFrame* GetMainFrame() const { return mainFrame.get(); }
     CRecoveryStore* GetRecoveryStore() const { return recoveryStore.get(); }
 
+protected:
+    // A changed palette (a new desktop theme) gives the core its window colour again.
+    bool event(QEvent* event) override;
+
 private:
     // Tells the user what is wrong with the command line, on stderr and in a message box.
     void RefuseArguments(const StartupRequest& request);

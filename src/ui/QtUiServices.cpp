@@ -1,5 +1,6 @@
 #include "ui/QtUiServices.h"
 
+#include "document/WindowColor.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -67,14 +68,13 @@ MessageAnswer ToAnswer(int button, MessageButtons buttons) {
 
 } // namespace
 
-CQtUiServices::CQtUiServices()
-    : previous(GetUiServices()), previousColorSource(GetWindowColorSource()) {
+CQtUiServices::CQtUiServices() : previous(GetUiServices()), previousWindowColor(WindowColor()) {
     SetUiServices(this);
-    SetWindowColorSource(this);
+    TakePaletteColor();
 }
 
 CQtUiServices::~CQtUiServices() {
-    SetWindowColorSource(previousColorSource);
+    SetWindowColor(previousWindowColor);
     SetUiServices(previous);
 }
 
@@ -99,7 +99,7 @@ void CQtUiServices::SetStatusMessage(std::string_view text) {
         statusBar->showMessage(ToQString(text));
 }
 
-COLORREF CQtUiServices::GetWindowColor() const {
+void CQtUiServices::TakePaletteColor() {
     const QColor color = QApplication::palette().color(QPalette::Base);
-    return RGB(color.red(), color.green(), color.blue());
+    SetWindowColor(RGB(color.red(), color.green(), color.blue()));
 }

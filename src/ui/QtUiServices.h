@@ -1,16 +1,16 @@
 #pragma once
 
-#include "document/WindowColorSource.h"
+#include "chart/DC.h"
 #include "ui/logic/UiServices.h"
 
 #include <QPointer>
 #include <QStatusBar>
 #include <QWidget>
 
-// The user-interface services of the running editor: message boxes over the main window,
-// the status bar's message pane and the palette's window colour. While it lives it is the
-// program's services and the core's window colour source.
-class CQtUiServices : public CUiServices, public WindowColorSource {
+// The user-interface services of the running editor: message boxes over the main window
+// and the status bar's message pane. While it lives it is the program's services, and the
+// core's window colour is its palette's.
+class CQtUiServices : public CUiServices {
 public:
     CQtUiServices();
     ~CQtUiServices();
@@ -24,11 +24,13 @@ public:
     MessageAnswer ShowMessage(std::string_view text, MessageButtons buttons,
                               MessageIcon icon) override;
     void SetStatusMessage(std::string_view text) override;
-    COLORREF GetWindowColor() const override;
+    // Hands the window colour of the application's palette to the core; the application
+    // calls it again when its palette changes.
+    void TakePaletteColor();
 
 private:
     CUiServices* previous;
-    WindowColorSource* previousColorSource;
+    COLORREF previousWindowColor;
     QPointer<QWidget> mainWindow;
     QPointer<QStatusBar> statusBar;
 };

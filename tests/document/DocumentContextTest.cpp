@@ -1,5 +1,5 @@
 #include "document/ActiveDocument.h"
-#include "document/WindowColorSource.h"
+#include "document/WindowColor.h"
 
 #include "support/FakeWindowColor.h"
 
@@ -17,21 +17,18 @@ TEST(DocumentContextTest, ActiveChartDocumentCanBeSetAndCleared) {
     SetActiveChartDocument(previous);
 }
 
-TEST(DocumentContextTest, TheWindowColourIsTheSourcesWhileItLivesAndWhiteWithout) {
-    WindowColorSource* const previous = GetWindowColorSource();
-    SetWindowColorSource(nullptr);
-    EXPECT_EQ(CurrentWindowColor(), RGB(255, 255, 255));
+TEST(DocumentContextTest, TheFakeWindowColourHoldsForItsLifetime) {
+    const COLORREF previous = WindowColor();
     {
         FakeWindowColor outer;
+        EXPECT_EQ(WindowColor(), RGB(255, 255, 255));
         outer.SetWindowColor(RGB(240, 240, 240));
         {
             FakeWindowColor inner;
             inner.SetWindowColor(RGB(1, 2, 3));
-            EXPECT_EQ(CurrentWindowColor(), RGB(1, 2, 3));
+            EXPECT_EQ(WindowColor(), RGB(1, 2, 3));
         }
-        EXPECT_EQ(GetWindowColorSource(), &outer);
-        EXPECT_EQ(CurrentWindowColor(), RGB(240, 240, 240));
+        EXPECT_EQ(WindowColor(), RGB(240, 240, 240));
     }
-    EXPECT_EQ(GetWindowColorSource(), nullptr);
-    SetWindowColorSource(previous);
+    EXPECT_EQ(WindowColor(), previous);
 }

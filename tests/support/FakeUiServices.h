@@ -10,9 +10,10 @@
 
 // User-interface services for tests: records every message box and status text, answers
 // message boxes from a queue of prepared answers (the first button of the box when the
-// queue is empty), and reports a settable window colour. While it lives it is the
-// program's services and window colour source; the previous ones come back when it is
-// destroyed. Programs that use it link ui_logic; tests of the core use FakeWindowColor.
+// queue is empty), and sets the window colour as the editor's services do (white unless
+// set). While it lives it is the program's services; the previous ones and the previous
+// colour come back when it is destroyed. Programs that use it link ui_logic; tests of the
+// core use FakeWindowColor.
 class FakeUiServices : public CUiServices, public FakeWindowColor {
 public:
     struct Message {

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "document/WindowColorSource.h"
+#include "document/WindowColor.h"
 
-// The window colour for tests of the core: white until set. While it lives it is the
-// program's window colour source; the previous one comes back when it is destroyed.
-class FakeWindowColor : public WindowColorSource {
+// The window colour for tests of the core: white while it lives unless set; the previous
+// colour comes back when it is destroyed.
+class FakeWindowColor {
 public:
-    FakeWindowColor() : previous_(GetWindowColorSource()) { SetWindowColorSource(this); }
-    ~FakeWindowColor() { SetWindowColorSource(previous_); }
+    FakeWindowColor() : previous_(WindowColor()) { ::SetWindowColor(RGB(255, 255, 255)); }
+    ~FakeWindowColor() { ::SetWindowColor(previous_); }
     FakeWindowColor(const FakeWindowColor&) = delete;
     FakeWindowColor& operator=(const FakeWindowColor&) = delete;
 
-    void SetWindowColor(COLORREF color) { windowColor_ = color; }
-    COLORREF GetWindowColor() const override { return windowColor_; }
+    void SetWindowColor(COLORREF color) { ::SetWindowColor(color); }
 
 private:
-    WindowColorSource* previous_;
-    COLORREF windowColor_ = RGB(255, 255, 255);
+    COLORREF previous_;
 };

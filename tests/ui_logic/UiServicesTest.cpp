@@ -36,7 +36,7 @@ TEST(UiServicesTest, FakeServicesRecordAndAnswer) {
     EXPECT_EQ(services.GetStatusMessages().size(), 2u);
     EXPECT_EQ(services.GetStatusMessage(), "");
 
-    // The fake is the window colour source too, as the editor's services are.
+    // The fake sets the core's window colour too, as the editor's services do.
     services.SetWindowColor(RGB(240, 240, 240));
-    EXPECT_EQ(CurrentWindowColor(), RGB(240, 240, 240));
+    EXPECT_EQ(WindowColor(), RGB(240, 240, 240));
 }

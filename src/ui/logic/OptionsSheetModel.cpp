@@ -4,7 +4,7 @@
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
 #include "document/SettingsLimits.h"
-#include "document/WindowColorSource.h"
+#include "document/WindowColor.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/logic/EditHistory.h"
@@ -134,7 +134,7 @@ void COptionsSheetModel::ApplyPreset(ChartPreset preset) {
 
 void COptionsSheetModel::RestoreDefaults(int page) {
     BeginEditOnce();
-    pages[page]->StoreDefaults(document.settings, CurrentWindowColor());
+    pages[page]->StoreDefaults(document.settings, WindowColor());
     defaultsWritten = true;
     pages[page]->Load(document.settings);
     MarkModified(page);
