@@ -11,6 +11,9 @@
 //   screen branch into a 1920 x 1080 image, as the chart view's first paint renders its
 //   page: the points make their isolines and the labels are shaped here. Goal: at most
 //   40 ms median.
+// - BM_PaintAgain: the same document painted again the same way, as the chart view redraws
+//   its page after a change that moves nothing (a selection, the active layer): the
+//   isolines are made and the labels' places kept from the first paint.
 //
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 #include "BenchDocument.h"
@@ -106,6 +109,35 @@ void BM_FirstPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_PaintAgain(benchmark::State& state) {
+    const BenchFile file;
+    if (SaveDocumentFile(*BuildDocument(10000, 1, PointSettings{}.isolineFlags), file.path)) {
+        state.SkipWithError("the document could not be saved");
+        return;
+    }
+    OpenedDocument opened = OpenDocumentFile(file.path);
+    if (!opened.document) {
+        state.SkipWithError("the document did not open");
+        return;
+    }
+    CPsycharDoc& document = *opened.document;
+    const PageRect page = document.GetPageRect();
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    const PageMapping mapping = PageMapping::FitPage(page, image.rect());
+    const auto paint = [&] {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QtDC dc(painter, {96, 96}, mapping, QtDC::Branch::Screen);
+        document.DrawLayers(&dc, page);
+    };
+    paint();
+    for (auto _ : state) {
+        paint();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PaintAgain)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

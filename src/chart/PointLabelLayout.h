@@ -23,10 +23,12 @@ public:
         PagePoint anchor; // the point's page position
         PageSize text;    // the text's extent
         int height = 0;   // the font's height, which sets the distance from the point
+        friend bool operator==(const Label&, const Label&) = default;
     };
     struct Line {
         PagePoint from;
         PagePoint to;
+        friend bool operator==(const Line&, const Line&) = default;
     };
 
     // The markers and lines every label keeps clear of.

@@ -9,7 +9,6 @@
 #include "chart/Isochores.h"
 #include "chart/Isohumes.h"
 #include "chart/Isotherms.h"
-#include "chart/PointLabelLayout.h"
 #include "document/ActiveDocument.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
@@ -423,7 +422,7 @@ bool CPsycharDoc::ShowsUserLayer(const CLayer& layer) const {
 
 void CPsycharDoc::LayOutPointLabels(CDC& dc) {
     std::vector<CAirPoint*> points;
-    PointLabelLayout layout;
+    labelPlaces.Begin();
     for (const auto& layer : layers) {
         if (!ShowsUserLayer(*layer))
             continue;
@@ -432,25 +431,29 @@ void CPsycharDoc::LayOutPointLabels(CDC& dc) {
             [&](CAirPoint& point) {
                 if (point.GetVisible()) {
                     points.push_back(&point);
-                    layout.AddMarker(point.MarkerRect(dc));
+                    labelPlaces.AddMarker(point.MarkerRect(dc));
                 }
             },
             [&](const CAirProcess& process) {
                 if (!process.GetVisible() || !process.IsLinked())
                     return;
                 const PagePoint end = process.GetEndPoint()->GetPagePosition();
-                layout.AddLine(process.GetStartPoint()->GetPagePosition(), end);
+                labelPlaces.AddLine(process.GetStartPoint()->GetPagePosition(), end);
                 if (process.GetSecondPoint() != process.GetStartPoint())
-                    layout.AddLine(process.GetSecondPoint()->GetPagePosition(), end);
+                    labelPlaces.AddLine(process.GetSecondPoint()->GetPagePosition(), end);
             });
     }
+    std::vector<CAirPoint*> labelled;
     for (CAirPoint* point : points) {
-        const std::optional<CAirPoint::LabelSize> size = point->MeasureLabel(dc);
-        if (!size)
-            continue;
-        const PagePoint anchor = point->GetPagePosition();
-        const PagePoint origin = layout.Place({anchor, size->text, size->height});
-        point->SetLabelOffset(PagePoint{origin.x - anchor.x, origin.y - anchor.y});
+        if (const std::optional<CAirPoint::LabelSize> size = point->MeasureLabel(dc)) {
+            labelled.push_back(point);
+            labelPlaces.AddLabel({point->GetPagePosition(), size->text, size->height});
+        }
+    }
+    const std::vector<PagePoint>& origins = labelPlaces.Origins();
+    for (std::size_t i = 0; i < labelled.size(); ++i) {
+        const PagePoint anchor = labelled[i]->GetPagePosition();
+        labelled[i]->SetLabelOffset(PagePoint{origins[i].x - anchor.x, origins[i].y - anchor.y});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "archive/ExtensionBlock.h"
 #include "chart/ChartLogo.h"
 #include "chart/ChartSettings.h"
+#include "chart/PointLabelPlaces.h"
 #include "document/DocumentAttachment.h"
 #include "document/IsohumePressures.h"
 #include "document/Layer.h"
@@ -110,7 +111,8 @@ public:
     void DrawWeatherData(CDC& dc) const;
     // Gives every point of the shown user layers the place of its label on dc, in layer
     // and object order (PointLabelLayout): clear of the other labels and the markers, and
-    // where there is room of the process lines.
+    // where there is room of the process lines. The places are kept, and found again only
+    // when a marker, a line or a label differs from the last layout (PointLabelPlaces).
     void LayOutPointLabels(CDC& dc);
     // Appends the name of every user layer, in list order.
     void AddLayerNames(std::vector<std::string>& names) const;
@@ -262,6 +264,8 @@ public:
     UnitSystem displayUnits = UnitSystem::SI;
     // The saturation pressures along the points' isohumes, made as points draw them.
     IsohumePressures isohumePressures;
+    // The point labels' places of the last drawing.
+    PointLabelPlaces labelPlaces;
     // The whole report, built by BuildReport.
     std::vector<std::string> reportLines;
     // kW, sums over the processes of the layer being reported.

@@ -1,14 +1,17 @@
 #include "chart/IsolineLabels.h"
 #include "chart/LabelBox.h"
 #include "chart/PointLabelLayout.h"
+#include "chart/PointLabelPlaces.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
 
 using Label = PointLabelLayout::Label;
+using Line = PointLabelLayout::Line;
 
 // A name of two characters in a font 40 page units high, about 48 wide.
 Label NameAt(int x, int y) {
@@ -116,6 +119,76 @@ TEST(PointLabelLayoutTest, TwoHundredPointsGetLabelsThatOverlapNoneAndStayPut) {
     EXPECT_FALSE(AnyTwoIntersect(boxes, first, second)) << first << " and " << second;
     // Nothing moved, nothing moves: the same chart lays out the same way.
     EXPECT_EQ(layOut().first, origins);
+}
+
+namespace {
+
+// What a drawing gives the label layout.
+struct LabelScene {
+    std::vector<PageRect> markers;
+    std::vector<Line> lines;
+    std::vector<Label> labels;
+};
+
+std::vector<PagePoint> LaidOutAfresh(const LabelScene& scene) {
+    PointLabelLayout layout;
+    for (const PageRect& marker : scene.markers)
+        layout.AddMarker(marker);
+    for (const Line& line : scene.lines)
+        layout.AddLine(line.from, line.to);
+    std::vector<PagePoint> origins;
+    for (const Label& label : scene.labels)
+        origins.push_back(layout.Place(label));
+    return origins;
+}
+
+std::vector<PagePoint> Placed(PointLabelPlaces& places, const LabelScene& scene) {
+    places.Begin();
+    for (const PageRect& marker : scene.markers)
+        places.AddMarker(marker);
+    for (const Line& line : scene.lines)
+        places.AddLine(line.from, line.to);
+    for (const Label& label : scene.labels)
+        places.AddLabel(label);
+    return places.Origins();
+}
+
+} // namespace
+
+TEST(PointLabelPlacesTest, KeptPlacesFollowEveryChangeOfMarkersLinesAndLabels) {
+    // The crowded pair of points above: the first label has to move.
+    const LabelScene base{{{995, 1005, 1005, 995}, {1075, 965, 1085, 955}},
+                          {{{1000, 1000}, {1080, 960}}, {{1000, 1000}, {1000, 1300}}},
+                          {NameAt(1000, 1000), NameAt(1080, 960)}};
+    const std::vector<PagePoint> before = LaidOutAfresh(base);
+    const PagePoint moved = before[0];
+    const struct {
+        const char* what;
+        std::function<void(LabelScene&)> change;
+    } cases[] = {
+        {"a marker moved off",
+         [](LabelScene& s) {
+             s.markers[1] = {2075, 965, 2085, 955};
+         }},
+        {"a line through the moved label",
+         [moved](LabelScene& s) {
+             s.lines.push_back({{moved.x - 10, moved.y + 20}, {moved.x + 60, moved.y + 20}});
+         }},
+        {"a label's text taller", [](LabelScene& s) { s.labels[0].text.cy = 200; }},
+        {"a label's point a unit off", [](LabelScene& s) { ++s.labels[1].anchor.x; }},
+        {"a label's font taller", [](LabelScene& s) { s.labels[0].height = 60; }},
+        {"a label fewer", [](LabelScene& s) { s.labels.pop_back(); }},
+    };
+    for (const auto& c : cases) {
+        PointLabelPlaces places;
+        EXPECT_EQ(Placed(places, base), before) << c.what;
+        LabelScene changed = base;
+        c.change(changed);
+        const std::vector<PagePoint> after = LaidOutAfresh(changed);
+        ASSERT_NE(after, before) << c.what << " changes no place";
+        EXPECT_EQ(Placed(places, changed), after) << c.what;
+        EXPECT_EQ(Placed(places, base), before) << c.what << ", undone";
+    }
 }
 
 TEST(IsolineLabelTest, ThinningKeepsTheFirstOfOverlappingLabelsInsideTheArea) {
