@@ -569,3 +569,11 @@ int CAirPoint::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     dc->RestoreDC();
     return 1;
 }
+
+ChartState StateOf(const CAirPoint& point) {
+    return {point.air.x, point.air.h};
+}
+
+void SetState(CAirPoint& point, ChartState state) {
+    point.SetValuePosition(state.x, state.h);
+}

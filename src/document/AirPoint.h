@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/ChartSettings.h"
+#include "chart/ChartState.h"
 #include "chart/GrphObj.h"
 #include "document/PointTexts.h"
 #include "document/TreeItem.h"
@@ -187,3 +188,8 @@ private:
     std::uint16_t loadedFlags = 0;
     std::optional<PagePoint> labelOffset;
 };
+
+// The chart state a point holds.
+ChartState StateOf(const CAirPoint& point);
+// Moves the point to the state (set value position: store, recalc, no propagation).
+void SetState(CAirPoint& point, ChartState state);

@@ -1,19 +1,10 @@
 #include "document/ProcessStates.h"
 
 #include "chart/AxisCrdSys.h"
-#include "document/AirPoint.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-ChartState StateOf(const CAirPoint& point) {
-    return {point.air.x, point.air.h};
-}
-
-void SetState(CAirPoint& point, ChartState state) {
-    point.SetValuePosition(state.x, state.h);
-}
 
 ChartState SaturatedAir(const CAir& air, double t) {
     return {air.HumidityRatio(t, 1.0), air.EnthalpyAtPhi(t, 1.0)};

@@ -6,18 +6,13 @@
 
 #include <cmath>
 
-class CAirPoint;
 class CAxisCrdSys;
 
-// The state arithmetic the process calculations share. A ChartState is a point of the h-x
+// The state arithmetic the process calculations share (a point's own state is StateOf and
+// SetState in document/AirPoint.h). A ChartState is a point of the h-x
 // chart: x in kg/kg, h in kJ/kg of dry air. Every function that needs the moist-air
 // formulas takes the CAir of a point of the process, so that it computes at that point's
 // pressure and ranges.
-
-// The chart state a point holds.
-ChartState StateOf(const CAirPoint& point);
-// Moves the point to the state (set value position: store, recalc, no propagation).
-void SetState(CAirPoint& point, ChartState state);
 
 // Saturated air at t (°C): (HumidityRatio(t, 1), EnthalpyAtPhi(t, 1)).
 ChartState SaturatedAir(const CAir& air, double t);
