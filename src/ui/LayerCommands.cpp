@@ -51,6 +51,8 @@ void CLayerCommands::ShowInformation(CPsycharDoc& document) {
     const CLayer* layer = document.GetActiveLayer();
     if (layer == nullptr)
         return;
-    CInfoDlg dialog(GetLayerInformation(*layer), parentWindow);
+    LayerInformation information = GetLayerInformation(*layer);
+    information.units = document.displayUnits;
+    CInfoDlg dialog(information, parentWindow);
     dialog.exec();
 }

@@ -102,4 +102,17 @@ TEST_F(LayerInformationTest, TotalsUseTheProgramsDecimalSeparator) {
     EXPECT_EQ(information.CoolTotalText(), "0,0 kW");
 }
 
+// 3.5168528420667 kW is one ton of refrigeration, 12000 Btu/h; SI with g/kg shows kW.
+TEST_F(LayerInformationTest, TotalsFollowTheUnitSystem) {
+    LayerInformation information;
+    information.heatTotal = 12.0 * ipUnit::btuInJoules / 3600.0;
+    information.fanPowerTotal = 1.0;
+    information.units = UnitSystem::SIGramsPerKilogram;
+    EXPECT_EQ(information.HeatTotalText(), "3.5 kW");
+    information.units = UnitSystem::InchPound;
+    EXPECT_EQ(information.HeatTotalText(), "12000 Btu/h");
+    EXPECT_EQ(information.CoolTotalText(), "0 Btu/h");
+    EXPECT_EQ(information.FanPowerTotalText(), "3412 Btu/h");
+}
+
 } // namespace

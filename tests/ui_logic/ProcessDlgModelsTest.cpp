@@ -261,6 +261,33 @@ TEST_F(ProcessDlgModelsTest, SteamTextsUseTheDecimalComma) {
     EXPECT_DOUBLE_EQ(model.Result().parameter1, 2675.25);
 }
 
+// Inch-pound shows the steam in Btu/lb, °F and psia: untouched it hands over the SI
+// dialog's h'', and typed values give the steam their SI equivalents give.
+TEST_F(ProcessDlgModelsTest, SteamInInchPoundGivesTheSameSteamAsInSI) {
+    using Field = MoisteningDlgModel::Field;
+    MoisteningDlgModel model("P2", UnitSystem::InchPound);
+    EXPECT_STREQ(model.UnitText(Field::Enthalpy), "Btu/lb");
+    EXPECT_STREQ(model.UnitText(Field::Temperature), "deg F");
+    EXPECT_STREQ(model.UnitText(Field::Pressure), "psia");
+    EXPECT_EQ(model.GetText(Field::Pressure), "14.504");
+    EXPECT_EQ(model.GetText(Field::Temperature), "211.3"); // 99.6 °C
+    const double btuPerPound = 2675.3 * 0.45359237 / 1.05505585262;
+    EXPECT_EQ(model.GetText(Field::Enthalpy), FormatNumber("%.2f", btuPerPound));
+    EXPECT_EQ(model.Result().parameter1, 2675.3);
+
+    MoisteningDlgModel si("P2");
+    si.SetText(Field::Temperature, "120");
+    model.SetText(Field::Temperature, "248"); // 120 °C
+    EXPECT_EQ(model.Result().parameter1, si.Result().parameter1);
+    si.SetText(Field::Pressure, "2");
+    model.SetText(Field::Pressure, "29.0075"); // 2 bar within the rounding of its text
+    EXPECT_EQ(model.Result().parameter1, si.Result().parameter1);
+    model.SetText(Field::Enthalpy, "1150");
+    EXPECT_NEAR(model.Result().parameter1, 1150.0 * 1.05505585262 / 0.45359237, 1e-9);
+    EXPECT_STREQ(MoisteningDlgModel("P2", UnitSystem::SIGramsPerKilogram).UnitText(Field::Pressure),
+                 "bar");
+}
+
 TEST_F(ProcessDlgModelsTest, MixingFactorModesAndTheSlider) {
     MixingDlgModel model("P2", "P3");
     EXPECT_EQ(model.Slider().GetMinimum(), 1);

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 CMoisteningDlg::CMoisteningDlg(MoisteningDlgModel& dialogModel, const CLayer* activeLayer,
                                QWidget* parent)
     : CProcessDlg(activeLayer, tr("Steam injection"), parent), model(dialogModel),
@@ -29,7 +31,7 @@ CMoisteningDlg::CMoisteningDlg(MoisteningDlgModel& dialogModel, const CLayer* ac
     enthalpyLabel->setBuddy(edits[Field::Enthalpy]);
     top->addWidget(enthalpyLabel, 1, 0);
     top->addWidget(edits[Field::Enthalpy], 1, 1);
-    top->addWidget(new QLabel(QStringLiteral("kJ/kg"), this), 1, 2);
+    top->addWidget(new QLabel(UnitLabel(Field::Enthalpy), this), 1, 2);
 
     auto* saturated = new QGroupBox(tr("Saturated steam"), this);
     auto* steam = new QGridLayout(saturated);
@@ -37,18 +39,28 @@ CMoisteningDlg::CMoisteningDlg(MoisteningDlgModel& dialogModel, const CLayer* ac
     temperatureLabel->setBuddy(edits[Field::Temperature]);
     steam->addWidget(temperatureLabel, 0, 0);
     steam->addWidget(edits[Field::Temperature], 0, 1);
-    steam->addWidget(new QLabel(tr("st. C"), saturated), 0, 2);
+    steam->addWidget(new QLabel(UnitLabel(Field::Temperature), saturated), 0, 2);
     auto* pressureLabel = new QLabel(tr("&Pressure"), saturated);
     pressureLabel->setBuddy(edits[Field::Pressure]);
     steam->addWidget(pressureLabel, 1, 0);
     steam->addWidget(edits[Field::Pressure], 1, 1);
-    steam->addWidget(new QLabel(tr("bar"), saturated), 1, 2);
+    steam->addWidget(new QLabel(UnitLabel(Field::Pressure), saturated), 1, 2);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(saturated);
     layout->addWidget(buttons);
     nameEdit->setFocus();
+}
+
+QString CMoisteningDlg::UnitLabel(MoisteningDlgModel::Field field) const {
+    // The SI units keep the dialog's own texts.
+    const std::string_view unit = model.UnitText(field);
+    if (unit == "st.C")
+        return tr("st. C");
+    if (unit == "bar")
+        return tr("bar");
+    return QString::fromLatin1(unit.data(), static_cast<qsizetype>(unit.size()));
 }
 
 void CMoisteningDlg::OnEdited(MoisteningDlgModel::Field field, const QString& text) {

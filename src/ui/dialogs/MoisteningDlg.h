@@ -21,6 +21,7 @@ protected:
     std::optional<ProcessDlgRefusal> CheckModel(const CLayer* activeLayer) override;
 
 private:
+    QString UnitLabel(MoisteningDlgModel::Field field) const;
     void OnEdited(MoisteningDlgModel::Field field, const QString& text);
 
     MoisteningDlgModel& model;

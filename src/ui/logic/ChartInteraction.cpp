@@ -339,7 +339,8 @@ void ChartInteraction::OnCreateProcess(ProcessType type) {
     LeaveForCreationDialog();
     std::string endName = ProposePointName();
     const std::optional<PendingProcess> prepared =
-        RunCreationDialog(processDialogs, type, context.Document().GetActiveLayer(), endName);
+        RunCreationDialog(processDialogs, type, context.Document().GetActiveLayer(), endName,
+                          context.Document().displayUnits);
     if (!prepared)
         return;
     const std::uint16_t flags = context.Document().settings.pointSettings.isolineFlags;

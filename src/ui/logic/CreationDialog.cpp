@@ -9,7 +9,8 @@
 #include "ui/logic/SprayingDlgModel.h"
 
 std::optional<PendingProcess> RunCreationDialog(IProcessDialogs& processDialogs, ProcessType type,
-                                                const CLayer* activeLayer, std::string& endName) {
+                                                const CLayer* activeLayer, std::string& endName,
+                                                UnitSystem units) {
     const auto answered = [&endName](const auto& model) {
         endName = model.name;
         return std::optional<PendingProcess>(model.Result());
@@ -29,7 +30,7 @@ std::optional<PendingProcess> RunCreationDialog(IProcessDialogs& processDialogs,
         return processDialogs.RunSprayingDialog(model) ? answered(model) : std::nullopt;
     }
     case ProcessType::SteamInjection: {
-        MoisteningDlgModel model(endName);
+        MoisteningDlgModel model(endName, units);
         return processDialogs.RunMoisteningDialog(model) ? answered(model) : std::nullopt;
     }
     case ProcessType::Mixing: {

@@ -41,6 +41,11 @@ LayerInformation GetLayerInformation(const CLayer& layer) {
     return information;
 }
 
+std::string LayerInformation::PowerText(double kilowatts) const {
+    return FormatNumber(NumberUnitFormatOf(units, Quantity::Power),
+                        ToShown(units, Quantity::Power, kilowatts));
+}
+
 std::string LayerInformation::PointsText() const {
     return std::to_string(points);
 }
@@ -50,25 +55,25 @@ std::string LayerInformation::ProcessesText() const {
 }
 
 std::string LayerInformation::HeatTotalText() const {
-    return FormatNumber("%.1f kW", heatTotal);
+    return PowerText(heatTotal);
 }
 
 std::string LayerInformation::CoolTotalText() const {
-    return FormatNumber("%.1f kW", coolTotal);
+    return PowerText(coolTotal);
 }
 
 std::string LayerInformation::RoomSensibleTotalText() const {
-    return FormatNumber("%.1f kW", roomSensibleTotal);
+    return PowerText(roomSensibleTotal);
 }
 
 std::string LayerInformation::RoomLatentTotalText() const {
-    return FormatNumber("%.1f kW", roomLatentTotal);
+    return PowerText(roomLatentTotal);
 }
 
 std::string LayerInformation::RecoveredHeatTotalText() const {
-    return recoveredHeatTotal ? FormatNumber("%.1f kW", *recoveredHeatTotal) : std::string();
+    return recoveredHeatTotal ? PowerText(*recoveredHeatTotal) : std::string();
 }
 
 std::string LayerInformation::FanPowerTotalText() const {
-    return fanPowerTotal ? FormatNumber("%.1f kW", *fanPowerTotal) : std::string();
+    return fanPowerTotal ? PowerText(*fanPowerTotal) : std::string();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "thermo/DisplayUnits.h"
+
 #include <optional>
 #include <string>
 
@@ -26,7 +28,11 @@ struct LayerInformation {
     std::optional<double> recoveredHeatTotal;
     std::optional<double> fanPowerTotal;
 
-    // "%d" of the counts and "%.1f kW" of the totals, with the program's decimal separator.
+    // The unit system the totals are shown in.
+    UnitSystem units = UnitSystem::SI;
+
+    // "%d" of the counts and "%.1f kW" of the totals (in inch-pound "%.0f Btu/h"), with the
+    // program's decimal separator.
     std::string PointsText() const;
     std::string ProcessesText() const;
     std::string HeatTotalText() const;
@@ -36,6 +42,9 @@ struct LayerInformation {
     // "%.1f kW" of the sums apart; empty without them.
     std::string RecoveredHeatTotalText() const;
     std::string FanPowerTotalText() const;
+
+private:
+    std::string PowerText(double kilowatts) const;
 };
 
 LayerInformation GetLayerInformation(const CLayer& layer);

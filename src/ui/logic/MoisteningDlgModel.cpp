@@ -12,8 +12,37 @@ constexpr double openingPressure = 100000;  // Pa, the saturated steam the dialo
 
 } // namespace
 
-MoisteningDlgModel::MoisteningDlgModel(std::string proposedName) : name(std::move(proposedName)) {
-    SetText(Pressure, FormatNumber("%g", openingPressure / pascalsPerBar));
+MoisteningDlgModel::MoisteningDlgModel(std::string proposedName, UnitSystem shownUnits)
+    : name(std::move(proposedName)), units(shownUnits) {
+    texts[Pressure] = IsSI() ? FormatNumber("%g", openingPressure / pascalsPerBar)
+                             : FormatNumber(NumberFormatOf(units, Quantity::Pressure),
+                                            ToShown(units, Quantity::Pressure, openingPressure));
+    ShowSteamAtPressure(openingPressure);
+}
+
+const char* MoisteningDlgModel::UnitText(Field field) const {
+    switch (field) {
+    case Enthalpy:
+        return UnitOf(units, Quantity::EnthalpyDifference).text;
+    case Temperature:
+        return UnitOf(units, Quantity::Temperature).text;
+    case Pressure:
+        break;
+    }
+    return IsSI() ? "bar" : UnitOf(units, Quantity::Pressure).text;
+}
+
+void MoisteningDlgModel::ShowEnthalpy(double kilojoulesPerKilogram) {
+    // The SI text's value: the dialog gives the same h'' whatever the units it shows.
+    const std::string siText = FormatNumber("%.1f", kilojoulesPerKilogram);
+    if (IsSI()) {
+        texts[Enthalpy] = siText;
+        return;
+    }
+    writtenEnthalpy = ParseNumber(siText);
+    texts[Enthalpy] = FormatNumber(NumberFormatOf(units, Quantity::EnthalpyDifference),
+                                   ToShown(units, Quantity::EnthalpyDifference, *writtenEnthalpy));
+    writtenEnthalpyText = texts[Enthalpy];
 }
 
 int MoisteningDlgModel::ControlOf(Field field) {
@@ -40,11 +69,16 @@ void MoisteningDlgModel::SetText(Field field, const std::string& text, bool focu
 
 // A text that is no number reads as 0, which no steam state has.
 void MoisteningDlgModel::FromPressure(const std::string& text) {
-    const double p = ParseNumber(text).value_or(0.0) * pascalsPerBar;
+    const double typed = ParseNumber(text).value_or(0.0);
+    ShowSteamAtPressure(IsSI() ? typed * pascalsPerBar
+                               : ::FromShown(units, Quantity::Pressure, typed));
+}
+
+void MoisteningDlgModel::ShowSteamAtPressure(double p) {
     if (p > lowestSteamPressure && p < steam.maxPressure) {
-        const double T = steam.SaturationTemperature(p);
-        texts[Temperature] = FormatNumber("%.1f", T - zeroCelsius);
-        texts[Enthalpy] = FormatNumber("%.1f", steam.SaturatedSteamEnthalpy(p) / 1000.0);
+        const double t = steam.SaturationTemperature(p) - zeroCelsius;
+        texts[Temperature] = FormatNumber("%.1f", ToShown(units, Quantity::Temperature, t));
+        ShowEnthalpy(steam.SaturatedSteamEnthalpy(p) / 1000.0);
     } else {
         texts[Temperature] = notAvailableText;
         texts[Enthalpy] = notAvailableText;
@@ -52,11 +86,14 @@ void MoisteningDlgModel::FromPressure(const std::string& text) {
 }
 
 void MoisteningDlgModel::FromTemperature(const std::string& text) {
-    const double T = ParseNumber(text).value_or(0.0) + zeroCelsius;
+    const double typed = ParseNumber(text).value_or(0.0);
+    const double T =
+        (IsSI() ? typed : ::FromShown(units, Quantity::Temperature, typed)) + zeroCelsius;
     if (T > zeroCelsius && T < steam.maxTemperature) {
         const double p = steam.SaturationPressure(T);
-        texts[Pressure] = FormatNumber("%.5lf", p / pascalsPerBar);
-        texts[Enthalpy] = FormatNumber("%.1lf", steam.SaturatedSteamEnthalpy(p) / 1000.0);
+        texts[Pressure] = IsSI() ? FormatNumber("%.5lf", p / pascalsPerBar)
+                                 : FormatNumber("%.4f", ToShown(units, Quantity::Pressure, p));
+        ShowEnthalpy(steam.SaturatedSteamEnthalpy(p) / 1000.0);
     } else {
         texts[Pressure] = notAvailableText;
         texts[Enthalpy] = notAvailableText;
@@ -77,6 +114,12 @@ PendingProcess MoisteningDlgModel::Result() const {
     PendingProcess pending;
     pending.type = static_cast<int>(ProcessType::SteamInjection);
     pending.typeName = CAirProcess::TypeName(ProcessType::SteamInjection, 0);
-    pending.parameter1 = ParseNumber(texts[Enthalpy]).value_or(0.0);
+    const double shown = ParseNumber(texts[Enthalpy]).value_or(0.0);
+    if (IsSI())
+        pending.parameter1 = shown;
+    else if (writtenEnthalpy && texts[Enthalpy] == writtenEnthalpyText)
+        pending.parameter1 = *writtenEnthalpy;
+    else
+        pending.parameter1 = ::FromShown(units, Quantity::EnthalpyDifference, shown);
     return pending;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "thermo/DisplayUnits.h"
 #include "thermo/Steam.h"
 #include "ui/logic/PendingProcess.h"
 #include "ui/logic/ProcessDlgRules.h"
@@ -18,6 +19,9 @@ class CLayer;
 // Only the edit that has the focus rewrites the others, so the rewritten edits do not
 // rewrite in turn. The dialog opens at saturated steam of 1 bar (99.6 °C, 2675.3 kJ/kg), the
 // steam a humidifier usually injects, so that an untouched dialog does not cool the air.
+//
+// Inch-pound shows h'' in Btu/lb, the temperature in °F and the pressure in psia; an h''
+// the dialog wrote and the user left gives the value the SI dialog gives.
 class MoisteningDlgModel {
 public:
     static constexpr int nameControl = 1097;
@@ -28,7 +32,7 @@ public:
     enum Field { Enthalpy, Temperature, Pressure };
     static constexpr int fieldCount = 3;
 
-    explicit MoisteningDlgModel(std::string proposedName);
+    explicit MoisteningDlgModel(std::string proposedName, UnitSystem units = UnitSystem::SI);
 
     std::string name;
 
@@ -36,6 +40,8 @@ public:
     void SetText(Field field, const std::string& text, bool focused = true);
     const std::string& GetText(Field field) const { return texts[field]; }
     static int ControlOf(Field field);
+    // The unit of the field's text: kJ/kg, st.C and bar in SI.
+    const char* UnitText(Field field) const;
 
     // OK: h'' must be a number, the pressure and the temperature numbers or the "n/a" the
     // dialog wrote (they only help to find h''); then the name must be free.
@@ -46,7 +52,16 @@ public:
 private:
     void FromPressure(const std::string& text);
     void FromTemperature(const std::string& text);
+    // The saturation temperature and h'' of steam at p, Pa; "n/a" outside the steam's range.
+    void ShowSteamAtPressure(double p);
+    void ShowEnthalpy(double kilojoulesPerKilogram);
+    // SI with g/kg shows the steam as SI does.
+    bool IsSI() const { return units != UnitSystem::InchPound; }
 
     CSteam steam;
     std::array<std::string, fieldCount> texts;
+    UnitSystem units;
+    // The h'' behind the enthalpy text the dialog wrote last, kJ/kg (inch-pound only).
+    std::optional<double> writtenEnthalpy;
+    std::string writtenEnthalpyText;
 };
