@@ -9,6 +9,7 @@
 #include "document/PointValues.h"
 #include "document/PointWalk.h"
 #include "document/PsycharDoc.h"
+#include "document/ZoneMembership.h"
 #include "file/DocumentFile.h"
 
 #include <ostream>
@@ -128,7 +129,12 @@ std::string ZonesJson(const CPsycharDoc& document, const CLayer& layer) {
             json += (first ? "" : ", ") + JsonString(point.GetName());
             first = false;
         });
-        json += "], \"outline\": [";
+        json += "]";
+        if (const std::optional<ZoneHours> hours = DocumentHoursInside(document, zone))
+            json += ", \"weatherHours\": {\"inside\": " + std::to_string(hours->inside) +
+                    ", \"total\": " + std::to_string(hours->total) +
+                    ", \"share\": " + JsonNumber(hours->Share()) + "}";
+        json += ", \"outline\": [";
         for (std::size_t i = 0; i < zone.outline.size(); ++i)
             json += std::string(i == 0 ? "" : ", ") + "[" + JsonNumber(zone.outline[i].x) + ", " +
                     JsonNumber(zone.outline[i].h) + "]";

@@ -7,6 +7,7 @@
 #include "document/PointValues.h"
 #include "document/PointWalk.h"
 #include "document/PsycharDoc.h"
+#include "document/ZoneMembership.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
@@ -33,7 +34,8 @@ void OpenSection(CPsycharDoc& document, const CLayer& layer, const ReportLineSin
     document.fanPowerTotal.reset();
 }
 
-// A line for each zone of the layer: its name and the layer's points inside it.
+// A line for each zone of the layer: its name, the layer's points inside it and, with
+// weather data, the hours inside it.
 void ZoneLines(const CPsycharDoc& document, const CLayer& layer, const ReportLineSink& sink) {
     if (layer.GetZones().empty())
         return;
@@ -44,8 +46,11 @@ void ZoneLines(const CPsycharDoc& document, const CLayer& layer, const ReportLin
             if (zone.Contains(model, point.air.x, point.air.h))
                 inside += (inside.empty() ? "" : ", ") + point.GetName();
         });
-        sink(eightSpaces + LoadString(IDS_REPORT_ZONE) + " " + zone.name + ": " +
-             (inside.empty() ? LoadString(IDS_REPORT_ZONE_EMPTY) : inside));
+        std::string line = eightSpaces + LoadString(IDS_REPORT_ZONE) + " " + zone.name + ": " +
+                           (inside.empty() ? LoadString(IDS_REPORT_ZONE_EMPTY) : inside);
+        if (const std::optional<ZoneHours> hours = DocumentHoursInside(document, zone))
+            line += "; " + ZoneHoursText(*hours);
+        sink(line);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "document/ZoneMembership.h"
 
 #include "document/PsycharDoc.h"
+#include "resources/NumberFormat.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
 #include "thermo/Air.h"
 
 std::vector<std::string> ZonesContaining(const CPsycharDoc& document, double x, double h) {
@@ -29,4 +32,10 @@ std::optional<ZoneHours> DocumentHoursInside(const CPsycharDoc& document, const 
     if (!document.weather)
         return std::nullopt;
     return HoursInside(zone, ZoneModel(document.settings.pointSettings), *document.weather);
+}
+
+std::string ZoneHoursText(const ZoneHours& hours) {
+    return FormatMessage(IDS_ZONE_WEATHER_HOURS,
+                         {std::to_string(hours.inside), std::to_string(hours.total),
+                          FormatNumber("%.1f", hours.Share())});
 }

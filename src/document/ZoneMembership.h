@@ -26,6 +26,10 @@ struct ZoneHours {
 // Counts the hours of the weather whose state (x, h) the zone holds under the model.
 ZoneHours HoursInside(const Zone& zone, const CAir& model, const WeatherData& weather);
 
+// "<inside> h of <total> h of weather data inside (<share> %)" in the interface language,
+// the share with one decimal.
+std::string ZoneHoursText(const ZoneHours& hours);
+
 // The document's weather hours inside the zone, under the chart's model; none without
 // weather data in the document.
 std::optional<ZoneHours> DocumentHoursInside(const CPsycharDoc& document, const Zone& zone);

@@ -25,6 +25,7 @@
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/logic/Confirmations.h"
 #include "ui/logic/GuideSection.h"
+#include "ui/panes/PointsTreeWidget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -462,6 +463,13 @@ void CMainFrame::OnWindowMade(CChildFrame* frame) {
             [this, shown] { OnDocumentChanged(shown); });
     connect(frame->GetChartView(), &CPsycharView::ContextMenuRequested, this,
             &CMainFrame::ShowChartContextMenu);
+    const auto editZone = [this, shown](const ZonePlace& place) {
+        zoneCommands->EditZone(*shown, place);
+        UpdateCommandStates();
+    };
+    connect(frame->GetChartView(), &CPsycharView::ZoneEditRequested, this, editZone);
+    if (auto* tree = frame->findChild<CPointsTreeWidget*>())
+        connect(tree, &CPointsTreeWidget::ZoneEditRequested, this, editZone);
 }
 
 bool CMainFrame::CanCloseFrame(CChildFrame& frame) {

@@ -213,6 +213,16 @@ void CPsycharView::mousePressEvent(QMouseEvent* event) {
     AfterMouseEvent(mode, selection);
 }
 
+void CPsycharView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || panFrom)
+        return;
+    const CZoomModel::Point page = ToPage(event);
+    if (const std::optional<ZonePlace> zone = interaction->ZoneToEdit({page.x, page.y}))
+        QMetaObject::invokeMethod(
+            this, [this, place = *zone] { emit ZoneEditRequested(place); }, Qt::QueuedConnection);
+}
+
 void CPsycharView::mouseMoveEvent(QMouseEvent* event) {
     if (panFrom) {
         const QPoint at = event->position().toPoint();

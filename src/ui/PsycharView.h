@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/DocumentView.h"
+#include "document/ZonePlace.h"
 #include "ui/ZoomView.h"
 #include "ui/logic/ChartInteraction.h"
 #include "ui/logic/ChartViewHost.h"
@@ -65,6 +66,8 @@ signals:
     void CommandStatesChanged();
     // The context menu of the chart at a global position.
     void ContextMenuRequested(QPoint globalPosition);
+    // A zone was double-clicked: its dialog (once the mouse event is done).
+    void ZoneEditRequested(const ZonePlace& place);
     // The first picture of the page has been painted.
     void FirstPaint();
 
@@ -75,6 +78,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The second press of a double click; on a zone it asks for the zone's dialog.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
     // Ctrl + wheel zooms about the pointer, Shift + wheel scrolls sideways; after a scroll

@@ -1,10 +1,12 @@
 #include "ui/panes/PointsTreeWidget.h"
 
 #include "PaneDocument.h"
+#include "document/WeatherData.h"
 #include "ui/logic/PointsTreeRows.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 
@@ -58,6 +60,7 @@ private slots:
     void SelectingAnEntrySelectsItsPointOnTheChart();
     void FilledAndSelectedPointsAreScrolledIntoView();
     void WiderEntriesReportTheirWidthAndShowCutTextInATooltip();
+    void ZonesHaveEntriesThatSelectEditAndCountTheirHours();
 };
 
 void PointsTreeWidgetTest::FillsTheShownLayersWithPointsAndParameters() {
@@ -354,6 +357,52 @@ void PointsTreeWidgetTest::WiderEntriesReportTheirWidthAndShowCutTextInATooltip(
     QCOMPARE(temperature->text(0), QString::fromStdString(point->GetTexts().t));
     QCOMPARE(tipAt(temperature), temperature->text(0));
     QTRY_VERIFY(tipAt(tree.topLevelItem(0)).isEmpty());
+}
+
+void PointsTreeWidgetTest::ZonesHaveEntriesThatSelectEditAndCountTheirHours() {
+    PaneDocument fixture;
+    CPsycharDoc& document = fixture.document;
+    fixture.AddPoint("P1", 0.008, 25.0);
+    Zone warm;
+    warm.name = "Warm";
+    warm.bounds.t = {20.0, 30.0};
+    Zone cool = warm;
+    cool.name = "Cool";
+    cool.bounds.t = {10.0, 15.0};
+    QVERIFY(document.AddZone(*document.GetActiveLayer(), warm));
+    QVERIFY(document.AddZone(*document.GetActiveLayer(), cool));
+    WeatherData weather;
+    for (const double t : {12.0, 22.0, 25.0, 40.0})
+        weather.hours.push_back({2027, 1, 1, 1, 0.006, CAir::Enthalpy(0.006, t)});
+    document.SetWeather(weather);
+    CPointsTreeWidget tree(document);
+
+    // The zones come first, as they lie beneath the points.
+    QTreeWidgetItem* layerEntry = tree.topLevelItem(0);
+    QCOMPARE(ChildTexts(layerEntry), QStringList({"Warm", "Cool", "P1"}));
+    QTreeWidgetItem* coolEntry = layerEntry->child(1);
+    QCOMPARE(CPointsTreeWidget::EntryImage(coolEntry), 18);
+    QVERIFY(!coolEntry->icon(0).isNull());
+    QVERIFY(CPointsTreeWidget::EntryZone(coolEntry) == (ZonePlace{"Layer1", 1}));
+    QVERIFY(!CPointsTreeWidget::EntryZone(layerEntry));
+    QVERIFY(!CPointsTreeWidget::EntryZone(layerEntry->child(2)));
+    QCOMPARE(layerEntry->child(0)->toolTip(0),
+             QString("Warm\n2 h of 4 h of weather data inside (50.0 %)"));
+    QCOMPARE(coolEntry->toolTip(0), QString("Cool\n1 h of 4 h of weather data inside (25.0 %)"));
+
+    // Selecting the entry selects the zone; the zone selected elsewhere selects the entry.
+    tree.setCurrentItem(coolEntry);
+    QVERIFY(document.GetSelectedZone() == (ZonePlace{"Layer1", 1}));
+    QVERIFY(document.GetSelection() == nullptr);
+    document.SelectZone({"Layer1", 0});
+    QCOMPARE(tree.currentItem(), layerEntry->child(0));
+
+    QSignalSpy edits(&tree, &CPointsTreeWidget::ZoneEditRequested);
+    emit tree.itemDoubleClicked(coolEntry, 0);
+    QCOMPARE(edits.count(), 1);
+    QVERIFY(edits.at(0).at(0).value<ZonePlace>() == (ZonePlace{"Layer1", 1}));
+    emit tree.itemDoubleClicked(layerEntry->child(2), 0);
+    QCOMPARE(edits.count(), 1);
 }
 
 QTEST_MAIN(PointsTreeWidgetTest)

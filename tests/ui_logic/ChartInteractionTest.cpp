@@ -3,6 +3,7 @@
 #include "document/AirProcess.h"
 #include "document/ProcessCompletion.h"
 #include "support/RecordingDC.h"
+#include "thermo/Air.h"
 
 #include <cmath>
 #include <memory>
@@ -275,6 +276,40 @@ TEST_F(ChartInteractionTest, RightPressSelectsAndKeepsTheSelectionForTheMenu) {
     // Outside select mode no menu opens.
     machine.OnSelectObject();
     EXPECT_FALSE(machine.IsContextMenuAllowed());
+}
+
+TEST_F(ChartInteractionTest, APressOffEveryObjectSelectsTheZoneBeneathForDeleteAndEdit) {
+    CAirPoint* point = AddPointAt(0.008, CAir::Enthalpy(0.008, 22.0), "P1");
+    point->SetDrawState(CGrphObj::Normal);
+    Zone zone;
+    zone.name = "Office";
+    zone.bounds.t = {20.0, 24.0};
+    ASSERT_TRUE(document.AddZone(*document.GetActiveLayer(), zone));
+    const PagePoint inZone = PageAt(0.006, CAir::Enthalpy(0.006, 21.0));
+    // Idle: a double click edits the zone, a press selects nothing.
+    EXPECT_EQ(machine.ZoneToEdit(inZone), (ZonePlace{"Layer1", 0}));
+    EXPECT_EQ(machine.ZoneToEdit(PageAt(0.006, CAir::Enthalpy(0.006, 30.0))), std::nullopt);
+
+    machine.OnSelectObject();
+    // The point inside the zone is hit before the zone.
+    Move(point->GetPagePosition());
+    machine.OnRightButtonDown(point->GetPagePosition(), false);
+    EXPECT_EQ(document.GetSelection(), point);
+    EXPECT_EQ(document.GetSelectedZone(), std::nullopt);
+    Move(inZone);
+    machine.OnRightButtonDown(inZone, false);
+    EXPECT_EQ(document.GetSelection(), nullptr);
+    EXPECT_EQ(document.GetSelectedZone(), (ZonePlace{"Layer1", 0}));
+    EXPECT_TRUE(machine.CanDelete());
+
+    machine.OnDelete();
+    EXPECT_TRUE(document.GetActiveLayer()->GetZones().empty());
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Delete zone Office", "end"}));
+    EXPECT_FALSE(machine.CanDelete());
+    // Placing a point is no time to edit a zone.
+    ASSERT_TRUE(document.AddZone(*document.GetActiveLayer(), zone));
+    machine.OnShowNewPoint();
+    EXPECT_EQ(machine.ZoneToEdit(inZone), std::nullopt);
 }
 
 // A point at P1 whose heating ends at P2, 10 K warmer at the same x.

@@ -66,6 +66,7 @@ constexpr std::array<const char*, parameterIconCount> parameterNames = {
     "param_moist_air_flux",
     "param_volume_flux",
     "param_state",
+    "param_zone",
 };
 
 constexpr std::array<std::pair<int, const char*>, 31> toolbarNames = {{

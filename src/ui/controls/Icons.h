@@ -11,8 +11,8 @@
 // 4 relative humidity, 5 humidity ratio, 6 enthalpy, 7 specific volume, 8 density,
 // 9 dew point, 10 wet-bulb temperature, 11 vapour pressure, 12 saturation humidity
 // ratio, 13 fog content, 14 dry-air mass flux, 15 moist-air mass flux, 16 volume flux,
-// 17 air state.
-constexpr int parameterIconCount = 18;
+// 17 air state; 18 a zone.
+constexpr int parameterIconCount = 19;
 QIcon ParameterIcon(int index);
 
 // The process list's row images by layer colour (CAirProcess::ListImage): 0 black (any

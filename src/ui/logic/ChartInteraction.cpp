@@ -81,6 +81,17 @@ void ChartInteraction::OnRightButtonDown(PagePoint point, bool zoomToolSelected)
     OnLeftButtonDown(point);
 }
 
+std::optional<ZonePlace> ChartInteraction::ZoneToEdit(PagePoint point) const {
+    const ViewMode mode = GetMode();
+    const CLayer* layer = context.Document().GetActiveLayer();
+    if ((mode != ViewMode::IdleMode && mode != ViewMode::SelectMode) || layer == nullptr)
+        return std::nullopt;
+    const ChartState state = context.ToChart(point);
+    if (state.x < 0.0)
+        return std::nullopt;
+    return ZoneAt(context.Document(), *layer, state.x, state.h);
+}
+
 void ChartInteraction::OnMouseLeave() {
     context.RemoveCursorIsolines();
     context.SendAsView(HINT_CLEAR_PANEL);

@@ -2,6 +2,7 @@
 
 #include "chart/DC.h"
 #include "document/ProcessType.h"
+#include "document/ZonePlace.h"
 #include "ui/logic/ChartTool.h"
 #include "ui/logic/ChartToolContext.h"
 #include "ui/logic/ChartViewHost.h"
@@ -60,6 +61,9 @@ public:
     bool IsContextMenuAllowed() const { return GetMode() == ViewMode::SelectMode; }
     // The pointer left the window.
     void OnMouseLeave();
+    // A left double click in the idle or the select mode: the topmost zone of the active
+    // layer under the page point, whose dialog opens; none elsewhere, or off every zone.
+    std::optional<ZonePlace> ZoneToEdit(PagePoint point) const;
 
     // --- The view's reactions. ---
 

@@ -4,6 +4,7 @@
 #include "document/Hints.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
+#include "document/ZoneMembership.h"
 #include "ui/controls/Icons.h"
 #include "ui/logic/PointsTreeRows.h"
 
@@ -20,6 +21,9 @@ namespace {
 constexpr int handleRole = Qt::UserRole;
 constexpr int objectRole = Qt::UserRole + 1;
 constexpr int imageRole = Qt::UserRole + 2;
+// A zone's entry: the zone's index among its layer's zones.
+constexpr int zoneRole = Qt::UserRole + 3;
+constexpr int zoneImage = 18;
 
 // Shared by every tree, so that a handle stored in a layer or point never names an entry
 // of another tree.
@@ -44,6 +48,10 @@ CPointsTreeWidget::CPointsTreeWidget(CPsycharDoc& doc, QWidget* parent)
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!filling)
             SelectOnChart();
+    });
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* entry) {
+        if (const std::optional<ZonePlace> zone = EntryZone(entry))
+            emit ZoneEditRequested(*zone);
     });
     connect(this, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* entry) { MakeWaitingChildren(entry); });
@@ -196,6 +204,9 @@ void CPointsTreeWidget::OnUpdate(CDocumentView*, int hint, CSerializable* object
     case HINT_OBJECT_SELECTED:
         OnObjectSelected(object);
         break;
+    case HINT_ZONE_SELECTED:
+        OnZoneSelected();
+        break;
     default:
         break;
     }
@@ -205,6 +216,13 @@ CSerializable* CPointsTreeWidget::EntryObject(const QTreeWidgetItem* entry) {
     if (entry == nullptr)
         return nullptr;
     return reinterpret_cast<CSerializable*>(entry->data(0, objectRole).value<quintptr>());
+}
+
+std::optional<ZonePlace> CPointsTreeWidget::EntryZone(const QTreeWidgetItem* entry) {
+    const auto* layer = dynamic_cast<const CLayer*>(EntryObject(entry));
+    if (layer == nullptr || !entry->data(0, zoneRole).isValid())
+        return std::nullopt;
+    return ZonePlace{layer->GetName(), entry->data(0, zoneRole).value<qulonglong>()};
 }
 
 int CPointsTreeWidget::EntryImage(const QTreeWidgetItem* entry) {
@@ -235,6 +253,10 @@ bool CPointsTreeWidget::viewportEvent(QEvent* event) {
         return QTreeWidget::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = indexAt(help->pos());
+    if (const QString tip = index.data(Qt::ToolTipRole).toString(); !tip.isEmpty()) {
+        QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+        return true;
+    }
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const int right = visualRect(index).left() + itemDelegate()->sizeHint(option, index).width();
@@ -269,9 +291,44 @@ void CPointsTreeWidget::FillLayer(CLayer& layer) {
         const QScopedValueRollback<bool> layerScope(fillingLayer, true);
         lastVisibleRequest = noTreeItem;
         layer.SetTreeItem(InsertEntry(noTreeItem, layer.GetName(), 0, &layer));
+        InsertZoneEntries(layer);
         layer.ForEachObject([this](CLayer&, CGrphObj& object) { FillInfo(object, this); });
     }
     EnsureVisible(lastVisibleRequest);
+}
+
+void CPointsTreeWidget::InsertZoneEntries(CLayer& layer) {
+    const std::vector<Zone>& zones = layer.GetZones();
+    for (std::size_t index = 0; index < zones.size(); ++index) {
+        QTreeWidgetItem* entry =
+            EntryOf(InsertEntry(layer.GetTreeItem(), zones[index].name, zoneImage, &layer));
+        if (entry == nullptr)
+            continue;
+        entry->setData(0, zoneRole, QVariant::fromValue<qulonglong>(index));
+        QString tip = QString::fromStdString(zones[index].name);
+        if (const std::optional<ZoneHours> hours = DocumentHoursInside(document, zones[index]))
+            tip += QLatin1Char('\n') + QString::fromStdString(ZoneHoursText(*hours));
+        entry->setToolTip(0, tip);
+        if (document.GetSelectedZone() == ZonePlace{layer.GetName(), index}) {
+            EnsureVisible(entry->data(0, handleRole).value<qulonglong>());
+            setCurrentItem(entry);
+        }
+    }
+}
+
+void CPointsTreeWidget::OnZoneSelected() {
+    const std::optional<ZonePlace>& selected = document.GetSelectedZone();
+    if (!selected)
+        return;
+    for (int top = 0; top < topLevelItemCount(); ++top)
+        for (int child = 0; child < topLevelItem(top)->childCount(); ++child) {
+            QTreeWidgetItem* entry = topLevelItem(top)->child(child);
+            if (EntryZone(entry) == selected) {
+                const QScopedValueRollback<bool> scope(filling, true);
+                setCurrentItem(entry);
+                return;
+            }
+        }
 }
 
 void CPointsTreeWidget::OnObjectAdded(CSerializable* object) {
@@ -307,6 +364,11 @@ void CPointsTreeWidget::SelectOnChart() {
     const QList<QTreeWidgetItem*> selected = selectedItems();
     if (selected.isEmpty())
         return;
+    if (const std::optional<ZonePlace> zone = EntryZone(selected.front())) {
+        if (document.GetSelectedZone() != zone)
+            document.SelectZone(*zone);
+        return;
+    }
     document.SelectFromPane(this, EntryObject(selected.front()));
 }
 

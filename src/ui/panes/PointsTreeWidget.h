@@ -1,10 +1,12 @@
 #pragma once
 
 #include "document/DocumentView.h"
+#include "document/ZonePlace.h"
 #include "ui/logic/PointsTreeView.h"
 
 #include <QTreeWidget>
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,9 +17,11 @@ class CPsycharDoc;
 
 // The points tree of a chart window: one root entry per shown user layer (image 0), an
 // entry per air point under its layer (image 1) and the point's sixteen parameter entries
-// under the point (images 2 to 17), each carrying the layer or the point it stands for.
-// It is built from the document and follows its hints; selecting an entry selects its
-// object on the chart.
+// under the point (images 2 to 17), each carrying the layer or the point it stands for,
+// and before the points an entry per zone of the layer (image 18), whose tooltip gives the
+// hours of the document's weather inside it. It is built from the document and follows
+// its hints; selecting an entry selects its object or zone on the chart, and a double
+// click on a zone asks for its dialog.
 //
 // Entry handles are unique across all trees, and each tree keeps its own entries of the
 // layers and points: the handle that a layer or a point stores is set to this tree's entry
@@ -51,11 +55,15 @@ public:
     static CSerializable* EntryObject(const QTreeWidgetItem* entry);
     // The image index the entry was inserted with.
     static int EntryImage(const QTreeWidgetItem* entry);
+    // The zone an entry stands for; none for the entries of layers and points.
+    static std::optional<ZonePlace> EntryZone(const QTreeWidgetItem* entry);
     // This tree's own entry of a layer or a point (not one of its parameter entries); none
     // when the tree does not show it.
     QTreeWidgetItem* FindEntry(const CSerializable* object) const;
 
 signals:
+    // A zone's entry was double-clicked: its dialog.
+    void ZoneEditRequested(const ZonePlace& place);
     // The column took a new width from the entries shown, or the viewport a new width
     // beside it, after a layout.
     void ContentWidthChanged();
@@ -73,6 +81,9 @@ private:
     void OnObjectAdded(CSerializable* object);
     void OnPointChanged(CSerializable* object);
     void OnObjectSelected(CSerializable* object);
+    // The entry of the document's selected zone becomes the selected entry.
+    void OnZoneSelected();
+    void InsertZoneEntries(CLayer& layer);
     // The object of the selected entry is selected on the chart.
     void SelectOnChart();
     // Drops the entry and its descendants, made or kept, from the handle tables.
