@@ -134,6 +134,14 @@ void CAirPoint::MoveStateTo(double x, double h) {
     SetParams(settings);
 }
 
+void CAirPoint::MoveStateToPage(PagePoint page) {
+    double x = 0.0;
+    double h = 0.0;
+    if (coordSystem != nullptr)
+        coordSystem->PageToChart(page.x, page.y, x, h);
+    MoveStateTo(std::max(x, 0.0), h);
+}
+
 PagePoint CAirPoint::ToPage(double x, double h) const {
     return coordSystem->ChartToPage(x, h);
 }

@@ -67,6 +67,9 @@ public:
     // document's, as Recalc takes), its isolines to be made again: the diagram point as it
     // follows the pointer.
     void MoveStateTo(double x, double h);
+    // MoveStateTo the state under the page point of its coordinate system, a negative
+    // humidity ratio taken as 0: the diagram point following the pointer.
+    void MoveStateToPage(PagePoint page);
     // Page position of the state; (0, 0) without a coordinate system.
     PagePoint GetPagePosition() const;
 

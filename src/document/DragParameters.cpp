@@ -50,11 +50,6 @@ std::string ShownText(const CAirProcess& process, const CAir& C, const CAir& S,
     return {};
 }
 
-void MoveCursor(CAirPoint& cursor, PagePoint page) {
-    ChartState state = FromPage(cursor.GetCoordSystem(), page);
-    cursor.MoveStateTo(std::max(state.x, 0.0), state.h);
-}
-
 // The parameters the drag fixes for the type, from the cursor's state C and the start's S.
 void FixParameters(CAirProcess& process, const CAir& C, const CAir& S, const CAirPoint& start,
                    const CAirPoint& cursor) {
@@ -112,7 +107,7 @@ std::string FixDragParameters(CAirProcess& process, CAirPoint& cursor) {
     const CAirPoint* start = process.GetStartPoint();
     if (start == nullptr)
         return {};
-    MoveCursor(cursor, process.GetEndPosition());
+    cursor.MoveStateToPage(process.GetEndPosition());
     const CAir& C = cursor.air;
     const CAir& S = start->air;
     FixParameters(process, C, S, *start, cursor);

@@ -384,6 +384,28 @@ TEST_F(AirPointTest, MoveStateToKeepsThePointsOwnSettings) {
     ASSERT_EQ(point->GetIsolineRuns().size(), 1u);
 }
 
+// The diagram point follows the pointer: the state under the page point, and a pointer left
+// of the zero humidity ratio line gives x = 0 at its enthalpy.
+TEST_F(AirPointTest, MoveStateToPageTakesTheStateUnderThePointer) {
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+    const CAxisCrdSys& axes = *point->GetCoordSystem();
+    const PagePoint page = axes.ChartToPage(0.012, 50.0);
+    point->MoveStateToPage(page);
+    double x = 0.0;
+    double h = 0.0;
+    axes.PageToChart(page.x, page.y, x, h);
+    EXPECT_DOUBLE_EQ(point->air.x, x);
+    EXPECT_DOUBLE_EQ(point->air.h, h);
+    EXPECT_NEAR(point->air.x, 0.012, 1e-4); // within a page unit
+
+    const PagePoint left = axes.ChartToPage(-0.002, 30.0);
+    axes.PageToChart(left.x, left.y, x, h);
+    ASSERT_LT(x, 0.0);
+    point->MoveStateToPage(left);
+    EXPECT_EQ(point->air.x, 0.0);
+    EXPECT_DOUBLE_EQ(point->air.h, h);
+}
+
 TEST_F(AirPointTest, ReportBlockHasSeventeenLines) {
     CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
     const std::vector<std::string> lines = point->ReportBlock();

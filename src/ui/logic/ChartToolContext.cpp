@@ -62,8 +62,7 @@ void ChartToolContext::ShowCursorIsolines(PagePoint point) {
     CAirPoint* diagramPoint = document.GetDiagramPoint();
     if (diagramPoint == nullptr)
         return;
-    const ChartState state = ToChart(point);
-    diagramPoint->MoveStateTo(std::max(state.x, 0.0), state.h);
+    diagramPoint->MoveStateToPage(point);
     cursorShown = true;
     host.InvalidateOverlay();
     SendAsView(HINT_POINTER_STATE, diagramPoint);
