@@ -40,6 +40,17 @@ Qt::Alignment ColumnAlignment(int column) {
     return (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+// A row of the list: its cells take the alignment of their column from here instead of
+// each holding a value of its own, which a list of many processes would keep per cell.
+class ProcessListRow : public QTreeWidgetItem {
+public:
+    QVariant data(int column, int role) const override {
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(ColumnAlignment(column));
+        return QTreeWidgetItem::data(column, role);
+    }
+};
+
 // The unshaped width of texts in one font: the sum of their characters' advances, each
 // character asked of the font once.
 class CharacterAdvances {
@@ -111,11 +122,9 @@ int CProcessListWidget::GetItemCount() const {
 
 void CProcessListWidget::InsertRow(int index, const RowTexts& texts, int image,
                                    CSerializable* item) {
-    auto* row = new QTreeWidgetItem;
-    for (int column = 0; column < CProcessListView::columnCount; ++column) {
+    auto* row = new ProcessListRow;
+    for (int column = 0; column < CProcessListView::columnCount; ++column)
         row->setText(column, QString::fromStdString(texts[static_cast<std::size_t>(column)]));
-        row->setTextAlignment(column, ColumnAlignment(column));
-    }
     row->setIcon(0, ProcessImage(image));
     row->setData(0, objectRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(item)));
     row->setData(0, imageRole, image);
