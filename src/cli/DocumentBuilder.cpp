@@ -8,6 +8,7 @@
 #include "cli/JsonValue.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
+#include "document/AnnualEnergy.h"
 #include "document/ChartSettingsRecord.h"
 #include "document/DragParameters.h"
 #include "document/Fan.h"
@@ -177,8 +178,8 @@ public:
         : root_(description, "description"), limits_(limits), folder_(std::move(folder)) {}
 
     std::unique_ptr<CPsycharDoc> Build() {
-        root_.AllowKeys(
-            {"style", "pressure", "saturationOverIce", "settings", "layers", "edits", "weather"});
+        root_.AllowKeys({"style", "pressure", "saturationOverIce", "settings", "layers", "edits",
+                         "weather", "outdoorAir"});
         document_ = std::make_unique<CPsycharDoc>();
         document_->NewDocument();
         ApplySettings();
@@ -195,6 +196,7 @@ public:
         for (std::size_t i = 0; i < edits.size(); ++i)
             ApplyEdit(Entry(edits[i], Indexed("", "edits", i)));
         FinishLayers(ends);
+        MarkOutdoorAir();
         Calculator() = rebuilt;
         document_->SetModifiedFlag(false);
         return std::move(document_);
@@ -226,6 +228,19 @@ private:
                                 " lines are no hour, the first at line " +
                                 std::to_string(import.firstBadLine));
         document_->SetWeather(std::move(import.data));
+    }
+
+    // The point named as outdoor air, whose annual energy the report gives.
+    void MarkOutdoorAir() {
+        const JsonValue* name = root_.Find("outdoorAir");
+        if (name == nullptr)
+            return;
+        if (!name->IsString())
+            Fail("outdoorAir", "must be the name of a point");
+        const CAirPoint* point = FindOutdoorPoint(*document_, name->AsString());
+        if (point == nullptr)
+            Fail("outdoorAir", "no point is named " + name->AsString());
+        document_->SetOutdoorAir(OutdoorAirMark{point->GetLayer()->GetName(), point->GetName()});
     }
 
     // --- Chart settings ---

@@ -282,3 +282,14 @@ const CAirPoint* FindOutdoorPoint(const CPsycharDoc& document, const std::string
         true);
     return found;
 }
+
+const CAirPoint* MarkedPoint(const CPsycharDoc& document, const OutdoorAirMark& mark) {
+    const CLayer* layer = document.FindLayer(mark.layer);
+    if (layer == nullptr || layer->IsSystem())
+        return nullptr;
+    return dynamic_cast<const CAirPoint*>(layer->FindObject(mark.point));
+}
+
+const CAirPoint* MarkedOutdoorPoint(const CPsycharDoc& document) {
+    return document.outdoorAir ? MarkedPoint(document, *document.outdoorAir) : nullptr;
+}

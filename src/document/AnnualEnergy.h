@@ -8,6 +8,7 @@
 class CAirPoint;
 class CAirProcess;
 class CPsycharDoc;
+struct OutdoorAirMark;
 
 // The annual energy of the unit drawn on the chart, over the document's weather data.
 //
@@ -76,6 +77,11 @@ struct AnnualEnergyResult {
 };
 
 AnnualEnergyResult ComputeAnnualEnergy(const CPsycharDoc& document, const CAirPoint& outdoor);
+
+// The air point of a user layer that the mark names, or none; the one the document's own
+// mark names (CPsycharDoc::outdoorAir), or none.
+const CAirPoint* MarkedPoint(const CPsycharDoc& document, const OutdoorAirMark& mark);
+const CAirPoint* MarkedOutdoorPoint(const CPsycharDoc& document);
 
 // The outdoor point's name among the document's user layers: the first point of that name,
 // the active layer searched first; none when no point has it.

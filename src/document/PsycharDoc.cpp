@@ -528,6 +528,7 @@ void CPsycharDoc::NewDocument() {
     keptExtensionRecords.clear();
     weather.reset();
     weatherShown = true;
+    outdoorAir.reset();
     CreateSystemObjects();
     UpdateChartObjects();
     CLayer* first = AddLayer(LoadString(IDS_DEFAULT_LAYER_NAME), firstLayerColor, 1);
@@ -678,6 +679,13 @@ void CPsycharDoc::SetWeather(std::optional<WeatherData> data) {
     weatherShown = true;
     SetModifiedFlag();
     UpdateAllViews(nullptr, HINT_REBUILD);
+}
+
+void CPsycharDoc::SetOutdoorAir(std::optional<OutdoorAirMark> mark) {
+    if (outdoorAir == mark)
+        return;
+    outdoorAir = std::move(mark);
+    SetModifiedFlag();
 }
 
 void CPsycharDoc::ShowWeather(bool shown) {

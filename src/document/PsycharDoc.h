@@ -179,6 +179,9 @@ public:
     void SetWeather(std::optional<WeatherData> data);
     // Shows or hides the weather data on the chart; nothing without weather data.
     void ShowWeather(bool shown);
+    // Marks the point as the outdoor air of the unit whose annual energy the report gives
+    // (AnnualEnergy.h), or clears the mark with none; marks the document modified.
+    void SetOutdoorAir(std::optional<OutdoorAirMark> mark);
     // After the model in the settings was read with the document (its extension record):
     // brings every state to it when they were computed under the other one, neither marked
     // modified nor sent to the views (the reader does that).
@@ -288,6 +291,8 @@ public:
     // a new document has none. SetWeather and ShowWeather are the edits of them.
     std::optional<WeatherData> weather;
     bool weatherShown = true;
+    // The point marked as outdoor air (an extension record); SetOutdoorAir is its edit.
+    std::optional<OutdoorAirMark> outdoorAir;
 
 private:
     void LinkSettings();

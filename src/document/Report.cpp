@@ -3,6 +3,8 @@
 #include "base/ParallelFor.h"
 #include "chart/GrphObj.h"
 #include "document/AirPoint.h"
+#include "document/AnnualEnergy.h"
+#include "document/AnnualEnergyTexts.h"
 #include "document/Layer.h"
 #include "document/PointValues.h"
 #include "document/PointWalk.h"
@@ -91,6 +93,21 @@ void CloseSection(CPsycharDoc& document, const CLayer& layer, const ReportLineSi
     document.roomLatentTotal = 0.0;
     document.recoveredHeatTotal.reset();
     document.fanPowerTotal.reset();
+    sink(std::string(separatorWidth, '-'));
+}
+
+// The annual energy of the chain at the point marked as outdoor air, when the document has
+// weather data and the marked point starts a process; nothing otherwise.
+void WriteAnnualEnergySection(const CPsycharDoc& document, const ReportLineSink& sink) {
+    const CAirPoint* outdoor = MarkedOutdoorPoint(document);
+    if (outdoor == nullptr)
+        return;
+    const AnnualEnergyResult result = ComputeAnnualEnergy(document, *outdoor);
+    if (!result.energy)
+        return;
+    for (const std::string& line :
+         AnnualEnergyLines(*result.energy, outdoor->GetName(), document.weather->name))
+        sink(line);
     sink(std::string(separatorWidth, '-'));
 }
 
@@ -203,6 +220,7 @@ void WriteReport(CPsycharDoc& document, const ReportLineSink& sink) {
         sink(LoadString(IDS_REPORT_SATURATION_OVER_ICE));
     sink(std::string(separatorWidth, '='));
     WriteSections(document, sink);
+    WriteAnnualEnergySection(document, sink);
 }
 
 void BuildReport(CPsycharDoc& document) {

@@ -13,8 +13,10 @@ class CPsycharDoc;
 // all its points, then those of all its processes, and the layer's total heat and cool
 // demand (of the plant: a room process's power is the room's load, which a layer with room
 // processes reports on two lines of its own after them, "Room sensible load" and "Room
-// latent load"). The labels come from the string table in the current language and the values
-// are the objects' texts formatted now, with the document's units toggle.
+// latent load"). Where the document marks a point as outdoor air and holds weather data, a
+// section with the annual energy of the chain starting there follows the layers. The labels come
+// from the string table in the current language and the values are the objects' texts formatted
+// now, with the document's units toggle.
 
 // Adds a process's power (kW) to the document's heatTotal when positive, else its
 // magnitude to coolTotal. A power without a finite value (a flux made infinite by a mix

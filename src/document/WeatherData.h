@@ -33,3 +33,12 @@ struct WeatherData {
     WeatherLocation location;
     std::vector<WeatherHour> hours;
 };
+
+// The point a document marks as the outdoor air of its unit: the name of its user layer and
+// its own name there. The report gives the annual energy of the chain that starts there over
+// the weather data.
+struct OutdoorAirMark {
+    std::string layer;
+    std::string point;
+    bool operator==(const OutdoorAirMark&) const = default;
+};

@@ -9,6 +9,7 @@
 #include "document/PsycharDoc.h"
 #include "file/FanRecord.h"
 #include "file/HeatRecoveryRecord.h"
+#include "file/OutdoorAirRecord.h"
 #include "file/RoomProcessRecord.h"
 #include "file/SaturationModelRecord.h"
 #include "file/WeatherRecord.h"
@@ -31,6 +32,8 @@ const ExtensionRecordKind knownKinds[] = {
     {ExtensionKind::HeatRecovery, "heatRecovery", true, WriteHeatRecoveryRecords,
      ReadHeatRecoveryRecord, ClearHeatRecoveryRecords},
     {ExtensionKind::Zone, "zone", true, WriteZoneRecords, ReadZoneRecord, ClearZoneRecords},
+    {ExtensionKind::OutdoorAir, "outdoorAir", true, WriteOutdoorAirRecord, ReadOutdoorAirRecord,
+     ClearOutdoorAirRecord},
 };
 
 const ExtensionRecordKind* FindKind(std::uint16_t kind) {

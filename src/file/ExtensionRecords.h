@@ -29,6 +29,7 @@ enum class ExtensionKind : std::uint16_t {
     HeatRecovery = 4,    // two polytropic processes joined as one heat recovery
     Zone = 5,            // a zone of a user layer: its name, colour and bounds
     Weather = 6,         // hourly weather data shown on the chart
+    OutdoorAir = 7,      // the point of outdoor air whose annual energy the report gives
 };
 
 // A classic object a record is about: the name of its layer and a name that tells the

@@ -13,12 +13,13 @@ namespace {
 // dew point of -7.5 °C and 500 hours at 24 °C.
 class EnergyCommandTest : public CliFileTest {
 protected:
-    std::string HeatedChart() {
+    std::string HeatedChart(const std::string& extra = "") {
         std::string csv = "time,t,tDewPoint\n";
         for (int i = 0; i < 1500; ++i)
             csv += i < 1000 ? "2023-01-01 01,-5,-7.5\n" : "2023-07-01 13,24,10\n";
         WriteFileText(File("year.csv"), csv);
-        return BuiltChartFile("unit.hxc", R"({"weather": "year.csv", "layers": [{"name": "L",
+        return BuiltChartFile("unit.hxc",
+                              R"({"weather": "year.csv", )" + extra + R"("layers": [{"name": "L",
             "points": [{"name": "O", "t": -5, "phi": 80, "dryAirFlux": 1}],
             "processes": [{"type": "heating", "start": "O", "end": "S",
                            "target": {"t": 20, "x": 0.002}}]}]})");
@@ -46,6 +47,28 @@ TEST_F(EnergyCommandTest, TheHeatOfTheColdHoursAsJsonAndAsText) {
     ASSERT_EQ(text.exitCode, 0) << text.err;
     EXPECT_NE(text.out.find("Energia roczna\n"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("Godziny pracy = 1000 h\n"), std::string::npos) << text.out;
+}
+
+TEST_F(EnergyCommandTest, TheReportGivesTheEnergyOfThePointMarkedAsOutdoorAir) {
+    const CliRun unmarked = RunPsycharCli({"report", HeatedChart()});
+    ASSERT_EQ(unmarked.exitCode, 0) << unmarked.err;
+    EXPECT_EQ(unmarked.out.find("Annual energy"), std::string::npos);
+
+    const std::string chart = HeatedChart(R"("outdoorAir": "O", )");
+    const CliRun report = RunPsycharCli({"report", chart});
+    ASSERT_EQ(report.exitCode, 0) << report.err;
+    const CliRun energy = RunPsycharCli({"energy", chart, "--outdoor", "O"});
+    ASSERT_EQ(energy.exitCode, 0) << energy.err;
+    // The section is energy's text, after the layers, closed by the report's rule.
+    const std::size_t section = report.out.find(energy.out);
+    ASSERT_NE(section, std::string::npos) << report.out;
+    EXPECT_EQ(report.out.substr(section + energy.out.size()), std::string(81, '-') + "\n");
+
+    WriteFileText(File("d.json"), R"({"outdoorAir": "Nobody"})");
+    const CliRun refused = RunPsycharCli({"build", File("d.json"), "-o", File("x.hxc")});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("outdoorAir: no point is named Nobody"), std::string::npos)
+        << refused.err;
 }
 
 TEST_F(EnergyCommandTest, RefusesAMissingPointAChainlessPointAndAChartWithoutWeather) {
