@@ -45,13 +45,13 @@ TEST_F(OutdoorAirRecordTest, AMarkOfNoPointIsNeitherWrittenNorTaken) {
     EXPECT_EQ(MarkedOutdoorPoint(*document), nullptr);
 
     // A record of a file that names no point is dropped and named.
-    for (const OutdoorAirMark& mark : {OutdoorAirMark{"Layer1", "gone"},
-                                       OutdoorAirMark{"__Chart", "__DiagramAirPoint"}}) {
+    for (const OutdoorAirMark& mark :
+         {OutdoorAirMark{"Layer1", "gone"}, OutdoorAirMark{"__Chart", "__DiagramAirPoint"}}) {
         ArchiveWriter body;
         WriteObjectReference(body, {mark.layer, mark.point});
         Bytes bytes = classic;
-        AppendExtensionBlock(bytes, std::vector<ExtensionRecord>{MakeExtensionRecord(
-                                        ExtensionKind::OutdoorAir, body)});
+        AppendExtensionBlock(bytes, std::vector<ExtensionRecord>{
+                                        MakeExtensionRecord(ExtensionKind::OutdoorAir, body)});
         const OpenedDocument opened = ReadDocumentBytes(bytes);
         ASSERT_TRUE(opened.document);
         EXPECT_FALSE(opened.document->outdoorAir) << mark.point;
