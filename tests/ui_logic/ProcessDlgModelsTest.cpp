@@ -461,6 +461,56 @@ TEST_F(RoomProcessDlgModelTest, NoSupplyStateIsRefusedOnTheInletTemperature) {
     ExpectNameTaken(taken.CheckOk(Layer()), 1150, "P1");
 }
 
+// The worked room typed in inch-pound gives the room the SI dialog gives; reopened on the
+// SI inputs and left alone it gives them back exactly; bounds are in °F.
+TEST_F(RoomProcessDlgModelTest, InchPoundInputsMakeTheSameRoom) {
+    const UnitSystem ip = UnitSystem::InchPound;
+    const auto typed = [](double value) { return FormatNumber("%.17g", value); };
+    Model model(100000.0, "P2", false, ip);
+    model.SetInputText(Model::RoomHumidity, "50");
+    model.SetInputText(Model::RoomTemperature, "75.2");
+    model.SetInputText(Model::HeatGains, typed(ToShown(ip, Quantity::Power, 5.0)));
+    model.SetInputText(Model::WetGains,
+                       typed(ToShown(ip, Quantity::MassFluxPerHour, 1.0 / 3600.0)));
+    model.SetInputText(Model::InletTemperature, "60.8");
+    ASSERT_FALSE(model.CheckOk(Layer()));
+    const RoomProcessRequest request = model.Result();
+    const RoomProcessRequest expected = Room().Result();
+    EXPECT_NEAR(request.roomState.x, expected.roomState.x, 1e-12);
+    EXPECT_NEAR(request.inletState.h, expected.inletState.h, 1e-9);
+    EXPECT_NEAR(request.inletFlux, expected.inletFlux, 1e-12);
+
+    EXPECT_STREQ(model.UnitText(Model::HeatGains), "Btu/h");
+    EXPECT_STREQ(model.UnitText(Model::WetGains), "lb/h");
+    EXPECT_STREQ(model.UnitText(Model::VolumeFlux), "cfm");
+    const CRoomProcess& room = model.GetComputation();
+    EXPECT_EQ(model.GetOutputText(Model::TotalHeatGains),
+              FormatNumber("%.0f", ToShown(ip, Quantity::Power, room.GetTotalHeatGains() / 1000)));
+    EXPECT_EQ(model.GetOutputText(Model::InletX), "62.8"); // 0.008966 kg/kg
+    EXPECT_EQ(model.GetOutputText(Model::VolumeFlux),
+              FormatNumber("%.1f", room.GetVolumeFlux() / 0.3048 / 0.3048 / 0.3048 / 60.0));
+    EXPECT_EQ(model.GetOutputText(Model::InletHumidity), "78.2");
+
+    Model reopened(100000.0, "", false, ip);
+    reopened.EditExisting({50.0, 24.0, 5000.0, 1000.0, 16.0}, "R");
+    EXPECT_EQ(reopened.GetInputText(Model::RoomTemperature), "75.2");
+    const RoomProcessRequest kept = reopened.Result();
+    EXPECT_EQ(kept.roomState.x, expected.roomState.x);
+    EXPECT_EQ(kept.roomState.h, expected.roomState.h);
+    EXPECT_EQ(kept.inletFlux, expected.inletFlux);
+
+    reopened.SetInputText(Model::RoomTemperature, "1473");
+    const auto refusal = reopened.CheckOk(Layer());
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->error.minimum, -58.0);
+    EXPECT_EQ(refusal->error.maximum, 1472.0);
+    // SI with g/kg shows the supply's x in g/kg.
+    Model grams(100000.0, "P2", false, UnitSystem::SIGramsPerKilogram);
+    grams.EditExisting({50.0, 24.0, 5000.0, 1000.0, 16.0}, "R");
+    EXPECT_EQ(grams.GetOutputText(Model::InletX), "8.97");
+    EXPECT_EQ(grams.GetOutputText(Model::VolumeFlux), "1846.2");
+}
+
 TEST_F(RoomProcessDlgModelTest, OpensAtZeroWithOutputsToMatch) {
     const Model model(100000.0, "P2");
     for (const auto input : {Model::RoomHumidity, Model::RoomTemperature, Model::HeatGains,

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace {
 
 using Model = RoomProcessDlgModel;
@@ -53,15 +55,18 @@ CRoomProcessDlg::CRoomProcessDlg(RoomProcessDlgModel& dialogModel, const CLayer*
 
     auto* room = new QGroupBox(tr("Room"), this);
     auto* roomGrid = new QGridLayout(room);
-    AddRow(roomGrid, 0, tr("Room &temperature"), inputs[Model::RoomTemperature], tr("st. C"));
+    AddRow(roomGrid, 0, tr("Room &temperature"), inputs[Model::RoomTemperature],
+           UnitLabel(model.UnitText(Model::RoomTemperature)));
     AddRow(roomGrid, 1, tr("Room relative &humidity"), inputs[Model::RoomHumidity],
-           QStringLiteral("%"));
-    AddRow(roomGrid, 2, tr("Sensible heat &gains"), inputs[Model::HeatGains], QStringLiteral("W"));
-    AddRow(roomGrid, 3, tr("&Moisture gains"), inputs[Model::WetGains], QStringLiteral("g/h"));
+           UnitLabel(model.UnitText(Model::RoomHumidity)));
+    AddRow(roomGrid, 2, tr("Sensible heat &gains"), inputs[Model::HeatGains],
+           UnitLabel(model.UnitText(Model::HeatGains)));
+    AddRow(roomGrid, 3, tr("&Moisture gains"), inputs[Model::WetGains],
+           UnitLabel(model.UnitText(Model::WetGains)));
     AddRow(roomGrid, 4, tr("Total heat gains"), outputs[Model::TotalHeatGains],
-           QStringLiteral("W"));
+           UnitLabel(model.UnitText(Model::TotalHeatGains)));
     AddRow(roomGrid, 5, tr("Process direction di/dx"), outputs[Model::Direction],
-           QStringLiteral("kJ/kg"));
+           UnitLabel(model.UnitText(Model::Direction)));
     AddRow(roomGrid, 6, tr("Sensible heat ratio"), outputs[Model::SensibleHeatRatio], {});
     outputs[Model::SensibleHeatRatio]->setWhatsThis(
         tr("The room's sensible heat ratio: the sensible heat gains over the total heat "
@@ -70,16 +75,17 @@ CRoomProcessDlg::CRoomProcessDlg(RoomProcessDlgModel& dialogModel, const CLayer*
     auto* inlet = new QGroupBox(tr("Inlet air"), this);
     auto* inletGrid = new QGridLayout(inlet);
     AddRow(inletGrid, 0, tr("&Inlet air temperature"), inputs[Model::InletTemperature],
-           tr("st. C"));
+           UnitLabel(model.UnitText(Model::InletTemperature)));
     AddRow(inletGrid, 1, tr("Inlet relative humidity"), outputs[Model::InletHumidity],
-           QStringLiteral("%"));
+           UnitLabel(model.UnitText(Model::InletHumidity)));
     AddRow(inletGrid, 2, tr("Inlet humidity ratio"), outputs[Model::InletX],
-           QStringLiteral("kg/kg"));
+           UnitLabel(model.UnitText(Model::InletX)));
     AddRow(inletGrid, 3, tr("Dry air mass flux"), outputs[Model::DryAirFlux],
-           QStringLiteral("kg/s"));
+           UnitLabel(model.UnitText(Model::DryAirFlux)));
     AddRow(inletGrid, 4, tr("Wet air mass flux"), outputs[Model::WetAirFlux],
-           QStringLiteral("kg/s"));
-    AddRow(inletGrid, 5, tr("Volume flux"), outputs[Model::VolumeFlux], QStringLiteral("m3/h"));
+           UnitLabel(model.UnitText(Model::WetAirFlux)));
+    AddRow(inletGrid, 5, tr("Volume flux"), outputs[Model::VolumeFlux],
+           UnitLabel(model.UnitText(Model::VolumeFlux)));
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(room);
@@ -89,6 +95,13 @@ CRoomProcessDlg::CRoomProcessDlg(RoomProcessDlgModel& dialogModel, const CLayer*
     layout->addLayout(groups);
     layout->addWidget(buttons);
     nameEdit->setFocus();
+}
+
+QString CRoomProcessDlg::UnitLabel(const char* unit) {
+    // The SI temperature keeps the dialog's own text.
+    if (std::string_view(unit) == UnitOf(UnitSystem::SI, Quantity::Temperature).text)
+        return tr("st. C");
+    return QString::fromLatin1(unit);
 }
 
 void CRoomProcessDlg::ShowOutputs() {

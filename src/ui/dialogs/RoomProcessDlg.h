@@ -25,6 +25,7 @@ protected:
     std::optional<ProcessDlgRefusal> CheckModel(const CLayer* activeLayer) override;
 
 private:
+    static QString UnitLabel(const char* unit);
     void ShowOutputs();
 
     RoomProcessDlgModel& model;

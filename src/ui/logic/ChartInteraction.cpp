@@ -364,7 +364,8 @@ void ChartInteraction::OnCreateProcess(ProcessType type) {
 void ChartInteraction::OnRoomProcess() {
     LeaveForCreationDialog();
     const PointSettings& settings = context.Document().settings.pointSettings;
-    RoomProcessDlgModel model(settings.pressure, ProposePointName(), settings.saturationOverIce);
+    RoomProcessDlgModel model(settings.pressure, ProposePointName(), settings.saturationOverIce,
+                              context.Document().displayUnits);
     if (!processDialogs.RunRoomProcessDialog(model))
         return;
     Use(std::make_unique<RoomInletTool>(context, model.Result(), settings.isolineFlags));

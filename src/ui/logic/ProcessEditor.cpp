@@ -47,7 +47,8 @@ void ProcessEditor::Edit(CAirProcess& process) {
 
 void ProcessEditor::EditRoom(CAirProcess& process) {
     const PointSettings& settings = context.Document().settings.pointSettings;
-    RoomProcessDlgModel model(settings.pressure, std::string(), settings.saturationOverIce);
+    RoomProcessDlgModel model(settings.pressure, std::string(), settings.saturationOverIce,
+                              context.Document().displayUnits);
     model.EditExisting(*process.GetRoomInputs(), process.GetEndPoint()->GetName());
     if (!dialogs.RunRoomProcessDialog(model))
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/RoomProcess.h"
+#include "thermo/DisplayUnits.h"
 #include "ui/logic/ProcessDlgRules.h"
 
 #include <array>
@@ -14,6 +15,11 @@ class CLayer;
 // gains, the supply temperature), and the outputs CRoomProcess computes from them each
 // time an input changes. Inputs open at 0; a text that is no number counts as 0 in the
 // computation.
+//
+// Inputs and outputs are shown in the document's units: in inch-pound the temperatures in
+// °F, the heat gains in Btu/h, the moisture gains and the mass fluxes in lb/h, the
+// direction in Btu/lb, x in gr/lb and the volume flux in cfm; in SI with g/kg x in g/kg.
+// An input the dialog reopened with and the user left keeps its exact value.
 class RoomProcessDlgModel {
 public:
     static constexpr int nameControl = 1150;
@@ -34,7 +40,8 @@ public:
     static constexpr int outputCount = 8;
 
     // pressure: the document's, Pa.
-    RoomProcessDlgModel(double pressure, std::string proposedName, bool saturationOverIce = false);
+    RoomProcessDlgModel(double pressure, std::string proposedName, bool saturationOverIce = false,
+                        UnitSystem units = UnitSystem::SI);
 
     std::string name;
 
@@ -45,6 +52,10 @@ public:
     void SetInputText(Input input, const std::string& text);
     const std::string& GetInputText(Input input) const { return inputTexts[input]; }
     const std::string& GetOutputText(Output output) const;
+    // The unit texts of an input and an output ("%" for the humidities, empty for the
+    // sensible heat ratio).
+    const char* UnitText(Input input) const;
+    const char* UnitText(Output output) const;
     static int ControlOf(Input input);
     // The control id of an output; 0 for the sensible heat ratio, which the help-id table
     // does not know.
@@ -63,9 +74,19 @@ public:
 
 private:
     void Compute();
+    // The value of an input's text in the room's units (W, g/h, °C, %); 0 for no number.
+    double InputValue(Input input) const;
+    std::string ShownInput(Input input, double value) const;
+    // The outputs as texts in units other than SI.
+    void FormatShownOutputs();
 
     CRoomProcess room;
     std::array<std::string, inputCount> inputTexts;
     // The room point's own name when the dialog edits a room process; empty otherwise.
     std::string editedName;
+    UnitSystem units;
+    // The inputs the dialog reopened with, and their texts.
+    std::optional<RoomInputs> openedInputs;
+    std::array<std::string, inputCount> openedTexts;
+    std::array<std::string, outputCount> shownOutputs;
 };
