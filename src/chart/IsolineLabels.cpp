@@ -27,13 +27,19 @@ void DrawLabelTexts(CDC& dc, const std::vector<PagePoint>& points,
     dc.SetBkMode(previousMode);
 }
 
+void DrawIsolineLabels(CGrphObj& object, DCSelection& selection, CDC& dc, const std::string& face,
+                       int cellHeight, int degrees, const std::vector<PagePoint>& points,
+                       const std::vector<std::string>& texts, const std::vector<char>& shown) {
+    object.SetFont(face, cellHeight, LabelEscapement(dc, degrees));
+    selection.Select(*object.GetFont());
+    DrawLabelTexts(dc, points, texts, shown);
+}
+
 void DrawIsolineLabels(CGrphObj& object, CDC& dc, const std::string& face, int cellHeight,
                        int degrees, const std::vector<PagePoint>& points,
                        const std::vector<std::string>& texts, const std::vector<char>& shown) {
-    object.SetFont(face, cellHeight, LabelEscapement(dc, degrees));
     DCSelection selection(dc);
-    selection.Select(*object.GetFont());
-    DrawLabelTexts(dc, points, texts, shown);
+    DrawIsolineLabels(object, selection, dc, face, cellHeight, degrees, points, texts, shown);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/DC.h"
+#include "chart/DCSelection.h"
 #include "chart/GrphObj.h"
 #include "chart/LabelBox.h"
 
@@ -25,8 +26,14 @@ void DrawLabelTexts(CDC& dc, const std::vector<PagePoint>& points,
                     const std::vector<std::string>& texts, const std::vector<char>& shown = {});
 
 // Draws the labels of an isoline family written at one angle: the object takes the font of
-// the face and cell height (page units) at degrees for dc, and the shown labels are written
-// in it (DrawLabelTexts); dc's font comes back afterwards.
+// the face and cell height (page units) at degrees for dc, selected through the caller's
+// selection, and the shown labels are written in it (DrawLabelTexts). Label sets drawn
+// through one selection (the isotherms' left and fog labels) get dc's font back once, when
+// the selection ends.
+void DrawIsolineLabels(CGrphObj& object, DCSelection& selection, CDC& dc, const std::string& face,
+                       int cellHeight, int degrees, const std::vector<PagePoint>& points,
+                       const std::vector<std::string>& texts, const std::vector<char>& shown);
+// The same for one label set alone: dc's font comes back afterwards.
 void DrawIsolineLabels(CGrphObj& object, CDC& dc, const std::string& face, int cellHeight,
                        int degrees, const std::vector<PagePoint>& points,
                        const std::vector<std::string>& texts, const std::vector<char>& shown);

@@ -238,13 +238,12 @@ int CIsotherms::Draw(CDC* dc, const PageRect& /*update*/) {
 int CIsotherms::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
     if (!visible)
         return 0;
+    // Both sets through one selection: the font comes back once, after the fog labels.
     DCSelection selection(*dc);
-    SetFont("Arial CE", labelFontHeight, LabelEscapement(*dc, leftLabelAngle));
-    selection.Select(*GetFont());
-    DrawLabelTexts(*dc, leftLabelPoints, leftLabels, shownLeftLabels);
-    SetFont("Arial CE", labelFontHeight, LabelEscapement(*dc, fogLabelAngle));
-    selection.Select(*GetFont());
-    DrawLabelTexts(*dc, fogLabelPoints, fogLabels, shownFogLabels);
+    DrawIsolineLabels(*this, selection, *dc, "Arial CE", labelFontHeight, leftLabelAngle,
+                      leftLabelPoints, leftLabels, shownLeftLabels);
+    DrawIsolineLabels(*this, selection, *dc, "Arial CE", labelFontHeight, fogLabelAngle,
+                      fogLabelPoints, fogLabels, shownFogLabels);
     return 1;
 }
 
