@@ -4,7 +4,6 @@
 #include "document/Report.h"
 #include "resources/StringIds.h"
 #include "support/ScopedLanguage.h"
-#include "ui/logic/ProcessListView.h"
 
 #include <gtest/gtest.h>
 

@@ -25,7 +25,7 @@ QStringList RowNames(const QTreeWidget& list) {
 
 QStringList RowTexts(const QTreeWidgetItem* row) {
     QStringList texts;
-    for (int column = 0; column < CProcessListView::columnCount; ++column)
+    for (int column = 0; column < ProcessListRow::columnCount; ++column)
         texts << row->text(column);
     return texts;
 }

@@ -59,27 +59,6 @@ private:
     std::vector<TreeItem> visible_;
 };
 
-// A process list that keeps its rows.
-class FakeProcessList : public CProcessListView {
-public:
-    struct Row {
-        RowTexts texts;
-        int image;
-        CSerializable* item;
-    };
-
-    int GetItemCount() const override { return static_cast<int>(rows.size()); }
-    void InsertRow(int index, const RowTexts& texts, int image, CSerializable* item) override {
-        rows.insert(rows.begin() + index, Row{texts, image, item});
-    }
-    void DeleteRow(int index) override {
-        if (index >= 0 && index < GetItemCount())
-            rows.erase(rows.begin() + index);
-    }
-
-    std::vector<Row> rows;
-};
-
 using PointsTreeRowsTest = AirProcessTest;
 using ProcessListRowsTest = AirProcessTest;
 
@@ -117,7 +96,7 @@ TEST_F(PointsTreeRowsTest, FillInfoInsertsThePointAndItsSixteenParameters) {
     EXPECT_EQ(tree.Size(), 18u);
 }
 
-TEST_F(ProcessListRowsTest, FillListAppendsTheRowWithTheDocumentsUnits) {
+TEST_F(ProcessListRowsTest, AProcessRowTakesTheDocumentsUnits) {
     layer->SetColor(RGB(0, 128, 0));
     CAirPoint* p1 = AddPoint("P1", 0.01, 20.0, 2.0);
     CAirPoint* p2 = AddPoint("P2", 0.01, 30.0, 2.0);
@@ -125,30 +104,27 @@ TEST_F(ProcessListRowsTest, FillListAppendsTheRowWithTheDocumentsUnits) {
     CAirProcess* heating = AddProcess(ProcessType::Heating, p1, p2, 10.0);
     CAirProcess* polytropic = AddProcess(ProcessType::Polytropic, p2, p3, -3000.0, -15.0);
 
-    FakeProcessList list;
-    EXPECT_EQ(FillList(*heating, &list), 1);
+    const std::optional<ProcessListRow> heatingRow = MakeProcessListRow(*heating);
     document.perSecondUnits = true;
-    EXPECT_EQ(FillList(*polytropic, &list), 1);
+    const std::optional<ProcessListRow> polytropicRow = MakeProcessListRow(*polytropic);
 
-    ASSERT_EQ(list.rows.size(), 2u);
-    const CProcessListView::RowTexts heatingRow{
+    ASSERT_TRUE(heatingRow && polytropicRow);
+    const ProcessListRow::Texts heatingTexts{
         "P1->P2",    "Layer1",   "Heating", "20.5 kW", "6155.1 m3/h", "6365.0 m3/h",
         "10.0 st.C", "0.0 kg/h", "",        "20.5 kW", "0.0 kW",      "1.00"};
-    EXPECT_EQ(list.rows[0].texts, heatingRow);
-    EXPECT_EQ(list.rows[0].image, 2);
-    EXPECT_EQ(list.rows[0].item, heating);
-    EXPECT_EQ(list.rows[1].texts[0], "P2->P3");
-    EXPECT_EQ(list.rows[1].texts[4], "1.7681 m3/s");
-    EXPECT_EQ(list.rows[1].texts[7], polytropic->GetMoistureFluxText());
-    EXPECT_EQ(list.rows[1].texts[8], "dI/dx = -3000.0 kJ/kg");
-    EXPECT_EQ(list.rows[1].item, polytropic);
+    EXPECT_EQ(heatingRow->texts, heatingTexts);
+    EXPECT_EQ(heatingRow->image, 2);
+    EXPECT_EQ(heatingRow->process, heating);
+    EXPECT_EQ(polytropicRow->texts[0], "P2->P3");
+    EXPECT_EQ(polytropicRow->texts[4], "1.7681 m3/s");
+    EXPECT_EQ(polytropicRow->texts[7], polytropic->GetMoistureFluxText());
+    EXPECT_EQ(polytropicRow->texts[8], "dI/dx = -3000.0 kJ/kg");
+    EXPECT_EQ(polytropicRow->process, polytropic);
 }
 
-TEST_F(ProcessListRowsTest, FillListWithoutPointsAddsNoRow) {
+TEST_F(ProcessListRowsTest, AProcessWithoutItsPointsHasNoRow) {
     CAirProcess process(ProcessType::Heating);
-    FakeProcessList list;
-    EXPECT_EQ(FillList(process, &list), 0);
-    EXPECT_TRUE(list.rows.empty());
+    EXPECT_FALSE(MakeProcessListRow(process).has_value());
 }
 
 } // namespace
@@ -156,19 +132,16 @@ TEST_F(ProcessListRowsTest, FillListWithoutPointsAddsNoRow) {
 namespace {
 
 // A process has no tree entry and a point no list row; neither adds anything. Without a
-// tree or a list nothing is made.
+// tree nothing is made.
 TEST_F(PointsTreeRowsTest, ObjectsOfTheOtherPaneAddNothing) {
     CAirPoint* p1 = AddPoint("P1", 0.01, 20.0, 2.0);
     CAirPoint* p2 = AddPoint("P2", 0.01, 30.0, 2.0);
     CAirProcess* heating = AddProcess(ProcessType::Heating, p1, p2, 10.0);
     FakePointsTree tree;
-    FakeProcessList list;
     EXPECT_EQ(FillInfo(*heating, &tree), 1);
-    EXPECT_EQ(FillList(*p1, &list), 1);
+    EXPECT_FALSE(MakeProcessListRow(*p1).has_value());
     EXPECT_EQ(tree.Size(), 0u);
-    EXPECT_TRUE(list.rows.empty());
     EXPECT_EQ(FillInfo(*p1, nullptr), 0);
-    EXPECT_EQ(FillList(*heating, nullptr), 0);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "document/AirProcess.h"
 #include "document/PsycharDoc.h"
 
-CProcessListView::RowTexts ProcessRow(const CAirProcess& process) {
+ProcessListRow::Texts ProcessRow(const CAirProcess& process) {
     return {process.GetNameText(),           process.GetLayerText(),
             process.GetTypeText(),           process.GetPowerText(),
             process.GetInitialFluxText(),    process.GetFinalFluxText(),
@@ -12,19 +12,15 @@ CProcessListView::RowTexts ProcessRow(const CAirProcess& process) {
             process.GetLatentPowerText(),    process.GetSensibleHeatRatioText()};
 }
 
-int FillList(CGrphObj& object, CProcessListView* view) {
-    if (view == nullptr)
-        return 0;
+std::optional<ProcessListRow> MakeProcessListRow(CGrphObj& object) {
     auto* process = dynamic_cast<CAirProcess*>(&object);
-    if (process == nullptr)
-        return 1;
-    if (!process->HasPoints())
-        return 0;
+    if (process == nullptr || !process->HasPoints())
+        return std::nullopt;
     const CPsycharDoc* document = process->GetDocument();
     process->BuildTexts(document != nullptr && document->perSecondUnits,
                         document != nullptr ? document->displayUnits : UnitSystem::SI);
     const CObjectLayer* layer = process->GetLayer();
-    view->InsertRow(view->GetItemCount(), ProcessRow(*process),
-                    CAirProcess::ListImage(layer != nullptr ? layer->GetColor() : 0), process);
-    return 1;
+    return ProcessListRow{ProcessRow(*process),
+                          CAirProcess::ListImage(layer != nullptr ? layer->GetColor() : 0),
+                          process};
 }

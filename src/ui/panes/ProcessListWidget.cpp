@@ -33,7 +33,7 @@ constexpr int layerColumn = 1;
 // Power demand to moisture flux and the columns after the notes are numbers,
 // right-aligned; the names and notes are not.
 bool IsNumberColumn(int column) {
-    return (column >= 3 && column <= 7) || column > CProcessListView::notesColumn;
+    return (column >= 3 && column <= 7) || column > ProcessListRow::notesColumn;
 }
 
 Qt::Alignment ColumnAlignment(int column) {
@@ -42,7 +42,7 @@ Qt::Alignment ColumnAlignment(int column) {
 
 // A row of the list: its cells take the alignment of their column from here instead of
 // each holding a value of its own, which a list of many processes would keep per cell.
-class ProcessListRow : public QTreeWidgetItem {
+class ProcessListItem : public QTreeWidgetItem {
 public:
     QVariant data(int column, int role) const override {
         if (role == Qt::TextAlignmentRole)
@@ -80,14 +80,14 @@ private:
 
 CProcessListWidget::CProcessListWidget(CPsycharDoc& doc, QWidget* parent)
     : QTreeWidget(parent), document(doc) {
-    setColumnCount(CProcessListView::columnCount);
+    setColumnCount(ProcessListRow::columnCount);
     // A splitter pane: it shrinks as far as the user drags the bar, and scrolls.
     setMinimumSize(1, 1);
     QStringList headings;
-    for (int column = 0; column < CProcessListView::columnCount; ++column)
-        headings << QString::fromStdString(LoadString(CProcessListView::ColumnTitleId(column)));
+    for (int column = 0; column < ProcessListRow::columnCount; ++column)
+        headings << QString::fromStdString(LoadString(ProcessListRow::ColumnTitleId(column)));
     setHeaderLabels(headings);
-    for (int column = 0; column < CProcessListView::columnCount; ++column)
+    for (int column = 0; column < ProcessListRow::columnCount; ++column)
         headerItem()->setTextAlignment(column, ColumnAlignment(column));
     header()->setStretchLastSection(false);
     setRootIsDecorated(false);
@@ -120,10 +120,10 @@ int CProcessListWidget::GetItemCount() const {
     return topLevelItemCount();
 }
 
-void CProcessListWidget::InsertRow(int index, const RowTexts& texts, int image,
+void CProcessListWidget::InsertRow(int index, const ProcessListRow::Texts& texts, int image,
                                    CSerializable* item) {
-    auto* row = new ProcessListRow;
-    for (int column = 0; column < CProcessListView::columnCount; ++column)
+    auto* row = new ProcessListItem;
+    for (int column = 0; column < ProcessListRow::columnCount; ++column)
         row->setText(column, QString::fromStdString(texts[static_cast<std::size_t>(column)]));
     row->setIcon(0, ProcessImage(image));
     row->setData(0, objectRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(item)));
@@ -133,6 +133,11 @@ void CProcessListWidget::InsertRow(int index, const RowTexts& texts, int image,
     const QScopedValueRollback<bool> scope(filling, true);
     insertTopLevelItem(index, row);
     contentWidths.clear();
+}
+
+void CProcessListWidget::FillList(CGrphObj& object) {
+    if (const std::optional<ProcessListRow> row = MakeProcessListRow(object))
+        InsertRow(GetItemCount(), row->texts, row->image, row->process);
 }
 
 void CProcessListWidget::DeleteRow(int index) {
@@ -201,7 +206,7 @@ void CProcessListWidget::Rebuild() {
         contentWidths.clear();
         document.ForEachLayer([this](CLayer& layer) {
             if (document.ShowsUserLayer(layer))
-                layer.ForEachObject([this](CLayer&, CGrphObj& object) { FillList(object, this); });
+                layer.ForEachObject([this](CLayer&, CGrphObj& object) { FillList(object); });
         });
     }
     FitColumns();
@@ -215,7 +220,7 @@ void CProcessListWidget::OnObjectAdded(CSerializable* object) {
     if (layer == nullptr || !document.ShowsUserLayer(*layer))
         return;
     const int count = GetItemCount();
-    FillList(*added, this);
+    FillList(*added);
     if (GetItemCount() != count) {
         SortByLayer();
         FitColumns();
@@ -254,7 +259,7 @@ void CProcessListWidget::SelectOnChart() {
 }
 
 void CProcessListWidget::FitColumns() {
-    const int count = CProcessListView::columnCount;
+    const int count = ProcessListRow::columnCount;
     if (contentWidths.empty())
         for (int column = 0; column < count; ++column)
             contentWidths.push_back(ContentWidth(column));

@@ -2,7 +2,7 @@
 
 #include "document/AirProcess.h"
 #include "document/DocumentView.h"
-#include "ui/logic/ProcessListView.h"
+#include "ui/logic/ProcessListRows.h"
 
 #include <QTreeWidget>
 
@@ -13,9 +13,9 @@ class CPsycharDoc;
 // The process list of a chart window: a report list with one row per air process of the
 // shown user layers, in twelve columns (name, layer, type, power demand, initial and final
 // volume flux, temperature difference, moisture flux, notes, sensible and latent power,
-// sensible heat ratio), the row's image chosen by
-// the colour of the process's layer. The processes insert their own rows; the list is
-// rebuilt on HINT_REBUILD in layer order and sorted by layer text after a new row. Selecting a
+// sensible heat ratio), the row's image chosen by the colour of the process's layer. The
+// rows are made from the processes (ProcessListRows); the list is rebuilt on HINT_REBUILD
+// in layer order and sorted by layer text after a new row. Selecting a
 // row selects its process on the chart; double-clicking the row of a room process, a fan or a
 // heat recovery asks to reopen its dialog (ProcessActivated). Each column is as wide as its heading
 // and its widest cell, and what the list's width leaves over is shared equally; a list too narrow
@@ -24,20 +24,21 @@ class CPsycharDoc;
 //
 // The list registers with its document for the hints and unregisters when destroyed; the
 // document must outlive it.
-class CProcessListWidget : public QTreeWidget, public CProcessListView, public CDocumentView {
+class CProcessListWidget : public QTreeWidget, public CDocumentView {
     Q_OBJECT
 public:
     explicit CProcessListWidget(CPsycharDoc& document, QWidget* parent = nullptr);
     ~CProcessListWidget() override;
 
     CPsycharDoc& GetDocument() const { return document; }
-    // The widget's column count; the sink's constant is CProcessListView::columnCount.
-    using QTreeWidget::columnCount;
-
-    int GetItemCount() const override;
-    // An index outside 0 .. GetItemCount() appends the row.
-    void InsertRow(int index, const RowTexts& texts, int image, CSerializable* item) override;
-    void DeleteRow(int index) override;
+    int GetItemCount() const;
+    // Inserts a row at the index with the texts, the image index and the item (the process);
+    // rows from there on move down by one. An index outside 0 .. GetItemCount() appends it.
+    void InsertRow(int index, const ProcessListRow::Texts& texts, int image, CSerializable* item);
+    // Deletes the row at the index; an index outside the rows changes nothing.
+    void DeleteRow(int index);
+    // Appends the object's row, when it is a process with its points.
+    void FillList(CGrphObj& object);
 
     void OnUpdate(CDocumentView* sender, int hint, CSerializable* object) override;
 
