@@ -74,6 +74,20 @@ CChildFrame::CChildFrame(CPsycharDoc& doc, QWidget* parent)
     leftPanesWidth_ = std::max(leftPanesWidth_, PointPanelWidth());
     connect(pointPanel, &CPointFormView::unitsShown, this,
             [this] { WidenLeftPanes(PointPanelWidth()); });
+    connect(pointPanel, &CPointFormView::zoneLinesReserved, this, &CChildFrame::FitPointPanel);
+}
+
+void CChildFrame::FitPointPanel() {
+    auto* panel = static_cast<QScrollArea*>(pointPanelPane);
+    panel->widget()->layout()->activate();
+    const int needed = panel->widget()->minimumSizeHint().height() + 2 * panel->frameWidth();
+    const QList<int> sizes = leftSplitter->sizes();
+    const int column = sizes.at(0) + sizes.at(1);
+    if (column <= 0 || needed <= sizes.at(0))
+        return;
+    // The tree keeps at least a third of the column; beyond that the panel scrolls.
+    pointPanelHeight_ = std::min(needed, column - column / 3);
+    leftSplitter->setSizes({pointPanelHeight_, column - pointPanelHeight_});
 }
 
 int CChildFrame::PointPanelWidth() const {
@@ -144,6 +158,7 @@ void CChildFrame::resizeEvent(QResizeEvent* event) {
     upperSplitter->setSizes({leftPanesWidth_, std::max(chartWidth, 0)});
     const int treeHeight = upper - pointPanelHeight_ - leftSplitter->handleWidth();
     leftSplitter->setSizes({pointPanelHeight_, std::max(treeHeight, 0)});
+    FitPointPanel();
     chartView->FitToWindow();
 }
 

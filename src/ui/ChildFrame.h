@@ -67,6 +67,9 @@ private:
     void WidenLeftPanes(int width);
     // The width the point panel's form takes whole.
     int PointPanelWidth() const;
+    // The point panel at least as high as its form (the zones line kept whole), while the
+    // tree keeps a third of the column.
+    void FitPointPanel();
 
     CPsycharDoc& document;
     QSplitter* outerSplitter;

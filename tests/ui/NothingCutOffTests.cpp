@@ -4,6 +4,8 @@
 #include "cli/DocumentBuilder.h"
 #include "cli/JsonParser.h"
 #include "cli/JsonValue.h"
+#include "document/Hints.h"
+#include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
@@ -16,6 +18,7 @@
 #include "ui/panes/ProcessListWidget.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -70,6 +73,8 @@ private slots:
 
     void ListAndTreeShowTheirTextsWhole_data();
     void ListAndTreeShowTheirTextsWhole();
+    void ThePanelShowsEveryZoneOfAState_data();
+    void ThePanelShowsEveryZoneOfAState();
 
 private:
     CInterfaceLanguage language;
@@ -126,6 +131,45 @@ void NothingCutOffTests::ListAndTreeShowTheirTextsWhole() {
     QTRY_VERIFY(tree->header()->sectionSize(0) > CChildFrame::leftPanesWidth);
     QTRY_COMPARE(tree->horizontalScrollBar()->maximum(), 0);
     QVERIFY(child->GetUpperSplitter()->sizes().at(0) > CChildFrame::leftPanesWidth);
+}
+
+void NothingCutOffTests::ThePanelShowsEveryZoneOfAState_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("width");
+    QTest::newRow("English, 1600 px") << QLocale(QLocale::English, QLocale::UnitedStates) << 1600;
+    QTest::newRow("Polish, 1000 px") << QLocale(QLocale::Polish, QLocale::Poland) << 1000;
+}
+
+// The four preset zones hold a state at 22 °C and 45 %: the panel's zones line lists them
+// all without a scroll bar, the tree keeping room below it.
+void NothingCutOffTests::ThePanelShowsEveryZoneOfAState() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, width);
+    language.Apply(locale);
+    ShownMainFrame editor(QSize(width, 1000));
+    QVERIFY(QTest::qWaitForWindowExposed(&editor.frame));
+    std::unique_ptr<CPsycharDoc> document = BuildDocument(
+        ParseJson(R"({"layers": [{"name": "Layer1", "points": [{"name": "P", "t": 22, "phi": 45}],
+            "zones": [{"preset": "en16798-II-heating"}, {"preset": "en16798-II-cooling"},
+                      {"preset": "tc99-recommended"}, {"preset": "tc99-A1"}]}]})"));
+    CPsycharDoc& shown = *document;
+    CChildFrame* child = editor.frame.AddDocument(std::move(document));
+    QApplication::processEvents();
+    auto* panel = static_cast<CPointFormView*>(child->GetPointPanelPane());
+    const QSize before = panel->size();
+    shown.UpdateAllViews(nullptr, HINT_POINTER_STATE, shown.GetActiveLayer()->FindObject("P"));
+    QApplication::processEvents();
+    auto* zones = panel->findChild<QLabel*>("zonesLabel");
+    QVERIFY(zones->text().count(',') >= 3);
+    QCOMPARE(panel->size(), before);
+    QTRY_COMPARE(panel->verticalScrollBar()->maximum(), 0);
+    // The label is as high as its wrapped text, and within the panel.
+    QVERIFY2(
+        zones->height() >= zones->heightForWidth(zones->width()),
+        qPrintable(
+            QString("%1 < %2").arg(zones->height()).arg(zones->heightForWidth(zones->width()))));
+    QVERIFY(zones->geometry().bottom() <= panel->viewport()->height());
+    QVERIFY(child->GetPointsTreePane()->height() > 100);
 }
 
 QTEST_MAIN(NothingCutOffTests)

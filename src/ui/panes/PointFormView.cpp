@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -124,6 +125,7 @@ CEditEx* ValueEdit(int controlId, QWidget* parent) {
 CPointFormView::CPointFormView(CPsycharDoc& doc, QWidget* parent)
     : QScrollArea(parent), document(doc), toolTips(new CToolTipCtrlEx(this)) {
     BuildForm();
+    ReserveZoneLines();
     // A splitter pane: it shrinks as far as the user drags the bar, and scrolls.
     setMinimumSize(1, 1);
 
@@ -264,6 +266,7 @@ void CPointFormView::OnUpdate(CDocumentView*, int hint, CSerializable* object) {
             TransferToControls();
             break;
         }
+        ReserveZoneLines();
         // Another window's panel may have stepped the pressure of this document: show the
         // pressure the chart is drawn for, so that the next step starts from it.
         if (steps.Shown(document.settings.pointSettings.pressure) != pressure) {
@@ -287,6 +290,32 @@ void CPointFormView::ShowState(const CAir& air) {
     for (const std::string& name : ZonesContaining(document, air.x, air.h))
         zones.append(QString::fromStdString(name));
     zonesText = zones.isEmpty() ? QString() : tr("Zones: %1").arg(zones.join(QStringLiteral(", ")));
+}
+
+void CPointFormView::ReserveZoneLines() {
+    QStringList names;
+    for (const auto& layer : document.GetLayers())
+        if (document.ShowsUserLayer(*layer))
+            for (const Zone& zone : layer->GetZones())
+                names.append(QString::fromStdString(zone.name));
+    int height = 0;
+    if (!names.isEmpty()) {
+        const QString all = tr("Zones: %1").arg(names.join(QStringLiteral(", ")));
+        const QMargins margins = widget()->layout()->contentsMargins();
+        const int width = std::max(viewport()->width() - margins.left() - margins.right(), 1);
+        height = zonesLabel->fontMetrics()
+                     .boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, all)
+                     .height();
+    }
+    if (zonesLabel->minimumHeight() == height)
+        return;
+    zonesLabel->setMinimumHeight(height);
+    emit zoneLinesReserved();
+}
+
+void CPointFormView::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    ReserveZoneLines();
 }
 
 void CPointFormView::ShowUnits() {

@@ -77,6 +77,11 @@ signals:
     void altitudeRequested();
     // The unit column shows other units: the form may want more width than before.
     void unitsShown();
+    // The room kept for the zones line changed: the form may want another height.
+    void zoneLinesReserved();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildForm();
@@ -88,6 +93,10 @@ private:
     // The pressure as the panel keeps it into row 1, format "%.15g" or "%.0f".
     void ShowPressure(const char* format);
     QString PressureText(const char* format) const;
+    // Keeps room under the state for the zones line as it reads when a state lies in every
+    // zone of the shown layers, so that no zone is cut off and the form keeps its height
+    // while the pointer crosses zones.
+    void ReserveZoneLines();
     // The value texts, the state text and the state icon into the controls.
     void TransferToControls();
     // One step of the spin to position hPa: the chart takes the pressure at once.
