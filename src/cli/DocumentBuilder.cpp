@@ -19,6 +19,7 @@
 #include "document/ProcessCompletion.h"
 #include "document/ProcessParameters.h"
 #include "document/ProcessStates.h"
+#include "document/ProcessTarget.h"
 #include "document/PsycharDoc.h"
 #include "document/RoomProcess.h"
 #include "document/SettingsLimits.h"
@@ -581,7 +582,10 @@ private:
             process->TrackEnd(nullptr, second->GetPagePosition());
             process->SetSecondPoint(second);
         } else {
-            process->TrackEnd(nullptr, DragTarget(described, start));
+            if (const std::optional<ProcessTarget> value = TargetValue(described))
+                ReachTargetValue(described, *process, *value);
+            else
+                process->TrackEnd(nullptr, DragTarget(described, start));
             FixDragParameters(*process, *document_->GetDiagramPoint());
         }
         const CompletedProcess completed =
@@ -648,6 +652,52 @@ private:
         const Entry state(*target, entry.Where() + ".target");
         state.AllowKeys({"t", "x", "phi", "h"});
         return PointerAt(state, StateOf(state));
+    }
+
+    // The keys of a target of one quantity, by the quantity.
+    struct TargetKey {
+        const char* key;
+        TargetQuantity quantity;
+    };
+    static constexpr TargetKey targetKeys[] = {{"t", TargetQuantity::Temperature},
+                                               {"phi", TargetQuantity::RelativeHumidity},
+                                               {"x", TargetQuantity::HumidityRatio},
+                                               {"h", TargetQuantity::Enthalpy}};
+
+    // A target of one quantity ({"t": 14}): the kind's rule fixes the rest of the end.
+    static std::optional<ProcessTarget> TargetValue(const Entry& entry) {
+        const JsonValue* target = entry.Find("target");
+        if (target == nullptr || !target->IsObject() || target->AsObject().size() != 1)
+            return std::nullopt;
+        const Entry state(*target, entry.Where() + ".target");
+        for (const TargetKey& key : targetKeys)
+            if (state.Has(key.key))
+                return ProcessTarget{key.quantity, state.Number(key.key)};
+        return std::nullopt;
+    }
+
+    void ReachTargetValue(const Entry& entry, CAirProcess& process,
+                          const ProcessTarget& target) const {
+        const TargetReach reach =
+            TrackToTarget(process, target, document_->GetChartArea()->GetRect());
+        if (reach.reached)
+            return;
+        const char* key = "";
+        for (const TargetKey& candidate : targetKeys)
+            key = candidate.quantity == target.quantity ? candidate.key : key;
+        if (!TakesTarget(process.GetType(), process.GetOption(), target.quantity))
+            Fail(entry.Where(), "this process takes no \"target\" of " + Quoted(key) +
+                                    " alone; give the end state by two quantities");
+        if (std::isnan(reach.lowest))
+            Fail(entry.Where(), "the process reaches no state inside the chart area");
+        const auto rounded = [](double value) {
+            char buffer[32];
+            std::snprintf(buffer, sizeof buffer, "%.4g", value);
+            return std::string(buffer);
+        };
+        Fail(entry.Where(), "the target " + Quoted(key) + " = " + Entry::Text(target.value) +
+                                " cannot be reached: from its start the process reaches " +
+                                rounded(reach.lowest) + " to " + rounded(reach.highest));
     }
 
     void AddRoomProcess(const Entry& entry, const CLayer& layer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/ChartState.h"
 #include "chart/GrphObj.h"
 #include "document/AttachRefusal.h"
 #include "document/FanInputs.h"
@@ -237,6 +238,16 @@ public:
     // the new end (the pointer itself for a mixing, the end position otherwise) and stores
     // it in trackLine; stores and returns endPosition, the page position of the end state.
     PagePoint TrackEnd(CDC* dc, PagePoint pointer);
+    // As a drag released over the chart state (x in kg/kg, h in kJ/kg) without its page
+    // rounding: the end takes the constrained state exactly, and the completion places the
+    // end point there (GetExactEnd); endPosition is that state's page position. Draws
+    // nothing. The next TrackEnd returns to the page positions of a drag.
+    void TrackEndAt(ChartState pointer);
+    // The end state TrackEndAt left, or none after TrackEnd.
+    std::optional<ChartState> GetExactEnd() const { return DragOrNone().exactEnd; }
+    // The end state the type allows for the state under the pointer, from the start point
+    // and the parameters; the start's state without a start point.
+    ChartState ConstrainedEnd(const CAir& pointer) const;
     // Mixing, on release over the second inlet: stores secondPoint; when parameter1 is -1
     // moves endPosition to the mixing state of the inlets' dry-air fluxes.
     void SetSecondPoint(CAirPoint* point);
@@ -264,9 +275,10 @@ public:
 private:
     // The state of a drag of the end.
     struct Drag {
-        PagePoint trackLine;   // where the rubber band ends now
-        PagePoint endPosition; // page position of the tracked end state
-        CAir trackState;       // the state under the pointer
+        PagePoint trackLine;                // where the rubber band ends now
+        PagePoint endPosition;              // page position of the tracked end state
+        CAir trackState;                    // the state under the pointer
+        std::optional<ChartState> exactEnd; // set by TrackEndAt only
     };
     // The display texts, as BuildTexts made them last.
     struct Texts {

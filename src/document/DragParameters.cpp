@@ -107,7 +107,10 @@ std::string FixDragParameters(CAirProcess& process, CAirPoint& cursor) {
     const CAirPoint* start = process.GetStartPoint();
     if (start == nullptr)
         return {};
-    cursor.MoveStateToPage(process.GetEndPosition());
+    if (const std::optional<ChartState> exact = process.GetExactEnd())
+        cursor.MoveStateTo(std::max(exact->x, 0.0), exact->h);
+    else
+        cursor.MoveStateToPage(process.GetEndPosition());
     const CAir& C = cursor.air;
     const CAir& S = start->air;
     FixParameters(process, C, S, *start, cursor);

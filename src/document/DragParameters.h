@@ -7,7 +7,8 @@ class CAirProcess;
 
 // After each TrackEnd of a process being created: moves the cursor point (the document's
 // diagram point) to the process's end position, so that it holds the state read back from
-// that page position (a humidity ratio below 0 read back as 0), writes the parameters the
+// that page position (a humidity ratio below 0 read back as 0; after TrackEndAt the exact
+// end state), writes the parameters the
 // drag fixes for the type from that state and returns the status-bar text, in the current
 // interface language. A mixing fixes nothing and gets an empty text.
 //

@@ -22,11 +22,14 @@ CompletionError CheckInlets(const CAirProcess& process) {
 }
 
 // The state of the new end point: a mixing's is the mixture of its inlets by the share it
-// will have, exactly (its place on the page follows from it); any other end is the state of
-// the position the drag left.
+// will have, exactly (its place on the page follows from it); any other end is the state
+// TrackEndAt left, or that of the position the drag left.
 ChartState EndState(const CPsycharDoc& document, const CAirProcess& process) {
-    if (process.GetType() != ProcessType::Mixing)
+    if (process.GetType() != ProcessType::Mixing) {
+        if (const std::optional<ChartState> exact = process.GetExactEnd())
+            return *exact;
         return FromPage(document.GetCoordSystem(), process.GetEndPosition());
+    }
     const CAirPoint& first = *process.GetStartPoint();
     const CAirPoint& second = *process.GetSecondPoint();
     const double factor = process.GetMixFactor();

@@ -88,6 +88,25 @@ std::vector<CAirPoint*> PointsUpstream(const CAirPoint& point) {
 
 } // namespace
 
+ChartState CAirProcess::ConstrainedEnd(const CAir& pointer) const {
+    if (startPoint == nullptr)
+        return {};
+    return DraggedEnd(*this, pointer, startPoint->GetCoordSystem());
+}
+
+void CAirProcess::TrackEndAt(ChartState pointer) {
+    if (startPoint == nullptr)
+        return;
+    Drag& state = DragState();
+    SetPointRanges(state.trackState, startPoint->air.pressure);
+    state.trackState.SetSaturationOverIce(startPoint->air.SaturationOverIce());
+    state.trackState.SetXH(pointer.x, pointer.h);
+    const ChartState end = ConstrainedEnd(state.trackState);
+    state.exactEnd = end;
+    state.endPosition = ToPage(startPoint->GetCoordSystem(), end);
+    state.trackLine = state.endPosition;
+}
+
 PagePoint CAirProcess::TrackEnd(CDC* dc, PagePoint pointer) {
     if (startPoint == nullptr)
         return DragOrNone().endPosition;
@@ -99,6 +118,7 @@ PagePoint CAirProcess::TrackEnd(CDC* dc, PagePoint pointer) {
     const ChartState pointerState = FromPage(coordSystem, pointer);
     trackState.SetXH(pointerState.x, pointerState.h);
     state.endPosition = ToPage(coordSystem, DraggedEnd(*this, trackState, coordSystem));
+    state.exactEnd.reset();
 
     DrawTrackLine(dc); // erases the band drawn last
     // A mixing's band runs to the second inlet being sought, under the pointer.

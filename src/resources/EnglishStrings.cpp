@@ -160,6 +160,8 @@ constexpr StringEntry entries[] = {
     {IDS_ENERGY_NO_WEATHER, "The document holds no weather data."},
     {IDS_ENERGY_NO_PROCESS, "The point %1 starts no process."},
     {IDS_ENERGY_NO_POINT, "No point of the document is named %1."},
+    {IDS_TARGET_NOT_REACHED, "The process cannot end at %1 from the point %2.\n\nFrom this point it reaches %3 to %4."},
+    {IDS_TARGET_NOWHERE, "The process cannot end at %1 from the point %2: from this point it reaches no state inside the chart area."},
     {ID_ZOOM_IN, "Zoom in chart\nZoom in"},
     {ID_ZOOM_OUT, "Zoom out the chart\nZoom out"},
     {ID_FIT_PAGE, "Fit the chart in the window\nFit page"},

@@ -160,6 +160,8 @@ constexpr StringEntry entries[] = {
     {IDS_ENERGY_NO_WEATHER, "Dokument nie zawiera danych pogodowych."},
     {IDS_ENERGY_NO_PROCESS, "Punkt %1 nie rozpoczyna żadnej przemiany."},
     {IDS_ENERGY_NO_POINT, "Żaden punkt dokumentu nie nosi nazwy %1."},
+    {IDS_TARGET_NOT_REACHED, "Przemiana nie może zakończyć się przy %1 z punktu %2.\n\nZ tego punktu osiąga od %3 do %4."},
+    {IDS_TARGET_NOWHERE, "Przemiana nie może zakończyć się przy %1 z punktu %2: z tego punktu nie osiąga żadnego stanu w obszarze wykresu."},
     {ID_ZOOM_IN, "Powiększa wykres\nPowiększ"},
     {ID_ZOOM_OUT, "Pomniejsza wykres\nPomniejsz"},
     {ID_FIT_PAGE, "Dopasowuje wykres do okna\nDopasuj stronę"},

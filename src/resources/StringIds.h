@@ -272,6 +272,11 @@ constexpr int IDS_ENERGY_NO_WEATHER = 20821;
 constexpr int IDS_ENERGY_NO_PROCESS = 20822;
 constexpr int IDS_ENERGY_NO_POINT = 20823;
 
+// A process dialog's target that the process cannot reach from the start point pressed:
+// %1 the target with its unit, %2 the point's name, %3 and %4 the range it reaches.
+constexpr int IDS_TARGET_NOT_REACHED = 20900;
+constexpr int IDS_TARGET_NOWHERE = 20901; // %1 and %2 as above; it reaches no state at all
+
 // Messages of the framework: opening and saving documents, and the numeric data exchange of
 // dialogs. The file texts take the file's path for %1.
 constexpr int IDS_FAILED_TO_OPEN_DOC = 61696;

@@ -110,6 +110,27 @@ TEST_F(BuildCommandTest, PlainSprayingAndSteamInjection) {
     EXPECT_NEAR(Point("L").air.x, 0.0121, xTolerance);
 }
 
+TEST_F(BuildCommandTest, ATargetOfOneQuantityIsReachedUnderTheKindsRule) {
+    Build(std::string("[") + startPoint + R"(, {"name": "A", "t": 30, "x": 0.012},
+             {"name": "C", "t": 30, "x": 0.012}])",
+          R"([{"type": "cooling", "start": "S", "end": "E", "bypass": 0.1, "target": {"t": 14}},
+              {"type": "heating", "start": "E", "end": "F", "target": {"t": 22}},
+              {"type": "steam", "start": "A", "end": "B", "steamEnthalpy": 2675.3,
+               "target": {"phi": 60}},
+              {"type": "spraying", "start": "C", "end": "D", "target": {"x": 0.013}}])");
+    // Exactly at the values, not at the page position nearest them.
+    EXPECT_NEAR(Point("E").air.t, 14.0, 1e-6);
+    EXPECT_LT(Point("E").air.x, 0.012); // wet: the surface lies below the dew point
+    EXPECT_LT(EndingAt("E").GetCoolerSurfaceTemperature(), 14.0);
+    EXPECT_NEAR(Point("F").air.t, 22.0, 1e-6);
+    EXPECT_EQ(Point("F").air.x, Point("E").air.x);
+    EXPECT_NEAR(EndingAt("F").GetParameter1(), 8.0, 1e-6);
+    EXPECT_NEAR(Point("B").air.phi, 0.6, 1e-8);
+    EXPECT_NEAR((Point("B").air.h - Point("A").air.h) / (Point("B").air.x - Point("A").air.x),
+                2675.3, 1e-6);
+    EXPECT_NEAR(Point("D").air.x, 0.013, 1e-10);
+}
+
 TEST_F(BuildCommandTest, MixingBySetFactorAndByFluxes) {
     Build(std::string("[") + startPoint + R"(, {"name": "S2", "t": 10, "x": 0.005},
              {"name": "A", "t": 30, "x": 0.012, "dryAirFlux": 2},
@@ -537,6 +558,16 @@ TEST_F(BuildCommandTest, BadDescriptionsNameTheirEntryAndWriteNothing) {
          "processes[0] (heating S->E).target: the state lies outside the chart area"},
         {layer + s + R"(], "processes": [{"type": "heating", "start": "S", "end": "E"}]}]})",
          "needs \"target\""},
+        {layer + s + R"(], "processes": [{"type": "heating", "start": "S", "end": "E",
+             "target": {"t": 25}}]}]})",
+         "processes[0] (heating S->E): the target \"t\" = 25 cannot be reached: from its start "
+         "the process reaches 31 to "},
+        {layer + s + R"(], "processes": [{"type": "heating", "start": "S", "end": "E",
+             "target": {"x": 0.02}}]}]})",
+         "this process takes no \"target\" of \"x\" alone"},
+        {layer + s + R"(], "processes": [{"type": "polytropic", "start": "S", "end": "E",
+             "target": {"h": 40}}]}]})",
+         "this process takes no \"target\" of \"h\" alone"},
         {layer + s + R"(], "processes": [{"type": "boiling", "start": "S", "end": "E"}]}]})",
          "\"type\" must be heating"},
         {layer + s + R"(, {"name": "T", "t": 22, "phi": 40}], "processes": [{"type":

@@ -15,6 +15,7 @@
 #include "ui/dialogs/MoisteningDlg.h"
 #include "ui/dialogs/RoomProcessDlg.h"
 #include "ui/dialogs/SprayingDlg.h"
+#include "ui/dialogs/TargetControls.h"
 #include "ui/logic/CoolingDlgModel.h"
 #include "ui/logic/EndPointDlgModel.h"
 #include "ui/logic/FanDlgModel.h"
@@ -28,6 +29,7 @@
 #include "ModalDialogAnswer.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -47,6 +49,8 @@ private slots:
 
     void CoolingSliderWritesItsLabelAndATakenNameKeepsTheDialogOpen();
     void SprayingHandsOverTheAdiabaticBox();
+    void ATargetIsTypedAndABadValueKeepsTheDialogOpenOnIt();
+    void TheTargetFollowsWhatTheKindCanReach();
     void SteamPressureWritesTemperatureAndEnthalpy();
     void MixingFactorModesAndFogFreeNameFollowTheirControls();
     void MixingRefusesEqualNamesOnTheFogFreeEdit();
@@ -128,6 +132,64 @@ void ProcessDialogsTests::SprayingHandsOverTheAdiabaticBox() {
     QCOMPARE(pending.typeName, std::string("Spraying - adiabatic"));
     QCOMPARE(pending.option, 1);
     QCOMPARE(pending.parameter1, 0.8);
+}
+
+void ProcessDialogsTests::ATargetIsTypedAndABadValueKeepsTheDialogOpenOnIt() {
+    CoolingDlgModel model("P2");
+    CCoolingDlg dialog(model, Layer());
+    bool offAtFirst = false;
+    QString message;
+    bool valueFocused = false;
+    QString unit;
+    ModalDialogAnswer<CCoolingDlg> answer(true, [&](CCoolingDlg& shown) {
+        CTargetControls* target = shown.GetTargetControls();
+        offAtFirst = !target->GetUseBox()->isChecked() && !target->GetValueEdit()->isEnabled();
+        target->GetUseBox()->click();
+        target->GetQuantityBox()->setCurrentIndex(1); // relative humidity
+        unit = target->findChildren<QLabel*>().last()->text();
+        Type(target->GetValueEdit(), QStringLiteral("120"));
+        MessageBoxAnswer refusal(QMessageBox::Ok);
+        shown.accept();
+        message = refusal.text;
+        valueFocused = shown.focusWidget() == target->GetValueEdit();
+        Type(target->GetValueEdit(), QStringLiteral("95"));
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(answer.shown);
+    QVERIFY(offAtFirst);
+    QCOMPARE(unit, QStringLiteral("%"));
+    QCOMPARE(message, QStringLiteral("Enter a number between 0 and 100."));
+    QVERIFY(valueFocused);
+    const std::optional<ProcessTarget> target = model.Result().target;
+    QVERIFY(target.has_value());
+    QCOMPARE(int(target->quantity), int(TargetQuantity::RelativeHumidity));
+    QCOMPARE(target->value, 95.0);
+}
+
+void ProcessDialogsTests::TheTargetFollowsWhatTheKindCanReach() {
+    // A heating keeps its x: three quantities; a polytropic process takes no target.
+    EndPointDlgModel heating(ProcessType::Heating, "P2");
+    const CHeatingDlg heatingDialog(heating, Layer());
+    QVERIFY(heatingDialog.GetTargetControls() != nullptr);
+    QCOMPARE(heatingDialog.GetTargetControls()->GetQuantityBox()->count(), 3);
+    EndPointDlgModel polytropic(ProcessType::Polytropic, "P2");
+    const CPolytropicDlg polytropicDialog(polytropic, Layer());
+    QVERIFY(polytropicDialog.GetTargetControls() == nullptr);
+
+    // An adiabatic spraying ends on its wet-bulb line whatever the target.
+    SprayingDlgModel spraying("P2");
+    CSprayingDlg dialog(spraying, Layer());
+    ModalDialogAnswer<CSprayingDlg> answer(true, [](CSprayingDlg& shown) {
+        CTargetControls* target = shown.GetTargetControls();
+        QVERIFY(target->isEnabled());
+        target->GetUseBox()->click();
+        Type(target->GetValueEdit(), QStringLiteral("20"));
+        shown.GetAdiabaticBox()->click();
+        QVERIFY(!target->isEnabled());
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(answer.shown);
+    QVERIFY(!spraying.Result().target);
 }
 
 void ProcessDialogsTests::SteamPressureWritesTemperatureAndEnthalpy() {

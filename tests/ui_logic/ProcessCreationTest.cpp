@@ -150,6 +150,59 @@ TEST_F(ProcessCreationTest, EachKindFromPressToReleaseMeetsItsWorkedFigure) {
     }
 }
 
+TEST_F(ProcessCreationTest, WithATargetThePressAloneCreatesTheProcessThere) {
+    start->dryAirFlux = 1.5;
+    processDialogs.cooling = [](CoolingDlgModel& model) {
+        model.target.use = true;
+        model.target.valueText = "14"; // the first quantity: the temperature
+    };
+    Prepare(ProcessType::Cooling);
+    const PagePoint from = start->GetPagePosition();
+    Move(from);
+    Press(from);
+    EXPECT_EQ(machine.GetMode(), ViewMode::IdleMode);
+    CAirPoint* end = Point("P1");
+    ASSERT_NE(end, nullptr);
+    EXPECT_NEAR(end->air.t, 14.0, 1e-6); // exactly, not to the nearest page position
+    EXPECT_LT(end->air.x, startX);
+    ASSERT_NE(end->inProcess, nullptr);
+    EXPECT_EQ(end->inProcess->GetStartPoint(), start);
+    EXPECT_EQ(end->dryAirFlux, 1.5);
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Insert Cooling", "end"}));
+    // The release that follows changes nothing more; the cursor point is back.
+    machine.OnLeftButtonUp(from);
+    EXPECT_EQ(history.calls.size(), 2u);
+    EXPECT_TRUE(services.GetMessages().empty());
+}
+
+TEST_F(ProcessCreationTest, ATargetTheStartCannotReachIsRefusedAndChangesNothing) {
+    processDialogs.endPoint = [](EndPointDlgModel& model) {
+        model.target.use = true;
+        model.target.valueText = "25"; // below the start's 30 °C
+    };
+    Prepare(ProcessType::Heating);
+    document.SetModifiedFlag(false);
+    const PagePoint from = start->GetPagePosition();
+    Move(from);
+    Press(from);
+    ASSERT_EQ(services.GetMessages().size(), 1u);
+    // From S at 30 °C a heating reaches 31 °C up to the chart area's top edge.
+    const std::string& text = services.GetMessages()[0].text;
+    const std::string opening = "The process cannot end at 25.0 °C from the point S.\n\n"
+                                "From this point it reaches 31.0 °C to ";
+    EXPECT_EQ(text.substr(0, opening.size()), opening) << text;
+    const std::string closing = " °C.";
+    EXPECT_EQ(text.substr(text.size() - closing.size()), closing) << text;
+    EXPECT_EQ(services.GetMessages()[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(start->outProcess, nullptr);
+    EXPECT_EQ(Point("P1"), nullptr);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(history.calls.empty());
+    EXPECT_EQ(start->GetDrawState(), CGrphObj::Normal);
+    // Still waiting for a start point.
+    EXPECT_EQ(machine.GetMode(), ViewMode::AwaitStartMode);
+}
+
 TEST_F(ProcessCreationTest, TheDragShowsItsParameterAndTheCursorIsolinesAtTheEnd) {
     processDialogs.endPoint = [](EndPointDlgModel&) {};
     Prepare(ProcessType::Heating);

@@ -658,3 +658,73 @@ TEST_F(ProcessDlgModelsTest, AHeatRecoveryReopenedShowsItsInputsAndAcceptsItsNam
     model.names = {"X", "P1"};
     EXPECT_TRUE(model.CheckOk(Layer())) << "the names of the other outlet are taken";
 }
+
+TEST_F(ProcessDlgModelsTest, EachDialogOffersTheTargetsItsKindCanReach) {
+    using Q = TargetQuantity;
+    const std::vector<Q> all{Q::Temperature, Q::RelativeHumidity, Q::HumidityRatio, Q::Enthalpy};
+    EXPECT_EQ(EndPointDlgModel(ProcessType::Heating, "P2").target.Quantities(),
+              (std::vector<Q>{Q::Temperature, Q::RelativeHumidity, Q::Enthalpy}));
+    EXPECT_FALSE(EndPointDlgModel(ProcessType::Polytropic, "P2").target.IsAvailable());
+    EXPECT_EQ(CoolingDlgModel("P2").target.Quantities(), all);
+    EXPECT_EQ(MoisteningDlgModel("P2").target.Quantities(), all);
+    SprayingDlgModel spraying("P2");
+    EXPECT_EQ(spraying.target.Quantities(spraying.GetOption()), all);
+    spraying.adiabatic = true;
+    EXPECT_FALSE(spraying.target.IsAvailable(spraying.GetOption()));
+    EXPECT_FALSE(MixingDlgModel("P2", "P3").Result().target);
+}
+
+TEST_F(ProcessDlgModelsTest, ATargetIsHandedOverOnlyTickedAndValid) {
+    struct Case {
+        bool use;
+        int quantityIndex; // of a cooling: t, phi, x, h
+        const char* text;
+        std::optional<DialogInputError::Kind> refusal;
+        std::optional<ProcessTarget> result;
+    };
+    using Kind = DialogInputError::Kind;
+    using Q = TargetQuantity;
+    const Case cases[] = {
+        {false, 0, "", std::nullopt, std::nullopt},
+        {false, 0, "abc", std::nullopt, std::nullopt},
+        {true, 0, "14", std::nullopt, ProcessTarget{Q::Temperature, 14.0}},
+        {true, 0, "", Kind::NotANumber, std::nullopt},
+        {true, 0, "-60", Kind::OutOfRange, std::nullopt},
+        {true, 1, "100", std::nullopt, ProcessTarget{Q::RelativeHumidity, 100.0}},
+        {true, 1, "101", Kind::OutOfRange, std::nullopt},
+        {true, 2, "0.008", std::nullopt, ProcessTarget{Q::HumidityRatio, 0.008}},
+        {true, 2, "-0.001", Kind::OutOfRange, std::nullopt},
+        {true, 3, "-12.5", std::nullopt, ProcessTarget{Q::Enthalpy, -12.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CoolingDlgModel model("P2");
+        model.target.use = c.use;
+        model.target.quantityIndex = c.quantityIndex;
+        model.target.valueText = c.text;
+        const std::optional<ProcessDlgRefusal> refusal = model.CheckOk(Layer());
+        ASSERT_EQ(refusal.has_value(), c.refusal.has_value());
+        if (refusal) {
+            EXPECT_EQ(refusal->error.kind, *c.refusal);
+            EXPECT_EQ(refusal->controlId, ProcessTargetEntry::valueControl);
+            continue;
+        }
+        const std::optional<ProcessTarget> target = model.Result().target;
+        ASSERT_EQ(target.has_value(), c.result.has_value());
+        if (target) {
+            EXPECT_EQ(target->quantity, c.result->quantity);
+            EXPECT_EQ(target->value, c.result->value);
+        }
+    }
+    // The name comes first; the value is read with the language's separator.
+    CoolingDlgModel taken("P1");
+    taken.target.use = true;
+    ExpectNameTaken(taken.CheckOk(Layer()), 1095, "P1");
+    const ScopedLanguage polish(Language::Polish, ',');
+    MoisteningDlgModel steam("P2");
+    steam.target.use = true;
+    steam.target.quantityIndex = 1;
+    steam.target.valueText = "40,5";
+    EXPECT_EQ(steam.Result().target->value, 40.5);
+    EXPECT_EQ(steam.target.UnitText(), "%");
+}

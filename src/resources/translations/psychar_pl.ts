@@ -987,6 +987,45 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
     </message>
 </context>
 <context>
+    <name>CTargetControls</name>
+    <message>
+        <source>Target</source>
+        <translation>Cel</translation>
+    </message>
+    <message>
+        <source>End at a tar&amp;get</source>
+        <translation>Zakończ na &amp;wartości docelowej</translation>
+    </message>
+    <message>
+        <source>Ticked, the press on the start point creates the process at once, ending where the chosen quantity reaches the value under the process&apos;s own rule. Unticked, the end follows the drag.</source>
+        <translation>Zaznaczone: kliknięcie punktu początkowego od razu tworzy przemianę, która kończy się tam, gdzie wybrana wielkość osiąga podaną wartość według reguły tej przemiany. Niezaznaczone: koniec podąża za przeciąganiem.</translation>
+    </message>
+    <message>
+        <source>The quantity of the end point the process is sent to.</source>
+        <translation>Wielkość punktu końcowego, do której prowadzi przemiana.</translation>
+    </message>
+    <message>
+        <source>The value of the quantity at the end point.</source>
+        <translation>Wartość tej wielkości w punkcie końcowym.</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Wilgotność względna</translation>
+    </message>
+    <message>
+        <source>Humidity ratio</source>
+        <translation>Zawartość wilgoci</translation>
+    </message>
+    <message>
+        <source>Enthalpy</source>
+        <translation>Entalpia</translation>
+    </message>
+</context>
+<context>
     <name>CMoisteningDlg</name>
     <message>
         <source>Steam injection</source>

@@ -2,6 +2,7 @@
 
 #include "ui/controls/EditEx.h"
 #include "ui/controls/SliderCtrlEx.h"
+#include "ui/dialogs/TargetControls.h"
 #include "ui/logic/CoolingDlgModel.h"
 
 #include <QDialogButtonBox>
@@ -15,7 +16,8 @@ CCoolingDlg::CCoolingDlg(CoolingDlgModel& dialogModel, const CLayer* activeLayer
       nameEdit(NameEdit(CoolingDlgModel::nameControl, dialogModel.name)),
       slider(Slider(CoolingDlgModel::sliderControl, dialogModel.Slider())),
       sliderLabel(
-          Label(CoolingDlgModel::labelControl, QString::fromStdString(dialogModel.GetLabel()))) {
+          Label(CoolingDlgModel::labelControl, QString::fromStdString(dialogModel.GetLabel()))),
+      targetControls(new CTargetControls(dialogModel.target, this)) {
     setObjectName(QStringLiteral("coolingDlg"));
     connect(slider, &QSlider::valueChanged, this, [this](int position) {
         model.Slider().SetPosition(position);
@@ -31,11 +33,13 @@ CCoolingDlg::CCoolingDlg(CoolingDlgModel& dialogModel, const CLayer* activeLayer
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(bypass);
+    layout->addWidget(targetControls);
     layout->addWidget(buttons);
     nameEdit->setFocus();
 }
 
 std::optional<ProcessDlgRefusal> CCoolingDlg::CheckModel(const CLayer* activeLayer) {
     model.name = nameEdit->text().toStdString();
+    targetControls->Store();
     return model.CheckOk(activeLayer);
 }

@@ -3,6 +3,7 @@
 #include "ui/dialogs/ProcessDlg.h"
 
 class CEditEx;
+class CTargetControls;
 class CSliderCtrlEx;
 class CoolingDlgModel;
 
@@ -16,6 +17,7 @@ public:
     CEditEx* GetNameEdit() const { return nameEdit; }
     CSliderCtrlEx* GetSlider() const { return slider; }
     QLabel* GetSliderLabel() const { return sliderLabel; }
+    CTargetControls* GetTargetControls() const { return targetControls; }
 
 protected:
     std::optional<ProcessDlgRefusal> CheckModel(const CLayer* activeLayer) override;
@@ -25,4 +27,5 @@ private:
     CEditEx* nameEdit;
     CSliderCtrlEx* slider;
     QLabel* sliderLabel;
+    CTargetControls* targetControls;
 };

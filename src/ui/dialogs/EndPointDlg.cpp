@@ -1,6 +1,7 @@
 #include "ui/dialogs/EndPointDlg.h"
 
 #include "ui/controls/EditEx.h"
+#include "ui/dialogs/TargetControls.h"
 #include "ui/logic/EndPointDlgModel.h"
 
 #include <QDialogButtonBox>
@@ -16,12 +17,18 @@ CEndPointDlg::CEndPointDlg(EndPointDlgModel& dialogModel, const CLayer* activeLa
     form->addRow(tr("End point &name:"), nameEdit);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    if (model.target.IsAvailable()) {
+        targetControls = new CTargetControls(model.target, this);
+        layout->addWidget(targetControls);
+    }
     layout->addWidget(buttons);
     nameEdit->setFocus();
 }
 
 std::optional<ProcessDlgRefusal> CEndPointDlg::CheckModel(const CLayer* activeLayer) {
     model.name = nameEdit->text().toStdString();
+    if (targetControls != nullptr)
+        targetControls->Store();
     return model.CheckOk(activeLayer);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/dialogs/ProcessDlg.h"
 
 class CEditEx;
+class CTargetControls;
 class EndPointDlgModel;
 
 // The dialogs of the processes whose drag fixes every parameter: the end point's name,
@@ -11,6 +12,8 @@ class CEndPointDlg : public CProcessDlg {
     Q_OBJECT
 public:
     CEditEx* GetNameEdit() const { return nameEdit; }
+    // A heating's target; none in a polytropic dialog.
+    CTargetControls* GetTargetControls() const { return targetControls; }
 
 protected:
     CEndPointDlg(EndPointDlgModel& model, const CLayer* activeLayer, const QString& title,
@@ -20,6 +23,7 @@ protected:
 private:
     EndPointDlgModel& model;
     CEditEx* nameEdit;
+    CTargetControls* targetControls = nullptr;
 };
 
 // Heating: the name of the heated air's point.

@@ -1,6 +1,7 @@
 #include "ui/dialogs/MoisteningDlg.h"
 
 #include "ui/controls/EditEx.h"
+#include "ui/dialogs/TargetControls.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -13,7 +14,8 @@
 CMoisteningDlg::CMoisteningDlg(MoisteningDlgModel& dialogModel, const CLayer* activeLayer,
                                QWidget* parent)
     : CProcessDlg(activeLayer, tr("Steam injection"), parent), model(dialogModel),
-      nameEdit(NameEdit(MoisteningDlgModel::nameControl, dialogModel.name)) {
+      nameEdit(NameEdit(MoisteningDlgModel::nameControl, dialogModel.name)),
+      targetControls(new CTargetControls(dialogModel.target, this)) {
     using Field = MoisteningDlgModel::Field;
     setObjectName(QStringLiteral("moisteningDlg"));
     for (const Field field : {Field::Enthalpy, Field::Temperature, Field::Pressure}) {
@@ -49,6 +51,7 @@ CMoisteningDlg::CMoisteningDlg(MoisteningDlgModel& dialogModel, const CLayer* ac
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(saturated);
+    layout->addWidget(targetControls);
     layout->addWidget(buttons);
     nameEdit->setFocus();
 }
@@ -75,5 +78,6 @@ void CMoisteningDlg::OnEdited(MoisteningDlgModel::Field field, const QString& te
 
 std::optional<ProcessDlgRefusal> CMoisteningDlg::CheckModel(const CLayer* activeLayer) {
     model.name = nameEdit->text().toStdString();
+    targetControls->Store();
     return model.CheckOk(activeLayer);
 }

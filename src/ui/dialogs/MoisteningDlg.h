@@ -6,6 +6,7 @@
 #include <array>
 
 class CEditEx;
+class CTargetControls;
 
 // Steam injection: the end point's name and the steam's enthalpy, typed or found from the
 // saturation pressure or temperature of the steam, bound to MoisteningDlgModel.
@@ -16,6 +17,7 @@ public:
 
     CEditEx* GetNameEdit() const { return nameEdit; }
     CEditEx* GetEdit(MoisteningDlgModel::Field field) const { return edits[field]; }
+    CTargetControls* GetTargetControls() const { return targetControls; }
 
 protected:
     std::optional<ProcessDlgRefusal> CheckModel(const CLayer* activeLayer) override;
@@ -27,4 +29,5 @@ private:
     MoisteningDlgModel& model;
     CEditEx* nameEdit;
     std::array<CEditEx*, MoisteningDlgModel::fieldCount> edits{};
+    CTargetControls* targetControls;
 };

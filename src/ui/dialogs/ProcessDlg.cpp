@@ -46,7 +46,8 @@ QWidget* CProcessDlg::FindControl(int controlId) const {
     for (QWidget* child : findChildren<QWidget*>())
         if (GetControlId(child) == controlId)
             return child;
-    return nullptr;
+    // The controls the help-id table does not know go by their object names.
+    return findChild<QWidget*>(QStringLiteral("control%1").arg(controlId));
 }
 
 CEditEx* CProcessDlg::NameEdit(int controlId, const std::string& name) {

@@ -22,7 +22,8 @@ class CProcessDlg : public QDialog {
 public:
     void accept() override;
 
-    // The control of the dialog that carries the dialog-control id, or none.
+    // The control of the dialog that carries the dialog-control id, or is named after it
+    // ("control<id>"), or none.
     QWidget* FindControl(int controlId) const;
     QDialogButtonBox* GetButtons() const { return buttons; }
 

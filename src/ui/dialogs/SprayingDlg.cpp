@@ -3,6 +3,7 @@
 #include "ui/controls/EditEx.h"
 #include "ui/controls/HelpRequest.h"
 #include "ui/controls/SliderCtrlEx.h"
+#include "ui/dialogs/TargetControls.h"
 #include "ui/logic/SprayingDlgModel.h"
 
 #include <QCheckBox>
@@ -19,10 +20,15 @@ CSprayingDlg::CSprayingDlg(SprayingDlgModel& dialogModel, const CLayer* activeLa
       adiabaticBox(new QCheckBox(tr("&Adiabatic spraying"), this)),
       slider(Slider(SprayingDlgModel::sliderControl, dialogModel.Slider())),
       sliderLabel(
-          Label(SprayingDlgModel::labelControl, QString::fromStdString(dialogModel.GetLabel()))) {
+          Label(SprayingDlgModel::labelControl, QString::fromStdString(dialogModel.GetLabel()))),
+      targetControls(new CTargetControls(dialogModel.target, this)) {
     setObjectName(QStringLiteral("sprayingDlg"));
     SetControlId(adiabaticBox, SprayingDlgModel::adiabaticControl);
     adiabaticBox->setChecked(model.adiabatic);
+    // An adiabatic spraying ends at its wet bulb line whatever the pointer: no target.
+    targetControls->SetAvailable(!model.adiabatic);
+    connect(adiabaticBox, &QCheckBox::toggled, this,
+            [this](bool adiabatic) { targetControls->SetAvailable(!adiabatic); });
     connect(slider, &QSlider::valueChanged, this, [this](int position) {
         model.Slider().SetPosition(position);
         sliderLabel->setText(QString::fromStdString(model.GetLabel()));
@@ -38,6 +44,7 @@ CSprayingDlg::CSprayingDlg(SprayingDlgModel& dialogModel, const CLayer* activeLa
     layout->addLayout(form);
     layout->addWidget(adiabaticBox);
     layout->addWidget(efficiency);
+    layout->addWidget(targetControls);
     layout->addWidget(buttons);
     nameEdit->setFocus();
 }
@@ -45,5 +52,6 @@ CSprayingDlg::CSprayingDlg(SprayingDlgModel& dialogModel, const CLayer* activeLa
 std::optional<ProcessDlgRefusal> CSprayingDlg::CheckModel(const CLayer* activeLayer) {
     model.name = nameEdit->text().toStdString();
     model.adiabatic = adiabaticBox->isChecked();
+    targetControls->Store();
     return model.CheckOk(activeLayer);
 }

@@ -3,6 +3,7 @@
 #include "ui/dialogs/ProcessDlg.h"
 
 class CEditEx;
+class CTargetControls;
 class CSliderCtrlEx;
 class QCheckBox;
 class SprayingDlgModel;
@@ -18,6 +19,7 @@ public:
     QCheckBox* GetAdiabaticBox() const { return adiabaticBox; }
     CSliderCtrlEx* GetSlider() const { return slider; }
     QLabel* GetSliderLabel() const { return sliderLabel; }
+    CTargetControls* GetTargetControls() const { return targetControls; }
 
 protected:
     std::optional<ProcessDlgRefusal> CheckModel(const CLayer* activeLayer) override;
@@ -28,4 +30,5 @@ private:
     QCheckBox* adiabaticBox;
     CSliderCtrlEx* slider;
     QLabel* sliderLabel;
+    CTargetControls* targetControls;
 };

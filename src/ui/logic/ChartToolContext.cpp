@@ -41,9 +41,13 @@ void ChartToolContext::SetStatusMessage(const std::string& text) const {
 }
 
 MessageAnswer ChartToolContext::Ask(int stringId, MessageButtons buttons, MessageIcon icon) const {
+    return Ask(LoadString(stringId), buttons, icon);
+}
+
+MessageAnswer ChartToolContext::Ask(const std::string& text, MessageButtons buttons,
+                                    MessageIcon icon) const {
     CUiServices* services = GetUiServices();
-    return services ? services->ShowMessage(LoadString(stringId), buttons, icon)
-                    : MessageAnswer::Ok;
+    return services ? services->ShowMessage(text, buttons, icon) : MessageAnswer::Ok;
 }
 
 bool ChartToolContext::RecordStep(const std::string& label, const std::function<bool()>& change) {

@@ -44,6 +44,7 @@ public:
     void SendAsView(int hint, CSerializable* object = nullptr);
     void SetStatusMessage(const std::string& text) const;
     MessageAnswer Ask(int stringId, MessageButtons buttons, MessageIcon icon) const;
+    MessageAnswer Ask(const std::string& text, MessageButtons buttons, MessageIcon icon) const;
     // One step of the history under the label: begun before change, ended when change
     // reports that it changed the document, else abandoned. Returns what change reported.
     bool RecordStep(const std::string& label, const std::function<bool()>& change);

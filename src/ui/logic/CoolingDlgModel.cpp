@@ -13,7 +13,9 @@ std::string CoolingDlgModel::GetLabel() const {
 }
 
 std::optional<ProcessDlgRefusal> CoolingDlgModel::CheckOk(const CLayer* activeLayer) const {
-    return CheckNewPointName(name, activeLayer, nameControl);
+    if (auto refusal = CheckNewPointName(name, activeLayer, nameControl))
+        return refusal;
+    return target.Check();
 }
 
 PendingProcess CoolingDlgModel::Result() const {
@@ -21,5 +23,6 @@ PendingProcess CoolingDlgModel::Result() const {
     pending.type = static_cast<int>(ProcessType::Cooling);
     pending.typeName = CAirProcess::TypeName(ProcessType::Cooling, 0);
     pending.parameter1 = GetBypassFactor();
+    pending.target = target.Result();
     return pending;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/logic/PendingProcess.h"
 #include "ui/logic/ProcessDlgRules.h"
+#include "ui/logic/ProcessTargetEntry.h"
 
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ public:
     explicit CoolingDlgModel(std::string proposedName);
 
     std::string name;
+    ProcessTargetEntry target{ProcessType::Cooling};
     ParameterSlider& Slider() { return slider; }
     const ParameterSlider& Slider() const { return slider; }
     double GetBypassFactor() const { return slider.GetValue(); }

@@ -3,6 +3,7 @@
 #include "document/ProcessType.h"
 #include "ui/logic/PendingProcess.h"
 #include "ui/logic/ProcessDlgRules.h"
+#include "ui/logic/ProcessTargetEntry.h"
 
 #include <optional>
 #include <string>
@@ -23,8 +24,10 @@ public:
     int GetNameControl() const;
 
     std::string name;
+    // A heating's target; a polytropic process takes none.
+    ProcessTargetEntry target;
 
-    // OK: the name must be free on the active layer.
+    // OK: the name must be free on the active layer, then the target valid.
     std::optional<ProcessDlgRefusal> CheckOk(const CLayer* activeLayer) const;
     // The process the view prepares: the type and its name in the interface language.
     PendingProcess Result() const;

@@ -107,7 +107,9 @@ std::optional<ProcessDlgRefusal> MoisteningDlgModel::CheckOk(const CLayer* activ
         if (texts[helper] != notAvailableText)
             if (auto refusal = CheckNumber(texts[helper], ControlOf(helper)))
                 return refusal;
-    return CheckNewPointName(name, activeLayer, nameControl);
+    if (auto refusal = CheckNewPointName(name, activeLayer, nameControl))
+        return refusal;
+    return target.Check();
 }
 
 PendingProcess MoisteningDlgModel::Result() const {
@@ -121,5 +123,6 @@ PendingProcess MoisteningDlgModel::Result() const {
         pending.parameter1 = *writtenEnthalpy;
     else
         pending.parameter1 = ::FromShown(units, Quantity::EnthalpyDifference, shown);
+    pending.target = target.Result();
     return pending;
 }

@@ -4,6 +4,7 @@
 #include "thermo/Steam.h"
 #include "ui/logic/PendingProcess.h"
 #include "ui/logic/ProcessDlgRules.h"
+#include "ui/logic/ProcessTargetEntry.h"
 
 #include <array>
 #include <optional>
@@ -35,6 +36,7 @@ public:
     explicit MoisteningDlgModel(std::string proposedName, UnitSystem units = UnitSystem::SI);
 
     std::string name;
+    ProcessTargetEntry target{ProcessType::SteamInjection};
 
     // The user changed the field's text; with the focus the coupled fields are rewritten.
     void SetText(Field field, const std::string& text, bool focused = true);
@@ -44,7 +46,8 @@ public:
     const char* UnitText(Field field) const;
 
     // OK: h'' must be a number, the pressure and the temperature numbers or the "n/a" the
-    // dialog wrote (they only help to find h''); then the name must be free.
+    // dialog wrote (they only help to find h''); then the name must be free, then the target
+    // valid.
     std::optional<ProcessDlgRefusal> CheckOk(const CLayer* activeLayer) const;
     // A steam injection with parameter1 = h'' as the enthalpy edit shows it.
     PendingProcess Result() const;

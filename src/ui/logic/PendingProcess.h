@@ -1,5 +1,8 @@
 #pragma once
 
+#include "document/ProcessTarget.h"
+
+#include <optional>
 #include <string>
 
 // The process a creation command prepared, with the fields a new process takes.
@@ -10,4 +13,6 @@ struct PendingProcess {
     double parameter2 = 0.0;
     int option = 0;
     std::string fogFreeName;
+    // The end by one quantity: the press on the start point creates the process there.
+    std::optional<ProcessTarget> target;
 };

@@ -1,5 +1,6 @@
 #include "ui/logic/ProcessBuildTool.h"
 
+#include "chart/ChartArea.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/DragParameters.h"
@@ -11,6 +12,7 @@
 #include "ui/logic/ChartToolContext.h"
 #include "ui/logic/GuideSection.h"
 #include "ui/logic/PointNames.h"
+#include "ui/logic/ProcessTargetEntry.h"
 
 ProcessBuildTool::ProcessBuildTool(ChartToolContext& toolContext, const PendingProcess& process,
                                    std::string endName, std::uint16_t isolineFlags)
@@ -113,9 +115,30 @@ void ProcessBuildTool::StartProcess(PagePoint point) {
     // The end starts at the constrained state of the start itself, so that a release
     // before the pointer came back over the chart still has an end.
     newProcess->TrackEnd(nullptr, start->GetPagePosition());
+    if (pendingProcess.target) {
+        CompleteAtTarget(*start, *pendingProcess.target);
+        return;
+    }
     if (cursor != nullptr)
         FixDragParameters(*newProcess, *cursor);
     phase = Phase::Started;
+}
+
+void ProcessBuildTool::CompleteAtTarget(const CAirPoint& start, const ProcessTarget& target) {
+    const CChartArea* area = context.Document().GetChartArea();
+    const TargetReach reach =
+        area != nullptr ? TrackToTarget(*newProcess, target, area->GetRect()) : TargetReach{};
+    if (!reach.reached) {
+        // Nothing changes; the next press may try another point.
+        newProcess.reset();
+        context.Unhighlight();
+        context.Ask(TargetNotReachedText(target, reach, start), MessageButtons::Ok,
+                    MessageIcon::Warning);
+        return;
+    }
+    if (CAirPoint* cursor = context.Document().GetDiagramPoint())
+        FixDragParameters(*newProcess, *cursor);
+    CompleteNewProcess(TakeNewPointName(pendingName));
 }
 
 std::string ProcessBuildTool::TakeNewPointName(const std::string& proposed,

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class CAirPoint;
 class CAirProcess;
 class ChartToolContext;
 
@@ -16,7 +17,9 @@ class ChartToolContext;
 // dialog's OK it waits for the press on the start point (the point under the pointer is
 // highlighted; elsewhere the cursor isolines follow the pointer), makes the process there,
 // and once the pointer moves with the button held the subclass's drag follows the pointer
-// until the release completes the process as one step of the history.
+// until the release completes the process as one step of the history. A process with a
+// target is completed by the press itself, as one step too; a target the start cannot
+// reach is refused with a message and the tool waits for another press.
 //
 // A release without a start point asks whether to go on; a command, Esc or a hint that
 // may have removed the start point (an undo, a deletion, another layer activated) drops
@@ -87,6 +90,9 @@ private:
     };
 
     void StartProcess(PagePoint point);
+    // A process with a target: created at once at the target from its start, or refused
+    // with the message when the start cannot reach it.
+    void CompleteAtTarget(const CAirPoint& start, const ProcessTarget& target);
     // The drag moved the cursor point along; at the release it goes back to where the press
     // found it, without its isolines, so that undoing the process brings the document back
     // exactly as it was.

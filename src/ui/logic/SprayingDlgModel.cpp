@@ -14,14 +14,17 @@ std::string SprayingDlgModel::GetLabel() const {
 }
 
 std::optional<ProcessDlgRefusal> SprayingDlgModel::CheckOk(const CLayer* activeLayer) const {
-    return CheckNewPointName(name, activeLayer, nameControl);
+    if (auto refusal = CheckNewPointName(name, activeLayer, nameControl))
+        return refusal;
+    return target.Check(GetOption());
 }
 
 PendingProcess SprayingDlgModel::Result() const {
     PendingProcess pending;
     pending.type = static_cast<int>(ProcessType::Spraying);
-    pending.option = adiabatic ? 1 : 0;
+    pending.option = GetOption();
     pending.typeName = CAirProcess::TypeName(ProcessType::Spraying, pending.option);
     pending.parameter1 = GetEfficiency();
+    pending.target = target.Result(GetOption());
     return pending;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/logic/PendingProcess.h"
 #include "ui/logic/ProcessDlgRules.h"
+#include "ui/logic/ProcessTargetEntry.h"
 
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ public:
 
     std::string name;
     bool adiabatic = false;
+    // Only a spraying that is not adiabatic follows the pointer, so only it takes a target.
+    ProcessTargetEntry target{ProcessType::Spraying};
+    int GetOption() const { return adiabatic ? 1 : 0; }
     ParameterSlider& Slider() { return slider; }
     const ParameterSlider& Slider() const { return slider; }
     double GetEfficiency() const { return slider.GetValue(); }
