@@ -54,56 +54,106 @@ struct SettingsJson {
     }
 };
 
-std::string PointName(const CAirPoint* point) {
-    return point != nullptr ? JsonString(point->GetName()) : "null";
-}
-
 // What a room process was made for, in the units of build's "room" entries, and whether
 // its supply meets the loads now.
-std::string RoomJson(const CAirProcess& process) {
+void AppendRoomJson(JsonBuffer& json, const CAirProcess& process) {
     const RoomInputs& inputs = *process.GetRoomInputs();
-    return "{\"roomTemperature\": " + JsonNumber(inputs.roomTemperature) +
-           ", \"roomHumidity\": " + JsonNumber(inputs.roomHumidity) +
-           ", \"heatGains\": " + JsonNumber(inputs.heatGains) +
-           ", \"moistureGains\": " + JsonNumber(inputs.wetGains) +
-           ", \"inletTemperature\": " + JsonNumber(inputs.inletTemperature) +
-           ", \"loadsMet\": " + Flag(process.MeetsItsRoomLoads()) + "}";
+    json.Raw("{\"roomTemperature\": ")
+        .Number(inputs.roomTemperature)
+        .Raw(", \"roomHumidity\": ")
+        .Number(inputs.roomHumidity)
+        .Raw(", \"heatGains\": ")
+        .Number(inputs.heatGains)
+        .Raw(", \"moistureGains\": ")
+        .Number(inputs.wetGains)
+        .Raw(", \"inletTemperature\": ")
+        .Number(inputs.inletTemperature)
+        .Raw(", \"loadsMet\": ")
+        .Flag(process.MeetsItsRoomLoads())
+        .Raw("}");
 }
 
-std::string ObjectJson(const CGrphObj& object) {
-    std::string json = "{\"class\": " + JsonString(object.GetClassName()) +
-                       ", \"name\": " + JsonString(object.GetName()) +
-                       ", \"color\": " + Color(object.GetColor()) +
-                       ", \"visible\": " + Flag(object.GetVisible());
-    if (const auto* point = dynamic_cast<const CAirPoint*>(&object)) {
-        json += ", \"x\": " + JsonNumber(point->air.x) + ", \"h\": " + JsonNumber(point->air.h) +
-                ", \"dryAirFlux\": " + JsonNumber(point->dryAirFlux) +
-                ", \"isolineFlags\": " + std::to_string(point->GetIsolineFlags()) +
-                ", \"text1\": " + JsonString(point->text1) +
-                ", \"text2\": " + JsonString(point->text2) +
-                ", \"state\": " + AirStateJson(point->air);
-    } else if (const auto* process = dynamic_cast<const CAirProcess*>(&object)) {
-        json += ", \"type\": " + std::to_string(static_cast<int>(process->GetType())) +
-                ", \"start\": " + PointName(process->GetStartPoint()) +
-                ", \"second\": " + PointName(process->GetSecondPoint()) +
-                ", \"end\": " + PointName(process->GetEndPoint()) +
-                ", \"parameter1\": " + JsonNumber(process->GetParameter1()) +
-                ", \"parameter2\": " + JsonNumber(process->GetParameter2()) +
-                ", \"option\": " + std::to_string(process->GetOption());
-        if (process->IsRoomProcess())
-            json += ", \"room\": " + RoomJson(*process);
-        if (const FanInputs* fan = process->GetFanInputs())
-            json += ", \"fan\": {\"power\": " + JsonNumber(fan->power) +
-                    ", \"heatShare\": " + JsonNumber(fan->heatShare) + "}";
-        if (const HeatRecoveryInputs* recovery = process->GetHeatRecovery())
-            json +=
-                ", \"heatRecovery\": {\"kind\": " +
-                JsonString(recovery->kind == HeatRecoveryKind::Enthalpy ? "enthalpy" : "sensible") +
-                ", \"temperatureEfficiency\": " + JsonNumber(recovery->temperatureEfficiency) +
-                ", \"humidityEfficiency\": " + JsonNumber(recovery->humidityEfficiency) +
-                ", \"exhaust\": " + PointName(process->GetRecoveryPartner()->GetEndPoint()) + "}";
+void AppendPointName(JsonBuffer& json, const CAirPoint* point) {
+    if (point != nullptr)
+        json.String(point->GetName());
+    else
+        json.Raw("null");
+}
+
+void AppendPointJson(std::string& text, const CAirPoint& point) {
+    JsonBuffer json(text);
+    json.Raw(", \"x\": ")
+        .Number(point.air.x)
+        .Raw(", \"h\": ")
+        .Number(point.air.h)
+        .Raw(", \"dryAirFlux\": ")
+        .Number(point.dryAirFlux)
+        .Raw(", \"isolineFlags\": ")
+        .Integer(point.GetIsolineFlags())
+        .Raw(", \"text1\": ")
+        .String(point.text1)
+        .Raw(", \"text2\": ")
+        .String(point.text2)
+        .Raw(", \"state\": ");
+    AppendAirStateJson(text, point.air);
+}
+
+void AppendProcessJson(std::string& text, const CAirProcess& process) {
+    JsonBuffer json(text);
+    json.Raw(", \"type\": ").Integer(static_cast<int>(process.GetType())).Raw(", \"start\": ");
+    AppendPointName(json, process.GetStartPoint());
+    json.Raw(", \"second\": ");
+    AppendPointName(json, process.GetSecondPoint());
+    json.Raw(", \"end\": ");
+    AppendPointName(json, process.GetEndPoint());
+    json.Raw(", \"parameter1\": ")
+        .Number(process.GetParameter1())
+        .Raw(", \"parameter2\": ")
+        .Number(process.GetParameter2())
+        .Raw(", \"option\": ")
+        .Integer(process.GetOption());
+    if (process.IsRoomProcess()) {
+        json.Raw(", \"room\": ");
+        AppendRoomJson(json, process);
     }
-    return json + "}";
+    if (const FanInputs* fan = process.GetFanInputs())
+        json.Raw(", \"fan\": {\"power\": ")
+            .Number(fan->power)
+            .Raw(", \"heatShare\": ")
+            .Number(fan->heatShare)
+            .Raw("}");
+    if (const HeatRecoveryInputs* recovery = process.GetHeatRecovery()) {
+        json.Raw(", \"heatRecovery\": {\"kind\": ")
+            .String(recovery->kind == HeatRecoveryKind::Enthalpy ? "enthalpy" : "sensible")
+            .Raw(", \"temperatureEfficiency\": ")
+            .Number(recovery->temperatureEfficiency)
+            .Raw(", \"humidityEfficiency\": ")
+            .Number(recovery->humidityEfficiency)
+            .Raw(", \"exhaust\": ");
+        AppendPointName(json, process.GetRecoveryPartner()->GetEndPoint());
+        json.Raw("}");
+    }
+}
+
+// An object's JSON, built in one buffer the thread reuses and handed out at its length.
+std::string ObjectJson(const CGrphObj& object) {
+    thread_local std::string text;
+    text.clear();
+    JsonBuffer(text)
+        .Raw("{\"class\": ")
+        .String(object.GetClassName())
+        .Raw(", \"name\": ")
+        .String(object.GetName())
+        .Raw(", \"color\": ")
+        .Integer(static_cast<std::int32_t>(object.GetColor()))
+        .Raw(", \"visible\": ")
+        .Flag(object.GetVisible() != 0);
+    if (const auto* point = dynamic_cast<const CAirPoint*>(&object))
+        AppendPointJson(text, *point);
+    else if (const auto* process = dynamic_cast<const CAirProcess*>(&object))
+        AppendProcessJson(text, *process);
+    text += '}';
+    return text;
 }
 
 std::string RangeJson(const ZoneRange& range) {

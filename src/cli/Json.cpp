@@ -2,17 +2,32 @@
 
 #include "resources/NumberFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+
+void AppendJsonNumber(std::string& out, double value) {
+    if (!std::isfinite(value))
+        out += "null";
+    else
+        AppendFullPrecision(out, value);
+}
 
 std::string JsonNumber(double value) {
-    if (!std::isfinite(value))
-        return "null";
-    return FormatFullPrecision(value);
+    std::string text;
+    AppendJsonNumber(text, value);
+    return text;
 }
 
 std::string JsonString(std::string_view text) {
-    std::string quoted = "\"";
+    std::string quoted;
+    AppendJsonString(quoted, text);
+    return quoted;
+}
+
+void AppendJsonString(std::string& quoted, std::string_view text) {
+    quoted += '"';
     for (char c : text) {
         switch (c) {
         case '"':
@@ -40,5 +55,12 @@ std::string JsonString(std::string_view text) {
             }
         }
     }
-    return quoted + "\"";
+    quoted += '"';
+}
+
+JsonBuffer& JsonBuffer::Integer(long long value) {
+    char buffer[24];
+    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), value);
+    out.append(std::begin(buffer), written.ptr);
+    return *this;
 }

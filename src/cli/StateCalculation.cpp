@@ -62,10 +62,19 @@ std::span<const StatePropertyColumn> StatePropertyColumns() {
     return propertyColumns;
 }
 
-std::string AirStateJson(const CAir& air) {
-    std::string json = "{\"state\": " + std::to_string(air.state) +
-                       ", \"stateText\": " + JsonString(StateText(air.Kind()));
+void AppendAirStateJson(std::string& out, const CAir& air) {
+    JsonBuffer json(out);
+    json.Raw("{\"state\": ")
+        .Integer(air.state)
+        .Raw(", \"stateText\": ")
+        .String(StateText(air.Kind()));
     for (const StatePropertyColumn& column : StatePropertyColumns())
-        json += std::string(", \"") + column.key + "\": " + JsonNumber(column.value(air));
-    return json + "}";
+        json.Raw(", \"").Raw(column.key).Raw("\": ").Number(column.value(air));
+    json.Raw("}");
+}
+
+std::string AirStateJson(const CAir& air) {
+    std::string json;
+    AppendAirStateJson(json, air);
+    return json;
 }

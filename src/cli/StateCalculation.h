@@ -40,3 +40,4 @@ std::span<const StatePropertyColumn> StatePropertyColumns();
 
 // The state as one JSON object (the keys of `psychar-cli state --json`).
 std::string AirStateJson(const CAir& air);
+void AppendAirStateJson(std::string& out, const CAir& air);

@@ -183,9 +183,15 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
-std::string FormatFullPrecision(double value) {
+void AppendFullPrecision(std::string& out, double value) {
     char buffer[32];
     const auto written =
         std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::general, 17);
-    return std::string(std::begin(buffer), written.ptr);
+    out.append(std::begin(buffer), written.ptr);
+}
+
+std::string FormatFullPrecision(double value) {
+    std::string text;
+    AppendFullPrecision(text, value);
+    return text;
 }

@@ -27,6 +27,8 @@ std::string FormatNumber(const char* format, double value);
 // read the same double back), for files, JSON and CSV; by std::to_chars, which writes the
 // same characters several times faster. A non-finite value is written as "%.17g" writes it.
 std::string FormatFullPrecision(double value);
+// The same characters appended to out.
+void AppendFullPrecision(std::string& out, double value);
 
 // The finite number the text holds, with '.' or ',' as decimal separator and optional
 // spaces or tabs around it; nothing for empty text, any other character, a second
