@@ -6,7 +6,6 @@
 #include "support/FakeWindowColor.h"
 #include "support/RecordingView.h"
 #include "support/ScopedLanguage.h"
-#include "ui/logic/PointsTreeView.h"
 
 #include <gtest/gtest.h>
 

@@ -68,13 +68,15 @@ void PointsTreeWidgetTest::FillsTheShownLayersWithPointsAndParameters() {
     CAirPoint* p1 = fixture.AddPoint("P1", 0.008, 25.0);
     fixture.AddPoint("P2", 0.010, 30.0);
     CPointsTreeWidget tree(fixture.document);
+    // A process has no entry of its own; its points have theirs.
+    fixture.AddHeating("H");
 
     QCOMPARE(TopTexts(tree), QStringList{"Layer1"});
     QTreeWidgetItem* layerEntry = tree.topLevelItem(0);
     QCOMPARE(CPointsTreeWidget::EntryImage(layerEntry), 0);
     QCOMPARE(CPointsTreeWidget::EntryObject(layerEntry), fixture.document.GetActiveLayer());
     QCOMPARE(tree.FindEntry(fixture.document.GetActiveLayer()), layerEntry);
-    QCOMPARE(ChildTexts(layerEntry), QStringList({"P1", "P2"}));
+    QCOMPARE(ChildTexts(layerEntry), QStringList({"P1", "P2", "Hs", "He"}));
 
     QTreeWidgetItem* pointEntry = layerEntry->child(0);
     QCOMPARE(CPointsTreeWidget::EntryImage(pointEntry), 1);

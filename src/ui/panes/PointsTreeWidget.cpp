@@ -109,6 +109,33 @@ QTreeWidgetItem* CPointsTreeWidget::MakeEntry(TreeItem handle, const QString& te
     return entry;
 }
 
+void CPointsTreeWidget::FillInfo(CGrphObj& object) {
+    auto* point = dynamic_cast<CAirPoint*>(&object);
+    if (point == nullptr)
+        return;
+    const auto* owner = dynamic_cast<const CLayer*>(point->GetLayer());
+    const TreeItem entry =
+        InsertEntry(owner ? owner->GetTreeItem() : noTreeItem, point->GetName(), 1, point);
+    point->SetTreeItem(entry);
+    if (!DefersParameterEntries(entry))
+        InsertParameterEntries(*point);
+    EnsureVisible(entry);
+}
+
+void CPointsTreeWidget::InsertParameterEntries(CAirPoint& point) {
+    const std::array<std::string, parameterEntryCount> texts = ParameterEntryTexts(point);
+    for (int i = 0; i < parameterEntryCount; ++i)
+        InsertEntry(point.GetTreeItem(), texts[static_cast<std::size_t>(i)], 2 + i, &point);
+}
+
+void CPointsTreeWidget::UpdateTreeEntry(CAirPoint& point) {
+    if (point.GetTreeItem() == noTreeItem)
+        return;
+    DeleteChildren(point.GetTreeItem());
+    if (!DefersParameterEntries(point.GetTreeItem()))
+        InsertParameterEntries(point);
+}
+
 bool CPointsTreeWidget::DefersParameterEntries(TreeItem pointEntry) {
     const auto found = entries.find(pointEntry);
     if (found == entries.end())
@@ -127,7 +154,7 @@ void CPointsTreeWidget::MakeWaitingChildren(QTreeWidgetItem* entry) {
         if (auto* point = dynamic_cast<CAirPoint*>(EntryObject(entry))) {
             const QScopedValueRollback<const QTreeWidgetItem*> scope(opening, entry);
             point->SetTreeItem(entry->data(0, handleRole).value<qulonglong>());
-            InsertParameterEntries(*point, this);
+            InsertParameterEntries(*point);
         }
         entry->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
     }
@@ -292,7 +319,7 @@ void CPointsTreeWidget::FillLayer(CLayer& layer) {
         lastVisibleRequest = noTreeItem;
         layer.SetTreeItem(InsertEntry(noTreeItem, layer.GetName(), 0, &layer));
         InsertZoneEntries(layer);
-        layer.ForEachObject([this](CLayer&, CGrphObj& object) { FillInfo(object, this); });
+        layer.ForEachObject([this](CLayer&, CGrphObj& object) { FillInfo(object); });
     }
     EnsureVisible(lastVisibleRequest);
 }
@@ -341,7 +368,7 @@ void CPointsTreeWidget::OnObjectAdded(CSerializable* object) {
         return; // the layer is not shown here
     layer->SetTreeItem(layerEntry->data(0, handleRole).value<qulonglong>());
     const QScopedValueRollback<bool> scope(filling, true);
-    FillInfo(*added, this);
+    FillInfo(*added);
 }
 
 void CPointsTreeWidget::OnPointChanged(CSerializable* object) {
@@ -350,7 +377,7 @@ void CPointsTreeWidget::OnPointChanged(CSerializable* object) {
     if (entry == nullptr)
         return;
     point->SetTreeItem(entry->data(0, handleRole).value<qulonglong>());
-    UpdateTreeEntry(*point, this);
+    UpdateTreeEntry(*point);
 }
 
 void CPointsTreeWidget::OnObjectSelected(CSerializable* object) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "document/DocumentView.h"
+#include "document/TreeItem.h"
 #include "document/ZonePlace.h"
-#include "ui/logic/PointsTreeView.h"
 
 #include <QTreeWidget>
 
@@ -12,8 +12,11 @@
 #include <unordered_set>
 #include <vector>
 
+class CAirPoint;
+class CGrphObj;
 class CLayer;
 class CPsycharDoc;
+class CSerializable;
 
 // The points tree of a chart window: one root entry per shown user layer (image 0), an
 // entry per air point under its layer (image 1) and the point's sixteen parameter entries
@@ -25,7 +28,7 @@ class CPsycharDoc;
 //
 // Entry handles are unique across all trees, and each tree keeps its own entries of the
 // layers and points: the handle that a layer or a point stores is set to this tree's entry
-// just before the object fills or updates its entries here, so that several windows of
+// just before the tree fills or updates the object's entries, so that several windows of
 // one document each keep a whole tree.
 //
 // A closed point's parameter entries are made when the point is opened: the point
@@ -35,7 +38,7 @@ class CPsycharDoc;
 //
 // The tree registers with its document for the hints and unregisters when destroyed; the
 // document must outlive it.
-class CPointsTreeWidget : public QTreeWidget, public CPointsTreeView, public CDocumentView {
+class CPointsTreeWidget : public QTreeWidget, public CDocumentView {
     Q_OBJECT
 public:
     explicit CPointsTreeWidget(CPsycharDoc& document, QWidget* parent = nullptr);
@@ -43,11 +46,13 @@ public:
 
     CPsycharDoc& GetDocument() const { return document; }
 
-    TreeItem InsertEntry(TreeItem parent, std::string_view text, int image,
-                         CSerializable* item) override;
-    void DeleteChildren(TreeItem entry) override;
-    void EnsureVisible(TreeItem entry) override;
-    bool DefersParameterEntries(TreeItem pointEntry) override;
+    // Appends an entry at the end of parent's children with the UTF-8 text, the image
+    // index and the item (the layer or the point the entry stands for); returns its handle.
+    TreeItem InsertEntry(TreeItem parent, std::string_view text, int image, CSerializable* item);
+    // Deletes every child entry of the entry (and theirs).
+    void DeleteChildren(TreeItem entry);
+    // Scrolls the tree so that the entry can be seen.
+    void EnsureVisible(TreeItem entry);
 
     void OnUpdate(CDocumentView* sender, int hint, CSerializable* object) override;
 
@@ -78,6 +83,16 @@ private:
     void Rebuild();
     // The layer's entry and its points' entries, when the layer is shown.
     void FillLayer(CLayer& layer);
+    // A point gets its entry under its layer's, with its parameter entries unless they wait
+    // for the point to open, and the tree scrolls to it. Other objects have no entry.
+    void FillInfo(CGrphObj& object);
+    // Inserts the point's parameter entries, formatted anew, under its entry.
+    void InsertParameterEntries(CAirPoint& point);
+    // Replaces the point's parameter entries with fresh ones, or leaves them until it opens.
+    void UpdateTreeEntry(CAirPoint& point);
+    // Whether the point entry's parameter entries wait until the point is opened: true for
+    // a closed entry, which is remembered and shows that it can be opened.
+    bool DefersParameterEntries(TreeItem pointEntry);
     void OnObjectAdded(CSerializable* object);
     void OnPointChanged(CSerializable* object);
     void OnObjectSelected(CSerializable* object);
