@@ -22,9 +22,10 @@
 // dialogs and the help window are Qt's). Edit point comes first, while its point is
 // selected.
 inline constexpr int dialogCommands[] = {
-    ID_EDIT_POINT, ID_NEW_POINT,  ID_NEW_LAYER,    ID_LAYERS,    ID_INFORMATION,
-    ID_OPTIONS,    ID_HEATING,    ID_COOLING,      ID_SPRAYING,  ID_STEAM_INJECTION,
-    ID_MIXING,     ID_POLYTROPIC, ID_ROOM_PROCESS, ID_APP_ABOUT, ID_EDIT_CLEAR_ALL,
+    ID_EDIT_POINT, ID_NEW_POINT,      ID_NEW_LAYER,    ID_LAYERS,   ID_INFORMATION,
+    ID_OPTIONS,    ID_HEATING,        ID_COOLING,      ID_SPRAYING, ID_STEAM_INJECTION,
+    ID_MIXING,     ID_POLYTROPIC,     ID_ROOM_PROCESS, ID_FAN,      ID_HEAT_RECOVERY,
+    ID_APP_ABOUT,  ID_EDIT_CLEAR_ALL,
 };
 
 // The main window with one chart window whose document has the point "A", selected.

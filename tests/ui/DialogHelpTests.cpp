@@ -183,14 +183,15 @@ void DialogHelpTests::EveryControlOfEveryDialogHasATopicInBothLanguages() {
                     const int id = GetControlId(widget);
                     if (!IsControl(widget) && id == 0)
                         continue;
-                    if (id == 0) {
+                    const std::uint32_t context =
+                        id > 0 ? GetContextHelpId(static_cast<std::uint32_t>(id)) : 0;
+                    if (id == 0 || (context == 0 && !widget->whatsThis().isEmpty())) {
                         // A control the help-id table does not know carries its own text.
                         if (widget->whatsThis().isEmpty())
                             faults.append(Describe(widget) + ": no control id");
                         continue;
                     }
                     controlIds.insert(id);
-                    const std::uint32_t context = GetContextHelpId(static_cast<std::uint32_t>(id));
                     // OK and Cancel (1 and 2) and the few ids the help-id table leaves out
                     // show the text for an item without a topic.
                     if (context != 0 && !topics.HasTopic(context))
@@ -236,15 +237,20 @@ void DialogHelpTests::WhatsThisOnTheChartTellsThePointersMode() {
 
 void DialogHelpTests::ControlsWithoutATableIdShowTheirOwnText() {
     // As the export resolution and recovery dialogs do: a spin box with its text and the
-    // label that names it.
+    // label that names it; and as the fan and heat recovery dialogs do: an id of its own.
     QDialog dialog;
     auto* spin = new QSpinBox(&dialog);
     spin->setWhatsThis(QStringLiteral("Dots per inch of the image."));
     auto* label = new QLabel(QStringLiteral("&Resolution:"), &dialog);
     label->setBuddy(spin);
+    // A control with an id of its own that the table has no pair for, as the fan's power.
+    auto* edit = new QLineEdit(&dialog);
+    SetControlId(edit, 1181);
+    edit->setWhatsThis(QStringLiteral("Electrical power of the fan."));
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(label);
     layout->addWidget(spin);
+    layout->addWidget(edit);
     EnableDialogHelp(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -255,7 +261,7 @@ void DialogHelpTests::ControlsWithoutATableIdShowTheirOwnText() {
                 return true;
         return false;
     };
-    for (QWidget* control : std::initializer_list<QWidget*>{spin, label}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{spin, label, edit}) {
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QApplication::sendEvent(control, &f1);
         QVERIFY2(textShown(), control->metaObject()->className());

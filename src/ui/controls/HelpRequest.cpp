@@ -39,13 +39,16 @@ const QWidget* HelpSourceOf(const QWidget* control) {
 
 void ShowControlHelp(QWidget* control, QPoint globalPosition) {
     const QWidget* source = HelpSourceOf(control);
-    const int helpId = GetControlId(source);
-    // A control of a dialog that the help-id table does not know carries its own text.
-    if (helpId == 0 && !source->whatsThis().isEmpty()) {
+    const int controlId = GetControlId(source);
+    // A control that the help-id table does not know (without an id, or with one of a
+    // dialog newer than the table) carries its own text.
+    const bool inTable =
+        controlId > 0 && GetContextHelpId(static_cast<std::uint32_t>(controlId)) != 0;
+    if (!inTable && !source->whatsThis().isEmpty()) {
         QWhatsThis::showText(globalPosition, source->whatsThis(), control);
         return;
     }
-    ShowHelpPopup(control, helpId, globalPosition);
+    ShowHelpPopup(control, controlId, globalPosition);
 }
 
 // The edit's own menu, and below it the entry that shows the control's popup.
