@@ -3,6 +3,7 @@
 #include "chart/Angles.h"
 #include "chart/ChartArea.h"
 #include "chart/DCSelection.h"
+#include "chart/ShownScale.h"
 #include "resources/NumberFormat.h"
 
 #include <algorithm>
@@ -110,6 +111,36 @@ void CAxis::ComputeGeometry() {
         }
     }
 
+    // The quantity this axis carries in the chart style, in the unit its labels show.
+    const bool usa = chartArea->GetChartStyle() == 1;
+    const bool carriesEnthalpy = IsVertical() != usa;
+    const ShownScale shown =
+        ShownScale::Of(chartArea->GetDisplayUnits(),
+                       carriesEnthalpy ? Quantity::Enthalpy : Quantity::HumidityRatio);
+    double shownFirstLabel = 0.0;
+    double shownMainUnit = 0.0;
+    divisionPhase = 0.0;
+    if (!shown.identity) {
+        // Round steps of the shown unit, the sub step a whole part of the main one, and
+        // the first label the first multiple from 0.3 main units before the line's start.
+        shownMainUnit = RoundStep(mainUnit * shown.factor);
+        const int parts = std::max(
+            1, static_cast<int>(std::lround(shownMainUnit / RoundStep(subUnit * shown.factor))));
+        const double shownSubUnit = shownMainUnit / parts;
+        mainUnit = shownMainUnit / shown.factor;
+        subUnit = shownSubUnit / shown.factor;
+        const double shownStart = shown.ToShown(startValue);
+        const double shownEnd = shown.ToShown(startValue + (maximum - minimum));
+        shownFirstLabel = std::ceil(shownStart / shownMainUnit - 0.3) * shownMainUnit;
+        firstLabel = shown.FromShown(shownFirstLabel);
+        mainCount = TickCount(std::floor((shownEnd - shownFirstLabel) / shownMainUnit + 1e-9) + 1);
+        subCount = TickCount(std::floor((shownEnd - shownFirstLabel) / shownSubUnit + 1e-9) + 1);
+        // The grid's first line at the first multiple from the axis' minimum.
+        const double shownMinimum = shown.ToShown(minimum);
+        const double firstLine = std::ceil(shownMinimum / shownMainUnit - 1e-9) * shownMainUnit;
+        divisionPhase = (firstLine - shownMinimum) / shown.factor * scale;
+    }
+
     // 7, 8, 9. Offset of the first tick, origin, bounds of the line.
     const double firstOffset = (firstLabel - startValue) * scale;
     const double originValue = (IsVertical() ? r.bottom : r.left) - minimum * scale;
@@ -134,7 +165,8 @@ void CAxis::ComputeGeometry() {
         mainTicks.push_back(p);
         mainTicks.push_back({p.x + mainStep.x, p.y + mainStep.y});
         labelAnchors.push_back(anchor);
-        labels.push_back(FormatNumber("%g", firstLabel + i * mainUnit));
+        labels.push_back(FormatNumber("%g", shown.identity ? firstLabel + i * mainUnit
+                                                           : shownFirstLabel + i * shownMainUnit));
         ExtendBounds(p.x, p.y);
         ExtendBounds(anchor.x, anchor.y);
     }
@@ -153,9 +185,13 @@ void CAxis::ComputeGeometry() {
     }
 
     // Texts: the unit of the quantity this axis carries in the chart style.
-    const bool usa = chartArea->GetChartStyle() == 1;
-    const bool carriesEnthalpy = IsVertical() != usa;
-    caption = carriesEnthalpy ? "kJ/kg" : " kg/kg";
+    if (shown.identity)
+        caption = carriesEnthalpy ? "kJ/kg" : " kg/kg";
+    else
+        caption = std::string(carriesEnthalpy ? "" : " ") +
+                  UnitOf(chartArea->GetDisplayUnits(),
+                         carriesEnthalpy ? Quantity::Enthalpy : Quantity::HumidityRatio)
+                      .text;
     if (IsVertical()) {
         labelEscapement = static_cast<int>(-10.0 * other.angle);
         exportLabelEscapement = static_cast<int>(10.0 * other.angle);

@@ -36,7 +36,12 @@ public:
     CAxis* GetOtherAxis() const { return otherAxis; }
     double GetMinimum() const { return minimum; }
     double GetMaximum() const { return maximum; }
+    // The main division, in the quantity's SI unit: in other display units the SI size of
+    // a round step of the shown unit.
     double GetMainUnit() const { return mainUnit; }
+    // Page units from the minimum to the first grid line: 0 in SI, where the minimum is
+    // the first line; in other units the way to the first round value of the shown unit.
+    double GetDivisionPhase() const { return divisionPhase; }
     double GetAngle() const { return angle; } // degrees, counter-clockwise from page x
     double GetFirstLabel() const { return firstLabel; }
     // Page units per unit of the axis quantity, along the page width (horizontal axis)
@@ -69,6 +74,7 @@ private:
     double angle = 0.0;
     double firstLabel = 0.0;
     double scale = 0.0;
+    double divisionPhase = 0.0;
     PagePoint lineStart;
     PagePoint lineEnd;
     int origin = 0;

@@ -2,6 +2,7 @@
 
 #include "chart/ChartSettings.h"
 #include "chart/GrphObj.h"
+#include "thermo/DisplayUnits.h"
 
 // The rectangle inside the page margins in which the chart is drawn ("__ChartArea"). Its
 // rectangle is the reference of the axes, the coordinate system, the isolines and the
@@ -19,10 +20,14 @@ public:
     const PageRect& GetRect() const { return rect; }
     // 0 EU, 1 USA.
     int GetChartStyle() const { return chartStyle; }
+    // The units the chart's labels are shown in; not saved: the document's display units.
+    UnitSystem GetDisplayUnits() const { return displayUnits; }
+    void SetDisplayUnits(UnitSystem units) { displayUnits = units; }
 
     int Draw(CDC* dc, const PageRect& update) override;
 
 private:
     PageRect rect;
     int chartStyle = 0;
+    UnitSystem displayUnits = UnitSystem::SI;
 };

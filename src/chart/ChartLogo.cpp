@@ -6,6 +6,18 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
+namespace {
+
+// "p = 1000 hPa"; in inch-pound "p = 14.504 psia".
+std::string PressureText(UnitSystem units, double pressure) {
+    if (units != UnitSystem::InchPound)
+        return FormatNumber("p = %.0f hPa", pressure / 100.0);
+    return "p = " + FormatNumber(NumberUnitFormatOf(units, Quantity::Pressure),
+                                 ToShown(units, Quantity::Pressure, pressure));
+}
+
+} // namespace
+
 void CChartLogo::SetParams(const CChartArea& chartArea, double pressure) {
     const PageRect& area = chartArea.GetRect();
     if (chartArea.GetChartStyle() == 1)
@@ -17,7 +29,7 @@ void CChartLogo::SetParams(const CChartArea& chartArea, double pressure) {
     const int cx = (box.left + box.right) / 2;
     const int cy = (box.bottom + box.top) / 2;
     texts = {LoadString(IDS_PSYCHROMETRIC_CHART), LoadString(IDS_ATMOSPHERIC_PRESSURE),
-             FormatNumber("p = %.0f hPa", pressure / 100.0)};
+             PressureText(chartArea.GetDisplayUnits(), pressure)};
     textPoints = {PagePoint{cx, cy + 105}, PagePoint{cx, cy + 55}, PagePoint{cx, cy + 5}};
 }
 

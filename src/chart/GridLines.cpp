@@ -48,7 +48,8 @@ int CGridLines::SetParams(const GridSettings& s) {
         vertical ? TanDegrees(otherAngle) * belowZero * other.GetScale() / division
                  : DivideByTanDegrees(belowZero, otherAngle) * other.GetScale() / division;
     double whole = 0.0;
-    const double shift = std::modf(divisions, &whole) * a.GetMainUnit() * a.GetScale();
+    const double shift =
+        std::modf(divisions, &whole) * a.GetMainUnit() * a.GetScale() - a.GetDivisionPhase();
 
     const int lineCount = std::max(0, end - first); // |extra| + count
     segments.assign(2 * static_cast<std::size_t>(lineCount), PagePoint{});

@@ -6,6 +6,7 @@
 #include "chart/ChartArea.h"
 #include "chart/DCSelection.h"
 #include "chart/IsolineLabels.h"
+#include "chart/ShownScale.h"
 #include "resources/NumberFormat.h"
 #include "thermo/Air.h"
 
@@ -66,10 +67,10 @@ PagePoint LeftLabelMove(bool usa, int angle) {
 
 // Appends the unit to the last label whose point lies inside the rectangle.
 void AppendUnitToLastInside(std::vector<std::string>& labels, const std::vector<PagePoint>& points,
-                            const PageRect& rect) {
+                            const PageRect& rect, const std::string& suffix) {
     for (std::size_t i = labels.size(); i-- > 0;) {
         if (rect.Contains(points[i])) {
-            labels[i] += unitSuffix;
+            labels[i] += suffix;
             return;
         }
     }
@@ -100,8 +101,23 @@ int CIsotherms::SetParams(const IsothermSettings& s) {
     const double hTop = coordSystem.GetCornerSecond()[2];
 
     const double tBoil = air.BoilingPoint();
+    // In other units than °C the isotherms lie at round steps of the shown unit from the
+    // first multiple at or above tMin, labelled every five steps along the edge and every
+    // two in the fog, as the whole degrees are in °C.
+    const UnitSystem units = coordSystem.GetHorzAxis()->GetChartArea()->GetDisplayUnits();
+    const ShownScale shown = ShownScale::Of(units, Quantity::Temperature);
+    const double shownStep = shown.identity ? s.step : RoundStep(s.step * shown.factor);
+    const double shownFirst =
+        shown.identity ? air.tMin : std::ceil(shown.ToShown(air.tMin) / shownStep) * shownStep;
+    const auto isMultiple = [](double value, double step) {
+        const double steps = value / step;
+        return std::abs(steps - std::round(steps)) < 1e-9;
+    };
     // An upper bound: isotherms wholly outside the chart area are clipped away.
-    const int count = std::max(0, static_cast<int>((hTop - air.tMin) / s.step));
+    const int count =
+        shown.identity
+            ? std::max(0, static_cast<int>((hTop - air.tMin) / s.step))
+            : std::max(0, static_cast<int>((shown.ToShown(hTop) - shownFirst) / shownStep));
     const double tDewMax = air.DewPoint(xmaxVis);
 
     startPoints.resize(count);
@@ -118,6 +134,12 @@ int CIsotherms::SetParams(const IsothermSettings& s) {
     fogLabelPoints.reserve(count);
     fogLabels.reserve(count);
 
+    // The fog wedge between water and ice at 0 °C, from the saturation ratio xs there.
+    const auto placeWedge = [&](double xs) {
+        wedgeApex = page(xs, CAir::Enthalpy(xs, 0));
+        wedgeWaterEnd = page(xmaxVis, air.FogEnthalpyWater(xmaxVis, 0));
+        wedgeIceEnd = page(xmaxVis, air.FogEnthalpyIce(xmaxVis, 0));
+    };
     int unsaturatedSum = 0;
     int unsaturatedCount = 0;
     int fogSum = 0;
@@ -125,7 +147,8 @@ int CIsotherms::SetParams(const IsothermSettings& s) {
     double lastFogRadians = 0.0; // of the most recent isotherm with a fog segment
 
     for (int i = 0; i < count; ++i) {
-        const double t = air.tMin + i * s.step;
+        const double shownT = shownFirst + i * shownStep;
+        const double t = shown.identity ? air.tMin + i * s.step : shown.FromShown(shownT);
         startPoints[i] = page(0, CAir::Enthalpy(0, t));
 
         if (t <= tDewMax) {
@@ -135,11 +158,8 @@ int CIsotherms::SetParams(const IsothermSettings& s) {
             const double hFog =
                 t < 0 ? air.FogEnthalpyIce(xmaxVis, t) : air.FogEnthalpyWater(xmaxVis, t);
             fogEndPoints[i] = page(xmaxVis, hFog);
-            if (t == 0) {
-                wedgeApex = page(xs, CAir::Enthalpy(xs, 0));
-                wedgeWaterEnd = page(xmaxVis, air.FogEnthalpyWater(xmaxVis, 0));
-                wedgeIceEnd = page(xmaxVis, air.FogEnthalpyIce(xmaxVis, 0));
-            }
+            if (t == 0)
+                placeWedge(xs);
             lastFogRadians = SegmentRadians(saturationPoints[i], fogEndPoints[i]);
             fogSum = static_cast<int>(fogSum + RadiansToDegrees(lastFogRadians));
             ++fogCount;
@@ -155,20 +175,29 @@ int CIsotherms::SetParams(const IsothermSettings& s) {
         if (t <= air.tMin)
             continue;
         const int wholeDegrees = static_cast<int>(t);
-        if (wholeDegrees % 5 == 0) {
+        const bool leftLabelled =
+            shown.identity ? wholeDegrees % 5 == 0 : isMultiple(shownT, 5 * shownStep);
+        const bool fogLabelled =
+            shown.identity ? wholeDegrees % 2 == 0 : isMultiple(shownT, 2 * shownStep);
+        const std::string label = FormatNumber("%g", shown.identity ? t : shownT);
+        if (leftLabelled) {
             const double hLeft = CAir::Enthalpy(xminVis, t);
             if (air.Region(xminVis, hLeft) == 0) {
-                leftLabels.push_back(FormatNumber("%g", t));
+                leftLabels.push_back(label);
                 leftLabelPoints.push_back(page(xminVis, hLeft));
             }
         }
-        if (t <= static_cast<int>(tDewMax) - 1 && wholeDegrees % 2 == 0) {
+        if (t <= static_cast<int>(tDewMax) - 1 && fogLabelled) {
             const PagePoint offset = FogLabelOffset(usa, i, lastFogRadians);
             fogLabelPoints.push_back(
                 {saturationPoints[i].x + offset.x, saturationPoints[i].y + offset.y});
-            fogLabels.push_back(FormatNumber("%g", t));
+            fogLabels.push_back(label);
         }
     }
+
+    // Round steps of another unit need not meet 0 °C; the wedge is there all the same.
+    if (!shown.identity && air.tMin <= 0 && 0 <= tDewMax && count > 0)
+        placeWedge(air.HumidityRatio(0, 1));
 
     leftLabelAngle = AverageAngle(unsaturatedSum, unsaturatedCount);
     fogLabelAngle = AverageAngle(fogSum, fogCount);
@@ -190,8 +219,9 @@ int CIsotherms::SetParams(const IsothermSettings& s) {
     const PageRect area = coordSystem.GetHorzAxis()->GetChartArea()->GetRect().Normalized();
     const PageRect inner{area.left + labelDistance, area.top - labelDistance,
                          area.right - labelDistance, area.bottom + labelDistance};
-    AppendUnitToLastInside(leftLabels, leftLabelPoints, area);
-    AppendUnitToLastInside(fogLabels, fogLabelPoints, inner);
+    const std::string suffix = shown.identity ? unitSuffix : "  °F";
+    AppendUnitToLastInside(leftLabels, leftLabelPoints, area, suffix);
+    AppendUnitToLastInside(fogLabels, fogLabelPoints, inner, suffix);
 
     boilStart = page(0, CAir::Enthalpy(0, tBoil));
     boilEnd = page(xmaxVis, CAir::Enthalpy(xmaxVis, tBoil));

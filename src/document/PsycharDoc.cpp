@@ -254,6 +254,7 @@ void CPsycharDoc::UpdateChartObjects() {
 
     background->SetParams(settings.page);
     chartArea->SetParams(settings.area);
+    chartArea->SetDisplayUnits(displayUnits);
 
     horzAxis->SetParams(settings.horzAxisSettings);
     vertAxis->SetParams(settings.vertAxisSettings);
@@ -644,6 +645,15 @@ void CPsycharDoc::SetDisplayUnits(UnitSystem units) {
     if (units == displayUnits)
         return;
     displayUnits = units;
+    // The chart's labels follow the units. The cursor point, whose state is saved, keeps
+    // the state the rebuild would give it: the units never change the file.
+    if (diagramPoint) {
+        const CAir kept = diagramPoint->air;
+        UpdateChartObjects();
+        diagramPoint->air = kept;
+    } else {
+        UpdateChartObjects();
+    }
     UpdateAllViews(nullptr, HINT_REBUILD);
 }
 

@@ -205,9 +205,12 @@ TEST_F(DocumentRoundTripTest, SettingsComeBackButTheUnsavedOnesStartAgain) {
 // The units values are shown in never reach the file: a document viewed in each system,
 // its texts and report made in it, is written as the same bytes.
 TEST_F(DocumentRoundTripTest, TheShownUnitsLeaveTheFileAsItIs) {
+    // The cursor point, saved with the file, somewhere the pointer left it.
+    document->GetDiagramPoint()->MoveStateTo(0.0123, 45.6);
     const std::vector<std::uint8_t> si = WriteDocumentStream(*document);
     for (UnitSystem units : {UnitSystem::InchPound, UnitSystem::SIGramsPerKilogram}) {
-        document->displayUnits = units;
+        // The chart is made again with labels in the units.
+        document->SetDisplayUnits(units);
         document->RecomputeObjects();
         EXPECT_FALSE(TakeReport(*document).empty());
         EXPECT_EQ(WriteDocumentStream(*document), si) << UnitSystemName(units);
