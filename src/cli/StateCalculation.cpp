@@ -4,6 +4,30 @@
 #include "cli/Json.h"
 #include "document/PointTexts.h"
 #include "document/StateInput.h"
+#include "thermo/WetBulbBalance.h"
+
+namespace {
+
+// The humidity ratio of air at t whose dew point (frost point over ice) is tDewPoint.
+double DewPointHumidityRatio(const CAir& air, double t, double tDewPoint) {
+    if (!pointTemperatureRange.Contains(tDewPoint) || tDewPoint > t)
+        throw StateArgumentError{"--tDewPoint must lie between -50 deg C and --t"};
+    const double pw = air.SaturatedVapourPressure(tDewPoint);
+    if (!(pw < air.pressure))
+        throw StateArgumentError{"--tDewPoint lies above the boiling point at the pressure"};
+    return air.HumidityRatioAtVapourPressure(pw);
+}
+
+double WetBulbHumidityRatio(const CAir& air, double t, double tWetBulb) {
+    if (!pointTemperatureRange.Contains(tWetBulb) || tWetBulb > t)
+        throw StateArgumentError{"--tWetBulb must lie between -50 deg C and --t"};
+    const std::optional<double> x = HumidityRatioAtWetBulb(air, t, tWetBulb, air.pressure);
+    if (!x)
+        throw StateArgumentError{"--tWetBulb gives no state of --t: it lies too far below it"};
+    return *x;
+}
+
+} // namespace
 
 CAir ComputeState(const StateArguments& arguments) {
     const double pressure = arguments.pressure.value_or(100000.0);
@@ -18,18 +42,32 @@ CAir ComputeState(const StateArguments& arguments) {
     if (phi && !relativeHumidityRange.Contains(*phi))
         throw StateArgumentError{"--phi must lie between 0 and 100 percent"};
 
-    StateInput input;
-    if (x && h && !t && !phi)
-        input = {StateInput::Given::HumidityRatioAndEnthalpy, *x, *h};
-    else if (t && phi && !x && !h)
-        input = {StateInput::Given::TemperatureAndHumidity, 0.0, 0.0, *t, *phi};
-    else if (t && x && !h && !phi)
-        input = {StateInput::Given::TemperatureAndHumidityRatio, *x, 0.0, *t};
-    else
-        throw StateArgumentError{"give the state as --x and --h, --t and --phi, or --t and --x"};
+    const std::optional<double>& tDew = arguments.tDewPoint;
+    const std::optional<double>& tWet = arguments.tWetBulb;
+    const int given = !!x + !!h + !!t + !!phi + !!tDew + !!tWet;
     CAir air;
     SetPointRanges(air, pressure);
     air.SetSaturationOverIce(arguments.overIce);
+
+    StateInput input;
+    if (given != 2)
+        throw StateArgumentError{"give the state as --x and --h, --t and --phi, --t and --x, "
+                                 "--t and --tDewPoint, or --t and --tWetBulb"};
+    if (x && h)
+        input = {StateInput::Given::HumidityRatioAndEnthalpy, *x, *h};
+    else if (t && phi)
+        input = {StateInput::Given::TemperatureAndHumidity, 0.0, 0.0, *t, *phi};
+    else if (t && x)
+        input = {StateInput::Given::TemperatureAndHumidityRatio, *x, 0.0, *t};
+    else if (t && tDew)
+        input = {StateInput::Given::TemperatureAndHumidityRatio,
+                 DewPointHumidityRatio(air, *t, *tDew), 0.0, *t};
+    else if (t && tWet)
+        input = {StateInput::Given::TemperatureAndHumidityRatio,
+                 WetBulbHumidityRatio(air, *t, *tWet), 0.0, *t};
+    else
+        throw StateArgumentError{"give the state as --x and --h, --t and --phi, --t and --x, "
+                                 "--t and --tDewPoint, or --t and --tWetBulb"};
     const ChartState state = StateFromInput(air, input);
     air.SetXH(state.x, state.h);
     return air;

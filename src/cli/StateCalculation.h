@@ -8,7 +8,8 @@
 
 // A moist-air state as psychar-cli state is given it, in SI: the total pressure in Pa
 // (100000 when none is given), and x in kg/kg with h in kJ/kg, t in °C with phi in
-// percent, or t with x.
+// percent, t with x, or t with its dew point or its wet bulb in °C (over ice below the
+// triple point when overIce is set, as the state's own tDewPoint and tWetBulb read).
 struct StateArguments {
     std::optional<double> pressure;
     std::optional<double> x;
@@ -16,6 +17,8 @@ struct StateArguments {
     std::optional<double> t;
     std::optional<double> phi;
     bool overIce = false; // saturation over ice below the triple point
+    std::optional<double> tDewPoint;
+    std::optional<double> tWetBulb;
 };
 
 // The input of a state that cannot be computed; the message names the option at fault.

@@ -21,7 +21,8 @@
 namespace {
 
 const char* const helpText =
-    "Usage: psychar-cli state [--pressure P] (--x X --h H | --t T --phi PERCENT | --t T --x X)\n"
+    "Usage: psychar-cli state [--pressure P] (--x X --h H | --t T --phi PERCENT | --t T --x X |\n"
+    "                         --t T --tDewPoint TD | --t T --tWetBulb TW)\n"
     "                         [--ice] [--units si|si-g|ip] [--json] [--lang en|pl]\n"
     "\n"
     "Computes the moist-air state as a point of a chart does and prints its properties.\n"
@@ -31,6 +32,8 @@ const char* const helpText =
     "  --h H           specific enthalpy, kJ/kg of dry air (Btu/lb with --units ip)\n"
     "  --t T           dry-bulb temperature, deg C (deg F with --units ip)\n"
     "  --phi PERCENT   relative humidity, percent\n"
+    "  --tDewPoint TD  dew point (frost point with --ice), deg C (deg F with --units ip)\n"
+    "  --tWetBulb TW   wet bulb (ice bulb with --ice), deg C (deg F with --units ip)\n"
     "  --ice           saturation over ice below 0.01 deg C (frost point, ice bulb,\n"
     "                  relative humidity over ice), as a chart with that choice computes\n"
     "  --units si|si-g|ip  units of the inputs and the printed values: SI (default), SI\n"
@@ -42,11 +45,11 @@ const char* const helpText =
     "Usage: psychar-cli state --csv IN [-o OUT] [--pressure P] [--ice] [--units si|si-g|ip]\n"
     "\n"
     "Computes a state for every row of the CSV file IN. Its header row names the inputs of\n"
-    "the rows: t with phi, t with x, or x with h, and optionally pressure (rows without\n"
-    "one take --pressure); a row leaves the columns it does not use empty. The inputs are\n"
-    "in the units of --units. Every row gives a row of the properties of state --json, in\n"
-    "SI units named in the header, full precision. A bad row is reported with its line\n"
-    "number and nothing is written to OUT.\n"
+    "the rows: t with phi, x, tDewPoint or tWetBulb, or x with h, and optionally pressure\n"
+    "(rows without one take --pressure); a row leaves the columns it does not use empty. The\n"
+    "inputs are in the units of --units. Every row gives a row of the properties of state\n"
+    "--json, in SI units named in the header, full precision. A bad row is reported with its\n"
+    "line number and nothing is written to OUT.\n"
     "\n"
     "  --csv IN        the CSV file of the inputs\n"
     "  -o, --output OUT  the CSV file to write; standard output without one or for -\n";
@@ -67,6 +70,8 @@ CAir StateFromArguments(const Arguments& arguments, UnitSystem units) {
     state.h = SiNumber(arguments, "--h", units, Quantity::Enthalpy);
     state.t = SiNumber(arguments, "--t", units, Quantity::Temperature);
     state.phi = arguments.GetNumber("--phi");
+    state.tDewPoint = SiNumber(arguments, "--tDewPoint", units, Quantity::Temperature);
+    state.tWetBulb = SiNumber(arguments, "--tWetBulb", units, Quantity::Temperature);
     state.overIce = arguments.HasFlag("--ice");
     try {
         return ComputeState(state);
@@ -89,7 +94,7 @@ void PrintTexts(const CAir& air, UnitSystem units, std::ostream& out) {
 }
 
 void RunBatch(const Arguments& arguments, UnitSystem units, std::ostream& out) {
-    for (const char* option : {"--x", "--h", "--t", "--phi"}) {
+    for (const char* option : {"--x", "--h", "--t", "--phi", "--tDewPoint", "--tWetBulb"}) {
         if (arguments.Has(option))
             throw UsageError{std::string("--csv takes the states from its file, not from ") +
                              option};
@@ -130,7 +135,8 @@ Command StateCommand() {
     return {"state",
             "properties of one moist-air state",
             helpText,
-            {"--pressure", "--x", "--h", "--t", "--phi", "--lang", "--units", "--csv", "--output"},
+            {"--pressure", "--x", "--h", "--t", "--phi", "--tDewPoint", "--tWetBulb", "--lang",
+             "--units", "--csv", "--output"},
             {"--json", "--ice"},
             "",
             Run};

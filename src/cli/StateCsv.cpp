@@ -17,19 +17,29 @@
 namespace {
 
 // The inputs a column of the table can hold.
-enum class Input { Temperature, RelativeHumidity, HumidityRatio, Enthalpy, Pressure };
+enum class Input {
+    Temperature,
+    RelativeHumidity,
+    HumidityRatio,
+    Enthalpy,
+    Pressure,
+    DewPoint,
+    WetBulb
+};
 
 struct InputColumn {
     std::string_view name;
     Input input;
 };
 
-constexpr std::array<InputColumn, 5> inputColumns = {{
+constexpr std::array<InputColumn, 7> inputColumns = {{
     {"t", Input::Temperature},
     {"phi", Input::RelativeHumidity},
     {"x", Input::HumidityRatio},
     {"h", Input::Enthalpy},
     {"pressure", Input::Pressure},
+    {"tDewPoint", Input::DewPoint},
+    {"tWetBulb", Input::WetBulb},
 }};
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
@@ -111,7 +121,7 @@ std::vector<Input> ReadHeader(CsvLines& lines) {
             ++i;
         if (i == inputColumns.size())
             lines.Fail("unknown column '" + std::string(name) +
-                       "' (the columns are t, phi, x, h and pressure)");
+                       "' (the columns are t, phi, x, h, tDewPoint, tWetBulb and pressure)");
         if (seen[i])
             lines.Fail("the column '" + std::string(name) + "' is given twice");
         seen[i] = true;
@@ -153,6 +163,12 @@ StateArguments RowState(const std::vector<Input>& columns, const std::string& li
             break;
         case Input::Pressure:
             state.pressure = InputInSi(units, Quantity::Pressure, *value);
+            break;
+        case Input::DewPoint:
+            state.tDewPoint = InputInSi(units, Quantity::Temperature, *value);
+            break;
+        case Input::WetBulb:
+            state.tWetBulb = InputInSi(units, Quantity::Temperature, *value);
             break;
         }
     }

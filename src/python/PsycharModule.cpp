@@ -49,17 +49,19 @@ CAir Compute(const StateArguments& arguments) {
 }
 
 PyState MakeState(std::optional<double> t, std::optional<double> phi, std::optional<double> x,
-                  std::optional<double> h, std::optional<double> pressure, bool ice) {
-    return StateOf(Compute({pressure, x, h, t, phi, ice}));
+                  std::optional<double> h, std::optional<double> tDewPoint,
+                  std::optional<double> tWetBulb, std::optional<double> pressure, bool ice) {
+    return StateOf(Compute({pressure, x, h, t, phi, ice, tDewPoint, tWetBulb}));
 }
 
 using Column = std::optional<py::array_t<double, py::array::c_style | py::array::forcecast>>;
 
 // The states of the arrays, element by element, on the threads of the core's passes.
-py::dict MakeStates(Column t, Column phi, Column x, Column h, Column pressure, bool ice) {
+py::dict MakeStates(Column t, Column phi, Column x, Column h, Column tDewPoint, Column tWetBulb,
+                    Column pressure, bool ice) {
     std::size_t count = 0;
     bool sized = false;
-    for (const Column* column : {&t, &phi, &x, &h, &pressure}) {
+    for (const Column* column : {&t, &phi, &x, &h, &tDewPoint, &tWetBulb, &pressure}) {
         if (!*column)
             continue;
         const std::size_t size = static_cast<std::size_t>((*column)->size());
@@ -75,6 +77,8 @@ py::dict MakeStates(Column t, Column phi, Column x, Column h, Column pressure, b
     const double* phiData = data(phi);
     const double* xData = data(x);
     const double* hData = data(h);
+    const double* dewPointData = data(tDewPoint);
+    const double* wetBulbData = data(tWetBulb);
     const double* pressureData = data(pressure);
     const auto at = [](const double* values, std::size_t i) {
         return values ? std::optional<double>(values[i]) : std::nullopt;
@@ -88,8 +92,9 @@ py::dict MakeStates(Column t, Column phi, Column x, Column h, Column pressure, b
         py::gil_scoped_release released;
         ParallelFor(count, [&](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i) {
-                const StateArguments arguments{at(pressureData, i), at(xData, i),   at(hData, i),
-                                               at(tData, i),        at(phiData, i), ice};
+                const StateArguments arguments{at(pressureData, i), at(xData, i),      at(hData, i),
+                                               at(tData, i),        at(phiData, i),    ice,
+                                               at(dewPointData, i), at(wetBulbData, i)};
                 try {
                     const CAir air = ComputeState(arguments);
                     regions[i] = air.state;
@@ -202,11 +207,14 @@ PYBIND11_MODULE(psychar, module) {
                               "A moist-air state, computed as a point of a chart does.");
     state.def(py::init(&MakeState), py::kw_only(), py::arg("t") = py::none(),
               py::arg("phi") = py::none(), py::arg("x") = py::none(), py::arg("h") = py::none(),
+              py::arg("tDewPoint") = py::none(), py::arg("tWetBulb") = py::none(),
               py::arg("pressure") = py::none(), py::arg("ice") = false,
-              "State(t=..., phi=...), State(t=..., x=...) or State(x=..., h=...): t in degC, "
-              "phi (relative humidity) in percent, x in kg/kg, h in kJ/kg of dry air, pressure "
-              "in Pa (100000 when not given); ice=True for saturation over ice below the triple "
-              "point. Raises ValueError with the message of psychar-cli state.");
+              "State(t=..., phi=...), State(t=..., x=...), State(t=..., tDewPoint=...), "
+              "State(t=..., tWetBulb=...) or State(x=..., h=...): t, tDewPoint and tWetBulb in "
+              "degC, phi (relative humidity) in percent, x in kg/kg, h in kJ/kg of dry air, "
+              "pressure in Pa (100000 when not given); ice=True for saturation over ice below "
+              "the triple point (tDewPoint is then the frost point, tWetBulb the ice bulb). "
+              "Raises ValueError with the message of psychar-cli state.");
     state.def_readonly("state", &PyState::state, "0 unsaturated, 1 water fog, 2 ice fog");
     state.def_readonly("stateText", &PyState::stateText, "the region as a text");
     std::size_t index = 0;
@@ -220,6 +228,7 @@ PYBIND11_MODULE(psychar, module) {
 
     module.def("states", &MakeStates, py::kw_only(), py::arg("t") = py::none(),
                py::arg("phi") = py::none(), py::arg("x") = py::none(), py::arg("h") = py::none(),
+               py::arg("tDewPoint") = py::none(), py::arg("tWetBulb") = py::none(),
                py::arg("pressure") = py::none(), py::arg("ice") = false,
                "The states of equally long arrays or sequences of the inputs of State (the same "
                "pairs and units), computed on several threads. Returns a dict of NumPy arrays "

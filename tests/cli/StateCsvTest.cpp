@@ -64,6 +64,20 @@ TEST_F(StateCsvTest, EveryRowEqualsASingleStateCallToTheLastDigit) {
              {",0.001,-5", {"--t", "-5", "--x", "0.001"}},
              {"101325,0.003,-2", {"--t", "-2", "--x", "0.003", "--pressure", "101325"}},
          }},
+        // The dew point and the wet bulb, over ice as well.
+        {{},
+         "t,tDewPoint,tWetBulb,pressure",
+         {
+             {"25,12,,", {"--t", "25", "--tDewPoint", "12"}},
+             {"25,,18,", {"--t", "25", "--tWetBulb", "18"}},
+             {"30,,30,101325", {"--t", "30", "--tWetBulb", "30", "--pressure", "101325"}},
+         }},
+        {{"--ice", "--units", "ip"},
+         "t,tDewPoint,tWetBulb",
+         {
+             {"23,14,", {"--t", "23", "--tDewPoint", "14"}},
+             {"23,,20", {"--t", "23", "--tWetBulb", "20"}},
+         }},
         {{"--units", "ip"},
          "t,phi,pressure",
          {
@@ -131,13 +145,18 @@ TEST_F(StateCsvTest, ABadRowIsReportedWithItsLineAndNothingIsWritten) {
         std::string message; // after "IN: "
     } cases[] = {
         {"", "line 1: the table has no header row"},
-        {"t,rh\n", "line 1: unknown column 'rh' (the columns are t, phi, x, h and pressure)"},
+        {"t,rh\n",
+         "line 1: unknown column 'rh' (the columns are t, phi, x, h, tDewPoint, tWetBulb and "
+         "pressure)"},
         {"t,phi,t\n", "line 1: the column 't' is given twice"},
         {"t,phi\n20,50\n\n21,abc\n", "line 4: phi needs a number, not 'abc'"},
         {"t,phi\n20,50\n21,50,3\n", "line 3: has 3 fields, the header 2"},
         {"t,phi\n20,150\n", "line 2: phi must lie between 0 and 100 percent"},
         {"x,h\n-0.001,20\n", "line 2: x must not be negative"},
-        {"t,phi,x\n20,50,0.01\n", "line 2: give the state as x and h, t and phi, or t and x"},
+        {"t,phi,x\n20,50,0.01\n", "line 2: give the state as x and h, t and phi, t and x, t and "
+                                  "tDewPoint, or t and tWetBulb"},
+        {"t,tDewPoint\n20,21\n", "line 2: tDewPoint must lie between -50 deg C and t"},
+        {"t,tWetBulb\n60,-40\n", "line 2: tWetBulb gives no state of t: it lies too far below it"},
         {"t,phi,pressure\n20,50,0\n", "line 2: pressure must be above 0"},
         {"t,phi\n" + longRow + "\n", "line 2: is longer than 4096 bytes"},
     };

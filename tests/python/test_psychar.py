@@ -23,6 +23,11 @@ INPUTS = [
     ({"t": -5, "x": 0.001, "ice": True}, ["--t", "-5", "--x", "0.001", "--ice"]),
     ({"t": 35, "phi": 100, "pressure": 101325},
      ["--t", "35", "--phi", "100", "--pressure", "101325"]),
+    ({"t": 25, "tDewPoint": 12}, ["--t", "25", "--tDewPoint", "12"]),
+    ({"t": 25, "tWetBulb": 18, "pressure": 90000},
+     ["--t", "25", "--tWetBulb", "18", "--pressure", "90000"]),
+    ({"t": -5, "tDewPoint": -12, "ice": True}, ["--t", "-5", "--tDewPoint", "-12", "--ice"]),
+    ({"t": -5, "tWetBulb": -7, "ice": True}, ["--t", "-5", "--tWetBulb", "-7", "--ice"]),
 ]
 
 NUMBERS = ["pressure", "x", "h", "t", "phi", "v", "density", "pv", "tDewPoint", "tWetBulb",
@@ -62,6 +67,8 @@ class StateTest(unittest.TestCase):
             ({"t": 20, "phi": 150}, ["--t", "20", "--phi", "150"]),
             ({"x": -0.001, "h": 20}, ["--x", "-0.001", "--h", "20"]),
             ({"t": 20}, ["--t", "20"]),
+            ({"t": 20, "tDewPoint": 21}, ["--t", "20", "--tDewPoint", "21"]),
+            ({"t": 20, "tWetBulb": 15, "phi": 50}, ["--t", "20", "--tWetBulb", "15", "--phi", "50"]),
             ({"t": 20, "phi": 50, "pressure": 0}, ["--t", "20", "--phi", "50", "--pressure", "0"]),
         ]
         for inputs, options in cases:
@@ -71,6 +78,16 @@ class StateTest(unittest.TestCase):
                 with self.assertRaises(ValueError) as raised:
                     psychar.State(**inputs)
                 self.assertEqual(run.stderr, f"psychar-cli state: {raised.exception}\n")
+
+    def test_a_dew_point_or_a_wet_bulb_given_reads_back(self):
+        for ice, t, dew, wet in [(False, 25.0, 12.0, 18.0), (True, -5.0, -12.0, -7.0)]:
+            with self.subTest(ice=ice):
+                self.assertAlmostEqual(psychar.State(t=t, tDewPoint=dew, ice=ice).tDewPoint, dew,
+                                       places=9)
+                # The wet bulb's own search stops within a thousandth of a kelvin.
+                state = psychar.State(t=t, tWetBulb=wet, ice=ice)
+                self.assertAlmostEqual(state.tWetBulb, wet, places=3)
+                self.assertAlmostEqual(state.t, t, places=9)
 
     def test_docstrings_name_the_units(self):
         self.assertIn("kg/kg", psychar.State.x.__doc__)
@@ -83,7 +100,9 @@ class StatesTest(unittest.TestCase):
         phi = numpy.linspace(0.0, 100.0, 97)
         pressure = numpy.full(97, 95000.0)
         for inputs in [{"t": t, "phi": phi, "pressure": pressure},
-                       {"t": list(t), "x": [0.001 * i for i in range(97)]}]:
+                       {"t": list(t), "x": [0.001 * i for i in range(97)]},
+                       {"t": t + 5.0, "tDewPoint": t - 10.0},
+                       {"t": t + 5.0, "tWetBulb": t + 4.0}]:
             arrays = psychar.states(**inputs)
             for i in range(97):
                 state = psychar.State(**{key: float(values[i]) for key, values in inputs.items()})
