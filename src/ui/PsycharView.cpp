@@ -8,17 +8,6 @@
 #include "ui/ViewCursors.h"
 #include "ui/ZoomCursors.h"
 #include "ui/controls/HelpRequest.h"
-#include "ui/dialogs/AirPointDlg.h"
-#include "ui/dialogs/AirPointEditDlg.h"
-#include "ui/dialogs/CoolingDlg.h"
-#include "ui/dialogs/EndPointDlg.h"
-#include "ui/dialogs/FanDlg.h"
-#include "ui/dialogs/HeatRecoveryDlg.h"
-#include "ui/dialogs/MixingDlg.h"
-#include "ui/dialogs/MoisteningDlg.h"
-#include "ui/dialogs/RoomProcessDlg.h"
-#include "ui/dialogs/SprayingDlg.h"
-#include "ui/logic/EndPointDlgModel.h"
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -38,10 +27,10 @@ bool IsPointerHint(int hint) {
 } // namespace
 
 CPsycharView::CPsycharView(CPsycharDoc& doc, QWidget* parent)
-    : CZoomView(parent), document(doc),
-      interaction(std::make_unique<ChartInteraction>(
-          doc, this, DocumentHistory::Of(doc), static_cast<IChartViewHost&>(*this),
-          static_cast<IPointDialogs&>(*this), static_cast<IProcessDialogs&>(*this))) {
+    : CZoomView(parent), document(doc), dialogs(doc, *this),
+      interaction(std::make_unique<ChartInteraction>(doc, this, DocumentHistory::Of(doc),
+                                                     static_cast<IChartViewHost&>(*this), dialogs,
+                                                     dialogs)) {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     setFrameShape(QFrame::NoFrame);
@@ -385,56 +374,4 @@ void CPsycharView::FillSurround(QPainter& painter) const {
         painter.fillRect(0, 0, marginX, height, surround);
         painter.fillRect(width - marginX, 0, marginX, height, surround);
     }
-}
-
-IPointDialogs::NewPointAnswer CPsycharView::RunNewPointDialog(AirPointDlgModel& model) {
-    CAirPointDlg dialog(model, document.GetActiveLayer(), window());
-    switch (dialog.exec()) {
-    case QDialog::Accepted:
-        return NewPointAnswer::Ok;
-    case CAirPointDlg::showResult:
-        return NewPointAnswer::ShowOnChart;
-    default:
-        return NewPointAnswer::Cancel;
-    }
-}
-
-bool CPsycharView::RunEditPointDialog(AirPointEditDlgModel& model) {
-    CAirPointEditDlg dialog(model, window());
-    return dialog.exec() == QDialog::Accepted;
-}
-
-bool CPsycharView::RunEndPointDialog(EndPointDlgModel& model) {
-    if (model.GetType() == ProcessType::Polytropic)
-        return CPolytropicDlg(model, document.GetActiveLayer(), window()).exec() ==
-               QDialog::Accepted;
-    return CHeatingDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
-}
-
-bool CPsycharView::RunCoolingDialog(CoolingDlgModel& model) {
-    return CCoolingDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
-}
-
-bool CPsycharView::RunSprayingDialog(SprayingDlgModel& model) {
-    return CSprayingDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
-}
-
-bool CPsycharView::RunMoisteningDialog(MoisteningDlgModel& model) {
-    return CMoisteningDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
-}
-
-bool CPsycharView::RunMixingDialog(MixingDlgModel& model) {
-    return CMixingDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
-}
-
-bool CPsycharView::RunRoomProcessDialog(RoomProcessDlgModel& model) {
-    return CRoomProcessDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
-}
-
-bool CPsycharView::RunFanDialog(FanDlgModel& model) {
-    return CFanDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
-}
-
-bool CPsycharView::RunHeatRecoveryDialog(HeatRecoveryDlgModel& model) {
-    return CHeatRecoveryDlg(model, document.GetActiveLayer(), window()).exec() == QDialog::Accepted;
 }

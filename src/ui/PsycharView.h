@@ -2,12 +2,11 @@
 
 #include "document/DocumentView.h"
 #include "document/ZonePlace.h"
+#include "ui/ChartDialogs.h"
 #include "ui/ZoomView.h"
 #include "ui/logic/ChartInteraction.h"
 #include "ui/logic/ChartViewHost.h"
 #include "ui/logic/EditHistory.h"
-#include "ui/logic/PointDialogs.h"
-#include "ui/logic/ProcessDialogs.h"
 
 #include <QImage>
 
@@ -33,11 +32,7 @@ class CPsycharDoc;
 //
 // The view registers with its document for the hints and unregisters when destroyed; the
 // document must outlive the view.
-class CPsycharView : public CZoomView,
-                     public CDocumentView,
-                     private IChartViewHost,
-                     private IPointDialogs,
-                     private IProcessDialogs {
+class CPsycharView : public CZoomView, public CDocumentView, private IChartViewHost {
     Q_OBJECT
 public:
     // The fill outside the page.
@@ -122,20 +117,9 @@ private:
     void InvalidatePicture() override;
     void SetCursor(ViewCursor cursor) override;
     double PageUnitsPerPixel() const override;
-    // IPointDialogs
-    NewPointAnswer RunNewPointDialog(AirPointDlgModel& model) override;
-    bool RunEditPointDialog(AirPointEditDlgModel& model) override;
-    // IProcessDialogs
-    bool RunEndPointDialog(EndPointDlgModel& model) override;
-    bool RunCoolingDialog(CoolingDlgModel& model) override;
-    bool RunSprayingDialog(SprayingDlgModel& model) override;
-    bool RunMoisteningDialog(MoisteningDlgModel& model) override;
-    bool RunMixingDialog(MixingDlgModel& model) override;
-    bool RunRoomProcessDialog(RoomProcessDlgModel& model) override;
-    bool RunFanDialog(FanDlgModel& model) override;
-    bool RunHeatRecoveryDialog(HeatRecoveryDlgModel& model) override;
 
     CPsycharDoc& document;
+    CChartDialogs dialogs;
     std::unique_ptr<ChartInteraction> interaction;
     // The shape last set, none after the zoom view set its own.
     std::optional<ViewCursor> cursorShape;
