@@ -271,6 +271,11 @@ constexpr int IDS_ENERGY_RECOVERED_COOLING = 20820;
 constexpr int IDS_ENERGY_NO_WEATHER = 20821;
 constexpr int IDS_ENERGY_NO_PROCESS = 20822;
 constexpr int IDS_ENERGY_NO_POINT = 20823;
+// The undo steps of the mark of outdoor air (%1 the point).
+constexpr int IDS_EDIT_MARK_OUTDOOR_AIR = 20824;
+constexpr int IDS_EDIT_UNMARK_OUTDOOR_AIR = 20825;
+// No point of the document starts a process: no chain to compute.
+constexpr int IDS_ENERGY_NO_CHAIN = 20826;
 
 // A process dialog's target that the process cannot reach from the start point pressed:
 // %1 the target with its unit, %2 the point's name, %3 and %4 the range it reaches.

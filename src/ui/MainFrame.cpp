@@ -200,6 +200,7 @@ void CMainFrame::CreateMenus() {
                     ID_INFORMATION});
     view->addAction(weatherCommands->ShowItem());
     view->addAction(weatherCommands->ConditionsItem());
+    view->addAction(weatherCommands->EnergyItem());
     AddItems(view, {0, ID_TOGGLE_UNITS});
     unitsCommands->AddMenu(view);
     AddItems(view, {ID_CHART_STYLE, ID_OPTIONS});

@@ -5,6 +5,7 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/DocumentHistory.h"
+#include "ui/dialogs/EnergyDlg.h"
 #include "ui/dialogs/WeatherDlg.h"
 
 #include <QAction>
@@ -21,7 +22,8 @@ CWeatherCommands::CWeatherCommands(QWidget* window, std::function<CPsycharDoc*()
       importItem(new QAction(tr("&Weather data..."), this)),
       showItem(new QAction(tr("&Weather data"), this)),
       removeItem(new QAction(tr("Remove &weather data"), this)),
-      conditionsItem(new QAction(tr("&Design conditions..."), this)) {
+      conditionsItem(new QAction(tr("&Design conditions..."), this)),
+      energyItem(new QAction(tr("Annual &energy..."), this)) {
     const QString title = QString::fromStdString(LoadString(IDS_APP_TITLE));
     warn = [this, title](const QString& message) {
         QMessageBox::warning(this->window, title, message);
@@ -37,6 +39,9 @@ CWeatherCommands::CWeatherCommands(QWidget* window, std::function<CPsycharDoc*()
     conditionsItem->setStatusTip(
         tr("Shows the design conditions of the weather data and places them as points"));
     connect(conditionsItem, &QAction::triggered, this, &CWeatherCommands::ShowConditions);
+    energyItem->setStatusTip(
+        tr("Shows the annual energy of the unit over the weather data, process by process"));
+    connect(energyItem, &QAction::triggered, this, &CWeatherCommands::ShowEnergy);
     connect(importItem, &QAction::triggered, this, &CWeatherCommands::Import);
     connect(showItem, &QAction::triggered, this, [this](bool checked) {
         if (CPsycharDoc* document = this->activeDocument())
@@ -60,6 +65,15 @@ void CWeatherCommands::UpdateStates(const CPsycharDoc* document) {
     showItem->setChecked(hasWeather && document->weatherShown);
     removeItem->setEnabled(hasWeather);
     conditionsItem->setEnabled(hasWeather);
+    energyItem->setEnabled(hasWeather);
+}
+
+void CWeatherCommands::ShowEnergy() {
+    CPsycharDoc* document = activeDocument();
+    if (document == nullptr || !document->weather)
+        return;
+    CEnergyDlg dialog(*document, &DocumentHistory::Of(*document), window);
+    dialog.exec();
 }
 
 void CWeatherCommands::ShowConditions() {

@@ -26,6 +26,7 @@ public:
     QAction* ShowItem() const { return showItem; }
     QAction* RemoveItem() const { return removeItem; }
     QAction* ConditionsItem() const { return conditionsItem; }
+    QAction* EnergyItem() const { return energyItem; }
 
     // Enables the items for the document and checks the View item when its data is shown.
     void UpdateStates(const CPsycharDoc* document);
@@ -42,6 +43,7 @@ public:
 private:
     void Import();
     void ShowConditions();
+    void ShowEnergy();
     QString DefaultWeatherFile(const CPsycharDoc& document);
 
     QWidget* window;
@@ -50,4 +52,5 @@ private:
     QAction* showItem;
     QAction* removeItem;
     QAction* conditionsItem;
+    QAction* energyItem;
 };

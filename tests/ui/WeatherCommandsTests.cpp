@@ -3,17 +3,22 @@
 #include "document/PsycharDoc.h"
 #include "ui/DocumentHistory.h"
 #include "ui/WeatherCommands.h"
+#include "ui/dialogs/EnergyDlg.h"
 #include "ui/dialogs/WeatherDlg.h"
 
 #include "ModalDialogAnswer.h"
 #include "document/AirPoint.h"
+#include "document/AirProcess.h"
 #include "document/Layer.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -35,6 +40,7 @@ private slots:
     void ShowingAndRemovingAreStepsThatUndoBrings();
     void TheConditionsDialogPlacesDesignPointsAsSteps();
     void TheConditionsDialogRefusesATakenName();
+    void TheEnergyDialogShowsTheChainAndMarksItForTheReport();
 
 private:
     QString Write(const QString& name, const QByteArray& text);
@@ -186,6 +192,38 @@ void WeatherCommandsTests::TheConditionsDialogRefusesATakenName() {
     QVERIFY2(warnings[0].contains("W already exist"), qPrintable(warnings[0]));
     QCOMPARE(document->GetActiveLayer()->GetObjects().size(), objects);
     QCOMPARE(DocumentHistory::Of(*document).GetUndoLabel(), QString("Import weather data"));
+}
+
+void WeatherCommandsTests::TheEnergyDialogShowsTheChainAndMarksItForTheReport() {
+    QVERIFY(commands->ImportFrom(*document, Write("cold.csv", "time,t,phi\n2023-01-01 01,-5,0.8\n"
+                                                              "2023-01-01 02,25,0.5\n")));
+    CAirPoint* O = document->AddPoint(0.002, CAir::Enthalpy(0.002, -5), "O", 0);
+    CAirPoint* S = document->AddPoint(0.002, CAir::Enthalpy(0.002, 20), "S", 0);
+    auto heating = std::make_unique<CAirProcess>(ProcessType::Heating, 0);
+    heating->SetStartPoint(O);
+    heating->AttachEndPoint(S);
+    document->GetActiveLayer()->AddObject(std::move(heating));
+    commands->UpdateStates(document.get());
+    QVERIFY(commands->EnergyItem()->isEnabled());
+    DocumentHistory& history = DocumentHistory::Of(*document);
+    ModalDialogAnswer<CEnergyDlg> answer(true, [&](CEnergyDlg& dialog) {
+        QCOMPARE(dialog.OutdoorBox()->currentText(), QString("O (Layer1)"));
+        QCOMPARE(dialog.SourceLabel()->text(),
+                 QString("Outdoor air: O, weather data: cold.csv, 2 h"));
+        QCOMPARE(dialog.Table()->rowCount(), 1);
+        QCOMPARE(dialog.Table()->item(0, 0)->text(), QString("O->S"));
+        QCOMPARE(dialog.Table()->item(0, 4)->text(), QString("1 h"));
+        QCOMPARE(dialog.TotalTexts().size(), 3);
+        QVERIFY(dialog.ReportBox()->isEnabled() && !dialog.ReportBox()->isChecked());
+        QTest::mouseClick(dialog.ReportBox(), Qt::LeftButton);
+        QVERIFY(dialog.ReportBox()->isChecked());
+    });
+    commands->EnergyItem()->trigger();
+    QVERIFY(answer.shown);
+    QVERIFY(document->outdoorAir && document->outdoorAir->point == "O");
+    QCOMPARE(history.GetUndoLabel(), QString("Mark O as outdoor air"));
+    history.Undo();
+    QVERIFY(!document->outdoorAir);
 }
 
 QTEST_MAIN(WeatherCommandsTests)

@@ -1731,6 +1731,14 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
         <source>Shows the design conditions of the weather data and places them as points</source>
         <translation>Pokazuje warunki obliczeniowe z danych pogodowych i wstawia je jako punkty</translation>
     </message>
+    <message>
+        <source>Annual &amp;energy...</source>
+        <translation>Energia &amp;roczna...</translation>
+    </message>
+    <message>
+        <source>Shows the annual energy of the unit over the weather data, process by process</source>
+        <translation>Pokazuje energię roczną urządzenia w danych pogodowych, przemiana po przemianie</translation>
+    </message>
 </context>
 <context>
     <name>CWeatherDlg</name>
@@ -2007,6 +2015,61 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
     <message>
         <source>No state of the chart meets these bounds.</source>
         <translation>Żaden stan na wykresie nie spełnia tych granic.</translation>
+    </message>
+</context>
+<context>
+    <name>CEnergyDlg</name>
+    <message>
+        <source>Annual Energy</source>
+        <translation>Energia roczna</translation>
+    </message>
+    <message>
+        <source>The point of outdoor air: each hour of the weather data puts it at the hour&apos;s state, and the processes after it keep their set points.</source>
+        <translation>Punkt powietrza zewnętrznego: każda godzina danych pogodowych nadaje mu stan tej godziny, a następujące po nim przemiany zachowują swoje nastawy.</translation>
+    </message>
+    <message>
+        <source>&amp;Outdoor air:</source>
+        <translation>Powietrze &amp;zewnętrzne:</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Przemiana</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Ciepło</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Chłód</translation>
+    </message>
+    <message>
+        <source>Hours in operation</source>
+        <translation>Godziny pracy</translation>
+    </message>
+    <message>
+        <source>Each process of the chain: the heat it gives the air and the cooling it takes from it over the year, and its hours in operation.</source>
+        <translation>Każda przemiana ciągu: ciepło oddane powietrzu i chłód od niego odebrany w ciągu roku oraz godziny pracy.</translation>
+    </message>
+    <message>
+        <source>&amp;Give it in the report</source>
+        <translation>&amp;Podaj w raporcie</translation>
+    </message>
+    <message>
+        <source>Marks the point as the outdoor air of the chart, so that the report ends with its annual energy. The mark is saved with the document.</source>
+        <translation>Oznacza punkt jako powietrze zewnętrzne wykresu, tak aby raport kończył się jego energią roczną. Oznaczenie jest zapisywane z dokumentem.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Closes the dialog.</source>
+        <translation>Zamyka okno.</translation>
     </message>
 </context>
 </TS>
