@@ -204,12 +204,25 @@ void CAirPoint::AddDryBulbLikeIsotherm(double T) const {
 // The line of the point's relative humidity, traced every 2 deg C from tMin; the trace
 // step that contains the boiling point lands on it. The saturation pressures of the trace
 // temperatures are the document's, computed once for all its points.
-void CAirPoint::AddIsohume() const {
-    const double T0 = air.tMin;
+int CAirPoint::IsohumeVertexCount() const {
     // Vertices beyond the cap would be dropped, so the count is bounded by it (and a
     // non-finite range gives none).
-    const double count = std::trunc((coordSystem->GetSecondMax() - T0) * 0.5);
-    const int n = count > 0.0 ? static_cast<int>(std::min(count, double{maxIsolineVertices})) : 0;
+    const double count = std::trunc((coordSystem->GetSecondMax() - air.tMin) * 0.5);
+    return count > 0.0 ? static_cast<int>(std::min(count, double{maxIsolineVertices})) : 0;
+}
+
+bool CAirPoint::CanMakeIsolinesAlongside() const {
+    if (!IsolinesWait())
+        return false;
+    if (!(isolineFlags & IsolineRelativeHumidity))
+        return true;
+    const CPsycharDoc* document = GetDocument();
+    return document == nullptr || document->isohumePressures.Holds(air, IsohumeVertexCount());
+}
+
+void CAirPoint::AddIsohume() const {
+    const double T0 = air.tMin;
+    const int n = IsohumeVertexCount();
     const double phi = air.phi;
     const double tBoil = air.tBoil;
     IsohumePressures ownPressures;

@@ -72,6 +72,14 @@ public:
     void MoveStateToPage(PagePoint page);
     // Page position of the state; (0, 0) without a coordinate system.
     PagePoint GetPagePosition() const;
+    // Whether the isolines wait to be made at their first draw.
+    bool IsolinesWait() const { return isolinesPending && coordSystem != nullptr; }
+    // Whether they wait and may be made now on a thread of their own, beside other points'
+    // (MakeWaitingIsolines): where they read the document's table of isohume pressures, it
+    // holds all they need, so that they only read it.
+    bool CanMakeIsolinesAlongside() const;
+    // Makes the isolines that wait for their first draw.
+    void MakeWaitingIsolines() const { EnsureIsolines(); }
 
     // Draws only the isoline polylines with pen 0, clipped to the rectangle, with the
     // raster operation (the chart view's cursor).
@@ -163,6 +171,8 @@ private:
     void AddIsoline(std::initializer_list<PagePoint> vertices) const;
     void AddDryBulbLikeIsotherm(double T) const;
     void AddIsohume() const;
+    // The vertices of the isohume: one per trace step from tMin over the chart, capped.
+    int IsohumeVertexCount() const;
     void AddIsochore() const;
     // The isolines inside the stamp, with what reaches it past its border.
     void DrawStampIsolines(CDC* dc, const PageRect& stamp) const;

@@ -16,3 +16,8 @@ std::span<const double> IsohumePressures::Get(const CAir& air, int count) {
         values.push_back(air.SaturatedVapourPressure(tMin + step * static_cast<int>(i)));
     return {values.data(), wanted};
 }
+
+bool IsohumePressures::Holds(const CAir& air, int count) const {
+    return air.pressure == pressure && air.tMin == tMin && air.SaturationOverIce() == overIce &&
+           (count <= 0 || static_cast<std::size_t>(count) <= values.size());
+}

@@ -19,6 +19,9 @@ public:
     // A table made for another total pressure, tMin or saturation model is made again. The span
     // holds until the next call.
     std::span<const double> Get(const CAir& air, int count);
+    // Whether Get(air, count) would give values already made: then it changes nothing, and
+    // several threads may call it at once.
+    bool Holds(const CAir& air, int count) const;
 
 private:
     // What the table was made for: everything a saturation pressure of air depends on.

@@ -464,8 +464,29 @@ void CPsycharDoc::SetLabelThinning(bool thin) {
     UpdateAllViews(nullptr, HINT_REBUILD);
 }
 
+void CPsycharDoc::MakeWaitingIsolines() const {
+    // Below this many a thread's start costs more than it saves.
+    constexpr std::size_t fewPoints = 64;
+    std::vector<const CAirPoint*> waiting;
+    for (const auto& layer : layers)
+        if (ShowsUserLayer(*layer))
+            ForEachOf<CAirPoint>(*layer, [&waiting](const CAirPoint& point) {
+                if (point.GetVisible() && point.IsolinesWait())
+                    waiting.push_back(&point);
+            });
+    if (waiting.size() < fewPoints)
+        return;
+    waiting.front()->MakeWaitingIsolines();
+    ParallelFor(waiting.size() - 1, [&waiting](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin + 1; i < end + 1; ++i)
+            if (waiting[i]->CanMakeIsolinesAlongside())
+                waiting[i]->MakeWaitingIsolines();
+    });
+}
+
 void CPsycharDoc::DrawLayers(CDC* dc, const PageRect& clip) {
     LayOutPointLabels(*dc);
+    MakeWaitingIsolines();
     bool weatherDrawn = false;
     for (const auto& layer : layers) {
         if (!layer->IsSystem()) {

@@ -298,6 +298,10 @@ private:
     void LinkSettings();
     // The zones of the user layer beneath its objects, inside its clip rectangle.
     void DrawZones(CDC& dc, const CLayer& layer) const;
+    // Makes the isolines that the points of the shown layers make at their first draw, on
+    // several threads where many wait (a document just opened): the first point makes the
+    // table of isohume pressures, which the others then only read.
+    void MakeWaitingIsolines() const;
     // Creates missing system layers and objects in their places, and a "Layer1" when there
     // is no user layer; picks the first user layer when the active one is unknown.
     void RepairSystemObjects();

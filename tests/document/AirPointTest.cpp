@@ -154,6 +154,35 @@ TEST_F(AirPointTest, IsohumesTraceTheirOwnStateAtEveryPressureAndModel) {
     }
 }
 
+TEST_F(AirPointTest, IsolinesMadeOnSeveralThreadsAtTheFirstDrawAreThoseMadeOneByOne) {
+    // Enough points for the first draw to make their isolines on several threads, among them
+    // fog states and states beyond the chart; the twin document makes each when asked.
+    CPsycharDoc twin;
+    twin.NewDocument();
+    std::vector<std::pair<CAirPoint*, CAirPoint*>> pairs;
+    for (int i = 0; i < 300; ++i) {
+        const double x = 0.0002 * (i % 150);
+        const double h = -20.0 + 0.9 * i;
+        const std::string name = "P" + std::to_string(i);
+        pairs.emplace_back(document->AddPoint(x, h, name, 0xFF), twin.AddPoint(x, h, name, 0xFF));
+    }
+    RecordingDC dc;
+    document->DrawLayers(&dc, document->GetPageRect());
+    for (const auto& [drawn, asked] : pairs) {
+        EXPECT_FALSE(drawn->IsolinesWait()) << drawn->GetName();
+        const auto made = drawn->GetIsolinePoints();
+        const auto one = asked->GetIsolinePoints();
+        EXPECT_EQ(std::vector<PagePoint>(made.begin(), made.end()),
+                  std::vector<PagePoint>(one.begin(), one.end()))
+            << drawn->GetName();
+        const auto madeRuns = drawn->GetIsolineRuns();
+        const auto oneRuns = asked->GetIsolineRuns();
+        EXPECT_EQ(std::vector<int>(madeRuns.begin(), madeRuns.end()),
+                  std::vector<int>(oneRuns.begin(), oneRuns.end()))
+            << drawn->GetName();
+    }
+}
+
 TEST_F(AirPointTest, IsolineVerticesStopAtTheCap) {
     // A very tall enthalpy axis gives an isohume of more vertices than the cap.
     document->settings.vertAxisSettings.maximum = 20000.0;
