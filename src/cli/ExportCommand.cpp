@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/CliLanguage.h"
+#include "cli/CliUnits.h"
 #include "cli/Command.h"
 #include "cli/CommandFiles.h"
 #include "document/PsycharDoc.h"
@@ -11,7 +12,7 @@
 namespace {
 
 const char* const helpText =
-    "Usage: psychar-cli export FILE --csv OUT [--per-second]\n"
+    "Usage: psychar-cli export FILE --csv OUT [--per-second] [--units si|si-g|ip]\n"
     "\n"
     "Writes the points and the processes of every layer of the chart document FILE to the\n"
     "CSV file OUT: a section of points (layer, name, every property of the state, the dry\n"
@@ -23,13 +24,17 @@ const char* const helpText =
     "so that a spreadsheet shows it as text instead of running it as a formula.\n"
     "\n"
     "  --csv OUT       the CSV file to write; - writes to standard output\n"
-    "  --per-second    flux texts of the processes per second instead of per hour\n";
+    "  --per-second    flux texts of the processes per second instead of per hour\n"
+    "  --units si|si-g|ip  taken as the other commands take it; the CSV stays SI whatever\n"
+    "                  the units, its headers naming them\n";
 
 void Run(const Arguments& arguments, std::ostream& out) {
     const std::optional<std::string> csvPath = arguments.Get("--csv");
     if (!csvPath)
         throw UsageError{"give the CSV file to write with --csv"};
-    // Machine output: English texts and a decimal point whatever the user's language.
+    // Machine output: English texts, a decimal point and SI values whatever the user's
+    // language and units.
+    CliUnitSystem(arguments);
     ChooseCliLanguage(std::string("en"));
     const std::unique_ptr<CPsycharDoc> document =
         OpenChartFile(arguments.GetPositional().front()).document;
@@ -46,7 +51,7 @@ Command ExportCommand() {
     return {"export",
             "the points and processes of a chart document as CSV",
             helpText,
-            {"--csv"},
+            {"--csv", "--units"},
             {"--per-second"},
             "the chart file to export",
             Run};

@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/CliLanguage.h"
+#include "cli/CliUnits.h"
 #include "cli/Command.h"
 #include "cli/CommandFiles.h"
 #include "cli/GuiSession.h"
@@ -14,7 +15,7 @@
 namespace {
 
 const char* const helpText =
-    "Usage: psychar-cli render FILE -o OUT [--dpi N] [--lang en|pl]\n"
+    "Usage: psychar-cli render FILE -o OUT [--dpi N] [--units si|si-g|ip] [--lang en|pl]\n"
     "\n"
     "Draws the chart document FILE into OUT, by its extension:\n"
     "  .svg   the chart page as a vector picture (as the editor copies it), 0.1 mm units\n"
@@ -25,6 +26,8 @@ const char* const helpText =
     "\n"
     "  -o, --output OUT  the file to write\n"
     "  --dpi N           resolution of a PNG, 1 to 2400 dots per inch\n"
+    "  --units si|si-g|ip  units of the chart's labels and the report pages: SI (default),\n"
+    "                    SI with g/kg, or inch-pound; the file itself is not changed\n"
     "  --lang en|pl      language of the report pages (default: the user's language)\n";
 
 ExportFormat FormatOf(const std::string& path) {
@@ -51,9 +54,11 @@ void Run(const Arguments& arguments, std::ostream&) {
         throw UsageError{"give the output file with -o"};
     const ExportFormat format = FormatOf(*output);
     const int dpi = DpiOf(arguments, format);
+    const UnitSystem units = CliUnitSystem(arguments);
     ChooseCliLanguage(arguments.Get("--lang"));
     const std::unique_ptr<CPsycharDoc> document =
         OpenChartFile(arguments.GetPositional().front()).document;
+    document->SetDisplayUnits(units);
     const GuiSession session;
     WriteExport(*document, format, dpi, *output);
 }
@@ -62,7 +67,7 @@ void Run(const Arguments& arguments, std::ostream&) {
 
 Command RenderCommand() {
     return {"render", "a chart document as SVG, PNG or a printed PDF",
-            helpText, {"--output", "--dpi", "--lang"},
+            helpText, {"--output", "--dpi", "--units", "--lang"},
             {},       "the chart file to render",
             Run};
 }

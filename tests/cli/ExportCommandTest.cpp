@@ -140,6 +140,19 @@ TEST_F(ExportCommandTest, NumbersKeepADecimalPointAfterAPolishCommand) {
     EXPECT_EQ(rows[1][5], "0.01");
 }
 
+TEST_F(ExportCommandTest, TheCsvStaysSIWhateverTheUnits) {
+    const std::string chart = BuiltChartFile("chart.hxc", R"({"layers": [{"name": "L",
+        "points": [{"name": "P", "x": 0.01, "h": 45.6}],
+        "processes": [{"type": "cooling", "start": "P", "end": "E", "target": {"t": 15, "x": 0.01}}]}]})");
+    ASSERT_EQ(RunPsycharCli({"export", chart, "--csv", File("si.csv")}).exitCode, exitOk);
+    ASSERT_EQ(RunPsycharCli({"export", chart, "--csv", File("ip.csv"), "--units", "ip"}).exitCode,
+              exitOk);
+    EXPECT_EQ(ReadFileText(File("ip.csv")), ReadFileText(File("si.csv")));
+    const CliRun bad = RunPsycharCli({"export", chart, "--csv", File("x.csv"), "--units", "x"});
+    EXPECT_EQ(bad.exitCode, exitUsage);
+    ExpectOneErrorLine(bad, "export");
+}
+
 TEST_F(ExportCommandTest, TextsThatASpreadsheetWouldRunAsFormulasGetAnApostrophe) {
     const std::string chart = BuiltChartFile("chart.hxc", R"({"layers": [
         {"name": "@layer", "points": [

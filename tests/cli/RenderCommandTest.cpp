@@ -59,6 +59,32 @@ TEST_F(RenderCommandTest, SvgOfANewChartHoldsItsLabelsAsText) {
     EXPECT_NE(text.find("kg/kg<"), std::string::npos);
 }
 
+// The chart's labels and the logo in the chosen units; the chart file is left as it was.
+TEST_F(RenderCommandTest, SvgInInchPoundAndGramsPerKilogram) {
+    const std::string chart = NewChartFile("new.hxc");
+    const std::string before = ReadFileText(chart);
+    const std::string svg = File("ip.svg");
+    CliRun run = RunPsycharCli({"render", chart, "-o", svg, "--units", "ip", "--lang", "pl"});
+    ASSERT_EQ(run.exitCode, exitOk) << run.err;
+    std::string text = ReadFileText(svg);
+    for (const char* label : {">Btu/lb<", "gr/lb<", ">600<", ">p = 14,504 psia<",
+                              "  \xC2\xB0"
+                              "F<"})
+        EXPECT_NE(text.find(label), std::string::npos) << label;
+    EXPECT_EQ(text.find("kJ/kg<"), std::string::npos);
+    EXPECT_EQ(text.find("  \xC2\xB0"
+                        "C<"),
+              std::string::npos);
+    EXPECT_EQ(ReadFileText(chart), before);
+
+    run = RunPsycharCli({"render", chart, "-o", svg, "--units", "si-g"});
+    ASSERT_EQ(run.exitCode, exitOk) << run.err;
+    text = ReadFileText(svg);
+    for (const char* label : {"g/kg<", ">90<", ">kJ/kg<", ">p = 1000 hPa<"})
+        EXPECT_NE(text.find(label), std::string::npos) << label;
+    EXPECT_EQ(text.find("kg/kg<"), std::string::npos);
+}
+
 TEST_F(RenderCommandTest, PngOfANewChartHasTheChartAreaAndItsLinesInPlace) {
     const std::string chart = NewChartFile("new.hxc");
     const std::string png = File("new.png");
@@ -152,6 +178,7 @@ TEST_F(RenderCommandTest, BadCommandLinesAndFiles) {
         {{"render", chart, "-o", File("no/such/folder/a.svg")}, exitFile},
         {{"render", chart, "-o", folder_.string()}, exitUsage},
         {{"render", chart, "-o", File("a.svg"), "--lang", "fr"}, exitUsage},
+        {{"render", chart, "-o", File("a.svg"), "--units", "metric"}, exitUsage},
     };
     for (const Case& c : cases) {
         const CliRun run = RunPsycharCli(c.args);
