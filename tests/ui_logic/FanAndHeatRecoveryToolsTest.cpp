@@ -46,6 +46,17 @@ protected:
         return O->outProcess;
     }
 
+    // A press or release that makes nothing, and the message it shows (0: none).
+    struct Refusal {
+        const char* what;
+        std::function<PagePoint()> where;
+        int message;
+    };
+    CAirPoint* AddPointWithoutFlux() {
+        CAirPoint* still = AddPointAt(0.005, CAir::Enthalpy(0.005, 10.0), "Z");
+        still->dryAirFlux = 0.0;
+        return still;
+    }
     // After a try that made nothing: the view is idle, no object and no step came, and the
     // message with the string id was shown (none for 0).
     void ExpectNothingMade(std::size_t objects, std::size_t messages, int message) const {
@@ -94,24 +105,17 @@ TEST_F(FanAndHeatRecoveryToolsTest, APressOnTheStartAddsTheFanAsOneStep) {
 }
 
 TEST_F(FanAndHeatRecoveryToolsTest, AFanPressThatFindsNoFreePointWithAFluxMakesNothing) {
-    struct Case {
-        const char* what;
-        std::function<PagePoint()> where;
-        int message; // 0: none
-    };
-    CAirPoint* still = AddPointAt(0.005, CAir::Enthalpy(0.005, 10.0), "Z");
-    still->dryAirFlux = 0.0;
-    CAirPoint* started = AddFan()->GetEndPoint();
+    CAirPoint* still = AddPointWithoutFlux();
+    ASSERT_NE(AddFan(), nullptr);
     history.calls.clear();
-    const Case cases[] = {
+    const Refusal cases[] = {
         {"the empty chart", [this] { return PageAt(0.012, 70.0); }, 0},
         {"a point without flux", [still] { return still->GetPagePosition(); },
          IDS_PROCESS_NEEDS_FLUX},
         {"a point that starts a process", [this] { return O->GetPagePosition(); },
          IDS_POINT_ALREADY_START},
     };
-    ASSERT_NE(started, nullptr);
-    for (const Case& c : cases) {
+    for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);
         const std::size_t objects = ObjectCount();
         const std::size_t messages = services.GetMessages().size();
@@ -160,20 +164,14 @@ TEST_F(FanAndHeatRecoveryToolsTest, TheDragFromOutdoorToExtractMakesBothOutletsA
 }
 
 TEST_F(FanAndHeatRecoveryToolsTest, AHeatRecoveryReleasedOffAFreeExtractWithAFluxMakesNothing) {
-    struct Case {
-        const char* what;
-        std::function<PagePoint()> where;
-        int message; // 0: none
-    };
-    CAirPoint* still = AddPointAt(0.005, CAir::Enthalpy(0.005, 10.0), "Z");
-    still->dryAirFlux = 0.0;
+    CAirPoint* still = AddPointWithoutFlux();
     CAirPoint* started = AddPointAt(0.009, CAir::Enthalpy(0.009, 25.0), "F");
     processDialogs.fan = [](FanDlgModel&) {};
     machine.OnFan();
     Click(started->GetPagePosition());
     ASSERT_NE(started->outProcess, nullptr);
     history.calls.clear();
-    const Case cases[] = {
+    const Refusal cases[] = {
         {"the empty chart", [this] { return PageAt(0.012, 70.0); }, 0},
         {"the outdoor point itself", [this] { return O->GetPagePosition(); }, 0},
         {"an extract without flux", [still] { return still->GetPagePosition(); },
@@ -181,7 +179,7 @@ TEST_F(FanAndHeatRecoveryToolsTest, AHeatRecoveryReleasedOffAFreeExtractWithAFlu
         {"an extract that starts a process", [started] { return started->GetPagePosition(); },
          IDS_POINT_ALREADY_START},
     };
-    for (const Case& c : cases) {
+    for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);
         const std::size_t objects = ObjectCount();
         const std::size_t messages = services.GetMessages().size();
