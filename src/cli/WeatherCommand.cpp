@@ -1,12 +1,15 @@
 #include "cli/WeatherCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/CliLanguage.h"
 #include "cli/Command.h"
 #include "cli/CommandFiles.h"
 #include "cli/Json.h"
 #include "document/DesignConditions.h"
 #include "file/WeatherReader.h"
 #include "resources/NumberFormat.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
 #include "thermo/Air.h"
 #include "thermo/StandardAtmosphere.h"
 
@@ -17,7 +20,7 @@
 namespace {
 
 const char* const helpText =
-    "Usage: psychar-cli weather FILE [--pressure PA] [--ice] [--json]\n"
+    "Usage: psychar-cli weather FILE [--pressure PA] [--ice] [--json] [--lang en|pl]\n"
     "\n"
     "Reads an hourly weather file, EnergyPlus weather (EPW) or CSV with a header naming a\n"
     "time column, t and one of phi (fraction), x (kg/kg), tDewPoint or tWetBulb, optionally\n"
@@ -27,7 +30,8 @@ const char* const helpText =
     "                  wet bulbs (default: the standard atmosphere at the station's\n"
     "                  elevation)\n"
     "  --ice           saturation over ice below 0.01 deg C\n"
-    "  --json          one JSON object, full precision\n";
+    "  --json          one JSON object, full precision\n"
+    "  --lang en|pl    language of the texts and messages (default: the user's language)\n";
 
 struct Summary {
     WeatherImport import;
@@ -90,31 +94,42 @@ void PrintText(const Summary& summary, std::ostream& out) {
     const WeatherData& data = *summary.import.data;
     const WeatherLocation& location = data.location;
     const DesignConditions& design = summary.design;
-    out << "Weather data: " << data.name << '\n';
+    const auto number = [](const char* format, double value) {
+        return FormatNumber(format, value);
+    };
+    out << FormatMessage(IDS_WEATHER_LEGEND_SOURCE, {data.name}) << '\n';
     if (!location.city.empty())
-        out << "Location: " << location.city << ", " << location.country << " (WMO " << location.wmo
-            << "), " << FormatNumber("%.2f", location.latitude) << ", "
-            << FormatNumber("%.2f", location.longitude) << ", "
-            << FormatNumber("%.0f m", location.elevation) << '\n';
-    out << "Hours: " << data.hours.size() << '\n';
+        out << FormatMessage(IDS_WEATHER_CLI_LOCATION,
+                             {location.city + ", " + location.country + " (WMO " + location.wmo +
+                              "), " + number("%.2f", location.latitude) + ", " +
+                              number("%.2f", location.longitude) + ", " +
+                              number("%.0f m", location.elevation)})
+            << '\n';
+    out << FormatMessage(IDS_WEATHER_CLI_HOURS, {std::to_string(data.hours.size())}) << '\n';
     if (summary.import.badLines > 0)
-        out << "Bad lines left out: " << summary.import.badLines << ", the first at line "
-            << summary.import.firstBadLine << '\n';
-    out << "Pressure: " << FormatNumber("%.0f Pa", summary.pressure) << '\n'
-        << "Heating design (99.6 %): t = " << FormatNumber("%.1f", design.heatingTemperature)
-        << " deg C, mean coincident x = "
-        << FormatNumber("%.2f", design.heatingHumidityRatio * 1000) << " g/kg\n"
-        << "Cooling design (0.4 %): t = " << FormatNumber("%.1f", design.coolingTemperature)
-        << " deg C, mean coincident wet bulb = " << FormatNumber("%.1f", design.coolingWetBulb)
-        << " deg C\n"
-        << "Enthalpy (0.4 %): h = " << FormatNumber("%.1f", design.coolingEnthalpy) << " kJ/kg\n"
-        << "Extremes: t = " << FormatNumber("%.1f", design.lowestTemperature) << " .. "
-        << FormatNumber("%.1f", design.highestTemperature)
-        << " deg C, x max = " << FormatNumber("%.2f", design.highestHumidityRatio * 1000)
-        << " g/kg, h max = " << FormatNumber("%.1f", design.highestEnthalpy) << " kJ/kg\n";
+        out << FormatMessage(IDS_WEATHER_CLI_BAD_LINES,
+                             {std::to_string(summary.import.badLines),
+                              std::to_string(summary.import.firstBadLine)})
+            << '\n';
+    out << FormatMessage(IDS_WEATHER_CLI_PRESSURE, {number("%.0f", summary.pressure)}) << '\n'
+        << FormatMessage(IDS_WEATHER_CLI_HEATING,
+                         {number("%.1f", design.heatingTemperature),
+                          number("%.2f", design.heatingHumidityRatio * 1000)})
+        << '\n'
+        << FormatMessage(IDS_WEATHER_CLI_COOLING, {number("%.1f", design.coolingTemperature),
+                                                   number("%.1f", design.coolingWetBulb)})
+        << '\n'
+        << FormatMessage(IDS_WEATHER_CLI_ENTHALPY, {number("%.1f", design.coolingEnthalpy)}) << '\n'
+        << FormatMessage(IDS_WEATHER_CLI_EXTREMES,
+                         {number("%.1f", design.lowestTemperature),
+                          number("%.1f", design.highestTemperature),
+                          number("%.2f", design.highestHumidityRatio * 1000),
+                          number("%.1f", design.highestEnthalpy)})
+        << '\n';
 }
 
 void Run(const Arguments& arguments, std::ostream& out) {
+    ChooseCliLanguage(arguments.Get("--lang"));
     const Summary summary = Summarize(arguments);
     if (arguments.HasFlag("--json"))
         PrintJson(summary, out);
@@ -128,7 +143,7 @@ Command WeatherCommand() {
     return {"weather",
             "summary and design conditions of an hourly weather file",
             helpText,
-            {"--pressure"},
+            {"--pressure", "--lang"},
             {"--json", "--ice"},
             "the weather file to read",
             Run};

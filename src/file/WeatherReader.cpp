@@ -2,6 +2,8 @@
 
 #include "file/DocumentFile.h"
 #include "file/InputFile.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
 #include "thermo/Air.h"
 #include "thermo/WetBulbBalance.h"
 
@@ -155,14 +157,14 @@ public:
 
     WeatherImport Finish() {
         if (tooMany)
-            return Refused("The weather file holds more than " + std::to_string(maxWeatherHours) +
-                           " hours.");
+            return Refused(
+                FormatMessage(IDS_WEATHER_TOO_MANY_HOURS, {std::to_string(maxWeatherHours)}));
         if (import.data->hours.empty() && import.badLines > 0)
-            return Refused("The weather file holds no hour that could be read: " +
-                           std::to_string(import.badLines) + " lines were left out, the first " +
-                           "at line " + std::to_string(import.firstBadLine) + ".");
+            return Refused(FormatMessage(
+                IDS_WEATHER_NO_HOUR_BAD_LINES,
+                {std::to_string(import.badLines), std::to_string(import.firstBadLine)}));
         if (import.data->hours.empty())
-            return Refused("The weather file holds no hour that could be read.");
+            return Refused(LoadString(IDS_WEATHER_NO_HOUR));
         return std::move(import);
     }
 
@@ -386,10 +388,7 @@ WeatherImport ReadWeather(std::string_view text, const WeatherStateModel& model)
     if (const std::optional<CsvColumns> columns = FindCsvColumns(first))
         return ReadCsv(text, *columns, model);
     WeatherImport refused;
-    refused.error =
-        "The file is not weather data: neither an EnergyPlus weather file (its first "
-        "line starts with LOCATION) nor a CSV file whose header names a time, t and one "
-        "of phi, x, tDewPoint or tWetBulb.";
+    refused.error = LoadString(IDS_WEATHER_NOT_WEATHER);
     return refused;
 }
 

@@ -16,7 +16,7 @@ inline constexpr std::size_t maxWeatherFileSize = 64u << 20;
 // that could not be read as an hour (left out, counted, the first one's line number kept).
 struct WeatherImport {
     std::optional<WeatherData> data;
-    std::string error; // empty when data holds the file
+    std::string error; // in the interface language; empty when data holds the file
     std::size_t badLines = 0;
     std::size_t firstBadLine = 0; // 1-based line number in the file, 0 when none
 };

@@ -277,6 +277,22 @@ constexpr int IDS_EDIT_UNMARK_OUTDOOR_AIR = 20825;
 // No point of the document starts a process: no chain to compute.
 constexpr int IDS_ENERGY_NO_CHAIN = 20826;
 
+// Why a weather file is refused: it is no weather data, it holds more hours than a file may
+// (%1 the most), or no hour could be read (%1 lines left out, the first at line %2).
+constexpr int IDS_WEATHER_NOT_WEATHER = 20830;
+constexpr int IDS_WEATHER_TOO_MANY_HOURS = 20831;
+constexpr int IDS_WEATHER_NO_HOUR = 20832;
+constexpr int IDS_WEATHER_NO_HOUR_BAD_LINES = 20833;
+// The lines of psychar-cli weather's summary; %1.. the values, formatted.
+constexpr int IDS_WEATHER_CLI_LOCATION = 20834;
+constexpr int IDS_WEATHER_CLI_HOURS = 20835;
+constexpr int IDS_WEATHER_CLI_BAD_LINES = 20836;
+constexpr int IDS_WEATHER_CLI_PRESSURE = 20837;
+constexpr int IDS_WEATHER_CLI_HEATING = 20838;
+constexpr int IDS_WEATHER_CLI_COOLING = 20839;
+constexpr int IDS_WEATHER_CLI_ENTHALPY = 20840;
+constexpr int IDS_WEATHER_CLI_EXTREMES = 20841;
+
 // A process dialog's target that the process cannot reach from the start point pressed:
 // %1 the target with its unit, %2 the point's name, %3 and %4 the range it reaches.
 constexpr int IDS_TARGET_NOT_REACHED = 20900;

@@ -66,6 +66,19 @@ TEST_F(WeatherCommandTest, TextSummaryAndTheStandardAtmosphereByDefault) {
                 1e-6);
 }
 
+TEST_F(WeatherCommandTest, TheSummaryAndItsRefusalInPolish) {
+    const CliRun run = RunPsycharCli({"weather", YearCsv(), "--lang", "pl"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Godziny: 1000\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Obliczeniowe zimowe (99,6 %): t = -29,6 st. C"), std::string::npos)
+        << run.out;
+    WriteFileText(File("notes.txt"), "shopping list\nmilk\n");
+    const CliRun refused = RunPsycharCli({"weather", File("notes.txt"), "--lang", "pl"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("Plik nie zawiera danych pogodowych"), std::string::npos)
+        << refused.err;
+}
+
 TEST_F(WeatherCommandTest, RefusesWhatIsNoWeatherOrNoFile) {
     WriteFileText(File("notes.txt"), "shopping list\nmilk\n");
     const std::string cases[] = {File("notes.txt"), File("missing.epw"), File("")};

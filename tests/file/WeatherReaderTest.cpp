@@ -1,5 +1,6 @@
 #include "file/WeatherReader.h"
 
+#include "support/ScopedLanguage.h"
 #include "thermo/Air.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,23 @@ TEST(WeatherReaderTest, RefusesWhatIsNotWeather) {
         EXPECT_FALSE(import.data) << text;
         EXPECT_FALSE(import.error.empty()) << text;
     }
+}
+
+TEST(WeatherReaderTest, RefusalsAreInTheInterfaceLanguage) {
+    const ScopedLanguage polish(Language::Polish, ',');
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"hello world\n", "Plik nie zawiera danych pogodowych: nie jest ani plikiem"},
+        {"time,t,tDewPoint\n2023-01-01 01,10,12\n",
+         "Plik pogodowy nie zawiera żadnej godziny, którą dałoby się odczytać: pominięto wiersze "
+         "w liczbie 1, pierwszy z nich to wiersz 2."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadWeather(c.text, {}).error.rfind(c.message, 0), 0u)
+            << ReadWeather(c.text, {}).error;
 }
 
 TEST(WeatherReaderTest, AFileOfBadLinesOnlyNamesTheFirstOfThem) {
