@@ -325,6 +325,12 @@ double CAirProcess::GetPower() const {
     return (endPoint->air.h - startPoint->air.h) * endPoint->dryAirFlux;
 }
 
+double CAirProcess::GetMoistureFlux() const {
+    if (!HasPoints() || type == ProcessType::Mixing)
+        return 0.0;
+    return (endPoint->air.x - startPoint->air.x) * endPoint->dryAirFlux;
+}
+
 double CAirProcess::GetDemandPower() const {
     return fanInputs || recoveryPartner ? 0.0 : GetPower();
 }
@@ -366,11 +372,9 @@ void CAirProcess::BuildTexts(bool perSecondUnits, UnitSystem units) {
     if (recoveryPartner != nullptr)
         t.powerText = Shown(units, Quantity::Power, CurrentBalance(*this).recoveredPower);
 
-    // Water taken up (positive) or given off, kg/s.
-    const double moistureFlux = mixing ? 0.0 : (end.air.x - start.air.x) * end.dryAirFlux;
     t.moistureFluxText =
         Shown(units, perSecondUnits ? Quantity::MassFluxPerSecond : Quantity::MassFluxPerHour,
-              moistureFlux);
+              GetMoistureFlux());
     t.initialFluxText = VolumeFluxText(start, perSecondUnits, units);
     if (mixing)
         t.initialFluxText += " + " + VolumeFluxText(*secondPoint, perSecondUnits, units);

@@ -159,6 +159,9 @@ public:
     // demand, negative a cooling demand. 0 for a mixing (the chamber exchanges no heat)
     // and while a reference is missing.
     double GetPower() const;
+    // The water the air takes up (positive) or gives off, kg/s: the end's dry-air flux times
+    // the rise of x. 0 for a mixing and while a reference is missing.
+    double GetMoistureFlux() const;
     // The sensible part of the power, kW: the dry-air flux times the specific heat of the
     // moist air (cpa + cpv x at the mean humidity ratio of start and end, kJ/(kg K)) times
     // the temperature rise. 0 where GetPower is 0 by rule (a mixing, a missing reference).

@@ -8,6 +8,7 @@
 #include "document/PointValues.h"
 #include "document/PointWalk.h"
 #include "document/PsycharDoc.h"
+#include "resources/MachineTexts.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
@@ -23,25 +24,6 @@
 namespace {
 
 const char* const lineEnd = "\r\n";
-
-// English texts and a decimal point while the table is written, the user's afterwards.
-class MachineTexts {
-public:
-    MachineTexts() : language(GetLanguage()), separator(GetDecimalSeparator()) {
-        SetLanguage(Language::English);
-        SetDecimalSeparator('.');
-    }
-    ~MachineTexts() {
-        SetLanguage(language);
-        SetDecimalSeparator(separator);
-    }
-    MachineTexts(const MachineTexts&) = delete;
-    MachineTexts& operator=(const MachineTexts&) = delete;
-
-private:
-    Language language;
-    char separator;
-};
 
 std::string CsvNumber(double value) {
     if (!std::isfinite(value))

@@ -7,15 +7,20 @@
 #include "cli/DocumentJson.h"
 #include "cli/JsonParser.h"
 #include "cli/StateCalculation.h"
+#include "document/AirPoint.h"
+#include "document/AirProcess.h"
+#include "document/Layer.h"
 #include "document/PointTexts.h"
 #include "document/PsycharDoc.h"
 #include "document/Report.h"
 #include "file/DocumentFile.h"
+#include "resources/MachineTexts.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -130,13 +135,29 @@ struct PyDocument {
     std::shared_ptr<CPsycharDoc> document;
 };
 
-void ChooseLanguage(const std::optional<std::string>& lang) {
-    try {
-        ChooseCliLanguage(lang);
-    } catch (const UsageError& error) {
-        throw py::value_error(error.message);
+// The language and decimal separator of one call (build's process names, a report), the
+// ones in force before afterwards, so that the states' texts stay as they were.
+class CallLanguage {
+public:
+    explicit CallLanguage(const std::optional<std::string>& lang)
+        : language(GetLanguage()), separator(GetDecimalSeparator()) {
+        try {
+            ChooseCliLanguage(lang);
+        } catch (const UsageError& error) {
+            throw py::value_error(error.message);
+        }
     }
-}
+    ~CallLanguage() {
+        SetLanguage(language);
+        SetDecimalSeparator(separator);
+    }
+    CallLanguage(const CallLanguage&) = delete;
+    CallLanguage& operator=(const CallLanguage&) = delete;
+
+private:
+    Language language;
+    char separator;
+};
 
 PyDocument OpenDocument(const std::string& path) {
     OpenedDocument opened = OpenDocumentFile(path);
@@ -148,7 +169,7 @@ PyDocument OpenDocument(const std::string& path) {
 PyDocument BuildFromDescription(const py::object& description, std::optional<std::string> lang) {
     const std::string text =
         py::module_::import("json").attr("dumps")(description).cast<std::string>();
-    ChooseLanguage(lang);
+    const CallLanguage language(lang);
     try {
         return {std::shared_ptr<CPsycharDoc>(BuildDocument(ParseJson(text)))};
     } catch (const JsonParseError& error) {
@@ -164,7 +185,7 @@ void SaveDocument(const PyDocument& document, const std::string& path) {
 }
 
 std::string DocumentReport(const PyDocument& document, std::optional<std::string> lang) {
-    ChooseLanguage(lang);
+    const CallLanguage language(lang);
     std::string report;
     WriteReport(*document.document, [&](const std::string& line) {
         report += line;
@@ -180,8 +201,36 @@ py::list DocumentLayers(const PyDocument& document) {
     return py::module_::import("json").attr("loads")(json.str())["layers"];
 }
 
+// The process of the layer that ends at the point of that name, or none.
+CAirProcess* ProcessEndingAt(const CPsycharDoc& document, const std::string& layerName,
+                             const std::string& endName) {
+    for (const auto& layer : document.GetLayers()) {
+        if (layer->GetName() != layerName)
+            continue;
+        const auto* end = dynamic_cast<const CAirPoint*>(layer->FindObject(endName));
+        return end != nullptr ? end->inProcess : nullptr;
+    }
+    return nullptr;
+}
+
+// What the process list and the CSV export show of a process, as numbers: its powers (kW),
+// the water it adds or takes (kg/s), the outlet's dry-air flux (kg/s) and the notes, in
+// English as the CSV export writes them.
+void AddProcessValues(py::handle object, CAirProcess& process) {
+    const MachineTexts machineTexts;
+    process.BuildTexts(true);
+    const double ratio = process.GetSensibleHeatRatio();
+    object["power"] = process.GetPower();
+    object["sensiblePower"] = process.GetSensiblePower();
+    object["latentPower"] = process.GetLatentPower();
+    object["sensibleHeatRatio"] = std::isfinite(ratio) ? py::object(py::float_(ratio)) : py::none();
+    object["moistureFlux"] = process.GetMoistureFlux();
+    object["outletDryAirFlux"] = process.GetEndPoint()->dryAirFlux;
+    object["notes"] = process.GetNotesText();
+}
+
 // The objects of every layer but the system's that are points (or processes), each with its
-// layer's name.
+// layer's name; a process with its values besides.
 py::list LayerObjects(const PyDocument& document, bool points) {
     py::list objects;
     for (const py::handle layer : DocumentLayers(document)) {
@@ -191,6 +240,13 @@ py::list LayerObjects(const PyDocument& document, bool points) {
             if (object.attr("__contains__")("dryAirFlux").cast<bool>() != points)
                 continue;
             object["layer"] = layer["name"];
+            if (!points && !object["end"].is_none()) {
+                CAirProcess* process =
+                    ProcessEndingAt(*document.document, layer["name"].cast<std::string>(),
+                                    object["end"].cast<std::string>());
+                if (process != nullptr)
+                    AddProcessValues(object, *process);
+            }
             objects.append(object);
         }
     }
@@ -257,8 +313,10 @@ PYBIND11_MODULE(psychar, module) {
         .def_property_readonly(
             "processes", [](const PyDocument& document) { return LayerObjects(document, false); },
             "Every process of the layers but the system's, as psychar-cli dump writes it (type, "
-            "start, second, end, "
-            "parameters), with its layer's name")
+            "start, second, end, parameters), with its layer's name, its power, sensiblePower "
+            "and latentPower in kW, its sensibleHeatRatio (None where it says nothing), its "
+            "moistureFlux (water taken up, kg/s), the outletDryAirFlux (kg/s) and the notes of "
+            "the process list, in English")
         .def("report", &DocumentReport, py::arg("lang") = py::none(),
              "The text report of the document, as psychar-cli report prints it ('en' or "
              "'pl').");

@@ -1,5 +1,6 @@
 """The psychar module against psychar-cli: the same states to the last bit, the same files."""
 
+import csv
 import json
 import math
 import os
@@ -29,6 +30,9 @@ INPUTS = [
     ({"t": -5, "tDewPoint": -12, "ice": True}, ["--t", "-5", "--tDewPoint", "-12", "--ice"]),
     ({"t": -5, "tWetBulb": -7, "ice": True}, ["--t", "-5", "--tWetBulb", "-7", "--ice"]),
 ]
+
+# The type number of a mixing in the dump.
+MIXING = 5
 
 NUMBERS = ["pressure", "x", "h", "t", "phi", "v", "density", "pv", "tDewPoint", "tWetBulb",
            "xSat", "hSat", "fog", "tBoil", "hDewPoint"]
@@ -170,6 +174,56 @@ class DocumentTest(unittest.TestCase):
         self.assertEqual(document.points[1]["layer"], "Layer1")
         [process] = document.processes
         self.assertEqual((process["start"], process["end"]), ("S", "E"))
+
+    def test_processes_carry_the_powers_fluxes_and_notes_of_the_csv_export(self):
+        description = {"layers": [{
+            "name": "Unit",
+            "points": [{"name": "O", "t": 30, "x": 0.012, "dryAirFlux": 2.0},
+                       {"name": "R", "t": 24, "x": 0.009, "dryAirFlux": 1.0}],
+            "processes": [
+                {"type": "mixing", "start": "O", "second": "R", "end": "M", "factor": 0.5,
+                 "removeFog": False},
+                {"type": "cooling", "start": "M", "end": "C", "bypass": 0.1,
+                 "target": {"t": 14}},
+                {"type": "heating", "start": "C", "end": "H", "target": {"t": 18}},
+            ]}]}
+        psychar.Document.build(description, lang="pl").save(self.path("unit.hxc"))
+        # The language of one call stays with that call.
+        self.assertEqual(psychar.State(t=20, phi=50).stateText, "Not saturated")
+        run = cli("export", self.path("unit.hxc"), "--csv", self.path("unit.csv"))
+        self.assertEqual(run.returncode, 0, run.stderr)
+        with open(self.path("unit.csv"), newline="", encoding="utf-8") as file:
+            rows = list(csv.reader(file))
+        header = rows.index([]) + 1
+        columns = rows[header]
+        exported = {row[0]: dict(zip(columns, row)) for row in rows[header + 1:]}
+        document = psychar.Document.open(self.path("unit.hxc"))
+        points = {point["name"]: point for point in document.points}
+        self.assertEqual(len(document.processes), 3)
+        for process in document.processes:
+            name = f"{process['start']}->{process['end']}"
+            if process["type"] == MIXING:
+                name += f"<-{process['second']}"
+            with self.subTest(process=name):
+                row = exported[name]
+                self.assertEqual(process["notes"], row["Notes"])
+                self.assertEqual(process["sensiblePower"], float(row["Sensible power (kW)"]))
+                self.assertEqual(process["latentPower"], float(row["Latent power (kW)"]))
+                if row["SHR"]:
+                    self.assertEqual(process["sensibleHeatRatio"], float(row["SHR"]))
+                else:
+                    self.assertIsNone(process["sensibleHeatRatio"])
+                start, end = points[process["start"]], points[process["end"]]
+                self.assertEqual(process["outletDryAirFlux"], end["dryAirFlux"])
+                if process["type"] != MIXING:
+                    self.assertAlmostEqual(process["power"],
+                                           (end["h"] - start["h"]) * end["dryAirFlux"], places=9)
+                    self.assertAlmostEqual(process["moistureFlux"],
+                                           (end["x"] - start["x"]) * end["dryAirFlux"], places=12)
+        cooling = next(p for p in document.processes if p["end"] == "C")
+        self.assertLess(cooling["power"], 0.0)
+        self.assertLess(cooling["moistureFlux"], 0.0)  # dehumidified
+        self.assertTrue(cooling["notes"].startswith("BF = 0.10"), cooling["notes"])
 
     def test_bad_descriptions_and_files_raise(self):
         bad = {"layers": [{"name": "L", "points": [{"name": "S", "t": 30}]}]}
