@@ -70,6 +70,16 @@ bool LabelBox::ExactlyUpright(const std::array<Corner, 4>& c) {
 }
 
 LabelBox::LabelBox(PagePoint origin, double width, double ascent, double descent, double degrees) {
+    if (degrees == 0.0 && std::isfinite(width) && std::isfinite(ascent) && std::isfinite(descent)) {
+        // The corners the turn below gives for no turn (a cosine of 1, a sine of 0), without
+        // computing them.
+        const double x = origin.x;
+        const double y = origin.y;
+        corners = {Corner{x, y - descent}, Corner{x + width, y - descent},
+                   Corner{x + width, y + ascent}, Corner{x, y + ascent}};
+        upright = ExactlyUpright(corners);
+        return;
+    }
     const double radians = DegreesToRadians(degrees);
     const Corner along{std::cos(radians), std::sin(radians)};
     const Corner up{-along.y, along.x};
