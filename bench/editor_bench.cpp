@@ -213,8 +213,9 @@ bool AddWeatherAndZones(CPsycharDoc& document) {
     document.SetWeather(std::move(year.data));
     for (const char* id : {"en16798-II-heating", "en16798-II-cooling", "tc99-recommended"}) {
         const ZonePreset* preset = FindZonePreset(id);
-        if (!preset || !document.AddZone(*document.GetActiveLayer(),
-                                         Zone{std::string(id), RGB(0, 128, 0), preset->bounds, {}}))
+        if (!preset ||
+            !document.AddZone(*document.GetActiveLayer(),
+                              Zone{std::string(id), RGB(0, 128, 0), preset->bounds, {}, {}}))
             return false;
         if (document.GetActiveLayer()->GetZones().back().outline.empty())
             return false;

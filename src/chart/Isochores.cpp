@@ -142,3 +142,8 @@ int CIsochores::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
 void CIsochores::ThinLabels(LabelThinning& thinning) {
     shownLabels = thinning.Thin(labelPoints, labels, labelHeight, labelAngle);
 }
+
+void CIsochores::AppendLabelBoxes(std::vector<LabelBox>& boxes) const {
+    if (visible)
+        ::AppendLabelBoxes(boxes, labelPoints, labels, shownLabels, labelHeight, labelAngle);
+}

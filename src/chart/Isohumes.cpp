@@ -150,3 +150,8 @@ int CIsohumes::DrawLabels(CDC* dc, int /*labelHeight*/, int /*option*/) {
 void CIsohumes::ThinLabels(LabelThinning& thinning) {
     shownLabels = thinning.Thin(labelPoints, labels, labelHeight, labelAngle);
 }
+
+void CIsohumes::AppendLabelBoxes(std::vector<LabelBox>& boxes) const {
+    if (visible)
+        ::AppendLabelBoxes(boxes, labelPoints, labels, shownLabels, labelHeight, labelAngle);
+}

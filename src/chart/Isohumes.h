@@ -48,6 +48,9 @@ public:
     // Drops the labels that overlap a label the thinning kept before; SetParams shows them
     // all again.
     void ThinLabels(LabelThinning& thinning);
+    // The boxes of the labels it draws (none while hidden), for other labels to keep clear
+    // of.
+    void AppendLabelBoxes(std::vector<LabelBox>& boxes) const;
     // Per label whether it is drawn; empty while every label is.
     const std::vector<char>& GetShownLabels() const { return shownLabels; }
 

@@ -101,6 +101,14 @@ LabelBox IsolineLabelBox(PagePoint origin, const std::string& text, int cellHeig
     return LabelBox(origin, EstimatedLabelWidth(text, cellHeight), 0.905 * em, 0.212 * em, degrees);
 }
 
+void AppendLabelBoxes(std::vector<LabelBox>& boxes, const std::vector<PagePoint>& points,
+                      const std::vector<std::string>& texts, const std::vector<char>& shown,
+                      int cellHeight, double degrees) {
+    for (std::size_t i = 0; i < points.size() && i < texts.size(); ++i)
+        if (shown.empty() || (i < shown.size() && shown[i] != 0))
+            boxes.push_back(IsolineLabelBox(points[i], texts[i], cellHeight, degrees));
+}
+
 std::vector<char> LabelThinning::Thin(const std::vector<PagePoint>& points,
                                       const std::vector<std::string>& texts, int cellHeight,
                                       double degrees) {

@@ -49,6 +49,12 @@ double EstimatedLabelWidth(const std::string& text, int cellHeight);
 // the cell height: Arial's ascent 0.905 em above the baseline, descent 0.212 em below.
 LabelBox IsolineLabelBox(PagePoint origin, const std::string& text, int cellHeight, double degrees);
 
+// Appends the boxes of the labels of one set the mask shows (an empty mask: every label),
+// written at degrees in Arial of the cell height.
+void AppendLabelBoxes(std::vector<LabelBox>& boxes, const std::vector<PagePoint>& points,
+                      const std::vector<std::string>& texts, const std::vector<char>& shown,
+                      int cellHeight, double degrees);
+
 // Keeps the labels of the chart apart: a label is kept when its box overlaps none kept
 // before it. Labels outside the area are clipped away and neither kept nor in the way.
 class LabelThinning {

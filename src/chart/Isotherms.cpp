@@ -284,3 +284,12 @@ void CIsotherms::ThinLeftLabels(LabelThinning& thinning) {
 void CIsotherms::ThinFogLabels(LabelThinning& thinning) {
     shownFogLabels = thinning.Thin(fogLabelPoints, fogLabels, labelFontHeight, fogLabelAngle);
 }
+
+void CIsotherms::AppendLabelBoxes(std::vector<LabelBox>& boxes) const {
+    if (!visible)
+        return;
+    ::AppendLabelBoxes(boxes, leftLabelPoints, leftLabels, shownLeftLabels, labelFontHeight,
+                       leftLabelAngle);
+    ::AppendLabelBoxes(boxes, fogLabelPoints, fogLabels, shownFogLabels, labelFontHeight,
+                       fogLabelAngle);
+}

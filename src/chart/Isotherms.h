@@ -60,6 +60,9 @@ public:
     // counter-clockwise from the page's x direction; 0 where there is nothing to average.
     int GetLeftLabelAngle() const { return leftLabelAngle; }
     int GetFogLabelAngle() const { return fogLabelAngle; }
+    // The boxes of the labels it draws (none while hidden), for other labels to keep clear
+    // of.
+    void AppendLabelBoxes(std::vector<LabelBox>& boxes) const;
 
 private:
     std::vector<PagePoint> startPoints;

@@ -2,6 +2,7 @@
 
 #include "chart/AxisCrdSys.h"
 #include "chart/ChartSettings.h"
+#include "chart/ZoneNameLayout.h"
 #include "thermo/Air.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int fillOpacity = 48; // of 255: the chart's lines stay legible beneath
 constexpr int nameHeight = 30;  // page units, 3 mm
-constexpr int nameGap = 8;      // page units between the zone's top and the name's baseline
 constexpr int nameWeight = 700;
 constexpr int selectedEdgeWidth = 6; // page units: 0.6 mm
 
@@ -23,13 +23,38 @@ CAir ZoneModel(const PointSettings& settings) {
     return model;
 }
 
+namespace {
+
+Font NameFont() {
+    Font font;
+    font.height = nameHeight;
+    font.weight = nameWeight;
+    font.charSet = 238;
+    return font;
+}
+
+} // namespace
+
+std::vector<PagePoint> ZonePageOutline(const CAxisCrdSys& coordSystem, const Zone& zone) {
+    std::vector<PagePoint> points;
+    points.reserve(zone.outline.size());
+    for (const ChartXH& vertex : zone.outline)
+        points.push_back(coordSystem.ChartToPage(vertex.x, vertex.h));
+    return points;
+}
+
+PageSize MeasureZoneName(CDC& dc, const Zone& zone) {
+    dc.SaveDC();
+    dc.SelectFont(NameFont());
+    const PageSize extent = dc.GetTextExtent(zone.name);
+    dc.RestoreDC();
+    return extent;
+}
+
 void DrawZone(CDC& dc, const CAxisCrdSys& coordSystem, const Zone& zone, bool selected) {
     if (zone.outline.size() < 3)
         return;
-    std::vector<PagePoint> points;
-    points.reserve(zone.outline.size() + 1);
-    for (const ChartXH& vertex : zone.outline)
-        points.push_back(coordSystem.ChartToPage(vertex.x, vertex.h));
+    std::vector<PagePoint> points = ZonePageOutline(coordSystem, zone);
     const PagePoint top =
         *std::max_element(points.begin(), points.end(), [](const PagePoint& a, const PagePoint& b) {
             return a.y < b.y || (a.y == b.y && a.x < b.x);
@@ -39,14 +64,12 @@ void DrawZone(CDC& dc, const CAxisCrdSys& coordSystem, const Zone& zone, bool se
     dc.SaveDC();
     dc.SelectPen(Pen{PenStyle::Solid, selected ? selectedEdgeWidth : 0, zone.color});
     dc.Polyline(points);
-    Font font;
-    font.height = nameHeight;
-    font.weight = nameWeight;
-    font.charSet = 238;
-    dc.SelectFont(font);
+    dc.SelectFont(NameFont());
     dc.SetTextAlign({HorzAlign::Left, VertAlign::Baseline});
     dc.SetBkMode(BackgroundMode::Transparent);
     dc.SetTextColor(zone.color);
-    dc.TextOut(top.x, top.y + nameGap, zone.name);
+    const PagePoint origin =
+        zone.nameOrigin.value_or(PagePoint{top.x, top.y + ZoneNameLayout::gap});
+    dc.TextOut(origin.x, origin.y, zone.name);
     dc.RestoreDC();
 }

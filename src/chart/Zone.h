@@ -4,6 +4,7 @@
 #include "chart/ZoneBounds.h"
 #include "chart/ZoneOutline.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct Zone {
     COLORREF color = RGB(0, 128, 0);
     ZoneBounds bounds;
     std::vector<ChartXH> outline;
+    // Where its name's baseline starts, as the label layout of the drawing placed it; none
+    // until then (the name then starts above the topmost vertex). Not stored.
+    std::optional<PagePoint> nameOrigin;
 
     bool Contains(const CAir& model, double x, double h) const {
         return ZoneContains(bounds, model, x, h);
@@ -29,8 +33,12 @@ struct Zone {
 // saturation model.
 CAir ZoneModel(const PointSettings& settings);
 
+// The zone's outline on the page.
+std::vector<PagePoint> ZonePageOutline(const CAxisCrdSys& coordSystem, const Zone& zone);
+// The extent of the zone's name in its font on dc.
+PageSize MeasureZoneName(CDC& dc, const Zone& zone);
+
 // Draws the zone's outline filled translucently in its colour, edged in it, with its name
-// starting at its topmost vertex, just above it (zones nested in one another have their tops
-// apart, so their names do not cover each other); nothing for a zone without outline. A
-// selected zone is edged with a wide line.
+// at its nameOrigin, or else starting at its topmost vertex, just above it; nothing for a
+// zone without outline. A selected zone is edged with a wide line.
 void DrawZone(CDC& dc, const CAxisCrdSys& coordSystem, const Zone& zone, bool selected = false);

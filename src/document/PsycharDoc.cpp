@@ -9,6 +9,9 @@
 #include "chart/Isochores.h"
 #include "chart/Isohumes.h"
 #include "chart/Isotherms.h"
+#include "chart/PageGrid.h"
+#include "chart/PointLabelLayout.h"
+#include "chart/ZoneNameLayout.h"
 #include "document/ActiveDocument.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
@@ -445,9 +448,11 @@ void CPsycharDoc::LayOutPointLabels(CDC& dc) {
             });
     }
     std::vector<CAirPoint*> labelled;
+    std::vector<PageSize> labelTexts;
     for (CAirPoint* point : points) {
         if (const std::optional<CAirPoint::LabelSize> size = point->MeasureLabel(dc)) {
             labelled.push_back(point);
+            labelTexts.push_back(size->text);
             labelPlaces.AddLabel({point->GetPagePosition(), size->text, size->height});
         }
     }
@@ -456,6 +461,64 @@ void CPsycharDoc::LayOutPointLabels(CDC& dc) {
         const PagePoint anchor = labelled[i]->GetPagePosition();
         labelled[i]->SetLabelOffset(PagePoint{origins[i].x - anchor.x, origins[i].y - anchor.y});
     }
+    std::vector<LabelBox> pointBoxes;
+    for (const CAirPoint* point : points)
+        pointBoxes.emplace_back(point->MarkerRect(dc));
+    for (std::size_t i = 0; i < labelled.size(); ++i)
+        pointBoxes.push_back(PointLabelLayout::TextBox(origins[i], labelTexts[i]));
+    LayOutZoneNames(dc, pointBoxes);
+}
+
+void CPsycharDoc::LayOutZoneNames(CDC& dc, const std::vector<LabelBox>& pointBoxes) {
+    if (!coordSystem || chartArea == nullptr)
+        return;
+    struct Named {
+        Zone* zone;
+        std::vector<PagePoint> outline;
+        PageSize text;
+    };
+    std::vector<Named> named;
+    // Only what lies near a zone can be in a name's way.
+    std::optional<PageRect> reach;
+    for (const auto& layer : layers) {
+        if (!ShowsUserLayer(*layer))
+            continue;
+        for (Zone& zone : layer->GetZones()) {
+            zone.nameOrigin.reset();
+            if (zone.outline.size() < 3)
+                continue;
+            Named entry{&zone, ZonePageOutline(*coordSystem, zone), MeasureZoneName(dc, zone)};
+            const int margin = entry.text.cx + 4 * entry.text.cy;
+            for (const PagePoint& vertex : entry.outline) {
+                const PageRect around{vertex.x - margin, vertex.y + margin, vertex.x + margin,
+                                      vertex.y - margin};
+                reach = !reach ? around
+                               : PageRect{std::min(reach->left, around.left),
+                                          std::max(reach->top, around.top),
+                                          std::max(reach->right, around.right),
+                                          std::min(reach->bottom, around.bottom)};
+            }
+            named.push_back(std::move(entry));
+        }
+    }
+    if (named.empty())
+        return;
+    ZoneNameLayout layout(chartArea->GetRect());
+    for (const LabelBox& box : pointBoxes)
+        if (PageGrid::Meet(box.Bounds(), *reach))
+            layout.AddObstacle(box);
+    std::vector<LabelBox> isolineBoxes;
+    if (isotherms)
+        isotherms->AppendLabelBoxes(isolineBoxes);
+    if (isohumes)
+        isohumes->AppendLabelBoxes(isolineBoxes);
+    if (isochores)
+        isochores->AppendLabelBoxes(isolineBoxes);
+    for (const LabelBox& box : isolineBoxes)
+        if (PageGrid::Meet(box.Bounds(), *reach))
+            layout.AddSoftObstacle(box);
+    for (const Named& entry : named)
+        entry.zone->nameOrigin = layout.Place(entry.outline, entry.text);
 }
 
 void CPsycharDoc::SetLabelThinning(bool thin) {

@@ -3,6 +3,7 @@
 #include "archive/ExtensionBlock.h"
 #include "chart/ChartLogo.h"
 #include "chart/ChartSettings.h"
+#include "chart/LabelBox.h"
 #include "chart/PointLabelPlaces.h"
 #include "document/DocumentAttachment.h"
 #include "document/IsohumePressures.h"
@@ -296,6 +297,10 @@ public:
 
 private:
     void LinkSettings();
+    // Places the names of the zones of the shown user layers clear of the points' markers
+    // and labels (the boxes given), of the isoline labels and of each other
+    // (ZoneNameLayout), in layer and zone order.
+    void LayOutZoneNames(CDC& dc, const std::vector<LabelBox>& pointBoxes);
     // The zones of the user layer beneath its objects, inside its clip rectangle.
     void DrawZones(CDC& dc, const CLayer& layer) const;
     // Makes the isolines that the points of the shown layers make at their first draw, on
