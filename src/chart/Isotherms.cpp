@@ -182,7 +182,7 @@ int CIsotherms::SetParams(const IsothermSettings& s) {
         const std::string label = FormatNumber("%g", shown.identity ? t : shownT);
         if (leftLabelled) {
             const double hLeft = CAir::Enthalpy(xminVis, t);
-            if (air.Region(xminVis, hLeft) == 0) {
+            if (air.Region(xminVis, hLeft) == AirState::Unsaturated) {
                 leftLabels.push_back(label);
                 leftLabelPoints.push_back(page(xminVis, hLeft));
             }

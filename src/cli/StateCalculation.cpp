@@ -103,9 +103,9 @@ std::span<const StatePropertyColumn> StatePropertyColumns() {
 void AppendAirStateJson(std::string& out, const CAir& air) {
     JsonBuffer json(out);
     json.Raw("{\"state\": ")
-        .Integer(air.state)
+        .Integer(static_cast<int>(air.state))
         .Raw(", \"stateText\": ")
-        .String(StateText(air.Kind()));
+        .String(StateText(air.state));
     for (const StatePropertyColumn& column : StatePropertyColumns())
         json.Raw(", \"").Raw(column.key).Raw("\": ").Number(column.value(air));
     json.Raw("}");

@@ -189,7 +189,7 @@ void WriteHeader(std::ostream& out) {
 
 void WriteRow(const CAir& air, std::ostream& out) {
     // The state texts hold no comma or quote.
-    out << air.state << ',' << StateText(air.Kind());
+    out << static_cast<int>(air.state) << ',' << StateText(air.state);
     for (const StatePropertyColumn& column : StatePropertyColumns())
         out << ',' << CsvNumber(column.value(air));
     out << '\n';

@@ -305,7 +305,7 @@ void CAirPoint::BuildIsolines() const {
         AddIsohume();
     if (isolineFlags & IsolineVolume)
         AddIsochore();
-    if ((isolineFlags & IsolineSaturationHumidityRatio) && (air.state == 1 || air.state == 2))
+    if ((isolineFlags & IsolineSaturationHumidityRatio) && air.IsFog())
         AddIsoline({ToPage(air.xSat, secondMin), ToPage(air.xSat, air.hSat())});
 }
 

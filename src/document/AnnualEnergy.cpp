@@ -153,10 +153,10 @@ ChartState Pass(const Stage& stage, ChartState in, CAir& air, bool& operating) {
         }
         if (stage.setPoint >= air.tDewPoint()) // dry: the by-pass share keeps its enthalpy
             return {air.x, air.h - (air.h - air.EnthalpyAt(air.x, stage.setPoint)) * stage.share};
-        return Toward(in, stage.fixed, air.state != 0 ? 1.0 : stage.share);
+        return Toward(in, stage.fixed, air.IsFog() ? 1.0 : stage.share);
     case StageKind::Spraying: {
         const ChartState water = stage.adiabatic ? SaturatedAir(air, air.tWetBulb()) : stage.fixed;
-        return Toward(in, water, air.state != 0 ? 1.0 : stage.share);
+        return Toward(in, water, air.IsFog() ? 1.0 : stage.share);
     }
     case StageKind::SteamInjection:
         if (in.x >= stage.setPoint) {

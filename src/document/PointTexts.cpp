@@ -110,7 +110,7 @@ PointTexts FormatPointTexts(const CAir& air, double dryAirFlux, bool perSecondUn
         perSecondUnits ? Quantity::VolumeFluxPerSecond : Quantity::VolumeFluxPerHour;
 
     PointTexts texts;
-    texts.state = StateText(air.Kind());
+    texts.state = StateText(air.state);
     texts.x = PropertyText(air, StateProperty::HumidityRatio, units);
     texts.h = PropertyText(air, StateProperty::Enthalpy, units);
     texts.t = PropertyText(air, StateProperty::Temperature, units);

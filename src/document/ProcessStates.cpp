@@ -11,7 +11,7 @@ ChartState SaturatedAir(const CAir& air, double t) {
 }
 
 ChartState FogFreeState(const CAir& air) {
-    return air.state != 0 ? ChartState{air.xSat, air.hSat()} : ChartState{air.x, air.h};
+    return air.IsFog() ? ChartState{air.xSat, air.hSat()} : ChartState{air.x, air.h};
 }
 
 ChartState Toward(ChartState from, ChartState to, double share) {

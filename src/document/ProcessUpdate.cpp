@@ -60,14 +60,14 @@ void RecomputeEnd(CAirProcess& process) {
         } else if (tc >= S.tDewPoint()) { // dry cooling: the by-pass share keeps its enthalpy
             SetState(end, {S.x, S.h - (S.h - S.EnthalpyAt(S.x, tc)) * (1.0 - bypass)});
         } else { // wet cooling; fog is cooled all the way to the cooler's saturated state
-            const double share = S.state != 0 ? 1.0 : 1.0 - bypass;
+            const double share = S.IsFog() ? 1.0 : 1.0 - bypass;
             SetState(end, Toward(startState, SaturatedAir(S, tc), share));
         }
         break;
     }
     case ProcessType::Spraying: {
         const double tw = process.IsAdiabatic() ? S.tWetBulb() : process.GetWaterTemperature();
-        const double share = S.state != 0 ? 1.0 : process.GetChamberEfficiency();
+        const double share = S.IsFog() ? 1.0 : process.GetChamberEfficiency();
         SetState(end, Toward(startState, SaturatedAir(S, tw), share));
         break;
     }

@@ -61,8 +61,8 @@ std::string PointRow(const CLayer& layer, const CAirPoint& point) {
     const CAir& air = point.air;
     return RowText({CsvTextField(layer.GetName()),
                     CsvTextField(point.GetName()),
-                    std::to_string(air.state),
-                    CsvTextField(StateText(air.Kind())),
+                    std::to_string(static_cast<int>(air.state)),
+                    CsvTextField(StateText(air.state)),
                     CsvNumber(air.pressure),
                     CsvNumber(air.x),
                     CsvNumber(air.h),

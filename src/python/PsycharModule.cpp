@@ -39,7 +39,7 @@ struct PyState {
 };
 
 PyState StateOf(const CAir& air) {
-    PyState result{air.state, StateText(air.Kind()), {}};
+    PyState result{static_cast<int>(air.state), StateText(air.state), {}};
     for (const StatePropertyColumn& column : StatePropertyColumns())
         result.values.push_back(column.value(air));
     return result;
@@ -102,7 +102,7 @@ py::dict MakeStates(Column t, Column phi, Column x, Column h, Column tDewPoint, 
                                                at(dewPointData, i), at(wetBulbData, i)};
                 try {
                     const CAir air = ComputeState(arguments);
-                    regions[i] = air.state;
+                    regions[i] = static_cast<int>(air.state);
                     std::size_t k = 0;
                     for (const StatePropertyColumn& column : StatePropertyColumns())
                         results[i * properties + k++] = column.value(air);

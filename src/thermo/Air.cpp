@@ -67,8 +67,8 @@ template <typename Function> double CAir::SearchTemperature(Function F, double u
 }
 
 CAir::CAir()
-    : state(0), x(0), h(0), t(0), phi(0), v(0), pv(0), xSat(0), fog(0), tBoil(0), pressure(100000),
-      hSat0(0), tMin(-50), tMax(110), xMin(0), xMax(2.0) {
+    : state(AirState::Unsaturated), x(0), h(0), t(0), phi(0), v(0), pv(0), xSat(0), fog(0),
+      tBoil(0), pressure(100000), hSat0(0), tMin(-50), tMax(110), xMin(0), xMax(2.0) {
     ComputeRangeValues();
 }
 
@@ -158,18 +158,18 @@ bool CAir::WithinSaturationTolerance(double x, double h) const {
     return xLess >= 0 && h >= (cpa + cpv * xLess) * DewPoint(xLess) + r0 * xLess;
 }
 
-int CAir::Region(double x, double h) const {
+AirState CAir::Region(double x, double h) const {
     if (ClearlyUnsaturated(x, SaturationPressure(Temperature(x, h))))
-        return 0;
+        return AirState::Unsaturated;
     double tDew;
     double hDew;
     const int region = ExactRegion(x, h, tDew, hDew);
-    return region < 0 ? state : region;
+    return region < 0 ? state : static_cast<AirState>(region);
 }
 
 void CAir::SetUnsaturated(double x, double t, double psat) {
     const double p = pressure;
-    state = 0;
+    state = AirState::Unsaturated;
     this->t = t;
     if (tBoil > t)
         phi = x * p / ((x + epsilon) * psat);
@@ -187,7 +187,7 @@ void CAir::SetUnsaturated(double x, double t, double psat) {
     fog = 0;
 }
 
-int CAir::SetXH(double x, double h) {
+AirState CAir::SetXH(double x, double h) {
     this->x = x;
     this->h = h;
     tBoil = boilingPoint;
@@ -217,7 +217,7 @@ int CAir::SetXH(double x, double h) {
         saturationEnthalpyValue = hDew;
         SetUnsaturated(x, tDry, psat);
     } else if (region > 0) {
-        state = region;
+        state = static_cast<AirState>(region);
         t = region == 1 ? FogTemperatureWater(x, h) : FogTemperatureIce(x, h);
         // Water fog is saturated over its droplets, ice fog over its crystals.
         const double psatFog = region == 1 ? WaterSaturationPressure(t) : SaturationPressure(t);

@@ -4,7 +4,8 @@
 
 #include <limits>
 
-// The region of a state: the numbers SetXH returns and CAir::state holds. The texts that
+// The region of a state: what SetXH returns and CAir::state holds. Where a number is
+// written (the CSV, JSON and Python outputs) it is the enumerator's value. The texts that
 // name them belong to the user interface's string table (StateText).
 enum class AirState { Unsaturated = 0, WaterFog = 1, IceFog = 2 };
 
@@ -91,13 +92,12 @@ public:
     bool SaturationOverIce() const { return saturationOverIce; }
 
     // Sets the state to (x in kg/kg, h in kJ/kg) and computes every property; returns the
-    // new state (0 unsaturated, 1 water fog, 2 ice fog: the numbers of AirState). A NaN x or
-    // h leaves the region fields (state to fog, hSat and tWetBulb among them) as they were and
-    // returns the previous state.
-    int SetXH(double x, double h);
+    // new state's region. A NaN x or h leaves the region fields (state to fog, hSat and
+    // tWetBulb among them) as they were and returns the previous region.
+    AirState SetXH(double x, double h);
 
     // The state SetXH(x, h) would give, with nothing changed: the region test alone.
-    int Region(double x, double h) const;
+    AirState Region(double x, double h) const;
 
     // °C, dew point of the total water content x; -273.15 outside the steam range.
     double tDewPoint() const {
@@ -212,20 +212,21 @@ public:
     // the water one for t > 0 and the ice one at t <= 0.
     Crossings IsothermCrossings(double x0, double h0, double k, double t) const;
 
-    AirState Kind() const { return static_cast<AirState>(state); }
+    // Water or ice fog: a state beyond the saturation curve (and its tolerance).
+    bool IsFog() const { return state != AirState::Unsaturated; }
 
     // The state's values, set by SetXH (x and h also by SetValuePosition before a Recalc).
-    int state;    // 0 unsaturated (saturation curve and saturationTolerance beyond it included),
-                  // 1 water fog, 2 ice fog
-    double x;     // kg/kg, total water content (vapour plus fog)
-    double h;     // kJ/kg
-    double t;     // °C, dry bulb
-    double phi;   // fraction
-    double v;     // m3/kg humid air; the density is 1 / v
-    double pv;    // Pa, partial pressure of water vapour
-    double xSat;  // kg/kg, saturated air at t
-    double fog;   // kg/kg, condensed water or ice
-    double tBoil; // °C, boiling point of water at pressure (0 before the first SetXH)
+    AirState state; // unsaturated (the saturation curve and saturationTolerance beyond it
+                    // included), water fog or ice fog
+    double x;       // kg/kg, total water content (vapour plus fog)
+    double h;       // kJ/kg
+    double t;       // °C, dry bulb
+    double phi;     // fraction
+    double v;       // m3/kg humid air; the density is 1 / v
+    double pv;      // Pa, partial pressure of water vapour
+    double xSat;    // kg/kg, saturated air at t
+    double fog;     // kg/kg, condensed water or ice
+    double tBoil;   // °C, boiling point of water at pressure (0 before the first SetXH)
 
     // The pressure, the ranges and what follows from them alone: set through SetRanges only.
     double pressure; // Pa, total (barometric) pressure

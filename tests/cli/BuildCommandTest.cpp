@@ -496,7 +496,7 @@ TEST_F(BuildCommandTest, AFogRemovingInWinterLeavesAirSaturatedOverIce) {
         document_ = Open(BuiltChartFile(overIce ? "ice.hxc" : "water.hxc", description));
         const CAir& mixture = Point("M").air;
         const CAir& fogFree = Point("F").air;
-        EXPECT_EQ(mixture.state, 2);
+        EXPECT_EQ(mixture.state, AirState::IceFog);
         EXPECT_LT(mixture.t, 0);
         EXPECT_EQ(fogFree.SaturationOverIce(), overIce);
         EXPECT_NEAR(fogFree.x, fogFree.HumidityRatio(fogFree.t, 1), 1e-9);

@@ -95,7 +95,7 @@ TEST_F(AirPointTest, SaturationHumidityRatioLineOnlyForFogStates) {
     EXPECT_TRUE(unsaturated->GetIsolineRuns().empty());
 
     CAirPoint* fog = PointWithFlags(*document, "P2", 0.03, 60.0, IsolineSaturationHumidityRatio);
-    ASSERT_EQ(fog->air.state, 1);
+    ASSERT_EQ(fog->air.state, AirState::WaterFog);
     ASSERT_EQ(fog->GetIsolineRuns().size(), 1u);
     int X = 0, Y = 0;
     crd.ChartToPage(fog->air.xSat, crd.GetSecondMin(), X, Y);
@@ -105,7 +105,7 @@ TEST_F(AirPointTest, SaturationHumidityRatioLineOnlyForFogStates) {
     EXPECT_EQ(fog->GetIsolinePoints()[0].x, fog->GetIsolinePoints()[1].x);
 
     CAirPoint* ice = PointWithFlags(*document, "P3", 0.005, -5.0, IsolineSaturationHumidityRatio);
-    ASSERT_EQ(ice->air.state, 2);
+    ASSERT_EQ(ice->air.state, AirState::IceFog);
     EXPECT_EQ(ice->GetIsolineRuns().size(), 1u);
 }
 

@@ -47,18 +47,18 @@ TEST(ParallelStatesTest, ParallelStatesEqualSequentialStatesBitForBit) {
         inputs[i] = {pressures[i % std::size(pressures)], xs(random), hs(random)};
 
     const auto compute = [&inputs](std::vector<std::array<double, 14>>& values,
-                                   std::vector<int>& states, std::vector<std::string>& texts,
+                                   std::vector<AirState>& states, std::vector<std::string>& texts,
                                    std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             CAir air;
             air.SetRanges(inputs[i].pressure, 0, 2.0, -50, 800);
             states[i] = air.SetXH(inputs[i].x, inputs[i].h);
             values[i] = AllValues(air);
-            texts[i] = StateText(air.Kind());
+            texts[i] = StateText(air.state);
         }
     };
     std::vector<std::array<double, 14>> sequential(count), parallel(count);
-    std::vector<int> sequentialStates(count), parallelStates(count);
+    std::vector<AirState> sequentialStates(count), parallelStates(count);
     std::vector<std::string> sequentialTexts(count), parallelTexts(count);
     compute(sequential, sequentialStates, sequentialTexts, 0, count);
     ParallelFor(
@@ -77,7 +77,7 @@ TEST(ParallelStatesTest, ParallelStatesEqualSequentialStatesBitForBit) {
             ASSERT_EQ(std::bit_cast<std::uint64_t>(parallel[i][k]),
                       std::bit_cast<std::uint64_t>(sequential[i][k]))
                 << "value " << k;
-        fogStates += sequentialStates[i] != 0;
+        fogStates += sequentialStates[i] != AirState::Unsaturated;
     }
     // Both regions are well represented.
     EXPECT_GT(fogStates, 1000);

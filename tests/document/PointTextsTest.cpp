@@ -33,12 +33,12 @@ TEST_F(PointTextsTest, StateTextsInBothLanguages) {
     for (const Case& c : cases) {
         SetLanguage(c.language);
         air.SetXH(0.01, 45.6);
-        EXPECT_EQ(StateText(air.Kind()), c.notSaturated);
+        EXPECT_EQ(StateText(air.state), c.notSaturated);
         EXPECT_EQ(FormatPointTexts(air, 1.0, false).state, c.notSaturated);
         air.SetXH(0.02, 57.33);
-        EXPECT_EQ(StateText(air.Kind()), c.fogWater);
+        EXPECT_EQ(StateText(air.state), c.fogWater);
         air.SetXH(0.01, 5);
-        EXPECT_EQ(StateText(air.Kind()), c.fogRime);
+        EXPECT_EQ(StateText(air.state), c.fogRime);
         EXPECT_EQ(FormatPointTexts(air, 1.0, false).state, c.fogRime);
     }
 }

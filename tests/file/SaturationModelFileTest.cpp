@@ -73,7 +73,7 @@ TEST_F(SaturationModelFileTest, SwitchingKeepsEveryPointAndRecomputesItsState) {
         stored.emplace_back(point->air.x, point->air.h);
     const CAirPoint* between =
         static_cast<const CAirPoint*>(Layer(*document, "Layer1")->FindObject("W"));
-    ASSERT_EQ(between->air.state, 0);
+    ASSERT_EQ(between->air.state, AirState::Unsaturated);
 
     document->SetSaturationOverIce(true);
     EXPECT_TRUE(document->IsModified());
@@ -84,7 +84,7 @@ TEST_F(SaturationModelFileTest, SwitchingKeepsEveryPointAndRecomputesItsState) {
         EXPECT_TRUE(SameBits(points[i]->air.h, stored[i].second)) << points[i]->GetName();
     }
     ExpectStatesOfModel(*document, true);
-    EXPECT_EQ(between->air.state, 2);
+    EXPECT_EQ(between->air.state, AirState::IceFog);
     EXPECT_TRUE(document->GetDiagramPoint()->air.SaturationOverIce());
     // What the classic layout holds is as it was: a classic reader sees the same chart.
     const Bytes overIce = WriteDocumentStream(*document);

@@ -208,7 +208,7 @@ TEST_F(ChainAdjustmentTest, HeatingMovedMoisterAfterTheCoolingOfFogKeepsTheCooli
     CAirPoint* H = AddPoint("H", 0.009, 21.0);
     Connect(ProcessType::Cooling, S, C, 0.21, 12.0);
     Connect(ProcessType::Heating, C, H);
-    ASSERT_NE(S->air.state, 0);
+    ASSERT_NE(S->air.state, AirState::Unsaturated);
     ASSERT_GT(Calculator().DewPoint(0.0134), S->air.t);
 
     // Moister than the fog, and a little drier: the cooler can take nothing from it.
@@ -334,7 +334,7 @@ protected:
         fogRemoving = Connect(ProcessType::FogRemoving, mixingPoint, fogFree);
         fogRemoving->UpdateEnd();
         EXPECT_TRUE(ChainFluxesConsistent(document));
-        ASSERT_NE(mixingPoint->air.state, 0);
+        ASSERT_NE(mixingPoint->air.state, AirState::Unsaturated);
     }
     double LineValue(double x) const {
         return cold->air.h + (warm->air.h - cold->air.h) * (x - 0.002) / (0.030 - 0.002);
@@ -356,7 +356,7 @@ TEST_F(FogRemovingAdjustmentTest, FogFreePointMovedKeepsTheMixtureOnItsWetBulbLi
     const double tw = Calculator().DewPoint(0.013);
     EXPECT_NEAR(fogFree->air.h, Calculator().EnthalpyAt(0.013, tw), 1e-12);
     EXPECT_NEAR(mixingPoint->air.h, LineValue(mixingPoint->air.x), 1e-9);
-    EXPECT_NE(mixingPoint->air.state, 0);
+    EXPECT_NE(mixingPoint->air.state, AirState::Unsaturated);
     EXPECT_NEAR(mixingPoint->air.t, tw, 0.02);
     // Both factors follow; the mixing's own adjustment ran after the fog removing's.
     const double share = (0.002 - mixingPoint->air.x) / (0.002 - 0.030);
@@ -371,7 +371,7 @@ TEST_F(FogRemovingAdjustmentTest, MixtureOutOfTheFogIsItsOwnFogFreeState) {
     EXPECT_EQ(mixingPoint->air.x, 0.004);
     EXPECT_NEAR(mixingPoint->air.h, LineValue(0.004), 1e-9);
     EXPECT_EQ(fogFree->air.h, mixingPoint->air.h);
-    EXPECT_EQ(mixingPoint->air.state, 0);
+    EXPECT_EQ(mixingPoint->air.state, AirState::Unsaturated);
 }
 
 TEST_F(FogRemovingAdjustmentTest, CrossingBeyondAnInletPutsTheMixtureOnThatInlet) {
@@ -409,7 +409,7 @@ TEST_F(ChainAdjustmentTest, HeatingPulledBeyondAnUnsaturatedInletOfAFogRemovingS
     Connect(ProcessType::Mixing, warm, mixingPoint, 0.5, 0.0, 1, cold)->UpdateEnd();
     Connect(ProcessType::FogRemoving, mixingPoint, fogFree)->UpdateEnd();
     Connect(ProcessType::Heating, fogFree, heated);
-    ASSERT_EQ(cold->air.state, 0);
+    ASSERT_EQ(cold->air.state, AirState::Unsaturated);
 
     MoveEnd(heated, 0.001777, -9.5);
     // The mixture is the cold inlet, unsaturated, so removing its fog leaves it as it is: no
@@ -428,7 +428,7 @@ TEST_F(ChainAdjustmentTest, FogFreePointPulledOntoAFoggyInletLosesTheInletsFog) 
     CAirPoint* fogFree = AddPoint("F", 0.012, 20.0);
     Connect(ProcessType::Mixing, foggy, mixingPoint, 0.5, 0.0, 1, warm)->UpdateEnd();
     Connect(ProcessType::FogRemoving, mixingPoint, fogFree)->UpdateEnd();
-    ASSERT_NE(foggy->air.state, 0);
+    ASSERT_NE(foggy->air.state, AirState::Unsaturated);
 
     MoveEnd(fogFree, {0.0021, -1.3956});
     // The mixture is the foggy inlet; the fog-free point is that inlet without its fog.

@@ -121,7 +121,7 @@ TEST_F(DegenerateProcessTest, FogRemovingAfterAVerticalMixingTakesTheMixturesFog
     CAirProcess* heating = Connect(ProcessType::Heating, F, H);
     mixing->UpdateEnd();
     EXPECT_TRUE(ChainFluxesConsistent(document));
-    ASSERT_NE(M->air.state, 0);
+    ASSERT_NE(M->air.state, AirState::Unsaturated);
 
     SetState(*F, {0.012, 30.0});
     fogRemoving->UpdateFromEnd();

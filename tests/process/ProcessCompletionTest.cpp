@@ -99,7 +99,7 @@ TEST_F(ProcessCompletionTest, MixingThatRemovesFogAddsTheFogFreePointAndProcess)
     EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(completed.error, CompletionError::None);
     const CAirPoint& M = *completed.endPoint;
-    ASSERT_NE(M.air.state, 0) << "the mixture is fog";
+    ASSERT_NE(M.air.state, AirState::Unsaturated) << "the mixture is fog";
     ASSERT_NE(completed.fogFreePoint, nullptr);
     const CAirPoint& F = *completed.fogFreePoint;
     EXPECT_EQ(F.GetName(), "F");
@@ -128,7 +128,7 @@ TEST_F(ProcessCompletionTest, UnsaturatedMixtureGetsItsFogFreePointAtTheMixture)
     const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0);
     EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_NE(completed.fogFreePoint, nullptr);
-    EXPECT_EQ(completed.endPoint->air.state, 0);
+    EXPECT_EQ(completed.endPoint->air.state, AirState::Unsaturated);
     EXPECT_EQ(StateOf(*completed.fogFreePoint).x, completed.endPoint->air.x);
     EXPECT_EQ(StateOf(*completed.fogFreePoint).h, completed.endPoint->air.h);
 }
@@ -164,7 +164,7 @@ TEST_F(ProcessCompletionTest, MixingPointIsTheExactMixtureOfItsInlets) {
         const CAirPoint& M = *completed.endPoint;
         EXPECT_NEAR(M.air.x, share * first->air.x + (1 - share) * second->air.x, 1e-15);
         EXPECT_NEAR(M.air.h, share * first->air.h + (1 - share) * second->air.h, 1e-12);
-        EXPECT_EQ(M.air.state != 0, c.fog);
+        EXPECT_EQ(M.air.state != AirState::Unsaturated, c.fog);
         ASSERT_NE(completed.fogFreePoint, nullptr);
         const ChartState fogFree = FogFreeState(M.air);
         EXPECT_EQ(completed.fogFreePoint->air.x, fogFree.x);

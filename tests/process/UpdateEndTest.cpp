@@ -37,7 +37,7 @@ TEST_F(UpdateEndTest, CoolingBelowTheDewPointAndCoolersWarmerThanTheStart) {
 
     // A fog start is cooled all the way to the cooler's saturated state.
     SetState(*S, {0.012, Calculator().EnthalpyAt(0.012, 12.0)});
-    ASSERT_NE(S->air.state, 0);
+    ASSERT_NE(S->air.state, AirState::Unsaturated);
     cooling->UpdateEnd();
     EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_NEAR(end->air.x, W.x, 1e-15);
@@ -122,7 +122,7 @@ TEST_F(UpdateEndTest, HeatingKeepsItsEndTemperatureUnlessTheStartPassesIt) {
 
 TEST_F(UpdateEndTest, FogRemovingTakesTheSaturationPointOfAFogStart) {
     CAirPoint* S = AddPoint("S", 0.012, 12.0);
-    ASSERT_NE(S->air.state, 0);
+    ASSERT_NE(S->air.state, AirState::Unsaturated);
     CAirProcess* fogRemoving = UpdatedProcess(ProcessType::FogRemoving, S, 0.0);
     EXPECT_EQ(end->air.x, S->air.xSat);
     EXPECT_EQ(end->air.h, S->air.hSat());

@@ -20,7 +20,7 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 // Every value of a state, computed at once from the formulas in the order SetXH applies
 // them: the reference the lazy state must reproduce.
 struct Values {
-    int state;
+    AirState state;
     double x, h, hDewPoint, t, phi, v, pv, tDewPoint, tWetBulb, xSat, hSat, fog, tBoil;
 };
 
@@ -38,7 +38,7 @@ Values Reference(const CAir& air, const Values& before, double x, double h) {
     const bool withinTolerance =
         xLess >= 0 && h >= (CAir::cpa + CAir::cpv * xLess) * air.DewPoint(xLess) + CAir::r0 * xLess;
     if (h >= r.hDewPoint || withinTolerance) {
-        r.state = 0;
+        r.state = AirState::Unsaturated;
         r.t = CAir::Temperature(x, h);
         const double psat = psatAt(r.t);
         r.phi = r.tBoil > r.t ? x * p / ((x + CAir::epsilon) * psat) : x / (x + CAir::epsilon);
@@ -50,8 +50,9 @@ Values Reference(const CAir& air, const Values& before, double x, double h) {
             psat != 0 ? psat * x * p / (psat * (x + CAir::epsilon)) : x * p / (x + CAir::epsilon);
         r.fog = 0;
     } else if (h < r.hDewPoint) {
-        r.state = h >= air.hSat0 ? 1 : 2;
-        r.t = r.state == 1 ? air.FogTemperatureWater(x, h) : air.FogTemperatureIce(x, h);
+        r.state = h >= air.hSat0 ? AirState::WaterFog : AirState::IceFog;
+        r.t = r.state == AirState::WaterFog ? air.FogTemperatureWater(x, h)
+                                            : air.FogTemperatureIce(x, h);
         r.phi = 1;
         r.xSat = air.HumidityRatio(r.t, 1);
         r.hSat = air.EnthalpyAtPhi(r.t, 1);

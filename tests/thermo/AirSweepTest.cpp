@@ -16,19 +16,19 @@ const double pressures[] = {50000, 80000, 100000, 101325, 150000, 200000};
 
 // The invariants SetXH promises for every state it computes.
 void ExpectInvariants(const CAir& air) {
-    ASSERT_GE(air.state, 0);
-    ASSERT_LE(air.state, 2);
-    EXPECT_EQ(air.state == 0, air.h >= air.hDewPoint());
-    if (air.state == 0) {
+    ASSERT_TRUE(air.state == AirState::Unsaturated || air.state == AirState::WaterFog ||
+                air.state == AirState::IceFog);
+    EXPECT_EQ(!air.IsFog(), air.h >= air.hDewPoint());
+    if (!air.IsFog()) {
         EXPECT_EQ(air.fog, 0.0);
         EXPECT_EQ(air.hSat(), air.hDewPoint());
     } else {
         EXPECT_EQ(air.fog, air.x - air.xSat);
         EXPECT_EQ(air.phi, 1.0);
         EXPECT_EQ(air.tWetBulb(), air.t);
-        EXPECT_EQ(air.state == 1, air.h >= air.hSat0);
+        EXPECT_EQ(air.state == AirState::WaterFog, air.h >= air.hSat0);
     }
-    if (air.state == 2) {
+    if (air.state == AirState::IceFog) {
         EXPECT_LE(air.t, 0.0);
     }
 }
@@ -46,7 +46,7 @@ TEST(AirSweepTest, UnsaturatedStatesOverPressureTemperatureAndHumidity) {
                 SCOPED_TRACE(testing::Message() << "p " << p << ", t " << t << ", phi " << phi);
                 const double x = air.HumidityRatio(t, phi);
                 const double h = air.EnthalpyAtPhi(t, phi);
-                EXPECT_EQ(air.SetXH(x, h), 0);
+                EXPECT_EQ(air.SetXH(x, h), AirState::Unsaturated);
                 ExpectInvariants(air);
                 EXPECT_NEAR(air.t, t, 1e-10);
                 EXPECT_NEAR(air.phi, phi, 1e-9);
@@ -70,7 +70,7 @@ TEST(AirSweepTest, SaturationCurveOverPressureAndTemperature) {
             SCOPED_TRACE(testing::Message() << "p " << p << ", t " << t);
             const double x = air.HumidityRatio(t, 1);
             const double h = CAir::Enthalpy(x, air.DewPoint(x));
-            EXPECT_EQ(air.SetXH(x, h), 0);
+            EXPECT_EQ(air.SetXH(x, h), AirState::Unsaturated);
             ExpectInvariants(air);
             EXPECT_NEAR(air.phi, 1, 2e-6);
             EXPECT_NEAR(air.t, t, 2e-5);
@@ -99,7 +99,7 @@ TEST(AirSweepTest, HotHumidAirUpToTheBoilingPoint) {
                 air.SetXH(x, air.EnthalpyAt(x, t));
                 ExpectAllFinite(air);
                 EXPECT_LT(air.t, tBoil);
-                if (air.state != 0) {
+                if (air.state != AirState::Unsaturated) {
                     // Fog lies below the dew point of its water content.
                     EXPECT_LE(air.t, air.tDewPoint());
                     continue;
@@ -152,7 +152,7 @@ TEST(AirSweepTest, FogStatesOverPressureTemperatureAndFogContent) {
             for (double fog : {0.0005, 0.005, 0.05}) {
                 SCOPED_TRACE(testing::Message() << "p " << p << ", t " << t << ", fog " << fog);
                 const double x = air.HumidityRatio(t, 1) + fog;
-                const int expected = t >= 0 ? 1 : 2;
+                const AirState expected = t >= 0 ? AirState::WaterFog : AirState::IceFog;
                 EXPECT_EQ(air.SetXH(x, air.EnthalpyAt(x, t)), expected);
                 ExpectInvariants(air);
                 EXPECT_NEAR(air.t, t, searchTolerance);

@@ -27,7 +27,7 @@ protected:
 
 TEST(AirDefaultsTest, NewStateHoldsTheDefaults) {
     const CAir air;
-    EXPECT_EQ(air.state, 0);
+    EXPECT_EQ(air.state, AirState::Unsaturated);
     EXPECT_EQ(air.pressure, 100000.0);
     EXPECT_EQ(air.tMin, -50.0);
     EXPECT_EQ(air.tMax, 110.0);
@@ -72,7 +72,7 @@ TEST_F(AirTest, UnsaturatedStatesOutsideTheSteamRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(air.SetXH(c.x, CAir::Enthalpy(c.x, c.t)), 0);
+        EXPECT_EQ(air.SetXH(c.x, CAir::Enthalpy(c.x, c.t)), AirState::Unsaturated);
         EXPECT_NEAR(air.t, c.t, 1e-10);
         EXPECT_EQ(air.xSat, 0.0);
         // The vapour pressure is x p / (x + eps) whatever the saturation pressure.
@@ -86,7 +86,7 @@ TEST_F(AirTest, UnsaturatedStatesOutsideTheSteamRange) {
 
 struct StateCase {
     double x, h;
-    int state;
+    AirState state;
     double t, phi, pv, tDewPoint, tWetBulb, v, xSat, fog;
     // Tolerances of t, phi, pv, tDewPoint, tWetBulb, v, xSat, fog (half a unit of the last
     // digit of the figure; a negative tolerance skips the field).
@@ -98,7 +98,7 @@ TEST_F(AirTest, SetXHFigures) {
     const StateCase cases[] = {
         {0.01,
          45.6,
-         0,
+         AirState::Unsaturated,
          20.09,
          0.6729,
          1582.6,
@@ -116,13 +116,27 @@ TEST_F(AirTest, SetXHFigures) {
          -1,
          0,
          "unsaturated air at 20 degC; the wet bulb as the coarse search leaves it"},
-        {0.02,  57.33, 1,  19.70, 1,  0,  0,         0,         0,          0.014606, 0.005394, //
-         0.005, 0,     -1, -1,    -1, -1, 0.0000005, 0.0000005, "water fog"},
-        {0.01,  5, 2,  -1.40, 1,  0,  0,  0,  0,        0, 0, //
-         0.005, 0, -1, -1,    -1, -1, -1, -1, "ice fog"},
-        {0,     20, 0, 19.88, 0,  0,  -273.15, 0, 0,
+        {0.02,      57.33,     AirState::WaterFog,
+         19.70,     1,         0,
+         0,         0,         0,
+         0.014606,  0.005394, //
+         0.005,     0,         -1,
+         -1,        -1,        -1,
+         0.0000005, 0.0000005, "water fog"},
+        {0.01,  5,  AirState::IceFog,
+         -1.40, 1,  0,
+         0,     0,  0,
          0,     0, //
-         0.005, 0,  0, 0,     -1, -1, -1,      0, "dry air: no vapour, no dew point in the range"},
+         0.005, 0,  -1,
+         -1,    -1, -1,
+         -1,    -1, "ice fog"},
+        {0,       20, AirState::Unsaturated,
+         19.88,   0,  0,
+         -273.15, 0,  0,
+         0,       0, //
+         0.005,   0,  0,
+         0,       -1, -1,
+         -1,      0,  "dry air: no vapour, no dew point in the range"},
     };
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,7 +176,7 @@ TEST_F(AirTest, StateOnTheSaturationCurveIsUnsaturated) {
     const double x = 0.01;
     air.SetXH(x, 0);
     const double hDewPoint = air.hDewPoint();
-    EXPECT_EQ(air.SetXH(x, hDewPoint), 0);
+    EXPECT_EQ(air.SetXH(x, hDewPoint), AirState::Unsaturated);
     EXPECT_EQ(air.fog, 0.0);
     // The dew point is a Newton solve that stops within about 2e-5 K; the relative
     // humidity changes by 6.5 % per K there.
@@ -171,7 +185,7 @@ TEST_F(AirTest, StateOnTheSaturationCurveIsUnsaturated) {
     EXPECT_EQ(air.hSat(), hDewPoint);
 
     // Just below the curve the air is still saturated; beyond the tolerance it is fog.
-    EXPECT_EQ(air.SetXH(x, std::nextafter(hDewPoint, 0.0)), 0);
+    EXPECT_EQ(air.SetXH(x, std::nextafter(hDewPoint, 0.0)), AirState::Unsaturated);
     EXPECT_EQ(air.fog, 0.0);
 }
 
@@ -184,13 +198,14 @@ TEST(AirSaturationToleranceTest, AirAt100PercentIsSaturatedNotFog) {
         for (double t : {-40.0, -10.0, 0.5, 14.0, 20.0, 50.0, 75.0}) {
             SCOPED_TRACE(testing::Message() << "p " << p << ", t " << t);
             const double x = air.HumidityRatio(t, 1);
-            EXPECT_EQ(air.SetXH(x, air.EnthalpyAtPhi(t, 1)), 0);
+            EXPECT_EQ(air.SetXH(x, air.EnthalpyAtPhi(t, 1)), AirState::Unsaturated);
             EXPECT_EQ(air.fog, 0.0);
             EXPECT_NEAR(air.t, t, 1e-9);
             EXPECT_NEAR(air.phi, 1, 2e-6);
 
             const double beyond = 3 * CAir::saturationTolerance;
-            EXPECT_EQ(air.SetXH(x + beyond, CAir::Enthalpy(x, t)), t >= 0 ? 1 : 2);
+            EXPECT_EQ(air.SetXH(x + beyond, CAir::Enthalpy(x, t)),
+                      t >= 0 ? AirState::WaterFog : AirState::IceFog);
             EXPECT_GT(air.fog, 0.0);
         }
     }
@@ -201,18 +216,18 @@ TEST_F(AirTest, FogBetweenTheWaterAndIceLinesOfZeroDegreesIsIceFogAtZero) {
     const double hIceLine = air.FogEnthalpyIce(x, 0);
     ASSERT_LT(hIceLine, air.hSat0);
     for (double h : {hIceLine + 0.01, (hIceLine + air.hSat0) / 2, std::nextafter(air.hSat0, 0.0)}) {
-        EXPECT_EQ(air.SetXH(x, h), 2) << h;
+        EXPECT_EQ(air.SetXH(x, h), AirState::IceFog) << h;
         EXPECT_EQ(air.t, 0.0) << h;
         EXPECT_EQ(air.tWetBulb(), 0.0) << h;
     }
     // At hSat0 itself the fog is water, at 0 °C within the search tolerance.
-    EXPECT_EQ(air.SetXH(x, air.hSat0), 1);
+    EXPECT_EQ(air.SetXH(x, air.hSat0), AirState::WaterFog);
     EXPECT_NEAR(air.t, 0, searchTolerance);
 }
 
 TEST_F(AirTest, NaNLeavesTheRegionFieldsAsTheyWere) {
     for (const auto& [x, h] : {std::pair{0.01, 45.6}, std::pair{0.02, 57.33}}) {
-        const int state = air.SetXH(x, h);
+        const AirState state = air.SetXH(x, h);
         const CAir before = air;
         for (const auto& [badX, badH] : {std::pair{nan, h}, std::pair{x, nan}}) {
             SCOPED_TRACE(testing::Message() << "after (" << x << ", " << h << ")");
@@ -297,15 +312,16 @@ TEST_F(AirTest, EnthalpyAtFollowsTheRegionOfTheState) {
 TEST_F(AirTest, SetXHRecoversTheTemperatureOfEnthalpyAt) {
     struct Case {
         double x, t;
-        int state;
+        AirState state;
     };
     const Case cases[] = {
-        {0.005, 30, 0}, {0.0005, -10, 0}, {0.02, 20, 1},
-        {0.02, 5, 1},   {0.01, -10, 2},   {0.003, -30, 2},
+        {0.005, 30, AirState::Unsaturated}, {0.0005, -10, AirState::Unsaturated},
+        {0.02, 20, AirState::WaterFog},     {0.02, 5, AirState::WaterFog},
+        {0.01, -10, AirState::IceFog},      {0.003, -30, AirState::IceFog},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(air.SetXH(c.x, air.EnthalpyAt(c.x, c.t)), c.state) << c.x << ", " << c.t;
-        const double tolerance = c.state == 0 ? 1e-12 : searchTolerance;
+        const double tolerance = c.state == AirState::Unsaturated ? 1e-12 : searchTolerance;
         EXPECT_NEAR(air.t, c.t, tolerance) << c.x << ", " << c.t;
     }
 }
@@ -390,7 +406,7 @@ TEST_F(AirTest, CopiesAreIndependent) {
     copy.SetRanges(50000, 0, 1, -40, 100);
     copy.SetXH(0.02, 57.33);
     EXPECT_EQ(air.pressure, 100000.0);
-    EXPECT_EQ(air.state, 0);
+    EXPECT_EQ(air.state, AirState::Unsaturated);
     EXPECT_EQ(air.x, 0.01);
 }
 

@@ -189,9 +189,9 @@ TEST(SaturationOverIceTest, AirBetweenTheCurvesIsIceFogOverIce) {
     CAir ice = WinterState(100000, true);
     const double x = (water.HumidityRatio(-10, 1) + ice.HumidityRatio(-10, 1)) / 2;
     const double h = CAir::Enthalpy(x, -10);
-    EXPECT_EQ(water.SetXH(x, h), 0);
+    EXPECT_EQ(water.SetXH(x, h), AirState::Unsaturated);
     EXPECT_LT(water.phi, 1);
-    ASSERT_EQ(ice.SetXH(x, h), 2);
+    ASSERT_EQ(ice.SetXH(x, h), AirState::IceFog);
     EXPECT_EQ(ice.phi, 1);
     EXPECT_GT(ice.t, -10);
     EXPECT_LT(ice.t, 0);
@@ -214,7 +214,7 @@ TEST(SaturationOverIceTest, WinterStatesAreFiniteAndOrdered) {
                 const double x = air.HumidityRatio(t, phi);
                 air.SetXH(x, CAir::Enthalpy(x, t));
                 SCOPED_TRACE(testing::Message() << pressure << " Pa, " << t << " degC, " << phi);
-                EXPECT_EQ(air.state, 0);
+                EXPECT_EQ(air.state, AirState::Unsaturated);
                 EXPECT_NEAR(air.phi, phi, 1e-9);
                 EXPECT_LE(air.tDewPoint(), air.tWetBulb() + searchTolerance);
                 EXPECT_LE(air.tWetBulb(), t + searchTolerance);

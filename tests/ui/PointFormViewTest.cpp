@@ -122,7 +122,7 @@ void PointFormViewTest::PointerStateShowsEveryPropertyInItsFormat() {
     CAirPoint point("cursor");
     ShowPointer(fixture, point, 0.008, CAir::Enthalpy(0.008, 25.0));
     const CAir& air = point.air;
-    QCOMPARE(air.state, 0);
+    QCOMPARE(air.state, AirState::Unsaturated);
     const auto text = [](const char* format, double value) {
         return QString::fromStdString(FormatNumber(format, value));
     };
@@ -131,7 +131,7 @@ void PointFormViewTest::PointerStateShowsEveryPropertyInItsFormat() {
                           text("%.1f", air.h), text("%.2f", air.v), text("%.2f", 1.0 / air.v),
                           text("%.1f", air.tDewPoint()), text("%.1f", air.tWetBulb()),
                           text("%.0f", air.pv), text("%.4f", air.xSat), "0.0000"}));
-    QCOMPARE(panel.GetStateEdit()->text(), QString::fromStdString(StateText(air.Kind())));
+    QCOMPARE(panel.GetStateEdit()->text(), QString::fromStdString(StateText(air.state)));
     QVERIFY(!panel.GetStateEdit()->text().isEmpty());
     QCOMPARE(panel.GetStateIconId(), 0);
     QVERIFY(!HasStatePicture(panel));
@@ -163,21 +163,21 @@ void PointFormViewTest::FogStatesShowTheirIconsAndHintThreeClears() {
     CAirPoint point("cursor");
 
     ShowPointer(fixture, point, 0.02, 40.0);
-    QCOMPARE(point.air.state, 1);
+    QCOMPARE(point.air.state, AirState::WaterFog);
     QCOMPARE(panel.GetStateIconId(), CPointFormView::waterFogIcon);
     QVERIFY(HasStatePicture(panel));
-    QCOMPARE(panel.GetStateEdit()->text(), QString::fromStdString(StateText(point.air.Kind())));
+    QCOMPARE(panel.GetStateEdit()->text(), QString::fromStdString(StateText(point.air.state)));
     QCOMPARE(panel.GetValueEdit(12)->text(),
              QString::fromStdString(FormatNumber("%.4f", point.air.fog)));
     QVERIFY(panel.GetValueEdit(12)->text() != QString("0.0000"));
 
     ShowPointer(fixture, point, 0.005, -10.0);
-    QCOMPARE(point.air.state, 2);
+    QCOMPARE(point.air.state, AirState::IceFog);
     QCOMPARE(panel.GetStateIconId(), CPointFormView::iceFogIcon);
     QVERIFY(HasStatePicture(panel));
 
     ShowPointer(fixture, point, 0.005, CAir::Enthalpy(0.005, 20.0));
-    QCOMPARE(point.air.state, 0);
+    QCOMPARE(point.air.state, AirState::Unsaturated);
     QCOMPARE(panel.GetStateIconId(), 0);
     QVERIFY(!HasStatePicture(panel));
 
@@ -214,7 +214,7 @@ void PointFormViewTest::PressureSpinRecomputesTheChartAndMarksItModified() {
     // pressure in unsaturated air and stays 1 in fog.
     CAirPoint* clear = fixture.AddPoint("P1", 0.008, 25.0);
     CAirPoint* fog = fixture.document.AddPoint(0.02, 40.0, "P2", 0);
-    QCOMPARE(fog->air.state, 1);
+    QCOMPARE(fog->air.state, AirState::WaterFog);
     fixture.document.SetModifiedFlag(false);
     struct Before {
         CAirPoint* point;

@@ -459,7 +459,7 @@ TEST_F(EditPointModelTest, TheFluxesShownAfterAStateChangeAreThoseThePointTakes)
 // box shows the point's own x, and a new temperature typed by humidity ratio keeps it.
 TEST_F(EditPointModelTest, AFogPointShowsAndKeepsItsOwnHumidityRatio) {
     CAirPoint* fog = document.AddPoint(0.015, CAir::Enthalpy(0.015, 10.0), "F", 0);
-    ASSERT_EQ(fog->air.state, 1);
+    ASSERT_EQ(fog->air.state, AirState::WaterFog);
     AirPointEditDlgModel model(document.settings.pointSettings, *fog, RGB(0, 0, 255));
     PointParameterBoxes& boxes = model.Boxes();
     EXPECT_EQ(boxes.GetText(Box::HumidityRatio), "0.0150");
@@ -471,7 +471,7 @@ TEST_F(EditPointModelTest, AFogPointShowsAndKeepsItsOwnHumidityRatio) {
     EXPECT_DOUBLE_EQ(result.x, 0.015);
     // The fog temperature is found by the coarse regula falsi.
     EXPECT_NEAR(result.t, 12.0, 5e-4);
-    EXPECT_EQ(result.state, 1);
+    EXPECT_EQ(result.state, AirState::WaterFog);
 }
 
 TEST_F(EditPointModelTest, ColourOfTheLayerBecomesTheLayerColour) {

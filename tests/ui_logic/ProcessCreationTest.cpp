@@ -327,7 +327,7 @@ TEST_F(ProcessCreationTest, MixingIntoFogRemovesItIntoTheFogFreePoint) {
     CAirPoint* fogFree = Point("P2");
     ASSERT_NE(mixture, nullptr);
     ASSERT_NE(fogFree, nullptr);
-    EXPECT_NE(mixture->air.state, 0);
+    EXPECT_NE(mixture->air.state, AirState::Unsaturated);
     EXPECT_NEAR(fogFree->air.x, mixture->air.xSat, 1e-4);
     EXPECT_NEAR(fogFree->air.h, mixture->air.hSat(), 0.2);
     ASSERT_NE(fogFree->inProcess, nullptr);

@@ -111,7 +111,7 @@ TEST_F(WeatherDlgModelTest, AHeatingPointInFogKeepsTheDesignDryBulbOnSaturation)
     ASSERT_NE(point, nullptr);
     EXPECT_NEAR(point->air.t, model.Design().heatingTemperature, 1e-9);
     EXPECT_NEAR(point->air.phi, 1.0, 1e-9);
-    EXPECT_EQ(point->air.state, 0);
+    EXPECT_EQ(point->air.state, AirState::Unsaturated);
 }
 
 TEST_F(WeatherDlgModelTest, ARefusedNameChangesNothing) {

@@ -284,8 +284,10 @@ void CPointFormView::ShowState(const CAir& air) {
     for (int row = 2; row <= rowCount; ++row)
         valueTexts[static_cast<std::size_t>(row - 2)] =
             RowValueText(row, StatePropertyValue(air, static_cast<StateProperty>(row - 2)), units);
-    stateText = QString::fromStdString(StateText(air.Kind()));
-    stateIconId = air.state == 1 ? waterFogIcon : air.state == 2 ? iceFogIcon : 0;
+    stateText = QString::fromStdString(StateText(air.state));
+    stateIconId = air.state == AirState::WaterFog ? waterFogIcon
+                  : air.state == AirState::IceFog ? iceFogIcon
+                                                  : 0;
     QStringList zones;
     for (const std::string& name : ZonesContaining(document, air.x, air.h))
         zones.append(QString::fromStdString(name));
