@@ -10,7 +10,7 @@ namespace {
 
 // "p = 1000 hPa"; in inch-pound "p = 14.504 psia".
 std::string PressureText(UnitSystem units, double pressure) {
-    if (units != UnitSystem::InchPound)
+    if (!IsInchPound(units))
         return FormatNumber("p = %.0f hPa", pressure / 100.0);
     return "p = " + FormatNumber(NumberUnitFormatOf(units, Quantity::Pressure),
                                  ToShown(units, Quantity::Pressure, pressure));

@@ -10,11 +10,11 @@ UnitSystem CliUnitSystem(const Arguments& arguments) {
         return UnitSystem::SI;
     if (const std::optional<UnitSystem> units = UnitSystemFromName(*name))
         return *units;
-    throw UsageError{"--units takes si, si-g or ip, not '" + *name + "'"};
+    throw UsageError{"--units takes si, si-g, ip or ip-lb, not '" + *name + "'"};
 }
 
 double InputInSi(UnitSystem units, Quantity quantity, double given) {
-    if (quantity == Quantity::Pressure && units != UnitSystem::InchPound)
+    if (quantity == Quantity::Pressure && !IsInchPound(units))
         return given;
     return FromShown(units, quantity, given);
 }

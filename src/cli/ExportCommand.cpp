@@ -12,7 +12,7 @@
 namespace {
 
 const char* const helpText =
-    "Usage: psychar-cli export FILE --csv OUT [--per-second] [--units si|si-g|ip]\n"
+    "Usage: psychar-cli export FILE --csv OUT [--per-second] [--units si|si-g|ip|ip-lb]\n"
     "\n"
     "Writes the points and the processes of every layer of the chart document FILE to the\n"
     "CSV file OUT: a section of points (layer, name, every property of the state, the dry\n"
@@ -25,7 +25,7 @@ const char* const helpText =
     "\n"
     "  --csv OUT       the CSV file to write; - writes to standard output\n"
     "  --per-second    flux texts of the processes per second instead of per hour\n"
-    "  --units si|si-g|ip  taken as the other commands take it; the CSV stays SI whatever\n"
+    "  --units si|si-g|ip|ip-lb  taken as the other commands take it; the CSV stays SI whatever\n"
     "                  the units, its headers naming them\n";
 
 void Run(const Arguments& arguments, std::ostream& out) {

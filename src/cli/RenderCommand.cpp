@@ -15,7 +15,7 @@
 namespace {
 
 const char* const helpText =
-    "Usage: psychar-cli render FILE -o OUT [--dpi N] [--units si|si-g|ip] [--lang en|pl]\n"
+    "Usage: psychar-cli render FILE -o OUT [--dpi N] [--units si|si-g|ip|ip-lb] [--lang en|pl]\n"
     "\n"
     "Draws the chart document FILE into OUT, by its extension:\n"
     "  .svg   the chart page as a vector picture (as the editor copies it), 0.1 mm units\n"
@@ -26,7 +26,7 @@ const char* const helpText =
     "\n"
     "  -o, --output OUT  the file to write\n"
     "  --dpi N           resolution of a PNG, 1 to 2400 dots per inch\n"
-    "  --units si|si-g|ip  units of the chart's labels and the report pages: SI (default),\n"
+    "  --units si|si-g|ip|ip-lb  units of the chart's labels and the report pages: SI (default),\n"
     "                    SI with g/kg, or inch-pound; the file itself is not changed\n"
     "  --lang en|pl      language of the report pages (default: the user's language)\n";
 

@@ -16,14 +16,15 @@
 namespace {
 
 const char* const helpText =
-    "Usage: psychar-cli report FILE [--per-second] [--units si|si-g|ip] [--lang en|pl]\n"
+    "Usage: psychar-cli report FILE [--per-second] [--units si|si-g|ip|ip-lb] [--lang en|pl]\n"
     "                          [--crlf]\n"
     "\n"
     "Prints the text report of the chart document FILE: the file name and the pressure,\n"
     "then for every layer its points, its processes and its total heat and cool demand.\n"
     "\n"
     "  --per-second    fluxes per second (kg/s, m3/s) instead of per hour\n"
-    "  --units si|si-g|ip  units of the values: SI (default), SI with g/kg, or inch-pound\n"
+    "  --units si|si-g|ip|ip-lb  units of the values: SI (default), SI with g/kg, or\n"
+    "                  inch-pound with gr/lb or lb/lb\n"
     "  --lang en|pl    language of the labels and numbers (default: the user's language)\n"
     "  --crlf          end each line with CR LF, as the editor's clipboard text does\n";
 

@@ -116,7 +116,7 @@ std::string FixDragParameters(CAirProcess& process, CAirPoint& cursor) {
     FixParameters(process, C, S, *start, cursor);
     // SI with g/kg shows temperatures and enthalpies as SI does.
     const CPsycharDoc* document = cursor.GetDocument();
-    if (document != nullptr && document->displayUnits == UnitSystem::InchPound)
+    if (document != nullptr && IsInchPound(document->displayUnits))
         return ShownText(process, C, S, *start, cursor, document->displayUnits);
     return SIText(process, C, S, *start, cursor);
 }

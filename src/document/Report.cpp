@@ -62,7 +62,7 @@ std::string TotalText(const CPsycharDoc& document, double kilowatts) {
     const UnitSystem units = document.displayUnits;
     std::string text = FormatNumber(NumberUnitFormatOf(units, Quantity::Power),
                                     ToShown(units, Quantity::Power, kilowatts));
-    if (units == UnitSystem::InchPound)
+    if (IsInchPound(units))
         text += " (" + FormatNumber("%.2f", RefrigerationTons(kilowatts)) + " " +
                 LoadString(IDS_REPORT_TONS) + ")";
     return text;

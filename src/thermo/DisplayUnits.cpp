@@ -8,7 +8,7 @@ namespace {
 using namespace ipUnit;
 
 constexpr int quantityCount = static_cast<int>(Quantity::Power) + 1;
-constexpr int systemCount = static_cast<int>(UnitSystem::InchPound) + 1;
+constexpr int systemCount = static_cast<int>(UnitSystem::InchPoundPoundsPerPound) + 1;
 using UnitRow = std::array<ShownUnit, quantityCount>;
 
 // By Quantity. The SI row writes what the program has always written.
@@ -55,8 +55,14 @@ constexpr UnitRow ipUnits = {{
     {"Btu/h", 0, 1000.0 * 3600.0, 0.0, btuInJoules},
 }};
 
+// A pound of water per pound of dry air is a kilogram per kilogram.
+constexpr UnitRow WithPoundsPerPound(UnitRow row) {
+    row[static_cast<int>(Quantity::HumidityRatio)] = {"lb/lb", 4, 1.0, 0.0};
+    return row;
+}
+
 constexpr std::array<UnitRow, systemCount> unitRows = {siUnits, WithGramsPerKilogram(siUnits),
-                                                       ipUnits};
+                                                       ipUnits, WithPoundsPerPound(ipUnits)};
 
 struct Formats {
     std::string number;
@@ -86,6 +92,7 @@ constexpr NamedSystem systemNames[] = {
     {"si", UnitSystem::SI},
     {"si-g", UnitSystem::SIGramsPerKilogram},
     {"ip", UnitSystem::InchPound},
+    {"ip-lb", UnitSystem::InchPoundPoundsPerPound},
 };
 
 } // namespace

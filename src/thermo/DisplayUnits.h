@@ -6,10 +6,16 @@
 // The units a person reads and types values in. Stored documents, JSON and CSV always
 // hold SI values; only what is shown and typed is converted, here and nowhere else.
 enum class UnitSystem {
-    SI,                 // °C, kg/kg, kJ/kg, m3/kg, hPa, kg/h, m3/h, kW
-    SIGramsPerKilogram, // SI with humidity ratios in g/kg
-    InchPound,          // °F, gr/lb, Btu/lb, ft3/lb, psia, lb/h, cfm, Btu/h
+    SI,                      // °C, kg/kg, kJ/kg, m3/kg, hPa, kg/h, m3/h, kW
+    SIGramsPerKilogram,      // SI with humidity ratios in g/kg
+    InchPound,               // °F, gr/lb, Btu/lb, ft3/lb, psia, lb/h, cfm, Btu/h
+    InchPoundPoundsPerPound, // inch-pound with humidity ratios in lb/lb
 };
+
+// Whether the system is one of the inch-pound ones (gr/lb or lb/lb).
+constexpr bool IsInchPound(UnitSystem system) {
+    return system == UnitSystem::InchPound || system == UnitSystem::InchPoundPoundsPerPound;
+}
 
 // The kinds of value that are shown with a unit, each given in its SI storage unit.
 enum class Quantity {
@@ -71,6 +77,7 @@ const char* NumberUnitFormatOf(UnitSystem system, Quantity quantity);
 // A power in kW as tons of refrigeration.
 double RefrigerationTons(double kilowatts);
 
-// The system of a name as the command line and the profile write it: "si", "si-g", "ip".
+// The system of a name as the command line and the profile write it: "si", "si-g", "ip",
+// "ip-lb".
 std::optional<UnitSystem> UnitSystemFromName(std::string_view name);
 const char* UnitSystemName(UnitSystem system);

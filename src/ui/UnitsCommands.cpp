@@ -27,6 +27,10 @@ const UnitsItem unitsItems[] = {
                        "Shows and takes values in SI units, humidity ratios in g/kg")},
     {UnitSystem::InchPound, QT_TRANSLATE_NOOP("CUnitsCommands", "&Inch-pound (°F, gr/lb, Btu/lb)"),
      QT_TRANSLATE_NOOP("CUnitsCommands", "Shows and takes values in inch-pound units")},
+    {UnitSystem::InchPoundPoundsPerPound,
+     QT_TRANSLATE_NOOP("CUnitsCommands", "Inch-pound with humidity ratio in &lb/lb"),
+     QT_TRANSLATE_NOOP("CUnitsCommands",
+                       "Shows and takes values in inch-pound units, humidity ratios in lb/lb")},
 };
 
 } // namespace

@@ -14,7 +14,7 @@ class QMenu;
 
 // View > Units: the unit system every document window shows and takes values in. The
 // choice is the user's, not a document's: it is kept in the profile (Settings/DisplayUnits,
-// "si", "si-g" or "ip") and applies to every open document and to each one opened or
+// "si", "si-g", "ip" or "ip-lb") and applies to every open document and to each one opened or
 // made later. Documents keep their SI values; saved files do not depend on it.
 class CUnitsCommands : public QObject {
     Q_OBJECT

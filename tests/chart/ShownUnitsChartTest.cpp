@@ -98,8 +98,9 @@ TEST(ShownUnitsChartTest, InchPoundTicksSitAtTheirRoundLabels) {
             for (std::size_t i = 0; i < labels.size(); ++i) {
                 const double label = std::stod(labels[i]);
                 EXPECT_EQ(OffDivision(label, step), 0.0) << labels[i];
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_DOUBLE_EQ(label - std::stod(labels[i - 1]), step);
+                }
                 const auto [x, h] = chart.ValuesAt(axis->GetMainTicks()[2 * i]);
                 const double shown =
                     isX ? Shown(Quantity::HumidityRatio, x) : Shown(Quantity::Enthalpy, h);

@@ -152,6 +152,8 @@ TEST(StateCommandTest, InputsInTheChosenUnitsGiveTheSameState) {
         {"state", "--t", "20", "--x", "7.3", "--pressure", "101325", "--units", "si-g", "--json"},
         {"state", "--t", "68", "--x", "51.1", "--pressure", "14.6959487755", "--units", "ip",
          "--json"},
+        {"state", "--t", "68", "--x", "0.0073", "--pressure", "14.6959487755", "--units", "ip-lb",
+         "--json"},
     };
     const CliResult si = RunCommand(cases[0]);
     ASSERT_EQ(si.exitCode, exitOk) << si.err;
@@ -189,6 +191,10 @@ TEST(StateCommandTest, TextsInTheChosenUnitsAndLanguage) {
         {{"--t", "20", "--phi", "50", "--pressure", "101325", "--units", "si-g", "--lang", "pl"},
          {"Ciśnienie atmosferyczne = 1013 hPa\n", "Zawartość wilgoci = 7,26 g/kg\n",
           "Entalpia = 38,6 kJ/kg\n"}},
+        {{"--t", "68", "--phi", "50", "--pressure", "14.6959487755", "--units", "ip-lb", "--lang",
+          "en"},
+         {"Dry bulb temperature = 68.0 deg F\n", "Humidity ratio = 0.0073 lb/lb\n",
+          "Enthalpy = 24.26 Btu/lb\n"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"state"};

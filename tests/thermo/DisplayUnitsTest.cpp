@@ -11,7 +11,7 @@
 namespace {
 
 constexpr UnitSystem allSystems[] = {UnitSystem::SI, UnitSystem::SIGramsPerKilogram,
-                                     UnitSystem::InchPound};
+                                     UnitSystem::InchPound, UnitSystem::InchPoundPoundsPerPound};
 
 // One SI value and what it is in inch-pound units, each worked out by hand from the
 // definitions (lb = 0.45359237 kg, ft = 0.3048 m, Btu = 1055.05585262 J, gr = lb/7000,
@@ -86,6 +86,8 @@ TEST(DisplayUnitsTest, UnitTextsAndDecimals) {
         {UnitSystem::InchPound, Quantity::Enthalpy, "%.2f Btu/lb"},
         {UnitSystem::InchPound, Quantity::VolumeFluxPerHour, "%.1f cfm"},
         {UnitSystem::InchPound, Quantity::Power, "%.0f Btu/h"},
+        {UnitSystem::InchPoundPoundsPerPound, Quantity::HumidityRatio, "%.4f lb/lb"},
+        {UnitSystem::InchPoundPoundsPerPound, Quantity::Temperature, "%.1f deg F"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NumberUnitFormatOf(c.system, c.quantity), std::string(c.format)) << c.format;
@@ -110,6 +112,12 @@ TEST(DisplayUnitsTest, AStateInEachSystem) {
     EXPECT_NEAR(ToShown(UnitSystem::SIGramsPerKilogram, Quantity::HumidityRatio, air.x), 7.26,
                 0.01);
     EXPECT_EQ(ToShown(UnitSystem::SI, Quantity::HumidityRatio, air.x), air.x);
+    // A pound per pound is a kilogram per kilogram.
+    EXPECT_EQ(ToShown(UnitSystem::InchPoundPoundsPerPound, Quantity::HumidityRatio, air.x), air.x);
+    EXPECT_EQ(ToShown(UnitSystem::InchPoundPoundsPerPound, Quantity::Enthalpy, air.h),
+              ToShown(UnitSystem::InchPound, Quantity::Enthalpy, air.h));
+    EXPECT_TRUE(IsInchPound(UnitSystem::InchPoundPoundsPerPound));
+    EXPECT_FALSE(IsInchPound(UnitSystem::SIGramsPerKilogram));
 }
 
 } // namespace

@@ -75,7 +75,7 @@ void DisplayUnitsTests::TheChoiceReachesEveryDocumentAndOutlivesTheEditor() {
     CUnitsCommands& units = frame.GetUnitsCommands();
     QMenu* menu = UnitsMenu(frame);
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 3);
+    QCOMPARE(menu->actions().size(), 4);
     QVERIFY(units.ItemOf(UnitSystem::SI)->isChecked());
 
     CPsycharDoc& first = NewDocument(frame)->GetDocument();

@@ -1626,6 +1626,14 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
         <source>Shows and takes values in inch-pound units</source>
         <translation>Pokazuje i przyjmuje wartości w jednostkach anglosaskich</translation>
     </message>
+    <message>
+        <source>Inch-pound with humidity ratio in &amp;lb/lb</source>
+        <translation>Anglosaskie z zawartością wilgoci w &amp;lb/lb</translation>
+    </message>
+    <message>
+        <source>Shows and takes values in inch-pound units, humidity ratios in lb/lb</source>
+        <translation>Pokazuje i przyjmuje wartości w jednostkach anglosaskich, zawartość wilgoci w lb/lb</translation>
+    </message>
 </context>
 <context>
     <name>CPsycharApp</name>

@@ -59,7 +59,7 @@ private:
     void ShowSteamAtPressure(double p);
     void ShowEnthalpy(double kilojoulesPerKilogram);
     // SI with g/kg shows the steam as SI does.
-    bool IsSI() const { return units != UnitSystem::InchPound; }
+    bool IsSI() const { return !IsInchPound(units); }
 
     CSteam steam;
     std::array<std::string, fieldCount> texts;

@@ -38,7 +38,7 @@ std::string PointParameterBoxes::RoundedDown(double value, int decimals) {
 }
 
 std::optional<Quantity> PointParameterBoxes::ShownQuantity(Box box) const {
-    const bool inchPound = units == UnitSystem::InchPound;
+    const bool inchPound = IsInchPound(units);
     switch (box) {
     case Temperature:
         return inchPound ? std::optional(Quantity::Temperature) : std::nullopt;
@@ -86,8 +86,8 @@ const char* PointParameterBoxes::UnitText(Box box) const {
     case DryFlux:
         break;
     }
-    return units == UnitSystem::InchPound ? UnitOf(units, Quantity::MassFluxPerHour).text
-                                          : UnitOf(units, Quantity::MassFluxPerSecond).text;
+    return IsInchPound(units) ? UnitOf(units, Quantity::MassFluxPerHour).text
+                              : UnitOf(units, Quantity::MassFluxPerSecond).text;
 }
 
 int PointParameterBoxes::TextDecimals(Box box, int decimals) const {

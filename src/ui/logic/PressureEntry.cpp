@@ -61,7 +61,7 @@ PressureEntry PressureEntry::FromAltitude(const std::string& text) {
 }
 
 PressureSteps PressureSteps::Of(UnitSystem units) {
-    if (units != UnitSystem::InchPound)
+    if (!IsInchPound(units))
         return {units,
                 1.0,
                 static_cast<int>(chartPressureRange.low / pascalsPerHectopascal),

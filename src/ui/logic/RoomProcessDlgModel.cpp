@@ -78,21 +78,21 @@ double RoomProcessDlgModel::InputValue(Input input) const {
     }
     const double typed = ParseNumber(inputTexts[input]).value_or(0.0);
     const std::optional<ShownAs> shown = InchPoundInput(input);
-    if (units != UnitSystem::InchPound || !shown)
+    if (!IsInchPound(units) || !shown)
         return typed;
     return FromShown(units, shown->quantity, typed) / shown->toSI;
 }
 
 std::string RoomProcessDlgModel::ShownInput(Input input, double value) const {
     const std::optional<ShownAs> shown = InchPoundInput(input);
-    if (units != UnitSystem::InchPound || !shown)
+    if (!IsInchPound(units) || !shown)
         return FormatNumber("%g", value);
     return FormatNumber("%g", ToShown(units, shown->quantity, value * shown->toSI));
 }
 
 const char* RoomProcessDlgModel::UnitText(Input input) const {
     const std::optional<ShownAs> shown = InchPoundInput(input);
-    if (units == UnitSystem::InchPound && shown)
+    if (IsInchPound(units) && shown)
         return UnitOf(units, shown->quantity).text;
     switch (input) {
     case HeatGains:
@@ -109,7 +109,7 @@ const char* RoomProcessDlgModel::UnitText(Input input) const {
 }
 
 const char* RoomProcessDlgModel::UnitText(Output output) const {
-    const bool inchPound = units == UnitSystem::InchPound;
+    const bool inchPound = IsInchPound(units);
     switch (output) {
     case TotalHeatGains:
         return inchPound ? UnitOf(units, Quantity::Power).text : "W";
@@ -148,7 +148,7 @@ void RoomProcessDlgModel::EditExisting(const RoomInputs& inputs, std::string roo
         inputTexts[input] = ShownInput(input, InputOf(opened, input));
     }
     // In SI the "%g" texts are the values the dialog has always taken back.
-    if (units == UnitSystem::InchPound) {
+    if (IsInchPound(units)) {
         openedInputs = inputs;
         openedTexts = inputTexts;
     }
@@ -172,7 +172,7 @@ void RoomProcessDlgModel::Compute() {
 void RoomProcessDlgModel::FormatShownOutputs() {
     const RoomOutputTexts& texts = room.GetTexts();
     shownOutputs[InletX] = Shown(units, Quantity::HumidityRatio, room.GetInletState().x);
-    const bool inchPound = units == UnitSystem::InchPound;
+    const bool inchPound = IsInchPound(units);
     shownOutputs[TotalHeatGains] =
         inchPound ? Shown(units, Quantity::Power, room.GetTotalHeatGains() / wattsPerKilowatt)
                   : texts.totalHeatGains;
@@ -231,7 +231,7 @@ std::optional<ProcessDlgRefusal> RoomProcessDlgModel::CheckOk(const CLayer* acti
         const std::string& text = inputTexts[rule.input];
         const int control = ControlOf(rule.input);
         // A temperature's bounds in its shown unit.
-        const bool converted = units == UnitSystem::InchPound && rule.input != RoomHumidity;
+        const bool converted = IsInchPound(units) && rule.input != RoomHumidity;
         const auto bound = [this, converted](double celsius) {
             return converted ? ToShown(units, Quantity::Temperature, celsius) : celsius;
         };
