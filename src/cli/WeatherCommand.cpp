@@ -23,7 +23,8 @@ const char* const helpText =
     "Usage: psychar-cli weather FILE [--pressure PA] [--ice] [--json] [--lang en|pl]\n"
     "\n"
     "Reads an hourly weather file, EnergyPlus weather (EPW) or CSV with a header naming a\n"
-    "time column, t and one of phi (fraction), x (kg/kg), tDewPoint or tWetBulb, optionally\n"
+    "time column, t and one of phi (percent; phi [1] a fraction, as is a column whose\n"
+    "values mostly lie within 0 to 1), x (kg/kg), tDewPoint or tWetBulb, optionally\n"
     "pressure (Pa), and prints its location, its hours and its design conditions.\n"
     "\n"
     "  --pressure PA   total pressure in Pa of hours without a station pressure and of the\n"
@@ -64,6 +65,13 @@ Summary Summarize(const Arguments& arguments) {
     return {std::move(import), pressure, design};
 }
 
+// The unit a CSV file's relative humidity was read in: "%", "1" (a fraction) or null.
+const char* PhiUnitJson(std::optional<PhiUnit> unit) {
+    if (!unit)
+        return "null";
+    return *unit == PhiUnit::Percent ? "\"%\"" : "\"1\"";
+}
+
 void PrintJson(const Summary& summary, std::ostream& out) {
     const WeatherData& data = *summary.import.data;
     const WeatherLocation& location = data.location;
@@ -78,6 +86,7 @@ void PrintJson(const Summary& summary, std::ostream& out) {
         << ", \"elevation\": " << JsonNumber(location.elevation) << "}"
         << ", \"hours\": " << data.hours.size() << ", \"badLines\": " << summary.import.badLines
         << ", \"firstBadLine\": " << summary.import.firstBadLine
+        << ", \"phiUnit\": " << PhiUnitJson(summary.import.phiUnit)
         << ", \"pressure\": " << JsonNumber(summary.pressure) << ", \"design\": {"
         << "\"heating\": {\"t\": " << JsonNumber(design.heatingTemperature)
         << ", \"x\": " << JsonNumber(design.heatingHumidityRatio) << "}"
@@ -111,6 +120,8 @@ void PrintText(const Summary& summary, std::ostream& out) {
                              {std::to_string(summary.import.badLines),
                               std::to_string(summary.import.firstBadLine)})
             << '\n';
+    if (summary.import.phiUnit == PhiUnit::Fraction)
+        out << LoadString(IDS_WEATHER_CLI_PHI_FRACTION) << '\n';
     out << FormatMessage(IDS_WEATHER_CLI_PRESSURE, {number("%.0f", summary.pressure)}) << '\n'
         << FormatMessage(IDS_WEATHER_CLI_HEATING,
                          {number("%.1f", design.heatingTemperature),

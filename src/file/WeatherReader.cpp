@@ -154,6 +154,7 @@ public:
     }
 
     void SetLocation(WeatherLocation location) { import.data->location = std::move(location); }
+    void SetPhiUnit(PhiUnit unit) { import.phiUnit = unit; }
 
     WeatherImport Finish() {
         if (tooMany)
@@ -178,7 +179,7 @@ public:
 
 private:
     HourStates states;
-    WeatherImport import{WeatherData{}, {}, 0, 0};
+    WeatherImport import{WeatherData{}, {}, 0, 0, std::nullopt};
     bool tooMany = false;
 };
 
@@ -260,11 +261,44 @@ struct CsvColumns {
     std::size_t humidity = 0;
     CsvHumidity kind = CsvHumidity::RelativeHumidity;
     std::optional<std::size_t> pressure;
+    // A relative humidity's unit as the header gives it: "%", "1" (a fraction), or none
+    // (then the values decide, see PhiUnitOfValues).
+    std::optional<PhiUnit> phiUnit;
 };
+
+// A column name with the unit the program's own tables write after it ("t [degC]"), or
+// none: the name and the unit, or nothing for a unit that is not the column's.
+struct ColumnName {
+    std::string_view name;
+    std::string_view unit;
+};
+std::optional<ColumnName> SplitColumnName(std::string_view header) {
+    header = Trimmed(header);
+    const std::size_t open = header.find(" [");
+    if (open == std::string_view::npos)
+        return ColumnName{header, {}};
+    if (header.back() != ']')
+        return std::nullopt;
+    return ColumnName{header.substr(0, open), header.substr(open + 2, header.size() - open - 3)};
+}
+
+// Whether the unit is one the column may carry: none, or its SI unit as the program writes it.
+bool TakesUnit(std::string_view name, std::string_view unit) {
+    if (unit.empty())
+        return true;
+    if (name == "t" || name == "tDewPoint" || name == "tWetBulb")
+        return unit == "degC";
+    if (name == "x")
+        return unit == "kg/kg";
+    if (name == "pressure")
+        return unit == "Pa";
+    return name == "phi" && (unit == "%" || unit == "1" || unit == "-");
+}
 
 std::optional<CsvColumns> FindCsvColumns(std::string_view header) {
     const std::vector<std::string_view> names = SplitFields(header);
     std::optional<std::size_t> t, humidity, pressure;
+    std::optional<PhiUnit> phiUnit;
     CsvHumidity kind = CsvHumidity::RelativeHumidity;
     const std::pair<std::string_view, CsvHumidity> humidityNames[] = {
         {"tDewPoint", CsvHumidity::DewPoint},
@@ -274,7 +308,10 @@ std::optional<CsvColumns> FindCsvColumns(std::string_view header) {
     };
     // The first column is the time; the others are found by name.
     for (std::size_t i = 1; i < names.size(); ++i) {
-        const std::string_view name = Trimmed(names[i]);
+        const std::optional<ColumnName> column = SplitColumnName(names[i]);
+        if (!column || !TakesUnit(column->name, column->unit))
+            continue;
+        const std::string_view name = column->name;
         if (name == "t" && !t)
             t = i;
         if (name == "pressure" && !pressure)
@@ -283,11 +320,35 @@ std::optional<CsvColumns> FindCsvColumns(std::string_view header) {
             if (name == humidityName && (!humidity || humidityKind < kind)) {
                 humidity = i;
                 kind = humidityKind;
+                phiUnit.reset();
+                if (column->unit == "%")
+                    phiUnit = PhiUnit::Percent;
+                else if (!column->unit.empty())
+                    phiUnit = PhiUnit::Fraction;
             }
     }
     if (!t || !humidity)
         return std::nullopt;
-    return CsvColumns{*t, *humidity, kind, pressure};
+    return CsvColumns{*t, *humidity, kind, pressure, phiUnit};
+}
+
+// The unit of a relative humidity column whose header names none: percent, as weather files
+// and the program's own inputs write it, unless most of its values lie within 0 to 1, as in
+// a table of fractions (where a stray value above 1 is then a bad line, not a reason to read
+// every other hour as nearly dry air).
+PhiUnit PhiUnitOfValues(std::string_view text, std::size_t column) {
+    std::size_t fractions = 0;
+    std::size_t percents = 0;
+    ForEachLine(text, [&](std::size_t number, std::string_view line) {
+        if (number == 1)
+            return true;
+        const std::vector<std::string_view> fields = SplitFields(line);
+        if (column < fields.size())
+            if (const std::optional<double> value = Number(fields[column]); value && *value >= 0)
+                ++(*value <= 1 ? fractions : percents);
+        return true;
+    });
+    return fractions > percents ? PhiUnit::Fraction : PhiUnit::Percent;
 }
 
 // "YYYY-MM-DD HH", "YYYY-MM-DD HH:MM" or the same with a T between date and time.
@@ -333,7 +394,8 @@ std::optional<WeatherHour> CsvHour(const std::vector<std::string_view>& fields,
     std::optional<double> x;
     switch (columns.kind) {
     case CsvHumidity::RelativeHumidity:
-        x = states.FromRelativeHumidity(*t, *humidity, total);
+        x = states.FromRelativeHumidity(
+            *t, columns.phiUnit == PhiUnit::Percent ? *humidity / 100 : *humidity, total);
         break;
     case CsvHumidity::HumidityRatio:
         x = states.FromHumidityRatio(*t, *humidity, total);
@@ -350,9 +412,13 @@ std::optional<WeatherHour> CsvHour(const std::vector<std::string_view>& fields,
     return MakeHour(hour->year, hour->month, hour->day, hour->hour, *t, *x);
 }
 
-WeatherImport ReadCsv(std::string_view text, const CsvColumns& columns,
-                      const WeatherStateModel& model) {
+WeatherImport ReadCsv(std::string_view text, CsvColumns columns, const WeatherStateModel& model) {
     WeatherBuilder builder(model);
+    if (columns.kind == CsvHumidity::RelativeHumidity) {
+        if (!columns.phiUnit)
+            columns.phiUnit = PhiUnitOfValues(text, columns.humidity);
+        builder.SetPhiUnit(*columns.phiUnit);
+    }
     ForEachLine(text, [&](std::size_t number, std::string_view line) {
         if (number == 1 || Trimmed(line).empty())
             return true;

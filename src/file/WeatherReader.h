@@ -12,6 +12,9 @@
 inline constexpr std::size_t maxWeatherHours = 100000;
 inline constexpr std::size_t maxWeatherFileSize = 64u << 20;
 
+// The unit a file's relative humidities were read in.
+enum class PhiUnit { Percent, Fraction };
+
 // What reading a weather file gave: the data, or the reason it was refused, and the lines
 // that could not be read as an hour (left out, counted, the first one's line number kept).
 struct WeatherImport {
@@ -19,6 +22,9 @@ struct WeatherImport {
     std::string error; // in the interface language; empty when data holds the file
     std::size_t badLines = 0;
     std::size_t firstBadLine = 0; // 1-based line number in the file, 0 when none
+    // The unit of a CSV file's relative humidity column; none for a file without one (an
+    // EPW file's is percent, always).
+    std::optional<PhiUnit> phiUnit;
 };
 
 // How each hour becomes a state: the total pressure (Pa) of an hour whose file gives no
@@ -37,8 +43,13 @@ struct WeatherStateModel {
 //   missing dry bulb or dew point, 999 a missing humidity and 999999 a missing pressure.
 // - CSV with a header line naming its columns, comma separated, decimal point: a first
 //   time column "YYYY-MM-DD HH[:MM]" (or with a T), then "t" (°C) and one of "phi"
-//   (fraction, as the program's own CSV writes it), "x" (kg/kg), "tDewPoint" or "tWetBulb"
-//   (°C), and optionally "pressure" (Pa); other columns are not read.
+//   (relative humidity), "x" (kg/kg), "tDewPoint" or "tWetBulb" (°C), and optionally
+//   "pressure" (Pa); other columns are not read. A name may carry its unit as the
+//   program's own tables write it ("t [degC]", "x [kg/kg]", "pressure [Pa]"); a column
+//   with another unit is not taken. "phi [%]" is in percent, "phi [1]" or "phi [-]" a
+//   fraction; a bare "phi" is in percent (as weather files, psychar-cli state --csv and
+//   build write it) unless most of its values lie within 0 to 1: then it is a fraction, and
+//   the import says so (phiUnit).
 // Each hour's state comes from its dry bulb and dew point (else its relative humidity, or
 // in CSV its humidity ratio or wet bulb) at its own pressure where the file gives one,
 // else model.pressure. An hour that cannot be read or gives an impossible state (a dew

@@ -107,12 +107,18 @@ bool CWeatherCommands::ImportFrom(CPsycharDoc& document, const QString& path) {
     DocumentHistory::Of(document).Record(tr("Import weather data"), [&document, &import] {
         document.SetWeather(std::move(import.data));
     });
+    QStringList notes;
     if (import.badLines > 0)
-        inform(tr("%1 hours were read. %2 lines could not be read as an hour and were left "
-                  "out; the first of them is line %3.")
-                   .arg(static_cast<qulonglong>(hours))
-                   .arg(static_cast<qulonglong>(import.badLines))
-                   .arg(static_cast<qulonglong>(import.firstBadLine)));
+        notes.append(tr("%1 hours were read. %2 lines could not be read as an hour and were left "
+                        "out; the first of them is line %3.")
+                         .arg(static_cast<qulonglong>(hours))
+                         .arg(static_cast<qulonglong>(import.badLines))
+                         .arg(static_cast<qulonglong>(import.firstBadLine)));
+    if (import.phiUnit == PhiUnit::Fraction)
+        notes.append(tr("The relative humidity (phi) was read as a fraction of 1, not in "
+                        "percent: most of its values lie within 0 to 1, or its header says so."));
+    if (!notes.isEmpty())
+        inform(notes.join(QStringLiteral("\n\n")));
     return true;
 }
 

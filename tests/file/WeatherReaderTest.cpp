@@ -96,7 +96,7 @@ TEST(WeatherReaderTest, CsvHumidityColumns) {
         const char* what;
     };
     const Case cases[] = {
-        {"time,t,phi,pressure", "25", "0.4", 1e-9, "relative humidity as a fraction"},
+        {"time,t,phi,pressure", "25", "40", 1e-9, "relative humidity in percent"},
         {"time,t,x,pressure", "25", "0.008", 1e-12, "humidity ratio"},
         {"time,t,tDewPoint,pressure", "25", "12", 1e-6, "dew point"},
         {"time,t,tWetBulb,pressure", "25", "18", 1e-3, "wet bulb"},
@@ -116,8 +116,9 @@ TEST(WeatherReaderTest, CsvHumidityColumns) {
         EXPECT_EQ(hour.hour, 14);
         const CAir air = StateAt(hour, 97000);
         EXPECT_NEAR(air.t, std::stod(c.t), 1e-9) << c.what;
-        const double given = std::stod(c.humidity);
-        const double read = std::string(c.header).find("phi") != std::string::npos   ? air.phi
+        const bool phi = std::string(c.header).find("phi") != std::string::npos;
+        const double given = std::stod(c.humidity) / (phi ? 100 : 1);
+        const double read = phi                                                      ? air.phi
                             : std::string(c.header).find(",x,") != std::string::npos ? air.x
                             : std::string(c.header).find("DewPoint") != std::string::npos
                                 ? air.tDewPoint()
@@ -175,13 +176,52 @@ TEST(WeatherReaderTest, RefusalsAreInTheInterfaceLanguage) {
 }
 
 TEST(WeatherReaderTest, AFileOfBadLinesOnlyNamesTheFirstOfThem) {
-    // Relative humidity in percent where a fraction is read: every hour is refused.
+    // Every dew point above its dry bulb: no hour at all.
     const WeatherImport import =
-        ReadWeather("time,t,phi\n\n2023-01-01 01,10,50\n2023-01-01 02,11,55\n", {});
+        ReadWeather("time,t,tDewPoint\n\n2023-01-01 01,10,12\n2023-01-01 02,11,13\n", {});
     EXPECT_FALSE(import.data);
     EXPECT_EQ(import.error,
               "The weather file holds no hour that could be read: 2 lines were left out, the "
               "first at line 3.");
+}
+
+// The relative humidity's unit: the header's, else percent unless most values are fractions.
+TEST(WeatherReaderTest, RelativeHumidityInPercentOrAsAFraction) {
+    struct Case {
+        const char* header;
+        const char* values[3];
+        std::optional<PhiUnit> unit; // none: the file is refused
+        double phi;                  // of the first hour, a fraction
+        std::size_t badLines;
+    };
+    const Case cases[] = {
+        {"time,t,phi", {"50", "55", "60"}, PhiUnit::Percent, 0.5, 0},
+        {"time,t,phi", {"0.5", "0.55", "0.6"}, PhiUnit::Fraction, 0.5, 0},
+        {"time,t,phi", {"0.5", "0.6", "7"}, PhiUnit::Fraction, 0.5, 1},  // a stray 7 is bad
+        {"time,t,phi", {"0.8", "40", "45"}, PhiUnit::Percent, 0.008, 0}, // very dry air
+        {"time,t,phi", {"50", "55", "101"}, PhiUnit::Percent, 0.5, 1},
+        {"time,t [degC],phi [%]", {"0.5", "0.6", "0.7"}, PhiUnit::Percent, 0.005, 0},
+        {"time,t,phi [1]", {"0.5", "0.6", "70"}, PhiUnit::Fraction, 0.5, 1},
+        {"time,t,phi [-]", {"0.5", "0.6", "0.7"}, PhiUnit::Fraction, 0.5, 0},
+        {"time,t [degF],phi", {"50", "55", "60"}, std::nullopt, 0, 0}, // no t in degC
+        {"time,t,phi [g/kg]", {"50", "55", "60"}, std::nullopt, 0, 0}, // no phi at all
+    };
+    for (const Case& c : cases) {
+        std::string text = std::string(c.header) + "\n";
+        for (const char* value : c.values)
+            text += std::string("2023-07-01 14,20,") + value + "\n";
+        const WeatherImport import = ReadWeather(text, {100000, false});
+        SCOPED_TRACE(text);
+        if (!c.unit) {
+            EXPECT_FALSE(import.data);
+            continue;
+        }
+        ASSERT_TRUE(import.data) << import.error;
+        EXPECT_EQ(import.phiUnit, c.unit);
+        EXPECT_EQ(import.badLines, c.badLines);
+        EXPECT_NEAR(StateAt(import.data->hours[0], 100000).phi, c.phi, 1e-9);
+    }
+    EXPECT_FALSE(ReadWeather("time,t,x\n2023-07-01 14,20,0.008\n", {}).phiUnit);
 }
 
 TEST(WeatherReaderTest, RefusesMoreHoursThanTaken) {

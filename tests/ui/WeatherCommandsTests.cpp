@@ -78,7 +78,7 @@ QString WeatherCommandsTests::Write(const QString& name, const QByteArray& text)
 
 void WeatherCommandsTests::ImportReadsTheFileAsOneStep() {
     const QString path =
-        Write("year.csv", "time,t,phi\n2023-01-01 01,20,0.5\n2023-01-01 02,21,0.5\n");
+        Write("year.csv", "time,t,phi\n2023-01-01 01,20,50\n2023-01-01 02,21,50\n");
     commands->askWeatherFile = [&path](const CPsycharDoc&) { return path; };
     commands->UpdateStates(document.get());
     QVERIFY(commands->ImportItem()->isEnabled());
@@ -117,6 +117,8 @@ void WeatherCommandsTests::BadLinesAreReportedWithTheFirstOne() {
     QCOMPARE(notes.size(), 1);
     QVERIFY2(notes[0].contains("2 hours were read. 2 lines") && notes[0].contains("line 3."),
              qPrintable(notes[0]));
+    // Fractions, where percent is the rule: said in the same note.
+    QVERIFY2(notes[0].contains("read as a fraction of 1"), qPrintable(notes[0]));
 }
 
 void WeatherCommandsTests::ShowingAndRemovingAreStepsThatUndoBrings() {

@@ -1747,6 +1747,10 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
         <source>Shows the annual energy of the unit over the weather data, process by process</source>
         <translation>Pokazuje energię roczną urządzenia w danych pogodowych, przemiana po przemianie</translation>
     </message>
+    <message>
+        <source>The relative humidity (phi) was read as a fraction of 1, not in percent: most of its values lie within 0 to 1, or its header says so.</source>
+        <translation>Wilgotność względną (phi) odczytano jako ułamek jedności, nie w procentach: większość jej wartości mieści się między 0 a 1 lub tak podaje nagłówek.</translation>
+    </message>
 </context>
 <context>
     <name>CWeatherDlg</name>
