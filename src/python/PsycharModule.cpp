@@ -14,6 +14,7 @@
 #include "document/PsycharDoc.h"
 #include "document/Report.h"
 #include "file/DocumentFile.h"
+#include "file/DocumentSnapshot.h"
 #include "resources/MachineTexts.h"
 
 #include <pybind11/numpy.h>
@@ -194,6 +195,23 @@ std::string DocumentReport(const PyDocument& document, std::optional<std::string
     return report;
 }
 
+// The picture of the document as psychar-cli render makes it: written to the file at path
+// (its format by its extension), or as bytes of the format ("svg", "png" or "pdf"). The
+// renderer needs Qt, so it lives in a module of its own, loaded here on the first picture.
+py::object RenderDocument(const PyDocument& document, const std::optional<std::string>& path,
+                          const std::optional<std::string>& format, int dpi,
+                          const std::optional<std::string>& lang) {
+    if (path.has_value() == format.has_value())
+        throw py::value_error("give the picture's path, or its format for its bytes");
+    const std::vector<std::uint8_t> stream = TakeDocumentSnapshot(*document.document);
+    const py::bytes bytes(reinterpret_cast<const char*>(stream.data()), stream.size());
+    const py::module_ renderer = py::module_::import("_psychar_render");
+    const std::string& title = document.document->GetTitle();
+    if (path)
+        return renderer.attr("render_file")(bytes, title, *path, dpi, lang);
+    return renderer.attr("render_bytes")(bytes, title, *format, dpi, lang);
+}
+
 // The layers of the document as psychar-cli dump writes them, as Python lists and dicts.
 py::list DocumentLayers(const PyDocument& document) {
     std::ostringstream json;
@@ -317,6 +335,12 @@ PYBIND11_MODULE(psychar, module) {
             "and latentPower in kW, its sensibleHeatRatio (None where it says nothing), its "
             "moistureFlux (water taken up, kg/s), the outletDryAirFlux (kg/s) and the notes of "
             "the process list, in English")
+        .def("render", &RenderDocument, py::arg("path") = py::none(), py::kw_only(),
+             py::arg("format") = py::none(), py::arg("dpi") = 150, py::arg("lang") = py::none(),
+             "The picture of psychar-cli render: render(path) writes the file, whole or not at "
+             "all, its format by its extension (.svg, .png or .pdf); render(format='svg', "
+             "'png' or 'pdf') returns its bytes. dpi (1 to 2400) for a PNG; lang 'en' (the "
+             "default) or 'pl' for the chart's texts. Raises ValueError when it cannot.")
         .def("report", &DocumentReport, py::arg("lang") = py::none(),
              "The text report of the document, as psychar-cli report prints it ('en' or "
              "'pl').");

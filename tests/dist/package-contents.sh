@@ -31,6 +31,8 @@ for path in \
 done
 grep -qE '^\./usr/lib/python3/dist-packages/psychar\..*\.so$' <<<"$contents" ||
     fail "the package lacks the Python module"
+grep -qE '^\./usr/lib/python3/dist-packages/_psychar_render\..*\.so$' <<<"$contents" ||
+    fail "the package lacks the Python module's renderer"
 
 [ "$(dpkg-deb -f "$package" Package)" = psychar ] || fail "package name"
 [ "$(dpkg-deb -f "$package" Version)" = "$version" ] || fail "package version"

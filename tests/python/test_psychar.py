@@ -5,6 +5,7 @@ import json
 import math
 import os
 import subprocess
+import sys
 import tempfile
 import unittest
 
@@ -224,6 +225,50 @@ class DocumentTest(unittest.TestCase):
         self.assertLess(cooling["power"], 0.0)
         self.assertLess(cooling["moistureFlux"], 0.0)  # dehumidified
         self.assertTrue(cooling["notes"].startswith("BF = 0.10"), cooling["notes"])
+
+    def test_pictures_are_those_of_psychar_cli_render(self):
+        # Importing the module loads no Qt; the first picture loads the renderer.
+        fresh = subprocess.run([sys.executable, "-c",
+                                "import sys, psychar; print('_psychar_render' in sys.modules)"],
+                               capture_output=True, text=True, check=True)
+        self.assertEqual(fresh.stdout, "False\n")
+        psychar.Document.build(DESCRIPTION, lang="en").save(self.path("built.hxc"))
+        document = psychar.Document.open(self.path("built.hxc"))  # titled "built"
+        for name, options, render in [
+                ("chart.svg", ["--lang", "pl"], lambda: document.render(format="svg", lang="pl")),
+                ("chart.png", ["--dpi", "60"], lambda: document.render(format="png", dpi=60)),
+                ("chart.pdf", [], lambda: document.render(format="pdf"))]:
+            with self.subTest(picture=name):
+                run = cli("render", self.path("built.hxc"), "-o", self.path(name), *options)
+                self.assertEqual(run.returncode, 0, run.stderr)
+                with open(self.path(name), "rb") as file:
+                    expected = file.read()
+                if name.endswith(".pdf"):
+                    # A PDF names the moment it was made.
+                    self.assertTrue(render().startswith(b"%PDF"))
+                    continue
+                self.assertEqual(render(), expected)
+                document.render(self.path("module-" + name), dpi=60, lang=options[1]
+                                if options[0] == "--lang" else None)
+                with open(self.path("module-" + name), "rb") as file:
+                    self.assertEqual(file.read(), expected)
+
+    def test_bad_pictures_raise_and_write_nothing(self):
+        document = psychar.Document.build(DESCRIPTION)
+        cases = [
+            (lambda: document.render(format="bmp"), "svg, png or pdf"),
+            (lambda: document.render(self.path("chart.txt")), "svg, png or pdf"),
+            (lambda: document.render(), "give the picture's path"),
+            (lambda: document.render(self.path("a.svg"), format="svg"), "give the picture's path"),
+            (lambda: document.render(format="png", dpi=0), "from 1 to 2400 dots per inch"),
+            (lambda: document.render(self.path("none/chart.svg")), "none"),
+            (lambda: document.render(format="svg", lang="de"), "lang"),
+        ]
+        for render, message in cases:
+            with self.subTest(message=message):
+                with self.assertRaisesRegex(ValueError, message):
+                    render()
+        self.assertEqual(os.listdir(self.folder.name), [])
 
     def test_bad_descriptions_and_files_raise(self):
         bad = {"layers": [{"name": "L", "points": [{"name": "S", "t": 30}]}]}
