@@ -5,6 +5,7 @@
 #include "cli/StateCalculation.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
+#include "document/AnnualEnergy.h"
 #include "document/ChartSettingsRecord.h"
 #include "document/PointValues.h"
 #include "document/PointWalk.h"
@@ -243,6 +244,9 @@ void WriteDocumentJson(std::ostream& out, const CPsycharDoc& document,
     // Shown only when set: a document of the classic model dumps as it always has.
     if (document.settings.pointSettings.saturationOverIce)
         out << "\"saturationOverIce\": true,\n  ";
+    if (const CAirPoint* outdoor = MarkedOutdoorPoint(document))
+        out << "\"outdoorAir\": {\"layer\": " << JsonString(document.outdoorAir->layer)
+            << ", \"point\": " << JsonString(outdoor->GetName()) << "},\n  ";
     out << "\"activeLayer\": "
         << (active != nullptr ? JsonString(active->GetName()) : std::string("null"))
         << ",\n  \"layers\": [";

@@ -5,6 +5,7 @@
 #include "cli/Command.h"
 #include "cli/CommandFiles.h"
 #include "cli/Json.h"
+#include "document/AirPoint.h"
 #include "document/AnnualEnergy.h"
 #include "document/AnnualEnergyTexts.h"
 #include "document/PsycharDoc.h"
@@ -16,7 +17,7 @@
 namespace {
 
 const char* const helpText =
-    "Usage: psychar-cli energy FILE.hxc --outdoor NAME [--json] [--lang en|pl]\n"
+    "Usage: psychar-cli energy FILE.hxc [--outdoor NAME] [--json] [--lang en|pl]\n"
     "\n"
     "Computes the annual energy of the unit drawn in the chart document over its weather\n"
     "data: each hour puts the outdoor point NAME at the hour's state and passes the air\n"
@@ -24,8 +25,9 @@ const char* const helpText =
     "process's heat and cooling (kWh) and its hours in operation. The document is not\n"
     "changed.\n"
     "\n"
-    "  --outdoor NAME  the point of outdoor air the chain starts at, required: a point of\n"
-    "                  the active layer, else the first of that name in the document\n"
+    "  --outdoor NAME  the point of outdoor air the chain starts at: a point of the active\n"
+    "                  layer, else the first of that name in the document (default: the\n"
+    "                  point the document marks as outdoor air)\n"
     "  --json          one JSON object, full precision\n"
     "  --lang en|pl    language of the texts (default: the user's language)\n";
 
@@ -72,13 +74,16 @@ void PrintJson(const AnnualEnergy& energy, const std::string& outdoor, const std
 void Run(const Arguments& arguments, std::ostream& out) {
     ChooseCliLanguage(arguments.Get("--lang"));
     const std::string& path = arguments.GetPositional().front();
-    const std::optional<std::string> name = arguments.Get("--outdoor");
-    if (!name)
-        throw UsageError{"--outdoor NAME is required: the point of outdoor air"};
+    std::optional<std::string> name = arguments.Get("--outdoor");
     const std::unique_ptr<CPsycharDoc> document = OpenChartFile(path).document;
-    const CAirPoint* outdoor = FindOutdoorPoint(*document, *name);
+    const CAirPoint* outdoor =
+        name ? FindOutdoorPoint(*document, *name) : MarkedOutdoorPoint(*document);
+    if (!name && outdoor == nullptr)
+        throw UsageError{"--outdoor NAME is required: the document marks no point as outdoor air"};
     if (outdoor == nullptr)
         throw UsageError{FormatMessage(IDS_ENERGY_NO_POINT, {*name})};
+    if (!name)
+        name = outdoor->GetName();
     const AnnualEnergyResult result = ComputeAnnualEnergy(*document, *outdoor);
     if (!result.energy) {
         const std::string message = AnnualEnergyRefusalText(result.refusal, *name);

@@ -59,6 +59,11 @@ TEST_F(EnergyCommandTest, TheReportGivesTheEnergyOfThePointMarkedAsOutdoorAir) {
     ASSERT_EQ(report.exitCode, 0) << report.err;
     const CliRun energy = RunPsycharCli({"energy", chart, "--outdoor", "O"});
     ASSERT_EQ(energy.exitCode, 0) << energy.err;
+    // The mark is energy's default point, and dump names it.
+    EXPECT_EQ(RunPsycharCli({"energy", chart}).out, energy.out);
+    EXPECT_NE(RunPsycharCli({"dump", chart})
+                  .out.find("\"outdoorAir\": {\"layer\": \"L\", \"point\": \"O\"},"),
+              std::string::npos);
     // The section is energy's text, after the layers, closed by the report's rule.
     const std::size_t section = report.out.find(energy.out);
     ASSERT_NE(section, std::string::npos) << report.out;
@@ -81,7 +86,7 @@ TEST_F(EnergyCommandTest, RefusesAMissingPointAChainlessPointAndAChartWithoutWea
     const std::string bare = BuiltChartFile("bare.hxc", R"({"layers": [{"name": "L",
         "points": [{"name": "O", "t": 0, "phi": 50}]}]})");
     const Case cases[] = {
-        {{"energy", chart}, 1, "--outdoor NAME is required"},
+        {{"energy", chart}, 1, "--outdoor NAME is required: the document marks no point"},
         {{"energy", chart, "--outdoor", "Q"}, 1, "No point of the document is named Q."},
         {{"energy", chart, "--outdoor", "S"}, 1, "The point S starts no process."},
         {{"energy", bare, "--outdoor", "O"}, 2, "The document holds no weather data."},
