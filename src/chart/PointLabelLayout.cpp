@@ -36,6 +36,15 @@ std::vector<PagePoint> PointLabelLayout::Candidates(const Label& label) {
     return candidates;
 }
 
+void PointLabelLayout::Reserve(std::size_t markerCount, std::size_t lineCount,
+                               std::size_t labelCount) {
+    markers.reserve(markerCount);
+    markerBounds.reserve(markerCount);
+    lines.reserve(lineCount);
+    placed.reserve(labelCount);
+    placedBounds.reserve(labelCount);
+}
+
 void PointLabelLayout::AddMarker(const PageRect& marker) {
     markers.emplace_back(marker);
     markerBounds.push_back(markers.back().Bounds());

@@ -31,6 +31,9 @@ public:
         friend bool operator==(const Line&, const Line&) = default;
     };
 
+    // Room for the markers, lines and labels to come, so that a layout of many takes its
+    // memory once instead of growing into it.
+    void Reserve(std::size_t markerCount, std::size_t lineCount, std::size_t labelCount);
     // The markers and lines every label keeps clear of.
     void AddMarker(const PageRect& marker);
     void AddLine(PagePoint from, PagePoint to);
