@@ -5,7 +5,6 @@
 #include "document/PsycharDoc.h"
 #include "render/QtDC.h"
 #include "ui/DocumentHistory.h"
-#include "ui/ViewCursors.h"
 #include "ui/ZoomCursors.h"
 #include "ui/controls/HelpRequest.h"
 
@@ -27,10 +26,11 @@ bool IsPointerHint(int hint) {
 } // namespace
 
 CPsycharView::CPsycharView(CPsycharDoc& doc, QWidget* parent)
-    : CZoomView(parent), document(doc), dialogs(doc, *this),
-      interaction(std::make_unique<ChartInteraction>(doc, this, DocumentHistory::Of(doc),
-                                                     static_cast<IChartViewHost&>(*this), dialogs,
-                                                     dialogs)) {
+    : CZoomView(parent), document(doc), dialogs(doc, *this), picture(doc), host(*this, picture),
+      interaction(std::make_unique<ChartInteraction>(doc, this, DocumentHistory::Of(doc), host,
+                                                     dialogs, dialogs)) {
+    connect(this, &CZoomView::ZoomChanged, this, &CPsycharView::OnZoomChanged);
+    connect(this, &CZoomView::ZoomToolChanged, this, &CPsycharView::OnZoomToolChanged);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     setFrameShape(QFrame::NoFrame);
@@ -101,7 +101,7 @@ void CPsycharView::OnZoomChanged() {
 void CPsycharView::OnZoomToolChanged() {
     interaction->OnZoomToolChanged(GetZoomTool() != ZoomTool::NoZoom);
     // The zoom view has set its own cursor.
-    cursorShape.reset();
+    host.ForgetCursorShape();
     emit CommandStatesChanged();
 }
 
@@ -119,12 +119,6 @@ void CPsycharView::AfterMouseEvent(ViewMode modeBefore, const void* selectionBef
         emit CommandStatesChanged();
 }
 
-double CPsycharView::PageUnitsPerPixel() const {
-    const CZoomModel& zoom = GetZoomModel();
-    const int drawn = zoom.GetDrawSize().cx;
-    return drawn > 0 ? static_cast<double>(zoom.GetPageSize().cx) / drawn : 0.0;
-}
-
 bool CPsycharView::StartsPan(const QMouseEvent* event) const {
     return event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && spaceHeld);
 }
@@ -132,7 +126,7 @@ bool CPsycharView::StartsPan(const QMouseEvent* event) const {
 void CPsycharView::PointerAt(QPoint client) {
     const CZoomModel::Point page = ScreenToPage(client);
     if (const std::optional<ViewCursor> cursor = interaction->OnSetCursor({page.x, page.y}))
-        SetCursor(*cursor);
+        host.SetCursor(*cursor);
     interaction->OnMouseMove({page.x, page.y}, false);
 }
 
@@ -224,7 +218,7 @@ void CPsycharView::mouseMoveEvent(QMouseEvent* event) {
     const CZoomModel::Point page = ToPage(event);
     CZoomView::mouseMoveEvent(event);
     if (const std::optional<ViewCursor> cursor = interaction->OnSetCursor({page.x, page.y}))
-        SetCursor(*cursor);
+        host.SetCursor(*cursor);
     interaction->OnMouseMove({page.x, page.y}, (event->buttons() & Qt::LeftButton) != 0);
     AfterMouseEvent(mode, selection);
 }
@@ -287,47 +281,21 @@ bool CPsycharView::viewportEvent(QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::WhatsThis) {
-        ShowHelpPopup(this, CursorHelpId(GetZoomTool(), interaction->GetTool(), cursorShape),
+        ShowHelpPopup(this,
+                      CursorHelpId(GetZoomTool(), interaction->GetTool(), host.GetCursorShape()),
                       static_cast<QHelpEvent*>(event)->globalPos());
         return true;
     }
     return CZoomView::viewportEvent(event);
 }
 
-void CPsycharView::DropZoomTool() {
-    if (GetZoomTool() != ZoomTool::NoZoom)
-        SelectZoomTool(ZoomTool::NoZoom);
-}
-
-void CPsycharView::InvalidateOverlay() {
-    viewport()->update();
-}
-
-void CPsycharView::InvalidatePicture() {
-    Redraw();
-}
-
-void CPsycharView::SetCursor(ViewCursor cursor) {
-    if (cursorShape == cursor)
-        return;
-    cursorShape = cursor;
-    viewport()->setCursor(ChartViewCursor(cursor));
-}
-
 void CPsycharView::Redraw() {
-    ++revision;
-    viewport()->update();
+    host.InvalidatePicture();
 }
 
-CPsycharView::PictureKey CPsycharView::CurrentKey() const {
-    const CZoomModel& zoom = GetZoomModel();
-    return {zoom.GetClientSize(), zoom.GetDrawSize(), zoom.GetScrollPosition(), revision};
-}
-
-void CPsycharView::PaintPage(QPainter& painter) {
-    if (!hasPicture || pictureKey != CurrentKey())
-        RenderPicture();
-    painter.drawImage(0, 0, picture);
+void CPsycharView::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    picture.Paint(painter, *this);
     {
         QtDC dc(painter, QtDC::Resolution{logicalDpiX(), logicalDpiY()}, GetScreenMapping(),
                 QtDC::Branch::Screen);
@@ -337,41 +305,5 @@ void CPsycharView::PaintPage(QPainter& painter) {
         painted = true;
         emit FirstPaint();
     }
-}
-
-void CPsycharView::RenderPicture() {
-    const QSize size = viewport()->size();
-    if (picture.size() != size)
-        picture = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    QPainter painter(&picture);
-    FillSurround(painter);
-    {
-        QtDC dc(painter, QtDC::Resolution{logicalDpiX(), logicalDpiY()}, GetScreenMapping(),
-                QtDC::Branch::Screen);
-        document.DrawLayers(&dc, GetVisiblePageRect());
-    }
-    painter.end();
-    pictureKey = CurrentKey();
-    hasPicture = true;
-    ++renderCount;
-}
-
-void CPsycharView::FillSurround(QPainter& painter) const {
-    const QColor surround(GetRValue(surroundColor), GetGValue(surroundColor),
-                          GetBValue(surroundColor));
-    const int width = picture.width();
-    const int height = picture.height();
-    const CZoomModel::Size draw = GetZoomModel().GetDrawSize();
-    const int marginX = (width - draw.cx) / 2 + 1;
-    const int marginY = (height - draw.cy) / 2 + 1;
-    // The page itself is left to its background; where it does not reach (a page larger
-    // than the window has no strips) the background covers the whole window.
-    if (marginY > 0) {
-        painter.fillRect(0, 0, width, marginY, surround);
-        painter.fillRect(0, height - marginY, width, marginY, surround);
-    }
-    if (marginX > 0) {
-        painter.fillRect(0, 0, marginX, height, surround);
-        painter.fillRect(width - marginX, 0, marginX, height, surround);
-    }
+    PaintZoomBand(painter);
 }

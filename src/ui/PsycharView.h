@@ -3,12 +3,11 @@
 #include "document/DocumentView.h"
 #include "document/ZonePlace.h"
 #include "ui/ChartDialogs.h"
+#include "ui/ChartPicture.h"
+#include "ui/ChartToolHost.h"
 #include "ui/ZoomView.h"
 #include "ui/logic/ChartInteraction.h"
-#include "ui/logic/ChartViewHost.h"
 #include "ui/logic/EditHistory.h"
-
-#include <QImage>
 
 #include <cstdint>
 #include <functional>
@@ -17,27 +16,21 @@
 
 class CPsycharDoc;
 
-// The chart window of a document: the page at the zoom of CZoomView, painted by the
-// document's own drawing (its layers and the logo) through QtDC, with the grey surround
-// around a page smaller than the window, and the reactions to the document's hints.
-//
-// The picture of the viewport is kept between repaints: a repaint that follows no change
-// of the zoom, the scroll position, the window size or the document copies it and draws
-// nothing again. Every hint that changes what is drawn starts a new picture.
+// The chart window of a document: the page at the zoom of CZoomView, painted from the kept
+// picture of CChartPicture, and the reactions to the document's hints. Every hint that
+// changes what is drawn starts a new picture.
 //
 // The mouse belongs to the view's current tool (ChartInteraction): the view translates its
 // events into page points, shows the cursor the tool chooses, paints the tool's overlay
 // (the cursor isolines, the dragged point, a rubber band) over the kept picture and asks
-// the main frame for the context menu.
+// the main frame for the context menu. What the tools ask of the window goes to the
+// view's CChartToolHost.
 //
 // The view registers with its document for the hints and unregisters when destroyed; the
 // document must outlive the view.
-class CPsycharView : public CZoomView, public CDocumentView, private IChartViewHost {
+class CPsycharView : public CZoomView, public CDocumentView {
     Q_OBJECT
 public:
-    // The fill outside the page.
-    static constexpr COLORREF surroundColor = RGB(128, 128, 128);
-
     CPsycharView(CPsycharDoc& document, QWidget* parent = nullptr);
     ~CPsycharView() override;
 
@@ -48,7 +41,7 @@ public:
     void OnUpdate(CDocumentView* sender, int hint, CSerializable* object) override;
 
     // How many times the page has been drawn through the document, for the repaint tests.
-    std::uint64_t GetRenderCount() const { return renderCount; }
+    std::uint64_t GetRenderCount() const { return picture.GetRenderCount(); }
 
     ChartInteraction& GetInteraction() { return *interaction; }
     const ChartInteraction& GetInteraction() const { return *interaction; }
@@ -67,9 +60,8 @@ signals:
     void FirstPaint();
 
 protected:
-    void PaintPage(QPainter& painter) override;
-    void OnZoomChanged() override;
-    void OnZoomToolChanged() override;
+    // The kept picture, the tool's overlay over it and the zoom band on top.
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -88,19 +80,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    // What the kept picture was drawn for.
-    struct PictureKey {
-        CZoomModel::Size client;
-        CZoomModel::Size drawSize;
-        CZoomModel::Point scroll;
-        std::uint64_t revision = 0;
-        bool operator==(const PictureKey&) const = default;
-    };
-    PictureKey CurrentKey() const;
-    void RenderPicture();
-    // Fills the window outside the page: the strips above, below, left and right of a page
-    // smaller than the window.
-    void FillSurround(QPainter& painter) const;
+    void OnZoomChanged();
+    void OnZoomToolChanged();
     void Redraw();
     CZoomModel::Point ToPage(const QMouseEvent* event) const;
     // Emits CommandStatesChanged when the mode or the selection differs from before.
@@ -111,24 +92,12 @@ private:
     // The pointer at the viewport point moved without a button, as after a scroll.
     void PointerAt(QPoint client);
 
-    // IChartViewHost
-    void DropZoomTool() override;
-    void InvalidateOverlay() override;
-    void InvalidatePicture() override;
-    void SetCursor(ViewCursor cursor) override;
-    double PageUnitsPerPixel() const override;
-
     CPsycharDoc& document;
     CChartDialogs dialogs;
+    CChartPicture picture;
+    CChartToolHost host;
     std::unique_ptr<ChartInteraction> interaction;
-    // The shape last set, none after the zoom view set its own.
-    std::optional<ViewCursor> cursorShape;
-    QImage picture;
-    PictureKey pictureKey;
-    bool hasPicture = false;
     bool painted = false;
-    std::uint64_t revision = 0;
-    std::uint64_t renderCount = 0;
     // Where the drag that moves the page was last, while it goes on.
     std::optional<QPoint> panFrom;
     // The object dragged now, which the picture was drawn without.

@@ -33,13 +33,13 @@ void CZoomView::SelectZoomTool(ZoomTool tool) {
     if (!model.SelectZoomTool(tool))
         return;
     UpdateCursor();
-    OnZoomToolChanged();
+    emit ZoomToolChanged();
 }
 
 void CZoomView::ToggleZoomTool(ZoomTool tool) {
     model.ToggleZoomTool(tool);
     UpdateCursor();
-    OnZoomToolChanged();
+    emit ZoomToolChanged();
 }
 
 bool CZoomView::FitToWindow() {
@@ -136,7 +136,10 @@ CZoomModel::Size CZoomView::GetClientSizeWithoutScrollBars() const {
 
 void CZoomView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
-    PaintPage(painter);
+    PaintZoomBand(painter);
+}
+
+void CZoomView::PaintZoomBand(QPainter& painter) const {
     if (model.IsBandActive())
         DrawZoomBand(painter);
 }
@@ -165,7 +168,7 @@ void CZoomView::mousePressEvent(QMouseEvent* event) {
         ApplyMouseOutcome(model.OnRightButtonDown());
         UpdateCursor();
         if (model.GetZoomTool() != before)
-            OnZoomToolChanged();
+            emit ZoomToolChanged();
     }
 }
 
@@ -205,7 +208,7 @@ void CZoomView::AfterZoomChange(std::optional<Point> centre) {
         model.CenterOnPagePoint(*centre);
     UpdateScrollBars();
     viewport()->update();
-    OnZoomChanged();
+    emit ZoomChanged();
 }
 
 void CZoomView::UpdateScrollBarVisibility() {

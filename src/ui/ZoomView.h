@@ -15,8 +15,10 @@ class QPainter;
 // arithmetic of CZoomModel to the widget: the viewport's size, the scroll bars, the three
 // zoom tools with their cursors, the dotted rubber band and the right-button rules.
 //
-// A derived view paints the page in PaintPage with the mapping of GetScreenMapping; the
-// rubber band is drawn on top of it with the not-XOR operation.
+// A derived view paints the page in its paintEvent with the mapping of GetScreenMapping and
+// then has PaintZoomBand draw the rubber band on top of it with the not-XOR operation. The
+// view announces its zoom changes and its tool changes with signals; it never calls the
+// view derived from it.
 class CZoomView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -33,7 +35,7 @@ public:
     // The Zoom in and Zoom out commands: the tool, or none when it is already selected.
     void ToggleZoomTool(ZoomTool tool);
 
-    // Every zoom change updates the scroll bars, repaints and calls OnZoomChanged; a
+    // Every zoom change updates the scroll bars, repaints and sends ZoomChanged; a
     // refused one returns false and changes nothing.
     bool FitToWindow();
     bool ZoomInAt(std::optional<Point> pagePoint, double factor);
@@ -53,19 +55,22 @@ public:
     QPoint PageToScreen(Point page) const;
 
     const CZoomModel& GetZoomModel() const { return model; }
-
-protected:
-    // Called after every zoom change.
-    virtual void OnZoomChanged() {}
-    // Called after the zoom tool changed (a command, or a right press that dropped it).
-    virtual void OnZoomToolChanged() {}
-    // Paints the viewport; the painter is on the viewport, in its pixels.
-    virtual void PaintPage(QPainter& painter) = 0;
     // Where the whole page lands in the viewport at the current zoom and scroll position.
     PageMapping GetScreenMapping() const;
+
+signals:
+    // After every zoom change.
+    void ZoomChanged();
+    // After the zoom tool changed (a command, or a right press that dropped it).
+    void ZoomToolChanged();
+
+protected:
     // The viewport size without scroll bars, as the fit takes it.
     CZoomModel::Size GetClientSizeWithoutScrollBars() const;
+    // The rubber band while it is dragged, over what the painter on the viewport holds.
+    void PaintZoomBand(QPainter& painter) const;
 
+    // Paints the rubber band alone.
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
