@@ -6,6 +6,7 @@
 #include "chart/ChartArea.h"
 #include "chart/DCSelection.h"
 #include "chart/IsolineLabels.h"
+#include "chart/ShownScale.h"
 #include "resources/NumberFormat.h"
 #include "thermo/Air.h"
 
@@ -48,9 +49,20 @@ int CIsochores::SetParams(const IsochoreSettings& s) {
     }
     const auto [leastVolume, greatestVolume] =
         std::minmax_element(cornerVolumes.begin(), cornerVolumes.end());
-    vFirst = Truncated(*leastVolume / step + 1) * step;
-    vLimit = Truncated(*greatestVolume / step + 1) * step;
-    int n = std::max(0, Truncated((vLimit - vFirst) / step));
+    // In other units than m3/kg the isochores lie at round steps of the shown unit, and
+    // their labels give the shown volume (or density).
+    const CChartArea& chartArea = *coordSystem.GetHorzAxis()->GetChartArea();
+    const UnitSystem units = chartArea.GetDisplayUnits();
+    const ShownScale shown = ShownScale::Of(units, Quantity::SpecificVolume);
+    const double shownStep = shown.identity ? step : RoundStep(step * shown.factor);
+    const double shownFirst = Truncated(shown.ToShown(*leastVolume) / shownStep + 1) * shownStep;
+    const double shownLimit = Truncated(shown.ToShown(*greatestVolume) / shownStep + 1) * shownStep;
+    vFirst =
+        shown.identity ? Truncated(*leastVolume / step + 1) * step : shown.FromShown(shownFirst);
+    vLimit =
+        shown.identity ? Truncated(*greatestVolume / step + 1) * step : shown.FromShown(shownLimit);
+    int n = shown.identity ? std::max(0, Truncated((vLimit - vFirst) / step))
+                           : std::max(0, Truncated((shownLimit - shownFirst) / shownStep));
     // So many isochores would lie about a page unit apart even across an A0 sheet, and
     // computing them takes gigabytes (a chart file with a vast volume range or a tiny step):
     // such a family shows none, as one whose count has no int value.
@@ -75,7 +87,9 @@ int CIsochores::SetParams(const IsochoreSettings& s) {
     double tSat = 0.0;
 
     for (std::size_t i = 0; i < count; ++i) {
-        const double v = static_cast<double>(i) * step + vFirst;
+        const double v = shown.identity
+                             ? static_cast<double>(i) * step + vFirst
+                             : shown.FromShown(static_cast<double>(i) * shownStep + shownFirst);
         startPoints[i] = coordSystem.ChartToPage(0.0, air.EnthalpyAtVolume(0.0, v));
         if (v < vSatMax) {
             const double xs = air.HumidityRatioAtVolume(v, 1.0);
@@ -93,19 +107,27 @@ int CIsochores::SetParams(const IsochoreSettings& s) {
         angleSum = static_cast<int>(angleSum + SegmentDegrees(startPoints[i], saturationPoints[i]));
 
         if (tSat > 0.0) {
-            labels.push_back(FormatNumber("%.2f", s.densityLabels ? 1.0 / v : v));
+            const double label =
+                s.densityLabels ? ToShown(units, Quantity::Density, 1.0 / v) : shown.ToShown(v);
+            const char* format = s.densityLabels  ? NumberFormatOf(units, Quantity::Density)
+                                 : shown.identity ? "%.2f"
+                                                  : "%g";
+            labels.push_back(FormatNumber(format, label));
             labelPoints.push_back({(startPoints[i].x + saturationPoints[i].x) / 2,
                                    (startPoints[i].y + saturationPoints[i].y) / 2});
         }
     }
     labelAngle = n == 0 ? 0 : angleSum / n;
 
-    const PageRect area = coordSystem.GetHorzAxis()->GetChartArea()->GetRect().Normalized();
+    const PageRect area = chartArea.GetRect().Normalized();
+    const bool inchPound = IsInchPound(units);
+    const char* suffix = s.densityLabels ? (inchPound ? "  lb/ft³" : "  kg/m³")
+                                         : (inchPound ? "  ft³/lb" : "  m³/kg");
     const PageRect inner{area.left + suffixMargin, area.top - suffixMargin,
                          area.right - suffixMargin, area.bottom + suffixMargin};
     for (std::size_t k = labels.size(); k-- > 0;) {
         if (inner.Contains(labelPoints[k])) {
-            labels[k] += s.densityLabels ? "  kg/m³" : "  m³/kg";
+            labels[k] += suffix;
             break;
         }
     }

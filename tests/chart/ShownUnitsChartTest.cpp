@@ -1,6 +1,7 @@
 #include "chart/Axis.h"
 #include "chart/ChartLogo.h"
 #include "chart/GridLines.h"
+#include "chart/Isochores.h"
 #include "chart/Isotherms.h"
 #include "chart/ShownScale.h"
 #include "thermo/DisplayUnits.h"
@@ -167,6 +168,38 @@ TEST(ShownUnitsChartTest, InchPoundIsothermsAtRoundFahrenheit) {
     const PagePoint start = chart.coordSystem.ChartToPage(0.0, CAir::Enthalpy(0.0, 10.0));
     const auto& starts = chart.isotherms.GetStartPoints();
     EXPECT_NE(std::find(starts.begin(), starts.end(), start), starts.end()) << "50 °F";
+}
+
+// The isochores lie at whole ft3/lb, labelled with them; density labels (the default, as in
+// SI the densities of the round volumes) read lb/ft3.
+TEST(ShownUnitsChartTest, InchPoundIsochoresAtWholeCubicFeetPerPound) {
+    ShownChart chart(UnitSystem::InchPound);
+    chart.settings.isochoreSettings.densityLabels = 0;
+    CIsochores isochores{"__Isochores"};
+    isochores.SetParams(chart.settings.isochoreSettings);
+    const double first = Shown(Quantity::SpecificVolume, isochores.GetFirstVolume());
+    EXPECT_NEAR(first, std::round(first), 1e-9);
+    const std::vector<std::string>& labels = isochores.GetLabels();
+    ASSERT_GT(labels.size(), 2u);
+    int withUnit = 0;
+    for (const std::string& label : labels) {
+        EXPECT_EQ(OffDivision(std::stod(label), 1.0), 0.0) << label;
+        withUnit += label.ends_with("  ft³/lb") ? 1 : 0;
+    }
+    EXPECT_EQ(withUnit, 1);
+    // The cursor point the isochores leave at the last corner is that of SI: it is saved.
+    ShownChart si(UnitSystem::SI);
+    CIsochores siIsochores{"__Isochores"};
+    siIsochores.SetParams(si.settings.isochoreSettings);
+    EXPECT_EQ(chart.air.x, si.air.x);
+    EXPECT_EQ(chart.air.h, si.air.h);
+
+    chart.settings.isochoreSettings.densityLabels = 1;
+    isochores.SetParams(chart.settings.isochoreSettings);
+    EXPECT_TRUE(isochores.GetLabels().front().starts_with("0.0"));
+    EXPECT_EQ(std::count_if(isochores.GetLabels().begin(), isochores.GetLabels().end(),
+                            [](const std::string& label) { return label.ends_with("  lb/ft³"); }),
+              1);
 }
 
 TEST(ShownUnitsChartTest, TheLogoGivesThePressureInPsia) {
