@@ -32,7 +32,7 @@ inline std::unique_ptr<CPsycharDoc> BuildDocument(int pointCount, int layers = l
     for (int l = 0; l < layers; ++l) {
         const std::string layerName = "Layer" + std::to_string(l + 1);
         if (l > 0)
-            document->AddLayer(layerName, RGB(0, 0, 255), 1);
+            document->AddLayer(layerName, RGB(0, 0, 255), true);
         document->SetActiveLayer(layerName);
         CLayer* layer = document->GetActiveLayer();
         std::vector<CAirPoint*> points;

@@ -400,7 +400,7 @@ private:
             layer->SetName(end.name);
             layer->SetColor(static_cast<COLORREF>(color));
         } else {
-            layer = document_->AddLayer(end.name, static_cast<COLORREF>(color), 1);
+            layer = document_->AddLayer(end.name, static_cast<COLORREF>(color), true);
         }
         // Objects are created on the active layer.
         document_->SetActiveLayer(end.name);

@@ -198,9 +198,9 @@ std::string ZonesJson(const CPsycharDoc& document, const CLayer& layer) {
 void WriteLayerJson(std::ostream& out, const CLayer& layer) {
     out << "{\"name\": " << JsonString(layer.GetName())
         << ", \"color\": " << Color(layer.GetColor())
-        << ", \"visible\": " << Flag(layer.GetVisible())
-        << ", \"system\": " << Flag(layer.GetSystem())
-        << ", \"active\": " << Flag(layer.GetActive()) << ", \"objects\": [";
+        << ", \"visible\": " << Flag(layer.IsVisible())
+        << ", \"system\": " << Flag(layer.IsSystem()) << ", \"active\": " << Flag(layer.IsActive())
+        << ", \"objects\": [";
     // The objects' texts are made on several threads, a window at a time, and written in
     // their order (the states' values are computed beforehand, so they are only read).
     std::vector<const CGrphObj*> objects;

@@ -44,11 +44,11 @@ void CLayer::Load(ArchiveReader& archive, int /*schema*/) {
     }
 }
 
-void CLayer::Init(std::string layerName, COLORREF layerColorValue, int visibleFlag,
+void CLayer::Init(std::string layerName, COLORREF layerColorValue, bool shown,
                   std::optional<LayerPosition> layerPosition) {
     name = std::move(layerName);
     color = layerColorValue;
-    visible = visibleFlag;
+    visible = shown ? 1 : 0;
     position = layerPosition;
 }
 
@@ -57,16 +57,16 @@ void CLayer::DeleteObjects() {
     zones.clear();
 }
 
-int CLayer::SetVisible(int flag) {
-    return std::exchange(visible, flag);
+bool CLayer::SetVisible(bool shown) {
+    return std::exchange(visible, shown ? 1 : 0) != 0;
 }
 
-int CLayer::SetSystem(int flag) {
-    return std::exchange(system, flag);
+bool CLayer::SetSystem(bool isSystem) {
+    return std::exchange(system, isSystem ? 1 : 0) != 0;
 }
 
-int CLayer::SetActive(int flag) {
-    return std::exchange(active, flag);
+bool CLayer::SetActive(bool isActive) {
+    return std::exchange(active, isActive ? 1 : 0) != 0;
 }
 
 void CLayer::SetClipRect(int left, int top, int right, int bottom) {

@@ -6,6 +6,8 @@
 #include "chart/Zone.h"
 #include "document/TreeItem.h"
 
+#include <array>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <optional>
@@ -38,7 +40,7 @@ public:
     void Load(ArchiveReader& archive, int schema) override;
 
     // Sets name, colour, visible flag and the layer's position in the document's list.
-    void Init(std::string layerName, COLORREF layerColorValue, int visibleFlag,
+    void Init(std::string layerName, COLORREF layerColorValue, bool shown,
               std::optional<LayerPosition> position);
 
     const std::string& GetName() const override { return name; }
@@ -63,20 +65,21 @@ public:
     // taken before each call, so the function may remove the object it is given.
     template <class Function> void ForEachObject(Function&& function);
 
-    int SetVisible(int flag);
-    int SetSystem(int flag);
-    int SetActive(int flag);
-    int GetVisible() const { return visible; }
-    int GetSystem() const { return system; }
-    int GetActive() const { return active; }
+    // Each returns the flag as it was.
+    bool SetVisible(bool shown);
+    bool SetSystem(bool isSystem);
+    bool SetActive(bool isActive);
     bool IsVisible() const { return visible != 0; }
     bool IsSystem() const { return system != 0; }
     bool IsActive() const { return active != 0; }
+    // The visible, system and active words as the file stores them: an undo snapshot
+    // compares them as they are.
+    std::array<std::int32_t, 3> StoredFlags() const { return {visible, system, active}; }
 
     // Stores the rectangle with left <= right and bottom <= top.
     void SetClipRect(int left, int top, int right, int bottom);
-    void EnableClip(int flag) { clipEnabled = flag; }
-    bool IsClipEnabled() const { return clipEnabled != 0; }
+    void EnableClip(bool enabled) { clipEnabled = enabled; }
+    bool IsClipEnabled() const { return clipEnabled; }
     const PageRect& GetClipRect() const { return clipRect; }
     // With clipping enabled, limits dc to the rectangle (normalised); the chart view calls
     // it before drawing a single object.
@@ -94,11 +97,13 @@ private:
     std::vector<Zone> zones;
     std::optional<LayerPosition> position;
     CPsycharDoc* document = nullptr;
-    int visible = 1;
-    int system = 0;
-    int active = 0;
+    // The flags as the file stores them, words read and written back as they are; any value
+    // but 0 is set.
+    std::int32_t visible = 1;
+    std::int32_t system = 0;
+    std::int32_t active = 0;
     PageRect clipRect;
-    int clipEnabled = 0;
+    bool clipEnabled = false;
 };
 
 template <class Function> void CLayer::ForEachObject(Function&& function) {

@@ -139,15 +139,15 @@ void CPsycharDoc::ClearLinks() {
 void CPsycharDoc::CreateSystemObjects() {
     if (FindLayer(paperLayerName) || FindLayer(chartLayerName))
         throw std::logic_error("the system layers exist already");
-    paperLayer = AddLayer(paperLayerName, systemLayerColor, 1);
-    paperLayer->SetSystem(1);
+    paperLayer = AddLayer(paperLayerName, systemLayerColor, true);
+    paperLayer->SetSystem(true);
     background = Append<CBackground>(*paperLayer, backgroundName);
     chartArea = Append<CChartArea>(*paperLayer, chartAreaName);
     horzAxis = Append<CAxis>(*paperLayer, horzAxisName);
     vertAxis = Append<CAxis>(*paperLayer, vertAxisName);
 
-    chartLayer = AddLayer(chartLayerName, systemLayerColor, 1);
-    chartLayer->SetSystem(1);
+    chartLayer = AddLayer(chartLayerName, systemLayerColor, true);
+    chartLayer->SetSystem(true);
     horzGrid = Append<CGridLines>(*chartLayer, horzGridName);
     vertGrid = Append<CGridLines>(*chartLayer, vertGridName);
     isotherms = Append<CIsotherms>(*chartLayer, isothermsName);
@@ -182,7 +182,7 @@ void CPsycharDoc::LinkSettings() {
 CLayer* CPsycharDoc::FindSystemObjects() {
     paperLayer = FindLayer(paperLayerName);
     if (paperLayer)
-        paperLayer->SetSystem(1);
+        paperLayer->SetSystem(true);
     background = FindOf<CBackground>(paperLayer, backgroundName);
     chartArea = FindOf<CChartArea>(paperLayer, chartAreaName);
     horzAxis = FindOf<CAxis>(paperLayer, horzAxisName);
@@ -190,7 +190,7 @@ CLayer* CPsycharDoc::FindSystemObjects() {
 
     chartLayer = FindLayer(chartLayerName);
     if (chartLayer)
-        chartLayer->SetSystem(1);
+        chartLayer->SetSystem(true);
     horzGrid = FindOf<CGridLines>(chartLayer, horzGridName);
     vertGrid = FindOf<CGridLines>(chartLayer, vertGridName);
     isotherms = FindOf<CIsotherms>(chartLayer, isothermsName);
@@ -207,18 +207,18 @@ void CPsycharDoc::RepairSystemObjects() {
     if (!paperLayer) {
         auto layer = std::make_unique<CLayer>();
         const LayerPosition position = layers.insert(layers.begin(), std::move(layer));
-        (*position)->Init(paperLayerName, systemLayerColor, 1, position);
+        (*position)->Init(paperLayerName, systemLayerColor, true, position);
         (*position)->SetDocument(this);
-        (*position)->SetSystem(1);
+        (*position)->SetSystem(true);
         paperLayer = position->get();
     }
     if (!chartLayer) {
         auto layer = std::make_unique<CLayer>();
         const LayerPosition position =
             layers.insert(std::next(*paperLayer->GetPosition()), std::move(layer));
-        (*position)->Init(chartLayerName, systemLayerColor, 1, position);
+        (*position)->Init(chartLayerName, systemLayerColor, true, position);
         (*position)->SetDocument(this);
-        (*position)->SetSystem(1);
+        (*position)->SetSystem(true);
         chartLayer = position->get();
     }
     EnsureObjects(*paperLayer, paperObjects);
@@ -236,10 +236,10 @@ void CPsycharDoc::RepairSystemObjects() {
     }
     // No user layer: a first one as a new document has, under a name no layer has.
     const std::string base = LoadString(IDS_DEFAULT_LAYER_NAME);
-    CLayer* first = AddLayer(base, firstLayerColor, 1);
+    CLayer* first = AddLayer(base, firstLayerColor, true);
     for (int suffix = 2; first == nullptr; ++suffix)
-        first = AddLayer(base + "-" + std::to_string(suffix), firstLayerColor, 1);
-    first->SetActive(1);
+        first = AddLayer(base + "-" + std::to_string(suffix), firstLayerColor, true);
+    first->SetActive(true);
     activeLayer = first;
 }
 
@@ -282,7 +282,7 @@ void CPsycharDoc::UpdateChartObjects() {
         isotherms->ThinFogLabels(thinning);
     }
     chartLayer->SetClipRect(area.left, area.top, area.right, area.bottom);
-    chartLayer->EnableClip(1);
+    chartLayer->EnableClip(true);
     logo.SetParams(*chartArea, settings.pointSettings.pressure);
 }
 
@@ -331,7 +331,7 @@ CLayer* CPsycharDoc::FindLayer(std::string_view name) const {
     return found == layers.end() ? nullptr : found->get();
 }
 
-CLayer* CPsycharDoc::AddLayer(const std::string& name, COLORREF color, int visible) {
+CLayer* CPsycharDoc::AddLayer(const std::string& name, COLORREF color, bool visible) {
     if (FindLayer(name))
         return nullptr;
     const LayerPosition position = layers.insert(layers.end(), std::make_unique<CLayer>());
@@ -347,9 +347,9 @@ void CPsycharDoc::SetActiveLayer(std::string_view name) {
     if (layer == nullptr || layer->IsSystem())
         return;
     if (activeLayer)
-        activeLayer->SetActive(0);
-    layer->SetVisible(1);
-    layer->SetActive(1);
+        activeLayer->SetActive(false);
+    layer->SetVisible(true);
+    layer->SetActive(true);
     activeLayer = layer;
 }
 
@@ -560,7 +560,7 @@ void CPsycharDoc::DrawLayers(CDC* dc, const PageRect& clip) {
             if (chartArea) {
                 const PageRect& area = chartArea->GetRect();
                 layer->SetClipRect(area.left, area.top, area.right, area.bottom);
-                layer->EnableClip(1);
+                layer->EnableClip(true);
             }
             if (!ShowsUserLayer(*layer))
                 continue;
@@ -616,8 +616,8 @@ void CPsycharDoc::NewDocument() {
     outdoorAir.reset();
     CreateSystemObjects();
     UpdateChartObjects();
-    CLayer* first = AddLayer(LoadString(IDS_DEFAULT_LAYER_NAME), firstLayerColor, 1);
-    first->SetActive(1);
+    CLayer* first = AddLayer(LoadString(IDS_DEFAULT_LAYER_NAME), firstLayerColor, true);
+    first->SetActive(true);
     activeLayer = first;
 }
 
@@ -812,7 +812,7 @@ CLayer* CPsycharDoc::AddUserLayer(const std::string& name, COLORREF color, bool 
                                   bool activate) {
     if (name.empty())
         return nullptr;
-    CLayer* layer = AddLayer(name, color, visible ? 1 : 0);
+    CLayer* layer = AddLayer(name, color, visible);
     if (layer == nullptr)
         return nullptr;
     if (activate)
@@ -837,7 +837,7 @@ bool CPsycharDoc::EditLayer(CLayer& layer, const std::string& name, COLORREF col
         return false;
     layer.SetName(name);
     layer.SetColor(color);
-    layer.SetVisible(shown ? 1 : 0);
+    layer.SetVisible(shown);
     if (activate)
         SetActiveLayer(name);
     SetModifiedFlag();
@@ -849,7 +849,7 @@ bool CPsycharDoc::SetLayerVisible(CLayer& layer, bool visible) {
     if (layer.IsSystem() || &layer == activeLayer || layer.GetDocument() != this ||
         layer.IsVisible() == visible)
         return false;
-    layer.SetVisible(visible ? 1 : 0);
+    layer.SetVisible(visible);
     SetModifiedFlag();
     UpdateAllViews(nullptr, HINT_REBUILD);
     return true;

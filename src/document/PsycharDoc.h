@@ -79,7 +79,7 @@ public:
     // The first layer (system layers included) whose name equals the text exactly.
     CLayer* FindLayer(std::string_view name) const;
     // A new layer appended to the list, or none when the name is taken.
-    CLayer* AddLayer(const std::string& name, COLORREF color, int visible);
+    CLayer* AddLayer(const std::string& name, COLORREF color, bool visible);
     // Makes the named layer visible and active (clearing the previous one's flag); an
     // unknown name changes nothing. The step that building a document uses: it sends no
     // hint and does not mark the document modified (ActivateLayer is the user's edit).

@@ -48,8 +48,7 @@ bool SameObject(const CGrphObj& live, const CGrphObj& read) {
 
 bool SameLayer(const CLayer& live, const CLayer& read) {
     if (live.GetName() != read.GetName() || live.GetColor() != read.GetColor() ||
-        live.GetVisible() != read.GetVisible() || live.GetSystem() != read.GetSystem() ||
-        live.GetActive() != read.GetActive() ||
+        live.StoredFlags() != read.StoredFlags() ||
         live.GetObjects().size() != read.GetObjects().size())
         return false;
     return std::equal(live.GetObjects().begin(), live.GetObjects().end(), read.GetObjects().begin(),

@@ -121,7 +121,7 @@ TEST_F(DocumentEditsTest, AnEditMarksTheDocumentModifiedAndNothingElseDoes) {
         CPsycharDoc edited;
         edited.NewDocument();
         edited.AddPoint(0.01, 45.6, "P1", 0);
-        edited.AddLayer("Second", RGB(0, 128, 0), 1);
+        edited.AddLayer("Second", RGB(0, 128, 0), true);
         edited.SetModifiedFlag(false);
         RecordingView recorder;
         edited.AddView(&recorder);
@@ -188,7 +188,7 @@ TEST_F(DocumentEditsTest, AUserLayerIsShownWhenVisibleAndWhenActiveWhileOnlyTheA
         {1, 0, false, true},  {1, 1, false, false}, {1, 1, true, true},
         {0, 0, false, false}, {1, 0, true, true},
     };
-    CLayer* other = document->AddLayer("Other", RGB(0, 128, 0), 1);
+    CLayer* other = document->AddLayer("Other", RGB(0, 128, 0), true);
     for (const Case& c : cases) {
         document->SetActiveLayer(c.active ? "Other" : "Layer1");
         other->SetVisible(c.visible);

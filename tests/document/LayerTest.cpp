@@ -152,10 +152,10 @@ TEST(LayerTest, RemoveObjectRefusesAMissingOrForeignPosition) {
 
 TEST(LayerTest, FlagsReturnTheirPreviousValue) {
     CLayer layer;
-    EXPECT_EQ(layer.SetVisible(0), 1);
-    EXPECT_EQ(layer.SetSystem(1), 0);
-    EXPECT_EQ(layer.SetActive(1), 0);
-    EXPECT_EQ(layer.SetActive(0), 1);
+    EXPECT_TRUE(layer.SetVisible(false));
+    EXPECT_FALSE(layer.SetSystem(true));
+    EXPECT_FALSE(layer.SetActive(true));
+    EXPECT_TRUE(layer.SetActive(false));
     EXPECT_FALSE(layer.IsVisible());
     EXPECT_TRUE(layer.IsSystem());
 }
@@ -166,7 +166,7 @@ TEST(LayerTest, InvertedClipRectangleClipsLikeTheNormalisedOne) {
     layer.AddObject(Probe("A", &calls));
     layer.SetClipRect(2820, 150, 150, 1950); // right < left, top < bottom
     EXPECT_EQ(layer.GetClipRect(), (PageRect{150, 1950, 2820, 150}));
-    layer.EnableClip(1);
+    layer.EnableClip(true);
 
     RecordingDC dc;
     const PageRect callerClip{0, 2100, 2970, 0};
@@ -191,7 +191,7 @@ TEST(LayerTest, DrawWithoutClipLeavesTheDeviceClipAlone) {
 
     layer.SetDeviceClip(&dc, layer.GetClipRect());
     EXPECT_FALSE(dc.GetState().clipped);
-    layer.EnableClip(1);
+    layer.EnableClip(true);
     layer.SetDeviceClip(&dc, PageRect{10, 0, 0, 10});
     EXPECT_EQ(dc.GetState().clipRect, (PageRect{0, 10, 10, 0}));
 }
@@ -206,7 +206,7 @@ TEST(LayerTest, SystemLayersDrawEachObjectsLabelsRightAfterIt) {
     ASSERT_EQ(calls.size(), 2u); // a user layer: no label pass
 
     calls.clear();
-    layer.SetSystem(1);
+    layer.SetSystem(true);
     layer.Draw(&dc, PageRect{0, 100, 100, 0});
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0].what + calls[0].object, "DrawA");
@@ -218,8 +218,8 @@ TEST(LayerTest, SystemLayersDrawEachObjectsLabelsRightAfterIt) {
 
 TEST(LayerTest, StoredLayerReadsBackWithItsFlagsAndObjects) {
     CLayer layer;
-    layer.Init("Layer1", RGB(0, 0, 255), 0, std::nullopt);
-    layer.SetActive(1);
+    layer.Init("Layer1", RGB(0, 0, 255), false, std::nullopt);
+    layer.SetActive(true);
     layer.AddObject(Probe("P1"));
     layer.AddObject(Probe("P2"));
     ArchiveWriter writer;
@@ -230,9 +230,9 @@ TEST(LayerTest, StoredLayerReadsBackWithItsFlagsAndObjects) {
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->GetName(), "Layer1");
     EXPECT_EQ(read->GetColor(), RGB(0, 0, 255));
-    EXPECT_EQ(read->GetVisible(), 0);
-    EXPECT_EQ(read->GetSystem(), 0);
-    EXPECT_EQ(read->GetActive(), 1); // read back as saved
+    EXPECT_FALSE(read->IsVisible());
+    EXPECT_FALSE(read->IsSystem());
+    EXPECT_TRUE(read->IsActive()); // read back as saved
     ASSERT_EQ(read->GetObjects().size(), 2u);
     EXPECT_EQ(read->GetObjects().back()->GetName(), "P2");
     EXPECT_EQ(read->GetObjects().back()->GetLayer(), read.get());
@@ -241,7 +241,7 @@ TEST(LayerTest, StoredLayerReadsBackWithItsFlagsAndObjects) {
 
 TEST(LayerTest, BodyBytesFollowTheFileLayout) {
     CLayer layer;
-    layer.Init("L", RGB(1, 2, 3), 1, std::nullopt);
+    layer.Init("L", RGB(1, 2, 3), true, std::nullopt);
     ArchiveWriter writer;
     layer.Store(writer);
     const std::vector<std::uint8_t> expected = {
@@ -253,6 +253,24 @@ TEST(LayerTest, BodyBytesFollowTheFileLayout) {
         0x00, 0x00,             // no objects
     };
     EXPECT_EQ(writer.GetBytes(), expected);
+}
+
+// A flag word other than 0 and 1 reads as set and is written back as the file held it.
+TEST(LayerTest, FlagWordsOtherThanZeroAndOneAreKept) {
+    ArchiveWriter body;
+    body.WriteString("L");
+    for (const std::int32_t word : {0x030201, 2, -1, 0}) // colour, visible, system, active
+        body.WriteInt32(word);
+    body.WriteCount(0);
+    CLayer layer;
+    ArchiveReader reader(body.GetBytes(), LayerClasses());
+    layer.Load(reader, 1);
+    EXPECT_TRUE(layer.IsVisible());
+    EXPECT_TRUE(layer.IsSystem());
+    EXPECT_FALSE(layer.IsActive());
+    ArchiveWriter stored;
+    layer.Store(stored);
+    EXPECT_EQ(stored.GetBytes(), body.GetBytes());
 }
 
 // The body of a layer named "L" with one entry in its list, the entry left to the caller.

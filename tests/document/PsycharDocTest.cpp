@@ -159,7 +159,7 @@ TEST_F(PsycharDocTest, DeleteIsEnabledOnlyForASelectionOnTheActiveLayer) {
     document->ToggleSelection(point);
     EXPECT_TRUE(document->CanDeleteSelected());
 
-    ASSERT_NE(document->AddLayer("Second", RGB(0, 128, 0), 1), nullptr);
+    ASSERT_NE(document->AddLayer("Second", RGB(0, 128, 0), true), nullptr);
     document->SetActiveLayer("Second");
     EXPECT_FALSE(document->CanDeleteSelected());
     document->SetModifiedFlag(false);
@@ -206,7 +206,7 @@ TEST_F(PsycharDocTest, TogglingUnitsTwiceReturnsToPerHourWithoutModifying) {
 
 TEST_F(PsycharDocTest, ShowOnlyActiveLayerHidesInactiveUserLayersButNotTheChart) {
     document->AddPoint(0.01, 45.6, "P1", 0);
-    document->AddLayer("Second", RGB(0, 128, 0), 1);
+    document->AddLayer("Second", RGB(0, 128, 0), true);
     document->SetActiveLayer("Second");
     document->AddPoint(0.012, 50.0, "P2", 0);
     document->SetActiveLayer("Layer1");
@@ -228,7 +228,7 @@ TEST_F(PsycharDocTest, ShowOnlyActiveLayerHidesInactiveUserLayersButNotTheChart)
     EXPECT_EQ(dc.CountOf(RecordingDC::CallKind::Ellipse), 2u);
     EXPECT_EQ(dc.Lines().size(), chartLines);
 
-    document->FindLayer("Second")->SetVisible(0);
+    document->FindLayer("Second")->SetVisible(false);
     dc.ClearCalls();
     document->DrawLayers(&dc, page);
     EXPECT_EQ(dc.FindText("P2"), nullptr);
@@ -241,8 +241,8 @@ TEST_F(PsycharDocTest, ShowOnlyActiveLayerHidesInactiveUserLayersButNotTheChart)
 TEST_F(PsycharDocTest, LayersAreFoundByExactNameAndNamesAreUnique) {
     EXPECT_EQ(document->FindLayer("layer1"), nullptr);
     EXPECT_EQ(document->FindLayer("__Chart"), document->GetChartLayer());
-    EXPECT_EQ(document->AddLayer("Layer1", 0, 1), nullptr);
-    CLayer* added = document->AddLayer("Layer2", RGB(128, 0, 0), 0);
+    EXPECT_EQ(document->AddLayer("Layer1", 0, true), nullptr);
+    CLayer* added = document->AddLayer("Layer2", RGB(128, 0, 0), false);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->GetDocument(), document.get());
     EXPECT_EQ(added->GetPosition().value()->get(), added);
@@ -253,7 +253,7 @@ TEST_F(PsycharDocTest, LayersAreFoundByExactNameAndNamesAreUnique) {
 
 TEST_F(PsycharDocTest, SetActiveLayerMakesTheLayerVisibleAndMovesTheFlag) {
     CLayer* first = document->GetActiveLayer();
-    CLayer* second = document->AddLayer("Layer2", RGB(128, 0, 0), 0);
+    CLayer* second = document->AddLayer("Layer2", RGB(128, 0, 0), false);
     document->SetActiveLayer("Layer2");
     EXPECT_EQ(document->GetActiveLayer(), second);
     EXPECT_TRUE(second->IsActive() && second->IsVisible());
@@ -273,7 +273,7 @@ TEST_F(PsycharDocTest, AddPointRefusesADuplicateNameOnTheActiveLayer) {
     EXPECT_FALSE(document->IsModified());
     EXPECT_EQ(document->GetActiveLayer()->GetObjects().size(), 1u);
     // Another layer may hold the name.
-    document->AddLayer("Layer2", 0, 1);
+    document->AddLayer("Layer2", 0, true);
     document->SetActiveLayer("Layer2");
     EXPECT_NE(document->AddPoint(0.02, 60.0, "P1", 0), nullptr);
 }
@@ -403,7 +403,7 @@ template <class Keep> CLayerList Reread(const CPsycharDoc& document, Keep keep) 
 
 TEST_F(PsycharDocTest, OpeningFindsTheSystemObjectsAndAttachesEveryPoint) {
     document->AddPoint(0.01, 45.6, "P1", IsolineDryBulb)->dryAirFlux = 2.0;
-    document->AddLayer("Second", RGB(0, 128, 0), 1);
+    document->AddLayer("Second", RGB(0, 128, 0), true);
     document->SetActiveLayer("Second");
     document->AddPoint(0.012, 50.0, "P2", 0);
     document->settings.area.marginLeft = 250;

@@ -102,7 +102,7 @@ TEST_F(ReportTest, TotalsSumPerLayerAndStartAgainOnTheNext) {
     AddPowerProcess("A", "B", 5.0);
     AddPowerProcess("C", "D", -3.0);
     AddPowerProcess("F", "G", 0.0); // no power: 0 to the cool total
-    ASSERT_NE(document->AddLayer("Layer2", RGB(255, 0, 0), 1), nullptr);
+    ASSERT_NE(document->AddLayer("Layer2", RGB(255, 0, 0), true), nullptr);
     document->SetActiveLayer("Layer2");
     AddPowerProcess("H", "K", 2.0);
 
@@ -140,7 +140,7 @@ TEST_F(ReportTest, MixingAddsNothingToTheTotals) {
 }
 
 TEST_F(ReportTest, HiddenLayersAreReportedSystemLayersNever) {
-    ASSERT_NE(document->AddLayer("Hidden", RGB(0, 128, 0), 0), nullptr);
+    ASSERT_NE(document->AddLayer("Hidden", RGB(0, 128, 0), false), nullptr);
     const std::vector<std::string> report = Report();
     std::vector<std::string> layerLines;
     for (const std::string& line : report)

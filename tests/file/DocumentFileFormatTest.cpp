@@ -329,7 +329,7 @@ TEST_F(DocumentFileTest, NamesKeepEveryCharacter) {
     auto document = NewDocument();
     const std::string polish = "Łódź zima";
     const std::string foreign = "Раздел 温度 ☃";
-    ASSERT_NE(document->AddLayer(polish, RGB(0, 128, 0), 1), nullptr);
+    ASSERT_NE(document->AddLayer(polish, RGB(0, 128, 0), true), nullptr);
     ASSERT_NE(document->AddPoint(0.008, 35.0, foreign, 0), nullptr);
     const std::vector<std::uint8_t> stream = WriteDocumentStream(*document);
     EXPECT_NE(Find(stream, {0x09, 0xA3, 0xF3, 0x64, 0x9F}), std::string::npos); // "Łódź"

@@ -39,7 +39,7 @@ protected:
 
         // Winter: a mixing that removes its fog (and so adds a fog-removing process), then a
         // polytropic change; a lone point.
-        doc.AddLayer("Winter", RGB(128, 0, 0), 1);
+        doc.AddLayer("Winter", RGB(128, 0, 0), true);
         doc.SetActiveLayer("Winter");
         CAirPoint* w1 = doc.AddPoint(0.002, 0.0, "W1", 0);
         CAirPoint* w2 = doc.AddPoint(0.02, 80.0, "W2", 0);
@@ -56,10 +56,10 @@ protected:
         doc.AddPoint(0.01, 50.0, "Lone", 0xFF);
 
         // Summer: hidden, with a point of its own colour.
-        doc.AddLayer("Summer", RGB(0, 128, 0), 0);
+        doc.AddLayer("Summer", RGB(0, 128, 0), false);
         doc.SetActiveLayer("Summer");
         doc.AddPoint(0.015, 60.0, "S1", 0)->SetColor(RGB(255, 0, 255));
-        doc.FindLayer("Summer")->SetVisible(0);
+        doc.FindLayer("Summer")->SetVisible(false);
 
         doc.SetActiveLayer("Winter");
     }
@@ -138,8 +138,8 @@ TEST_F(DocumentRoundTripTest, ReopenedDocumentHoldsTheSameObjectsAndLinks) {
         const CLayer& original = **originalLayer++;
         EXPECT_EQ(layer->GetName(), original.GetName());
         EXPECT_EQ(layer->GetColor(), original.GetColor());
-        EXPECT_EQ(layer->GetVisible(), original.GetVisible()) << layer->GetName();
-        EXPECT_EQ(layer->GetSystem(), original.GetSystem());
+        EXPECT_EQ(layer->IsVisible(), original.IsVisible()) << layer->GetName();
+        EXPECT_EQ(layer->IsSystem(), original.IsSystem());
         ASSERT_EQ(layer->GetObjects().size(), original.GetObjects().size()) << layer->GetName();
         if (layer->IsSystem())
             continue;

@@ -34,7 +34,7 @@ struct ChainDocument {
         Join(ProcessType::Heating, N, O, nullptr, 10.0, 10.0);
         Join(ProcessType::Mixing, O, P, R, 0.5, 0.0);
 
-        document->AddLayer("Layer2", RGB(255, 0, 0), 1);
+        document->AddLayer("Layer2", RGB(255, 0, 0), true);
         document->SetActiveLayer("Layer2");
         CAirPoint* inlet = Point("S", 0.007, 30.0);
         Join(ProcessType::Heating, inlet, Point("T", 0.007, 45.0), nullptr, 15.0, 15.0);

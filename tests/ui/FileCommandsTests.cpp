@@ -85,7 +85,7 @@ void FileCommandsTests::cleanup() {
 QString FileCommandsTests::SavedDocument(const QString& name, const std::string& extraLayer) {
     CChildFrame* child = frame->NewDocument();
     CPsycharDoc& document = child->GetDocument();
-    document.AddLayer(extraLayer, RGB(255, 0, 0), 1);
+    document.AddLayer(extraLayer, RGB(255, 0, 0), true);
     document.SetModifiedFlag();
     const QString path = PathOf(name);
     frame->GetFileCommands().askSaveFileName = [path](const QString&) { return path; };
@@ -102,7 +102,7 @@ void FileCommandsTests::SaveAsThenReopen() {
     // The window becomes the active one as the event loop turns.
     QApplication::processEvents();
     CPsycharDoc& document = child->GetDocument();
-    document.AddLayer("Winter", RGB(255, 0, 0), 1);
+    document.AddLayer("Winter", RGB(255, 0, 0), true);
     document.SetModifiedFlag();
     QString suggested;
     // A name without an extension takes ".hxc".
@@ -145,7 +145,7 @@ void FileCommandsTests::SaveWritesTheDocumentsOwnFile() {
     CChildFrame* child = frame->OpenDocumentFile(path);
     QVERIFY(child);
     QApplication::processEvents();
-    child->GetDocument().AddLayer("Autumn", RGB(0, 255, 0), 1);
+    child->GetDocument().AddLayer("Autumn", RGB(0, 255, 0), true);
     child->GetDocument().SetModifiedFlag();
     frame->GetFileCommands().askSaveFileName = [](const QString&) -> QString {
         qFatal("Save asks for a name only when the document has none");
@@ -162,7 +162,7 @@ void FileCommandsTests::YesToTheQuestionSavesBeforeClosing() {
     const QString path = SavedDocument("hall.hxc", "Summer");
     CChildFrame* child = frame->OpenDocumentFile(path);
     QVERIFY(child);
-    child->GetDocument().AddLayer("Autumn", RGB(0, 255, 0), 1);
+    child->GetDocument().AddLayer("Autumn", RGB(0, 255, 0), true);
     child->GetDocument().SetModifiedFlag();
     {
         MessageBoxAnswer answer(QMessageBox::Yes);

@@ -171,7 +171,7 @@ void LayerDialogsTests::CreateRenameAndDeleteThroughTheLayersDialog() {
 }
 
 void LayerDialogsTests::ARenameToAnotherLayersNameIsRefusedWithTheFocusInTheNameBox() {
-    document->AddLayer("Second", RGB(0, 128, 0), 1);
+    document->AddLayer("Second", RGB(0, 128, 0), true);
     document->settings.area.showOnlyActiveLayer = 0;
     RunLayersDialog([this](CLayersDlg& dialog) {
         dialog.GetList()->setCurrentRow(1);
@@ -211,7 +211,7 @@ void LayerDialogsTests::ClosingTheLayersDialogUnchangedLeavesTheDocumentUnmodifi
 
 void LayerDialogsTests::TheActiveLayerCannotBeHiddenAndShowOnlyActiveDisablesTheList() {
     document->settings.area.showOnlyActiveLayer = 0;
-    document->AddLayer("Second", RGB(0, 128, 0), 1);
+    document->AddLayer("Second", RGB(0, 128, 0), true);
     RunLayersDialog([this](CLayersDlg& dialog) {
         CCheckListBoxEx* list = dialog.GetList();
         list->SetCheck(0, false);

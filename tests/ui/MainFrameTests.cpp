@@ -257,13 +257,13 @@ void MainFrameTests::LayerBoxFollowsTheActiveDocument() {
     QCOMPARE(box->count(), 0);
 
     CChildFrame* first = NewDocument(*frame);
-    first->GetDocument().AddLayer("Winter", RGB(0, 0, 255), 1);
+    first->GetDocument().AddLayer("Winter", RGB(0, 0, 255), true);
     first->GetDocument().SetActiveLayer("Winter");
     CChildFrame* second = NewDocument(*frame);
     QVERIFY(box->isEnabled());
     QCOMPARE(box->count(), 1);
     QCOMPARE(box->currentText(), QString("Layer1"));
-    second->GetDocument().AddLayer("Summer", RGB(0, 0, 255), 1);
+    second->GetDocument().AddLayer("Summer", RGB(0, 0, 255), true);
 
     frame->GetMdiArea()->setActiveSubWindow(first);
     QCOMPARE(box->itemText(0), QString("Layer1"));
@@ -277,7 +277,7 @@ void MainFrameTests::LayerBoxFollowsTheActiveDocument() {
 void MainFrameTests::ChoosingALayerActivatesItAndMarksTheDocument() {
     CChildFrame* child = NewDocument(*frame);
     CPsycharDoc& document = child->GetDocument();
-    document.AddLayer("Winter", RGB(0, 0, 255), 0);
+    document.AddLayer("Winter", RGB(0, 0, 255), false);
     frame->GetToolBar()->FillLayerBox(&document);
     frame->GetToolBar()->SelectActiveLayer(&document);
     const std::uint64_t renders = child->GetChartView()->GetRenderCount();

@@ -30,7 +30,7 @@ public:
 
     // A visible layer of the colour, not active (hint 5).
     CLayer* AddLayer(const std::string& name, COLORREF color = RGB(0, 0, 255)) {
-        CLayer* layer = document.AddLayer(name, color, 1);
+        CLayer* layer = document.AddLayer(name, color, true);
         document.UpdateAllViews(nullptr, HINT_LAYER_ADDED, layer);
         return layer;
     }

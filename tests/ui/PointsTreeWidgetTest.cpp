@@ -155,7 +155,7 @@ void PointsTreeWidgetTest::NewPointsAndLayersAreAdded() {
     QCOMPARE(ChildTexts(tree.topLevelItem(0)), QStringList({"P1", "Hs", "He"}));
 
     // A hidden new layer (with show-only-active on, any inactive one) is not shown.
-    CLayer* hidden = fixture.document.AddLayer("Hidden", RGB(255, 0, 0), 0);
+    CLayer* hidden = fixture.document.AddLayer("Hidden", RGB(255, 0, 0), false);
     fixture.document.UpdateAllViews(nullptr, HINT_LAYER_ADDED, hidden);
     fixture.document.settings.area.showOnlyActiveLayer = 1;
     fixture.AddLayer("Inactive");

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     {
         CPsycharDoc document;
         document.NewDocument();
-        document.AddLayer("Named layer", RGB(0, 128, 0), 1);
+        document.AddLayer("Named layer", RGB(0, 128, 0), true);
         if (SaveDocumentFile(document, path.toStdString()))
             return 1;
     }

@@ -90,7 +90,7 @@ TEST_F(LayerInformationTest, RecoveredHeatAndFanPowerAreCountedApart) {
     EXPECT_EQ(information.RecoveredHeatTotalText(),
               FormatNumber("%.1f kW", recovery.endPoint->air.h - outdoor->air.h));
     EXPECT_EQ(information.FanPowerTotalText(), "2.0 kW");
-    EXPECT_EQ(GetLayerInformation(*document.AddLayer("Empty", 0, 1)).FanPowerTotalText(), "");
+    EXPECT_EQ(GetLayerInformation(*document.AddLayer("Empty", 0, true)).FanPowerTotalText(), "");
 }
 
 TEST_F(LayerInformationTest, TotalsUseTheProgramsDecimalSeparator) {

@@ -19,11 +19,11 @@ protected:
         SetDecimalSeparator('.');
         document.NewDocument();
         document.AddPoint(0.01, 45.6, "P1", 0);
-        document.AddLayer("Second", RGB(0, 128, 0), 1);
+        document.AddLayer("Second", RGB(0, 128, 0), true);
         document.SetActiveLayer("Second");
         document.AddPoint(0.012, 50.0, "P2", 0);
         document.SetActiveLayer("Layer1");
-        document.AddLayer("Hidden", RGB(255, 0, 0), 0);
+        document.AddLayer("Hidden", RGB(255, 0, 0), false);
         document.settings.area.showOnlyActiveLayer = 0;
         document.SetModifiedFlag(false);
         document.AddView(&view);

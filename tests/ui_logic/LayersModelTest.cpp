@@ -130,7 +130,7 @@ TEST_F(LayersModelTest, ADialogOfNewOrEditCountsAsAChangeOnlyWhenItChangedTheDoc
     CLayersModel model(document, &history);
     model.OnLayerDialogDone(false);
     EXPECT_FALSE(model.HasChanged());
-    document.AddLayer("Third", RGB(0, 0, 0), 1);
+    document.AddLayer("Third", RGB(0, 0, 0), true);
     model.OnLayerDialogDone(true);
     EXPECT_TRUE(model.HasChanged());
     EXPECT_EQ(Texts(model).back(), "  Third");
