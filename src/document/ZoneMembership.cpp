@@ -6,16 +6,23 @@
 #include "resources/StringTable.h"
 #include "thermo/Air.h"
 
-std::vector<std::string> ZonesContaining(const CPsycharDoc& document, double x, double h) {
-    std::vector<std::string> names;
+std::vector<const Zone*> ZonesHolding(const CPsycharDoc& document, double x, double h) {
+    std::vector<const Zone*> zones;
     const CAir model = ZoneModel(document.settings.pointSettings);
     for (const auto& layer : document.GetLayers()) {
         if (layer->IsSystem() || !document.ShowsUserLayer(*layer))
             continue;
         for (const Zone& zone : layer->GetZones())
             if (zone.Contains(model, x, h))
-                names.push_back(zone.name);
+                zones.push_back(&zone);
     }
+    return zones;
+}
+
+std::vector<std::string> ZonesContaining(const CPsycharDoc& document, double x, double h) {
+    std::vector<std::string> names;
+    for (const Zone* zone : ZonesHolding(document, x, h))
+        names.push_back(zone->name);
     return names;
 }
 
@@ -38,4 +45,11 @@ std::string ZoneHoursText(const ZoneHours& hours) {
     return FormatMessage(IDS_ZONE_WEATHER_HOURS,
                          {std::to_string(hours.inside), std::to_string(hours.total),
                           FormatNumber("%.1f", hours.Share())});
+}
+
+std::string ZoneTipText(const CPsycharDoc& document, const Zone& zone) {
+    std::string text = zone.name;
+    if (const std::optional<ZoneHours> hours = DocumentHoursInside(document, zone))
+        text += "\n" + ZoneHoursText(*hours);
+    return text;
 }

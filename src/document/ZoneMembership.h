@@ -14,6 +14,8 @@ struct Zone;
 // the document shows, in layer and zone order: what the point panel lists for the state
 // under the pointer or the selected point.
 std::vector<std::string> ZonesContaining(const CPsycharDoc& document, double x, double h);
+// The zones themselves, in the same order.
+std::vector<const Zone*> ZonesHolding(const CPsycharDoc& document, double x, double h);
 
 // The hours of weather data whose state lies in a zone, and the hours the data holds.
 struct ZoneHours {
@@ -33,3 +35,7 @@ std::string ZoneHoursText(const ZoneHours& hours);
 // The document's weather hours inside the zone, under the chart's model; none without
 // weather data in the document.
 std::optional<ZoneHours> DocumentHoursInside(const CPsycharDoc& document, const Zone& zone);
+
+// What a zone's tooltip says: its name, and on a second line the document's weather hours
+// inside it (ZoneHoursText) when the document has weather data.
+std::string ZoneTipText(const CPsycharDoc& document, const Zone& zone);

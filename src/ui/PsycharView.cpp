@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace {
@@ -284,6 +285,16 @@ bool CPsycharView::viewportEvent(QEvent* event) {
         ShowHelpPopup(this,
                       CursorHelpId(GetZoomTool(), interaction->GetTool(), host.GetCursorShape()),
                       static_cast<QHelpEvent*>(event)->globalPos());
+        return true;
+    }
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const CZoomModel::Point page = ScreenToPage(help->pos());
+        const std::string tip = interaction->ZoneTip({page.x, page.y});
+        if (tip.empty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), QString::fromStdString(tip), viewport());
         return true;
     }
     return CZoomView::viewportEvent(event);

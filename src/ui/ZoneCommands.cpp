@@ -25,6 +25,9 @@ CZoneCommands::CZoneCommands(QWidget* window, std::function<CPsycharDoc*()> acti
            "your own"));
     editItem->setObjectName(QStringLiteral("editZone"));
     editItem->setStatusTip(tr("Changes the selected zone's bounds, name, colour or layer"));
+    // What's This on a menu item tells what its status-bar prompt does.
+    for (QAction* item : {insertItem, editItem})
+        item->setWhatsThis(item->statusTip());
     connect(insertItem, &QAction::triggered, this, [this] {
         if (CPsycharDoc* document = this->activeDocument())
             NewZone(*document);

@@ -2,6 +2,7 @@
 
 #include "document/AirProcess.h"
 #include "document/ProcessCompletion.h"
+#include "document/WeatherData.h"
 #include "support/RecordingDC.h"
 #include "thermo/Air.h"
 
@@ -288,6 +289,16 @@ TEST_F(ChartInteractionTest, APressOffEveryObjectSelectsTheZoneBeneathForDeleteA
     const PagePoint inZone = PageAt(0.006, CAir::Enthalpy(0.006, 21.0));
     // Idle: a double click edits the zone, a press selects nothing.
     EXPECT_EQ(machine.ZoneToEdit(inZone), (ZonePlace{"Layer1", 0}));
+    // The tooltip names the zone, with the hours of weather inside it once there is any.
+    EXPECT_EQ(machine.ZoneTip(inZone), "Office");
+    EXPECT_EQ(machine.ZoneTip(PageAt(0.006, CAir::Enthalpy(0.006, 30.0))), "");
+    EXPECT_EQ(machine.ZoneTip(OutsideChart()), "");
+    WeatherData weather;
+    for (const double t : {21.0, 30.0})
+        weather.hours.push_back({2027, 7, 1, 12, 0.006, CAir::Enthalpy(0.006, t)});
+    document.SetWeather(weather);
+    EXPECT_EQ(machine.ZoneTip(inZone), "Office\n1 h of 2 h of weather data inside (50.0 %)");
+    document.SetWeather(std::nullopt);
     EXPECT_EQ(machine.ZoneToEdit(PageAt(0.006, CAir::Enthalpy(0.006, 30.0))), std::nullopt);
 
     machine.OnSelectObject();

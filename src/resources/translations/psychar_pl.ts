@@ -1970,7 +1970,7 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
     </message>
     <message>
         <source>&amp;Preset:</source>
-        <translation>&amp;Wzorzec:</translation>
+        <translation>W&amp;zorzec:</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
@@ -1982,7 +1982,7 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
     </message>
     <message>
         <source>La&amp;yer:</source>
-        <translation>&amp;Warstwa:</translation>
+        <translation>W&amp;arstwa:</translation>
     </message>
     <message>
         <source>Bounds</source>

@@ -8,6 +8,7 @@
 #include "document/PointEdits.h"
 #include "document/PsycharDoc.h"
 #include "document/ZoneEdits.h"
+#include "document/ZoneMembership.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/logic/AirPointDlgModel.h"
@@ -90,6 +91,17 @@ std::optional<ZonePlace> ChartInteraction::ZoneToEdit(PagePoint point) const {
     if (state.x < 0.0)
         return std::nullopt;
     return ZoneAt(context.Document(), *layer, state.x, state.h);
+}
+
+std::string ChartInteraction::ZoneTip(PagePoint point) const {
+    const ChartState state = context.ToChart(point);
+    const CChartArea* area = context.Document().GetChartArea();
+    if (area == nullptr || state.x < 0.0 || !area->GetRect().Normalized().Contains(point))
+        return {};
+    std::string tip;
+    for (const Zone* zone : ZonesHolding(context.Document(), state.x, state.h))
+        tip += (tip.empty() ? "" : "\n") + ZoneTipText(context.Document(), *zone);
+    return tip;
 }
 
 void ChartInteraction::OnMouseLeave() {

@@ -64,6 +64,10 @@ public:
     // A left double click in the idle or the select mode: the topmost zone of the active
     // layer under the page point, whose dialog opens; none elsewhere, or off every zone.
     std::optional<ZonePlace> ZoneToEdit(PagePoint point) const;
+    // The chart's tooltip at the page point: the tooltip texts (ZoneTipText) of the zones of
+    // the shown layers holding the state there, one after another; empty outside the chart
+    // area or every zone.
+    std::string ZoneTip(PagePoint point) const;
 
     // --- The view's reactions. ---
 

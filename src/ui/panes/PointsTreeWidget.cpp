@@ -332,10 +332,7 @@ void CPointsTreeWidget::InsertZoneEntries(CLayer& layer) {
         if (entry == nullptr)
             continue;
         entry->setData(0, zoneRole, QVariant::fromValue<qulonglong>(index));
-        QString tip = QString::fromStdString(zones[index].name);
-        if (const std::optional<ZoneHours> hours = DocumentHoursInside(document, zones[index]))
-            tip += QLatin1Char('\n') + QString::fromStdString(ZoneHoursText(*hours));
-        entry->setToolTip(0, tip);
+        entry->setToolTip(0, QString::fromStdString(ZoneTipText(document, zones[index])));
         if (document.GetSelectedZone() == ZonePlace{layer.GetName(), index}) {
             EnsureVisible(entry->data(0, handleRole).value<qulonglong>());
             setCurrentItem(entry);
