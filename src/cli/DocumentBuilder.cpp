@@ -789,6 +789,9 @@ private:
         RefuseStartedPoint(described, extract);
         const CompletedProcess completed =
             CompleteHeatRecovery(*document_, outdoor, extract, names, inputs, CursorFlags());
+        if (completed.error == CompletionError::ExtractTooLittle)
+            Fail(where, "the extract air is too little for these efficiencies: the exhaust "
+                        "would leave beyond the outdoor air");
         if (completed.error != CompletionError::None)
             Fail(where, "the heat recovery cannot be completed");
     }

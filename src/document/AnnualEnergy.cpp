@@ -174,8 +174,14 @@ ChartState Pass(const Stage& stage, ChartState in, CAir& air, bool& operating) {
     case StageKind::FixedEnd:
         return stage.fixed;
     case StageKind::RecoverySupply:
-        return HeatRecoverySupply(air, stage.partner->air, stage.recovery);
+        if (!(stage.flux > 0.0) || !(stage.partnerFlux > 0.0))
+            return HeatRecoverySupply(air, stage.partner->air, stage.recovery);
+        return BalanceHeatRecovery(air, stage.flux, stage.partner->air, stage.partnerFlux,
+                                   stage.recovery)
+            .supply;
     case StageKind::RecoveryExhaust:
+        if (!(stage.flux > 0.0) || !(stage.partnerFlux > 0.0))
+            return stage.fixed;
         return BalanceHeatRecovery(stage.partner->air, stage.partnerFlux, air, stage.flux,
                                    stage.recovery)
             .exhaust;

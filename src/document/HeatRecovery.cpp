@@ -57,9 +57,13 @@ ChartState HeatRecoverySupply(const CAir& outdoor, const CAir& extract,
     return {xS, outdoor.EnthalpyAt(xS, tS)};
 }
 
-HeatRecoveryBalance BalanceHeatRecovery(const CAir& outdoor, double outdoorFlux,
-                                        const CAir& extract, double extractFlux,
-                                        const HeatRecoveryInputs& inputs) {
+namespace {
+
+// The balance at the inputs' efficiencies; beyond is set when the exhaust outlet would pass
+// the outdoor air: colder than it while the extract air is the warmer (warmer while it is
+// the colder), or, for the enthalpy kind, drier than it while the extract air is the moister.
+HeatRecoveryBalance BalanceAt(const CAir& outdoor, double outdoorFlux, const CAir& extract,
+                              double extractFlux, const HeatRecoveryInputs& inputs, bool& beyond) {
     const CAir& air = outdoor; // the calculator: the document's pressure and model
     HeatRecoveryBalance balance;
     balance.supply = HeatRecoverySupply(outdoor, extract, inputs);
@@ -78,6 +82,42 @@ HeatRecoveryBalance BalanceHeatRecovery(const CAir& outdoor, double outdoorFlux,
         balance.condensateFlux = extractFlux * (xX - xSaturated);
         balance.frostRisk = tSaturated < 0.0;
     }
+    const auto passes = [](double outlet, double other, double inlet, double tolerance) {
+        return (other - inlet) * (outlet - inlet) < -tolerance * std::abs(other - inlet);
+    };
+    const double tX = CAir::Temperature(balance.exhaust.x, balance.exhaust.h);
+    beyond = !std::isfinite(tX) || passes(tX, extract.t, outdoor.t, 1e-9) ||
+             (inputs.kind == HeatRecoveryKind::Enthalpy && passes(xX, extract.x, outdoor.x, 1e-12));
+    return balance;
+}
+
+} // namespace
+
+HeatRecoveryBalance BalanceHeatRecovery(const CAir& outdoor, double outdoorFlux,
+                                        const CAir& extract, double extractFlux,
+                                        const HeatRecoveryInputs& inputs) {
+    bool beyond = false;
+    HeatRecoveryBalance balance =
+        BalanceAt(outdoor, outdoorFlux, extract, extractFlux, inputs, beyond);
+    if (!beyond)
+        return balance;
+    // Too little extract air for the efficiencies: the exchange stops where the exhaust
+    // reaches the outdoor air, found by halving the share of the efficiencies that is met.
+    double met = 0.0;
+    double unmet = 1.0;
+    for (int step = 0; step < 60; ++step) {
+        const double share = 0.5 * (met + unmet);
+        HeatRecoveryInputs scaled = inputs;
+        scaled.temperatureEfficiency *= share;
+        scaled.humidityEfficiency *= share;
+        BalanceAt(outdoor, outdoorFlux, extract, extractFlux, scaled, beyond);
+        (beyond ? unmet : met) = share;
+    }
+    HeatRecoveryInputs scaled = inputs;
+    scaled.temperatureEfficiency *= met;
+    scaled.humidityEfficiency *= met;
+    balance = BalanceAt(outdoor, outdoorFlux, extract, extractFlux, scaled, beyond);
+    balance.limited = true;
     return balance;
 }
 
@@ -153,6 +193,8 @@ std::string HeatRecoveryNotes(const CAirProcess& side, bool perSecondUnits, Unit
                               ToShown(units, condensate, balance.condensateFlux));
     if (balance.frostRisk)
         notes += ", " + LoadString(IDS_HEAT_RECOVERY_FROST_RISK);
+    if (balance.limited)
+        notes += ", " + LoadString(IDS_HEAT_RECOVERY_LIMITED);
     return notes;
 }
 
@@ -178,6 +220,10 @@ CompletedProcess CompleteHeatRecovery(CPsycharDoc& document, CAirPoint& outdoor,
     }
     const HeatRecoveryBalance balance = BalanceHeatRecovery(
         outdoor.air, outdoor.dryAirFlux, extract.air, extract.dryAirFlux, inputs);
+    if (balance.limited) {
+        completed.error = CompletionError::ExtractTooLittle;
+        return completed;
+    }
     CAirPoint* S =
         document.AddPoint(balance.supply.x, balance.supply.h, names.supply, isolineFlags);
     CAirPoint* X =
@@ -221,6 +267,11 @@ CompletionError EditHeatRecovery(CPsycharDoc& document, CAirProcess& side,
     if (names.supply == names.exhaust || !CanRenamePoint(S, names.supply) ||
         !CanRenamePoint(X, names.exhaust))
         return CompletionError::NameTaken;
+    const CAirPoint& O = *supply.GetStartPoint();
+    const CAirPoint& E = *supply.GetRecoveryPartner()->GetStartPoint();
+    if (O.dryAirFlux > 0.0 && E.dryAirFlux > 0.0 &&
+        BalanceHeatRecovery(O.air, O.dryAirFlux, E.air, E.dryAirFlux, inputs).limited)
+        return CompletionError::ExtractTooLittle;
     S.SetName(names.supply);
     X.SetName(names.exhaust);
     supply.SetHeatRecoveryInputs(inputs);

@@ -33,10 +33,16 @@ struct HeatRecoveryBalance {
     double condensateFlux = 0; // kg/s of water leaving the exhaust side; 0 without
     bool frostRisk = false;    // condensate at an exhaust colder than 0 °C
     double recoveredPower = 0; // kW, m_O (h_S - h_O)
+    // Too little extract air for the efficiencies: the exhaust would leave beyond the outdoor
+    // air (colder than it in winter, or drier for an enthalpy wheel), which no exchanger does.
+    // S and X then lie where the exchange stops, the exhaust at the outdoor air.
+    bool limited = false;
 };
 
 // The balance for outdoor air O and extract air E (states of the calculator's pressure and
-// saturation model) with their dry-air fluxes. Fluxes must be above 0.
+// saturation model) with their dry-air fluxes. Fluxes must be above 0. An exchanger gives
+// the supply side at most what the extract air has down to the outdoor state: with less
+// extract than outdoor air, eta_t m_O may not pass m_E (the limited balance).
 HeatRecoveryBalance BalanceHeatRecovery(const CAir& outdoor, double outdoorFlux,
                                         const CAir& extract, double extractFlux,
                                         const HeatRecoveryInputs& inputs);

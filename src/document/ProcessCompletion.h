@@ -16,6 +16,7 @@ enum class CompletionError {
     PointAlreadyStarts, // the start or the second inlet already starts a process
     NameTaken,          // an object of the end point's name is on the active layer (or none is)
     SupplyStateNotKept, // a room's inlet that the process ending there pulls off the supply state
+    ExtractTooLittle,   // a heat recovery whose extract air cannot give what its efficiencies ask
 };
 
 // What completing a process created; the objects belong to the active layer.

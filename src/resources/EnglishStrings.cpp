@@ -126,6 +126,8 @@ constexpr StringEntry entries[] = {
     {IDS_HEAT_RECOVERY_FROST_RISK, "frost risk"},
     {IDS_SAME_RECOVERY_NAMES, "The supply outlet and the exhaust outlet can not both be named %1.\nGive another name for the exhaust outlet."},
     {IDS_PROCESS_NEEDS_FLUX, "The point has no dry-air flux. Give it one with Edit > Air Point first."},
+    {IDS_HEAT_RECOVERY_LIMITED, "limited by the extract air"},
+    {IDS_EXTRACT_TOO_LITTLE, "The extract air is too little for these efficiencies: the exhaust would leave colder than the outdoor air (or drier, for an enthalpy wheel).\nLower the efficiencies or give the extract point a larger flux."},
     {IDS_ZONE_EN16798_HEATING, "Comfort, heating season (EN 16798-1 cat. II)"},
     {IDS_ZONE_EN16798_COOLING, "Comfort, cooling season (EN 16798-1 cat. II)"},
     {IDS_ZONE_TC99_RECOMMENDED, "Data centre, recommended (ASHRAE TC 9.9)"},

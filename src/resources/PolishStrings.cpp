@@ -126,6 +126,8 @@ constexpr StringEntry entries[] = {
     {IDS_HEAT_RECOVERY_FROST_RISK, "ryzyko szronienia"},
     {IDS_SAME_RECOVERY_NAMES, "Wylot nawiewu i wylot wywiewu nie mogą mieć tej samej nazwy %1.\nPodaj inną nazwę wylotu wywiewu."},
     {IDS_PROCESS_NEEDS_FLUX, "Punkt nie ma strumienia powietrza suchego. Nadaj mu go najpierw poleceniem Edycja > Punkt powietrza."},
+    {IDS_HEAT_RECOVERY_LIMITED, "ograniczony przez powietrze wywiewane"},
+    {IDS_EXTRACT_TOO_LITTLE, "Powietrza wywiewanego jest za mało na te sprawności: wywiew wychodziłby zimniejszy od powietrza zewnętrznego (lub suchszy, dla wymiennika entalpicznego).\nZmniejsz sprawności albo nadaj punktowi wywiewu większy strumień."},
     {IDS_ZONE_EN16798_HEATING, "Komfort, sezon grzewczy (EN 16798-1 kat. II)"},
     {IDS_ZONE_EN16798_COOLING, "Komfort, sezon chłodniczy (EN 16798-1 kat. II)"},
     {IDS_ZONE_TC99_RECOMMENDED, "Centrum danych, zalecany (ASHRAE TC 9.9)"},

@@ -90,6 +90,10 @@ constexpr int IDS_HEAT_RECOVERY_FROST_RISK = 20606;
 constexpr int IDS_SAME_RECOVERY_NAMES = 20607;
 // A fan or a heat recovery drawn from a point without a dry-air flux.
 constexpr int IDS_PROCESS_NEEDS_FLUX = 20608;
+// The note of a heat recovery whose extract air is too little for its efficiencies, and the
+// refusal of such a heat recovery when it is made or edited.
+constexpr int IDS_HEAT_RECOVERY_LIMITED = 20609;
+constexpr int IDS_EXTRACT_TOO_LITTLE = 20610;
 
 // Zones: the names of the preset zones.
 constexpr int IDS_ZONE_EN16798_HEATING = 20700;

@@ -581,6 +581,10 @@ TEST_F(BuildCommandTest, BadDescriptionsNameTheirEntryAndWriteNothing) {
         {layer + s + R"(], "processes": [{"type": "heatRecovery", "start": "S", "end": "A",
              "extract": "S", "exhaust": "B", "temperatureEfficiency": 0.7}]}]})",
          "the extract point must be another point"},
+        {layer + s + R"(, {"name": "T", "t": 22, "phi": 40, "dryAirFlux": 0.1}], "processes": [
+             {"type": "heatRecovery", "start": "S", "end": "A", "extract": "T",
+             "exhaust": "B", "temperatureEfficiency": 0.7}]}]})",
+         "the extract air is too little for these efficiencies"},
         {layer + s + R"(], "processes": [{"type": "fan", "start": "S", "end": "F"}]}]})",
          "(fan S->F): needs \"power\""},
         {layer + s + R"(], "processes": [{"type": "fan", "start": "S", "end": "F",

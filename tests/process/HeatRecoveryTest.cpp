@@ -291,6 +291,111 @@ TEST_F(HeatRecoveryTest, EachSideCarriesItsOwnFlux) {
     EXPECT_TRUE(ChainFluxesConsistent(document));
 }
 
+TEST_F(HeatRecoveryTest, TooLittleExtractAirStopsTheExchangeAtTheOutdoorAir) {
+    struct Case {
+        const char* what;
+        double tO, phiO, mO, tE, phiE, mE;
+        HeatRecoveryInputs inputs;
+    };
+    const Case cases[] = {
+        {"plate, half the extract air of the outdoor air",
+         -10,
+         80,
+         1,
+         22,
+         40,
+         0.5,
+         {HeatRecoveryKind::Sensible, 0.75, 0.0}},
+        {"plate, a trickle of extract air",
+         -10,
+         80,
+         100,
+         22,
+         40,
+         0.01,
+         {HeatRecoveryKind::Sensible, 0.9, 0.0}},
+        {"enthalpy wheel, a trickle of extract air",
+         -10,
+         80,
+         100,
+         22,
+         40,
+         0.01,
+         {HeatRecoveryKind::Enthalpy, 0.9, 0.9}},
+        {"summer: warm outdoor air over a little cool extract",
+         32,
+         40,
+         1,
+         24,
+         50,
+         0.3,
+         {HeatRecoveryKind::Enthalpy, 0.8, 0.8}},
+    };
+    for (const Case& c : cases) {
+        const CAir outdoor = StateAt(c.tO, c.phiO);
+        const CAir extract = StateAt(c.tE, c.phiE);
+        const HeatRecoveryBalance b = BalanceHeatRecovery(outdoor, c.mO, extract, c.mE, c.inputs);
+        EXPECT_TRUE(b.limited) << c.what;
+        CAir exhaust = Calculator();
+        exhaust.SetXH(b.exhaust.x, b.exhaust.h);
+        EXPECT_GE(b.exhaust.x, 0.0) << c.what;
+        // The exhaust reaches the outdoor air and goes no further.
+        const double pastOutdoor = (exhaust.t - outdoor.t) * (extract.t > outdoor.t ? -1 : 1);
+        EXPECT_LE(pastOutdoor, 1e-6) << c.what;
+        const double recovered = c.mO * (b.supply.h - outdoor.h);
+        EXPECT_NEAR(b.recoveredPower, recovered, 1e-9 * std::abs(recovered)) << c.what;
+        EXPECT_NEAR(c.mE * (extract.h - b.exhaust.h), recovered, 1e-3 * std::abs(recovered))
+            << c.what;
+        // Less than the efficiencies ask, but as much as the extract air gives.
+        const double asked = c.inputs.temperatureEfficiency * (extract.t - outdoor.t);
+        CAir supply = Calculator();
+        supply.SetXH(b.supply.x, b.supply.h);
+        EXPECT_LT(std::abs(supply.t - outdoor.t), std::abs(asked)) << c.what;
+        EXPECT_GT(std::abs(c.mO * (supply.t - outdoor.t)),
+                  0.9 * c.mE * std::abs(extract.t - outdoor.t))
+            << c.what;
+    }
+    // Equal fluxes never limit an efficiency up to 1.
+    EXPECT_FALSE(BalanceHeatRecovery(StateAt(-10, 80), 1, StateAt(22, 40), 1,
+                                     {HeatRecoveryKind::Enthalpy, 1.0, 1.0})
+                     .limited);
+}
+
+TEST_F(HeatRecoveryTest, TooLittleExtractAirIsRefusedWhenMadeOrEditedAndNotedAfterAMove) {
+    CAirPoint* A = AddAtPhi("A", -10.0, 80.0, 1.0);
+    CAirPoint* B = AddAtPhi("B", 22.0, 40.0, 0.5);
+    const std::size_t objects = layer->GetObjects().size();
+    EXPECT_EQ(CompleteHeatRecovery(document, *A, *B, {"S", "X"},
+                                   {HeatRecoveryKind::Sensible, 0.75, 0.0}, 0)
+                  .error,
+              CompletionError::ExtractTooLittle);
+    EXPECT_EQ(layer->GetObjects().size(), objects);
+    // Within what the extract air gives: made; an edit asking more is refused.
+    const CompletedProcess made = CompleteHeatRecovery(document, *A, *B, {"S", "X"},
+                                                       {HeatRecoveryKind::Sensible, 0.4, 0.0}, 0);
+    ASSERT_EQ(made.error, CompletionError::None);
+    CAirPoint* outlet = made.endPoint;
+    const double hS = outlet->air.h;
+    EXPECT_EQ(EditHeatRecovery(document, *made.process, {"S", "X"},
+                               {HeatRecoveryKind::Sensible, 0.9, 0.0}),
+              CompletionError::ExtractTooLittle);
+    EXPECT_EQ(made.process->GetHeatRecovery()->temperatureEfficiency, 0.4);
+    EXPECT_EQ(outlet->air.h, hS);
+    // A flux change cannot be refused: the exchange stops at the outdoor air and says so.
+    B->dryAirFlux = 0.01;
+    PropagateUserFlux(*B);
+    CAirPoint* exhaust = B->outProcess->GetEndPoint();
+    EXPECT_GE(exhaust->air.x, 0.0);
+    EXPECT_GE(exhaust->air.t, A->air.t - 1e-6);
+    B->outProcess->BuildTexts(false);
+    EXPECT_NE(B->outProcess->GetNotesText().find(", limited by the extract air"),
+              std::string::npos);
+    const ScopedLanguage polish(Language::Polish);
+    B->outProcess->BuildTexts(false);
+    EXPECT_NE(B->outProcess->GetNotesText().find(", ograniczony przez powietrze wywiewane"),
+              std::string::npos);
+}
+
 TEST_F(HeatRecoveryTest, DeletingOneSideLeavesAPlainPolytropicProcess) {
     CAirProcess& supply = AddUnit();
     document.SelectFromPane(nullptr, X);

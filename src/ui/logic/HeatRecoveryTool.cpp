@@ -52,9 +52,13 @@ void HeatRecoveryTool::CompleteDrag(PagePoint point) {
     HeatRecoveryNames outlets;
     outlets.supply = TakeNewPointName(names.supply);
     outlets.exhaust = TakeNewPointName(names.exhaust, outlets.supply);
+    CompletionError error = CompletionError::None;
     FinishBuild([&] {
-        return CompleteHeatRecovery(context.Document(), *outdoor, *extract, outlets, inputs,
-                                    GetPendingFlags())
-                   .error == CompletionError::None;
+        error = CompleteHeatRecovery(context.Document(), *outdoor, *extract, outlets, inputs,
+                                     GetPendingFlags())
+                    .error;
+        return error == CompletionError::None;
     });
+    if (error == CompletionError::ExtractTooLittle)
+        context.Ask(IDS_EXTRACT_TOO_LITTLE, MessageButtons::Ok, MessageIcon::Warning);
 }

@@ -79,9 +79,11 @@ void ProcessEditor::EditHeatRecovery(CAirProcess& process) {
         {supply.GetEndPoint()->GetName(), supply.GetRecoveryPartner()->GetEndPoint()->GetName()});
     if (!dialogs.RunHeatRecoveryDialog(model))
         return;
-    Apply(process, IDS_PROCESS_HEAT_RECOVERY, [&] {
+    const CompletionError error = Apply(process, IDS_PROCESS_HEAT_RECOVERY, [&] {
         return ::EditHeatRecovery(context.Document(), process, model.names, model.Result());
     });
+    if (error == CompletionError::ExtractTooLittle)
+        context.Ask(IDS_EXTRACT_TOO_LITTLE, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 CompletionError ProcessEditor::Apply(CAirProcess& process, int typeNameId,
