@@ -58,7 +58,7 @@ CChildFrame::CChildFrame(CPsycharDoc& doc, QWidget* parent)
     auto* pointPanel = static_cast<CPointFormView*>(pointPanelPane);
     pointPanel->SetEditHistory(&DocumentHistory::Of(doc));
     connect(pointPanel, &CPointFormView::altitudeRequested, this, [pointPanel] {
-        CAltitudeDlg dialog(pointPanel);
+        CAltitudeDlg dialog(pointPanel, pointPanel->GetDocument().displayUnits);
         if (dialog.exec() == QDialog::Accepted)
             pointPanel->TakePressure(dialog.GetPressure());
     });

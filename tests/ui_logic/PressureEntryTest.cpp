@@ -1,9 +1,11 @@
 #include "ui/logic/PressureEntry.h"
 
 #include "support/ScopedLanguage.h"
+#include "thermo/StandardAtmosphere.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -57,4 +59,37 @@ TEST(PressureEntryTest, AltitudeGivesTheStandardAtmospheresPressureInWholePascal
     };
     for (const Case& c : cases)
         ExpectEntry(PressureEntry::FromAltitude(c.text), c);
+}
+
+// Inch-pound: the pressure in psia and the altitude in ft, each within the range given in
+// that unit inside the SI one, so that a bound typed as shown is taken.
+TEST(PressureEntryTest, PsiaAndFeetInInchPound) {
+    const ScopedLanguage english;
+    const UnitSystem ip = UnitSystem::InchPound;
+    const char* const pressureRange = "Enter a number between 2.901 and 29.007.";
+    const Case pressures[] = {
+        {"14.696", FromShown(ip, Quantity::Pressure, 14.696), ""},
+        {"2.901", FromShown(ip, Quantity::Pressure, 2.901), ""},
+        {"29.007", FromShown(ip, Quantity::Pressure, 29.007), ""},
+        {"2.9", std::nullopt, pressureRange},
+        {"29.008", std::nullopt, pressureRange},
+        {"1013", std::nullopt, pressureRange},
+    };
+    for (const Case& c : pressures)
+        ExpectEntry(PressureEntry::FromShown(c.text, ip), c);
+    // SI and SI with g/kg take hPa.
+    ExpectEntry(PressureEntry::FromShown("1013.25", UnitSystem::SIGramsPerKilogram),
+                {"1013.25", 101325.0, ""});
+
+    const char* const altitudeRange = "Enter a number between -3280 and 36089.";
+    const Case altitudes[] = {
+        {"0", 101325.0, ""},
+        {"5280", std::round(StandardAtmospherePressure(1609.344)), ""}, // a mile
+        {"36089", 22632.0, ""},
+        {"36090", std::nullopt, altitudeRange},
+        {"-3281", std::nullopt, altitudeRange},
+    };
+    for (const Case& c : altitudes)
+        ExpectEntry(PressureEntry::FromAltitude(c.text, UnitSystem::InchPoundPoundsPerPound), c);
+    ExpectEntry(PressureEntry::FromAltitude("1609", UnitSystem::SI), {"1609", 83431.0, ""});
 }

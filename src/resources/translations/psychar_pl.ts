@@ -676,6 +676,13 @@
     </message>
 </context>
 <context>
+    <name>CAltitudeDlg</name>
+    <message>
+        <source>Altitude above sea level, ft, from -3280 to 36089 ft: the chart takes the pressure of the standard atmosphere there.</source>
+        <translation>Wysokość nad poziomem morza, ft, od -3280 do 36089 ft: wykres przyjmuje ciśnienie atmosfery wzorcowej na tej wysokości.</translation>
+    </message>
+</context>
+<context>
     <name>CExportResolutionDlg</name>
     <message>
         <source>PNG Resolution</source>

@@ -53,6 +53,17 @@ PressureEntry PressureEntry::FromShown(const std::string& text, UnitSystem units
     return entry;
 }
 
+PressureEntry PressureEntry::FromAltitude(const std::string& text, UnitSystem units) {
+    if (!IsInchPound(units))
+        return FromAltitude(text);
+    using ipUnit::footInMetres;
+    PressureEntry entry = Checked(text, std::ceil(lowestAltitude / footInMetres),
+                                  std::floor(highestAltitude / footInMetres));
+    if (entry.IsAccepted())
+        entry.pressure = std::round(StandardAtmospherePressure(entry.pressure * footInMetres));
+    return entry;
+}
+
 PressureEntry PressureEntry::FromAltitude(const std::string& text) {
     PressureEntry entry = Checked(text, lowestAltitude, highestAltitude);
     if (entry.IsAccepted())

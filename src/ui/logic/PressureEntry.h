@@ -22,6 +22,9 @@ struct PressureEntry {
     // m within lowestAltitude and highestAltitude; the standard atmosphere's pressure
     // there, rounded to whole Pa (the formula holds no finer).
     static PressureEntry FromAltitude(const std::string& text);
+    // The altitude in the unit system's length: m, or ft in inch-pound, within the range
+    // given in whole ft inside it.
+    static PressureEntry FromAltitude(const std::string& text, UnitSystem units);
 };
 
 // The point panel's pressure spin in a unit system: it steps whole hPa, or hundredths of a
