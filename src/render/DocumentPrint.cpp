@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -45,14 +47,41 @@ void TextAtTop(QPainter& painter, int x, int y, const QString& text, bool alignR
     painter.drawText(left, y + metrics.ascent(), text);
 }
 
-void PrintChartPage(QPainter& painter, QPaintDevice& device, CPsycharDoc& document) {
+// The chart page fitted into the printable area (device pixels from its top left corner)
+// of a device of that resolution.
+void PrintChartPage(QPainter& painter, QSize printable, QSize dpi, CPsycharDoc& document) {
     const PageRect page = document.GetPageRect();
     if (page.Normalized().Width() <= 0 || page.Normalized().Height() <= 0)
         return;
-    const QRect printable(0, 0, device.width(), device.height());
-    QtDC dc(painter, {device.logicalDpiX(), device.logicalDpiY()},
-            PageMapping::FitPage(page, printable), QtDC::Branch::Printing);
+    QtDC dc(painter, {dpi.width(), dpi.height()},
+            PageMapping::FitPage(page, QRect(QPoint(0, 0), printable)), QtDC::Branch::Printing);
     document.DrawLayers(&dc, page);
+}
+
+void PrintChartPage(QPainter& painter, QPaintDevice& device, CPsycharDoc& document) {
+    PrintChartPage(painter, {device.width(), device.height()},
+                   {device.logicalDpiX(), device.logicalDpiY()}, document);
+}
+
+// The whole paper of the layout at dpi pixels per inch, white, with the painter's
+// coordinates those of a device of deviceDpi whose origin is the printable area's corner,
+// as a printer's are.
+QImage PaperImage(const QPageLayout& layout, double dpi, int deviceDpi,
+                  const std::function<void(QPainter&)>& draw) {
+    const QSizeF paper = layout.fullRectPoints().size() * (dpi / 72.0);
+    QImage image(qRound(paper.width()), qRound(paper.height()), QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    const double scale = dpi / deviceDpi;
+    painter.scale(scale, scale);
+    painter.translate(layout.paintRectPixels(deviceDpi).topLeft());
+    draw(painter);
+    return image;
 }
 
 } // namespace
@@ -88,11 +117,9 @@ QString ReportHeaderTitle(const CPsycharDoc& document) {
 
 void PrintReportPage(QPainter& painter, const ReportPageLayout& layout,
                      const std::vector<std::string>& lines, int pageNumber,
-                     const QString& headerTitle) {
+                     const QString& headerTitle, int dpiY) {
     if (lines.empty() || pageNumber < 2)
         return;
-    QPaintDevice* device = painter.device();
-    const int dpiY = device ? device->logicalDpiY() : 96;
     painter.save();
     painter.setPen(QPen(Qt::black, 1.0));
     painter.setFont(HeaderFont(dpiY));
@@ -132,10 +159,32 @@ int PrintDocument(QPainter& painter, QPagedPaintDevice& device, CPsycharDoc& doc
             continue;
         if (printed > 0)
             device.newPage();
-        PrintReportPage(painter, layout, lines, page, headerTitle);
+        PrintReportPage(painter, layout, lines, page, headerTitle, device.logicalDpiY());
         ++printed;
     }
     return printed;
+}
+
+std::vector<QImage> PrintedPageImages(CPsycharDoc& document, QPagedPaintDevice& chartDevice,
+                                      QPagedPaintDevice& reportDevice, double dpi) {
+    std::vector<QImage> pages;
+    const QPageLayout chartLayout = chartDevice.pageLayout();
+    const QSize chartDpi(chartDevice.logicalDpiX(), chartDevice.logicalDpiY());
+    pages.push_back(PaperImage(chartLayout, dpi, chartDpi.height(), [&](QPainter& painter) {
+        PrintChartPage(painter, {chartDevice.width(), chartDevice.height()}, chartDpi, document);
+    }));
+    const std::vector<std::string> lines = TakeReport(document);
+    const QString headerTitle = ReportHeaderTitle(document);
+    const ReportPageLayout layout =
+        MeasureReportPages(reportDevice, static_cast<int>(lines.size()));
+    const int reportDpi = reportDevice.logicalDpiY();
+    for (int page = 2; page <= 1 + layout.reportPages; ++page) {
+        pages.push_back(
+            PaperImage(reportDevice.pageLayout(), dpi, reportDpi, [&](QPainter& painter) {
+                PrintReportPage(painter, layout, lines, page, headerTitle, reportDpi);
+            }));
+    }
+    return pages;
 }
 
 int CountPrintedPages(CPsycharDoc& document, QPaintDevice& reportDevice) {

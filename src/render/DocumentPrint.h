@@ -11,6 +11,7 @@
 
 class CPsycharDoc;
 class QIODevice;
+class QImage;
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
@@ -41,10 +42,11 @@ ReportPageLayout MeasureReportPages(QPaintDevice& device, int lineCount);
 QString ReportHeaderTitle(const CPsycharDoc& document);
 
 // Draws report page pageNumber (2 for the first report page) with its header and its
-// share of the lines. Nothing is drawn when there are no lines.
+// share of the lines, in the pixels of a device of dpiY (the layout's). Nothing is drawn
+// when there are no lines.
 void PrintReportPage(QPainter& painter, const ReportPageLayout& layout,
                      const std::vector<std::string>& lines, int pageNumber,
-                     const QString& headerTitle);
+                     const QString& headerTitle, int dpiY);
 
 // The pages of a print by their numbers, 1 being the chart page; a last page of 0 runs to
 // the end.
@@ -63,6 +65,14 @@ struct PrintedPages {
 int PrintDocument(QPainter& painter, QPagedPaintDevice& device, CPsycharDoc& document,
                   const std::optional<QPageLayout>& reportPageLayout = std::nullopt,
                   PrintedPages pages = {});
+
+// The pages a print of the document puts out, for a preview: the chart page on the chart
+// device's paper and page layout, then the report pages as they are laid out on the report
+// device, each the image of its whole paper at dpi pixels per inch, the margins white. The
+// devices are only measured, not painted on. The report is built and released as for a
+// print.
+std::vector<QImage> PrintedPageImages(CPsycharDoc& document, QPagedPaintDevice& chartDevice,
+                                      QPagedPaintDevice& reportDevice, double dpi);
 
 // The number of pages a print of the document takes when its report pages are laid out on
 // the device: the chart page and the report pages.

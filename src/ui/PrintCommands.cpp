@@ -7,14 +7,13 @@
 #include "ui/ChartPrintSettings.h"
 #include "ui/Profile.h"
 #include "ui/PsycharView.h"
+#include "ui/dialogs/PrintPreviewDlg.h"
 
-#include <QAction>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 
 #include <optional>
@@ -86,18 +85,18 @@ int CPrintCommands::PrintDirect(CPsycharView& view, const QString& printerName) 
 
 void CPrintCommands::PrintPreview(CPsycharView& view) {
     std::unique_ptr<QPrinter> job = PrepareJob(view);
-    QPrintPreviewDialog dialog(job.get(), window);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this, &view](QPrinter* preview) { PrintOn(view, *preview); });
-    // The dialog's own buttons switch the display; pressing one keeps them in step.
-    const QString modeButton = LoadPreviewMode() == QPrintPreviewWidget::FacingPagesView
-                                   ? QStringLiteral("facingModeAction")
-                                   : QStringLiteral("singleModeAction");
-    if (auto* action = dialog.findChild<QAction*>(modeButton))
-        action->trigger();
+    // As a print: the window keeps the job's settings, and the report pages come on the
+    // application's paper where the job can change paper.
+    CChartPrintSettings::Of(view).Keep(*job, pageSetupNumber);
+    std::unique_ptr<QPrinter> reportDevice = PrepareJob(view);
+    if (CanChangePaperWhilePrinting(*job))
+        reportDevice->setPageLayout(printer->pageLayout());
+    CPrintPreviewDlg dialog(PrintedPageImages(view.GetDocument(), *job, *reportDevice, previewDpi),
+                            LoadPreviewPages(), window);
     dialog.exec();
-    if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
-        SavePreviewMode(preview->viewMode());
+    SavePreviewPages(dialog.GetPagesAcross());
+    if (dialog.IsPrintChosen())
+        Print(view);
 }
 
 void CPrintCommands::PageSetup() {
@@ -130,14 +129,10 @@ int CPrintCommands::PrintOn(CPsycharView& view, QPrinter& job) {
     return printed;
 }
 
-QPrintPreviewWidget::ViewMode CPrintCommands::LoadPreviewMode() {
-    return Profile().value(previewPagesKey, 1).toInt() == 2 ? QPrintPreviewWidget::FacingPagesView
-                                                            : QPrintPreviewWidget::SinglePageView;
+int CPrintCommands::LoadPreviewPages() {
+    return Profile().value(previewPagesKey, 1).toInt() == 2 ? 2 : 1;
 }
 
-void CPrintCommands::SavePreviewMode(QPrintPreviewWidget::ViewMode mode) {
-    // The overview of all pages is not a number of pages: the profile keeps what it had.
-    if (mode == QPrintPreviewWidget::AllPagesView)
-        return;
-    Profile().setValue(previewPagesKey, mode == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
+void CPrintCommands::SavePreviewPages(int pagesAcross) {
+    Profile().setValue(previewPagesKey, pagesAcross == 2 ? 2 : 1);
 }

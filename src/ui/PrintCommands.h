@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include <memory>
@@ -21,9 +20,10 @@ class QWidget;
 // since puts its page layout on every window's next print and preview. The print dialog
 // offers the range of pages. Without a physical printer the output is a PDF file.
 //
-// The preview shows the pages as printed, on the chart page's paper: Qt's preview lays
-// every page on one paper. Its page display (one page or two facing pages) is kept in the
-// profile, group "Settings", value "PreviewPages" (1 or 2).
+// The preview shows the pages as printed, each on its own paper: the chart page on the job's
+// page layout, the report pages on the paper the print puts them on. Its page display (one
+// page or two facing pages across) is kept in the profile, group "Settings", value
+// "PreviewPages" (1 or 2).
 class CPrintCommands : public QObject {
     Q_OBJECT
 public:
@@ -38,7 +38,8 @@ public:
     // printed; 0 when the printer is not installed or could not start, which the user is
     // told.
     int PrintDirect(CPsycharView& view, const QString& printerName);
-    // The print preview of the view's document; its Print button prints it.
+    // The print preview of the view's document (CPrintPreviewDlg); its Print button opens
+    // the print dialog.
     void PrintPreview(CPsycharView& view);
     // The page setup dialog on the application's printer settings.
     void PageSetup();
@@ -58,9 +59,11 @@ public:
     // The application's printer settings.
     QPrinter& GetPrinter() { return *printer; }
 
-    // The page display of the preview in the profile.
-    static QPrintPreviewWidget::ViewMode LoadPreviewMode();
-    static void SavePreviewMode(QPrintPreviewWidget::ViewMode mode);
+    // The pages across of the preview in the profile, 1 or 2.
+    static int LoadPreviewPages();
+    static void SavePreviewPages(int pagesAcross);
+    // The resolution of the preview's page images, dots per inch.
+    static constexpr double previewDpi = 72.0;
 
 private:
     // A job printer for the view: the application's settings, then the view's own.

@@ -98,7 +98,7 @@ TEST_F(DocumentPrintTest, ReportPageHasHeaderRuleAndItsShareOfTheLines) {
     const int lh = layout.lineHeight;
     {
         QPainter painter(&page);
-        PrintReportPage(painter, layout, lines, 4, "Chart1");
+        PrintReportPage(painter, layout, lines, 4, "Chart1", page.logicalDpiY());
     }
     // Page 4 of the print is the third report page: the lines 8 and 9 (a total and the
     // row of hyphens) at body lines 5 and 6.
@@ -115,7 +115,7 @@ TEST_F(DocumentPrintTest, ReportPageHasHeaderRuleAndItsShareOfTheLines) {
     QImage empty = PrinterPage();
     {
         QPainter painter(&empty);
-        PrintReportPage(painter, layout, {}, 2, "Chart1");
+        PrintReportPage(painter, layout, {}, 2, "Chart1", empty.logicalDpiY());
     }
     EXPECT_EQ(InkCount(empty, qRgb(255, 255, 255)), 0);
 }
@@ -152,3 +152,38 @@ TEST_F(DocumentPrintTest, PrintDocumentCountsItsPagesOnAnyPagedDevice) {
 }
 
 } // namespace
+
+TEST_F(DocumentPrintTest, PreviewPagesAreEachOnTheirOwnPaper) {
+    // A landscape chart page, then the report on portrait paper: each image keeps its own
+    // paper, as the printer's pages do.
+    QBuffer chartOutput;
+    QBuffer reportOutput;
+    chartOutput.open(QIODevice::WriteOnly);
+    reportOutput.open(QIODevice::WriteOnly);
+    QPdfWriter chart(&chartOutput);
+    QPdfWriter report(&reportOutput);
+    chart.setResolution(600);
+    report.setResolution(600);
+    chart.setPageLayout(ChartPaperLayout(document));
+    report.setPageLayout(ReportPaperLayout());
+    constexpr double previewDpi = 50.0;
+    const int reportPages =
+        MeasureReportPages(report, static_cast<int>(TakeReport(document).size())).reportPages;
+    const std::vector<QImage> pages = PrintedPageImages(document, chart, report, previewDpi);
+    ASSERT_EQ(pages.size(), static_cast<std::size_t>(1 + reportPages));
+    // A4 at 50 dpi: 585 x 413 pixels.
+    EXPECT_EQ(pages[0].size(), QSize(585, 413));
+    for (std::size_t i = 1; i < pages.size(); ++i)
+        EXPECT_EQ(pages[i].size(), QSize(413, 585)) << i;
+    // Ink inside the 5 mm margins only (10 pixels at 50 dpi), and the chart fills the paper.
+    const QRect chartInk = InkBox(pages[0], qRgb(255, 255, 255));
+    EXPECT_GE(chartInk.left(), 9);
+    EXPECT_GE(chartInk.top(), 9);
+    EXPECT_LE(chartInk.right(), 585 - 9);
+    EXPECT_LE(chartInk.bottom(), 413 - 9);
+    EXPECT_GT(chartInk.width(), 585 * 8 / 10);
+    const QRect reportInk = InkBox(pages[1], qRgb(255, 255, 255));
+    EXPECT_GE(reportInk.top(), 9);
+    EXPECT_LT(reportInk.height(), 585);
+    EXPECT_TRUE(document.reportLines.empty());
+}

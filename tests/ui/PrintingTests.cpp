@@ -12,15 +12,15 @@
 #include "ui/PrintCommands.h"
 #include "ui/PsycharView.h"
 #include "ui/ToolBarEx.h"
+#include "ui/dialogs/PrintPreviewDlg.h"
 
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -293,27 +293,33 @@ void PrintingTests::PrinterThatCannotStartIsReported() {
 void PrintingTests::PreviewShowsEveryPageAndKeepsItsPageDisplay() {
     CChildFrame* child = DocumentWithPoints(8);
     CPsycharDoc& document = child->GetDocument();
-    // The preview lays every page on the chart page's paper.
-    QPageLayout chartPaper = frame->GetPrintCommands().GetPrinter().pageLayout();
-    chartPaper.setOrientation(QPageLayout::Landscape);
-    const int reportPages = ExpectedReportPages(document, chartPaper);
-    int shownPages = 0;
-    QPrintPreviewWidget::ViewMode startMode = QPrintPreviewWidget::AllPagesView;
+    // Each page on its paper, as printed: the chart page landscape, the report pages on the
+    // application's paper, A4 portrait.
+    const QPageLayout reportPaper = frame->GetPrintCommands().GetPrinter().pageLayout();
+    QCOMPARE(reportPaper.orientation(), QPageLayout::Portrait);
+    const int reportPages = ExpectedReportPages(document, reportPaper);
+    std::vector<QSize> shownPages;
+    int startAcross = 0;
     {
-        ModalDialogAnswer<QPrintPreviewDialog> answer(false, [&](QPrintPreviewDialog& dialog) {
-            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-            QVERIFY(preview);
-            shownPages = preview->pageCount();
-            startMode = preview->viewMode();
-            auto* facing = dialog.findChild<QAction*>("facingModeAction");
-            QVERIFY(facing);
-            facing->trigger();
+        ModalDialogAnswer<CPrintPreviewDlg> answer(false, [&](CPrintPreviewDlg& dialog) {
+            for (int i = 0; i < dialog.GetPageCount(); ++i)
+                shownPages.push_back(dialog.GetPage(i).size());
+            startAcross = dialog.GetPagesAcross();
+            QVERIFY(dialog.GetOnePageButton()->isChecked());
+            dialog.GetTwoPagesButton()->click();
+            QVERIFY(!dialog.GetOnePageButton()->isChecked());
         });
         frame->GetCommands().Get(ID_FILE_PRINT_PREVIEW)->trigger();
         QVERIFY(answer.shown);
     }
-    QCOMPARE(shownPages, 1 + reportPages);
-    QCOMPARE(startMode, QPrintPreviewWidget::SinglePageView);
+    QCOMPARE(int(shownPages.size()), 1 + reportPages);
+    QVERIFY(reportPages >= 2);
+    QVERIFY(shownPages[0].width() > shownPages[0].height());
+    for (std::size_t i = 1; i < shownPages.size(); ++i) {
+        QVERIFY(shownPages[i].width() < shownPages[i].height());
+        QCOMPARE(shownPages[i], shownPages[0].transposed());
+    }
+    QCOMPARE(startAcross, 1);
     QCOMPARE(Profile().value(previewPagesKey).toInt(), 2);
     QVERIFY(document.reportLines.empty());
     // The preview gave the window its settings; the layer box still shows its layers.
@@ -323,14 +329,14 @@ void PrintingTests::PreviewShowsEveryPageAndKeepsItsPageDisplay() {
 
     // The next preview shows two facing pages; going back to one page is kept too.
     {
-        ModalDialogAnswer<QPrintPreviewDialog> answer(false, [&](QPrintPreviewDialog& dialog) {
-            startMode = dialog.findChild<QPrintPreviewWidget*>()->viewMode();
-            dialog.findChild<QAction*>("singleModeAction")->trigger();
+        ModalDialogAnswer<CPrintPreviewDlg> answer(false, [&](CPrintPreviewDlg& dialog) {
+            startAcross = dialog.GetPagesAcross();
+            dialog.GetOnePageButton()->click();
         });
         frame->GetCommands().Get(ID_FILE_PRINT_PREVIEW)->trigger();
         QVERIFY(answer.shown);
     }
-    QCOMPARE(startMode, QPrintPreviewWidget::FacingPagesView);
+    QCOMPARE(startAcross, 2);
     QCOMPARE(Profile().value(previewPagesKey).toInt(), 1);
 }
 
@@ -381,7 +387,7 @@ void PrintingTests::ConfirmedPageSetupAppliesToEveryWindowsNextPrint() {
     CChildFrame* previewed = DocumentWithPoints(1);
     frame->GetCommands().Get(ID_CHART_STYLE)->trigger();
     {
-        ModalDialogAnswer<QPrintPreviewDialog> answer(false);
+        ModalDialogAnswer<CPrintPreviewDlg> answer(false);
         frame->GetCommands().Get(ID_FILE_PRINT_PREVIEW)->trigger();
         QVERIFY(answer.shown);
     }

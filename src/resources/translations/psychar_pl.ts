@@ -994,6 +994,29 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
     </message>
 </context>
 <context>
+    <name>CPrintPreviewDlg</name>
+    <message>
+        <source>&amp;One page</source>
+        <translation>&amp;Jedna strona</translation>
+    </message>
+    <message>
+        <source>&amp;Two pages</source>
+        <translation>Dwie &amp;strony</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drukuj...</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Podgląd wydruku</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+</context>
+<context>
     <name>CTargetControls</name>
     <message>
         <source>Target</source>
