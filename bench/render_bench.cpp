@@ -9,11 +9,11 @@
 // - BM_FirstPaint: the first drawing of a document just opened, 10,000 points on one layer
 //   with the cursor's default isolines in their stamps and half as many processes, on the
 //   screen branch into a 1920 x 1080 image, as the chart view's first paint renders its
-//   page: the points make their isolines and the labels are shaped here. Goal: at most
-//   40 ms median.
+//   page: the points make their isolines and the labels are shaped here (none is kept from
+//   the paint before). Goal: at most 40 ms median.
 // - BM_PaintAgain: the same document painted again the same way, as the chart view redraws
 //   its page after a change that moves nothing (a selection, the active layer): the
-//   isolines are made and the labels' places kept from the first paint.
+//   isolines are made and the labels' places and widths kept from the first paint.
 //
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 #include "BenchDocument.h"
@@ -22,6 +22,7 @@
 #include "render/PageExport.h"
 #include "render/PageMapping.h"
 #include "render/QtDC.h"
+#include "render/TextWidths.h"
 
 #include "QtBenchmarkMain.h"
 
@@ -95,6 +96,8 @@ void BM_FirstPaint(benchmark::State& state) {
         CPsycharDoc& document = *opened.document;
         const PageRect page = document.GetPageRect();
         const PageMapping mapping = PageMapping::FitPage(page, image.rect());
+        // As at the program's start: no label measured yet.
+        TextWidths::Forget();
         state.ResumeTiming();
 
         image.fill(Qt::white);

@@ -2,6 +2,7 @@
 
 #include "render/PolylineClip.h"
 #include "render/QtFont.h"
+#include "render/TextWidths.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -459,23 +460,10 @@ void QtDC::DrawCutText(const QTransform& frame, const QRectF& cell, QPointF orig
 }
 
 double QtDC::TextWidth(const QFontMetricsF& metrics, const QString& string) const {
-    // A few fonts at a time: the point labels' and the chart's between them.
-    constexpr std::size_t fontsKept = 8;
-    const Font& font = GetState().font;
-    auto entry = std::find_if(measured_.begin(), measured_.end(),
-                              [&font](const MeasuredFont& m) { return m.font == font; });
-    if (entry == measured_.end()) {
-        if (measured_.size() >= fontsKept)
-            measured_.clear();
-        measured_.push_back({font, {}});
-        entry = measured_.end() - 1;
-    }
-    const auto found = entry->widths.constFind(string);
-    if (found != entry->widths.constEnd())
-        return *found;
-    const double width = metrics.horizontalAdvance(string);
-    entry->widths.insert(string, width);
-    return width;
+    // The metrics are those of the Qt font on this device, which give the same advance for
+    // the same font and device resolution at every paint.
+    return TextWidths::Get(GetQtFont(), painter_.device()->logicalDpiY(), string,
+                           [&] { return metrics.horizontalAdvance(string); });
 }
 
 PageSize QtDC::GetTextExtent(std::string_view text) const {

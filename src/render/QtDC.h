@@ -116,7 +116,8 @@ private:
     bool ClipsByHand() const;
     void DrawCutShape(const QRectF& outline, bool ellipse);
     // The text's advance in the current font on this device, in device pixels. A label is
-    // measured to be placed, drawn, and measured for its bounds: it is measured once.
+    // measured to be placed, drawn, and measured for its bounds, at every paint of the page:
+    // it is measured once (TextWidths).
     double TextWidth(const QFontMetricsF& metrics, const QString& string) const;
     void DrawCutText(const QTransform& frame, const QRectF& cell, QPointF origin,
                      const QString& string);
@@ -151,13 +152,6 @@ private:
     mutable bool fontValid_ = false;
     mutable Font fontFor_;
     mutable QFont font_;
-    // The widths measured, per font: a paint measures every point's label before it draws
-    // them, with other fonts between, and each label is measured once.
-    struct MeasuredFont {
-        Font font;
-        QHash<QString, double> widths;
-    };
-    mutable std::vector<MeasuredFont> measured_;
     QPolygonF polygon_; // reused between calls
     std::vector<QPolygonF> runs_;
 };

@@ -1,0 +1,25 @@
+#include "render/TextWidths.h"
+
+#include <algorithm>
+
+std::vector<TextWidths::Measured>& TextWidths::Kept() {
+    thread_local std::vector<Measured> measured;
+    return measured;
+}
+
+void TextWidths::Forget() {
+    Kept().clear();
+}
+
+QHash<QString, double>& TextWidths::WidthsOf(const QFont& font, int dpi) {
+    std::vector<Measured>& measured = Kept();
+    auto entry = std::find_if(measured.begin(), measured.end(),
+                              [&](const Measured& m) { return m.dpi == dpi && m.font == font; });
+    if (entry == measured.end()) {
+        if (measured.size() >= fontsKept)
+            measured.clear();
+        measured.push_back({font, dpi, {}});
+        entry = measured.end() - 1;
+    }
+    return entry->widths;
+}
