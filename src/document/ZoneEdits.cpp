@@ -57,8 +57,8 @@ bool ReplaceZone(CPsycharDoc& document, const ZonePlace& place, CLayer& target, 
         from.erase(from.begin() + static_cast<std::ptrdiff_t>(place.index));
         target.GetZones().push_back(std::move(zone));
         // The zones after it on its first layer moved down by one: a selection of one of
-        // them would name another now.
-        if (wasSelected)
+        // them would name another now. A zone moved to a layer not shown is no selection.
+        if (wasSelected && document.ShowsUserLayer(target))
             document.SelectZone({target.GetName(), target.GetZones().size() - 1});
         else
             document.ClearSelection();

@@ -21,7 +21,8 @@ bool LayerHasZoneNamed(const CLayer& layer, std::string_view name,
 // end of its zones). Traced again; marks the document modified and sends HINT_REBUILD; the
 // zone stays selected when it was. False, and nothing changed, for an unknown place, a
 // target that is no user layer of the document, an empty name, a name another zone of the
-// target has, or a zone that has these values already.
+// target has, or a zone that has these values already. A zone moved to a layer the chart
+// does not show is no longer selected.
 bool ReplaceZone(CPsycharDoc& document, const ZonePlace& place, CLayer& target, Zone zone);
 
 // Deletes the zone at the place (the selection with it); marks the document modified and

@@ -102,6 +102,14 @@ TEST_F(ZoneEditsTest, AReplacedZoneIsTracedAgainInItsPlaceOrOnItsNewLayer) {
     EXPECT_EQ(Names(Layer1()), (std::vector<std::string>{"Inner"}));
     EXPECT_EQ(Names(*second), (std::vector<std::string>{"Warm"}));
     EXPECT_EQ(document->GetSelectedZone(), std::nullopt);
+
+    // The selected zone follows to a layer that is shown, not to one that is hidden.
+    document->SelectZone({"Second", 0});
+    ASSERT_TRUE(ReplaceZone(*document, {"Second", 0}, Layer1(), ZoneOf("Warm", {20.0, 26.0})));
+    EXPECT_EQ(document->GetSelectedZone(), (ZonePlace{"Layer1", 1}));
+    ASSERT_TRUE(document->SetLayerVisible(*second, false));
+    ASSERT_TRUE(ReplaceZone(*document, {"Layer1", 1}, *second, ZoneOf("Warm", {20.0, 26.0})));
+    EXPECT_EQ(document->GetSelectedZone(), std::nullopt);
 }
 
 TEST_F(ZoneEditsTest, RemovingAZoneTakesTheSelectionWithIt) {

@@ -48,6 +48,7 @@ void ZoneCommandsTests::init() {
     document = std::make_unique<CPsycharDoc>();
     document->NewDocument();
     document->AddUserLayer("Second", RGB(0, 128, 0), true, false);
+    document->SetShowOnlyActiveLayer(false);
     document->SetModifiedFlag(false);
     commands = new CZoneCommands(window.get(), [this] { return document.get(); });
 }
