@@ -28,26 +28,28 @@ void ForEachPointAndProcess(const CLayer& layer, VisitPoint&& visitPoint,
     ForEachOf<CAirPoint, CAirProcess>(layer, visitPoint, visitProcess);
 }
 
-// Calls visit(layer, point) for every air point of every layer of the document, in the order
-// of the layers; the system layers' point (the diagram point) as well, unless userLayersOnly.
-template <class Visit>
-void ForEachPoint(const CPsycharDoc& document, Visit&& visit, bool userLayersOnly = false) {
+// Calls visit(layer, object) for every object of the kind (CAirPoint, CAirProcess) on every
+// layer of the document, in the order of the layers; those of the system layers as well
+// (the diagram point), unless userLayersOnly.
+template <class Kind, class Visit>
+void ForEachOf(const CPsycharDoc& document, Visit&& visit, bool userLayersOnly) {
     for (const auto& layer : document.GetLayers()) {
         if (userLayersOnly && layer->IsSystem())
             continue;
-        ForEachPoint(*layer, [&](CAirPoint& point) { visit(*layer, point); });
+        ForEachOf<Kind>(*layer, [&](Kind& object) { visit(*layer, object); });
     }
 }
 
-// Calls visit(layer, process) for every air process of every layer of the document, in the
-// order of the layers; those of the system layers as well, unless userLayersOnly.
+// Calls visit(layer, point) for every air point of the document (ForEachOf).
+template <class Visit>
+void ForEachPoint(const CPsycharDoc& document, Visit&& visit, bool userLayersOnly = false) {
+    ForEachOf<CAirPoint>(document, visit, userLayersOnly);
+}
+
+// Calls visit(layer, process) for every air process of the document (ForEachOf).
 template <class Visit>
 void ForEachProcess(const CPsycharDoc& document, Visit&& visit, bool userLayersOnly = false) {
-    for (const auto& layer : document.GetLayers()) {
-        if (userLayersOnly && layer->IsSystem())
-            continue;
-        ForEachProcess(*layer, [&](CAirProcess& process) { visit(*layer, process); });
-    }
+    ForEachOf<CAirProcess>(document, visit, userLayersOnly);
 }
 
 // The first air point of the layer with the name, or none.
