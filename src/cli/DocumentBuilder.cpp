@@ -750,6 +750,9 @@ private:
             Fail(where, "the start point needs a dry-air flux");
         const CompletedProcess completed =
             CompleteFan(*document_, start, endName, fan, CursorFlags());
+        if (completed.error == CompletionError::TooHot)
+            Fail(where, "the fan would warm the air beyond 800 st.C: its power is too large for "
+                        "the start's dry-air flux");
         if (completed.error != CompletionError::None)
             Fail(where, "the fan cannot be completed");
     }

@@ -9,6 +9,7 @@
 #include "document/Fan.h"
 #include "document/FluxPropagation.h"
 #include "document/HeatRecovery.h"
+#include "document/ProcessParameters.h"
 #include "document/ProcessStates.h"
 
 #include <algorithm>
@@ -283,8 +284,13 @@ void HeatingAfterFogRemoving(CAirProcess& fogRemoving, CAirPoint& S, CAirPoint& 
 void FanAfterEndMoved(CAirProcess& heating, FanInputs fan, const CAirPoint& S, CAirPoint& E) {
     const double power = FanPowerForRise(E.air.t - S.air.t, fan.heatShare, S.dryAirFlux, S.air.x);
     if (std::isfinite(power)) {
-        fan.power = power;
+        // No more than a fan may have: the end goes back to the rise of the largest power.
+        fan.power = std::clamp(power, fanPowerRule.range.low, fanPowerRule.range.high);
         heating.SetFanInputs(&fan);
+        if (fan.power != power) {
+            const double rise = FanTemperatureRise(fan, S.dryAirFlux, S.air.x);
+            SetState(E, {S.air.x, S.air.EnthalpyAt(S.air.x, S.air.t + rise)});
+        }
     } else {
         SetState(E, {S.air.x, S.air.EnthalpyAt(S.air.x, S.air.t)});
     }

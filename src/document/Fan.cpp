@@ -1,5 +1,6 @@
 #include "document/Fan.h"
 
+#include "chart/StateRanges.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/Hints.h"
@@ -19,6 +20,11 @@ namespace {
 // kJ/(kg K) of dry air.
 double MoistAirSpecificHeat(double x) {
     return CAir::cpa + CAir::cpv * x;
+}
+
+// Whether the end of that rise is a temperature a point may hold.
+bool IsHoldableRise(const CAirPoint& start, double rise) {
+    return pointTemperatureRange.Contains(start.air.t + rise);
 }
 
 } // namespace
@@ -49,6 +55,10 @@ CompletedProcess CompleteFan(CPsycharDoc& document, CAirPoint& start, const std:
     }
     if (start.StartsProcess()) {
         completed.error = CompletionError::PointAlreadyStarts;
+        return completed;
+    }
+    if (!IsHoldableRise(start, rise)) {
+        completed.error = CompletionError::TooHot;
         return completed;
     }
     CLayer* layer = document.GetActiveLayer();
@@ -85,6 +95,8 @@ CompletionError EditFan(CPsycharDoc& document, CAirProcess& fan, const std::stri
     const double rise = FanTemperatureRise(inputs, start.dryAirFlux, start.air.x);
     if (!IsValidFan(inputs) || !std::isfinite(rise))
         return CompletionError::MissingPoint;
+    if (!IsHoldableRise(start, rise))
+        return CompletionError::TooHot;
     CAirPoint& end = *fan.GetEndPoint();
     if (!CanRenamePoint(end, endName))
         return CompletionError::NameTaken;

@@ -17,6 +17,7 @@ enum class CompletionError {
     NameTaken,          // an object of the end point's name is on the active layer (or none is)
     SupplyStateNotKept, // a room's inlet that the process ending there pulls off the supply state
     ExtractTooLittle,   // a heat recovery whose extract air cannot give what its efficiencies ask
+    TooHot,             // a fan that would warm its air beyond any temperature a point may hold
 };
 
 // What completing a process created; the objects belong to the active layer.

@@ -94,6 +94,8 @@ constexpr int IDS_PROCESS_NEEDS_FLUX = 20608;
 // refusal of such a heat recovery when it is made or edited.
 constexpr int IDS_HEAT_RECOVERY_LIMITED = 20609;
 constexpr int IDS_EXTRACT_TOO_LITTLE = 20610;
+// A fan whose power would warm its point's air beyond any temperature a point may hold.
+constexpr int IDS_FAN_TOO_HOT = 20611;
 
 // Zones: the names of the preset zones.
 constexpr int IDS_ZONE_EN16798_HEATING = 20700;

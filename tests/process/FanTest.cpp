@@ -2,6 +2,7 @@
 #include "ProcessCalculationFixture.h"
 #include "document/FluxPropagation.h"
 #include "document/Hints.h"
+#include "document/ProcessParameters.h"
 
 #include <cmath>
 
@@ -99,6 +100,13 @@ TEST_F(FanTest, MovingTheEndSetsThePower) {
     EXPECT_NEAR(Rise(), 3.0, 1e-9);
     EXPECT_NEAR(end->inProcess->GetFanInputs()->power, 3.0 * 1.006 * 1000.0 / 0.5, 1e-6);
     EXPECT_EQ(end->inProcess->GetFanInputs()->heatShare, 0.5);
+    // Further than the largest power a fan may have (and a file holds): pulled back to it.
+    SetState(*end, {0.0, Calculator().EnthalpyAt(0.0, 600.0)});
+    end->inProcess->UpdateFromEnd();
+    const FanInputs& inputs = *end->inProcess->GetFanInputs();
+    EXPECT_TRUE(IsValidFan(inputs));
+    EXPECT_EQ(inputs.power, fanPowerRule.range.high);
+    EXPECT_NEAR(Rise(), FanTemperatureRise(inputs, 1.0, 0.0), 1e-9);
 }
 
 TEST_F(FanTest, RefusalsChangeNothing) {
@@ -115,6 +123,7 @@ TEST_F(FanTest, RefusalsChangeNothing) {
         {{NAN, 1.0}, 1.0, "F", CompletionError::MissingPoint, "no number"},
         {{1000.0, 1.0}, 0.0, "F", CompletionError::MissingPoint, "no flux to warm"},
         {{1000.0, 1.0}, 1.0, "S", CompletionError::NameTaken, "the start's name"},
+        {{1.0e6, 1.0}, 1.0e-4, "F", CompletionError::TooHot, "warmer than any point may be"},
     };
     CAirPoint* S = AddPoint("S", 0.0, 10.0);
     for (const Case& c : cases) {
@@ -158,6 +167,7 @@ TEST_F(FanTest, AnEditTakesThePowerAndTheNameAndTheChainFollows) {
         {"", {1000.0, 1.0}, 1.0, CompletionError::NameTaken},
         {"G", {-5.0, 1.0}, 1.0, CompletionError::MissingPoint},
         {"G", {1000.0, 1.0}, 0.0, CompletionError::MissingPoint},
+        {"G", {1.0e6, 1.0}, 1.0e-4, CompletionError::TooHot},
     };
     for (const Case& c : cases) {
         start->dryAirFlux = c.flux;

@@ -17,8 +17,11 @@ void FanTool::PressOn(CAirPoint& start) {
         return;
     }
     const std::string name = TakeNewPointName(endName);
+    CompletionError error = CompletionError::None;
     context.RecordStep(FormatMessage(IDS_EDIT_NEW_PROCESS, {typeName}), [&] {
-        return CompleteFan(context.Document(), start, name, fan, pendingFlags).error ==
-               CompletionError::None;
+        error = CompleteFan(context.Document(), start, name, fan, pendingFlags).error;
+        return error == CompletionError::None;
     });
+    if (error == CompletionError::TooHot)
+        context.Ask(IDS_FAN_TOO_HOT, MessageButtons::Ok, MessageIcon::Warning);
 }

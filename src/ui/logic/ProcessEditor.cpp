@@ -69,6 +69,8 @@ void ProcessEditor::EditFan(CAirProcess& process) {
     });
     if (error == CompletionError::MissingPoint)
         context.Ask(IDS_PROCESS_NEEDS_FLUX, MessageButtons::Ok, MessageIcon::Warning);
+    else if (error == CompletionError::TooHot)
+        context.Ask(IDS_FAN_TOO_HOT, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 void ProcessEditor::EditHeatRecovery(CAirProcess& process) {
