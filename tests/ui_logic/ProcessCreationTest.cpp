@@ -188,10 +188,10 @@ TEST_F(ProcessCreationTest, ATargetTheStartCannotReachIsRefusedAndChangesNothing
     ASSERT_EQ(services.GetMessages().size(), 1u);
     // From S at 30 °C a heating reaches 31 °C up to the chart area's top edge.
     const std::string& text = services.GetMessages()[0].text;
-    const std::string opening = "The process cannot end at 25.0 °C from the point S.\n\n"
-                                "From this point it reaches 31.0 °C to ";
+    const std::string opening = "The process cannot end at 25.0 st.C from the point S.\n\n"
+                                "From this point it reaches 31.0 st.C to ";
     EXPECT_EQ(text.substr(0, opening.size()), opening) << text;
-    const std::string closing = " °C.";
+    const std::string closing = " st.C.";
     EXPECT_EQ(text.substr(text.size() - closing.size()), closing) << text;
     EXPECT_EQ(services.GetMessages()[0].icon, MessageIcon::Warning);
     EXPECT_EQ(start->outProcess, nullptr);

@@ -728,3 +728,37 @@ TEST_F(ProcessDlgModelsTest, ATargetIsHandedOverOnlyTickedAndValid) {
     EXPECT_EQ(steam.Result().target->value, 40.5);
     EXPECT_EQ(steam.target.UnitText(), "%");
 }
+
+TEST_F(ProcessDlgModelsTest, ATargetIsTypedInTheDisplayUnitsAndHandedOverInSI) {
+    struct Case {
+        UnitSystem units;
+        int quantityIndex; // of a cooling: t, phi, x, h
+        const char* text;
+        const char* unit;
+        std::optional<double> si; // none: refused as out of range
+    };
+    const Case cases[] = {
+        {UnitSystem::InchPound, 0, "68", "deg F", 20.0},
+        {UnitSystem::InchPound, 0, "-60", "deg F", std::nullopt}, // below -58 deg F (-50 deg C)
+        {UnitSystem::InchPound, 2, "70", "gr/lb", 0.01},
+        {UnitSystem::SIGramsPerKilogram, 2, "8", "g/kg", 0.008},
+        {UnitSystem::SIGramsPerKilogram, 2, "2001", "g/kg", std::nullopt},
+        {UnitSystem::InchPound, 1, "45", "%", 45.0},
+        {UnitSystem::SI, 0, "14", "st.C", 14.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CoolingDlgModel model("P2");
+        model.target.units = c.units;
+        model.target.use = true;
+        model.target.quantityIndex = c.quantityIndex;
+        model.target.valueText = c.text;
+        EXPECT_EQ(model.target.UnitText(), c.unit);
+        const std::optional<ProcessDlgRefusal> refusal = model.CheckOk(Layer());
+        ASSERT_EQ(refusal.has_value(), !c.si.has_value());
+        if (c.si)
+            EXPECT_NEAR(model.Result().target->value, *c.si, 1e-12);
+        else
+            EXPECT_EQ(refusal->error.kind, DialogInputError::Kind::OutOfRange);
+    }
+}

@@ -1054,6 +1054,14 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
         <source>Enthalpy</source>
         <translation>Entalpia</translation>
     </message>
+    <message>
+        <source>st.C</source>
+        <translation>st.C</translation>
+    </message>
+    <message>
+        <source>deg F</source>
+        <translation>deg F</translation>
+    </message>
 </context>
 <context>
     <name>CMoisteningDlg</name>

@@ -30,12 +30,12 @@ CTargetControls::CTargetControls(ProcessTargetEntry& targetEntry, QWidget* paren
     useBox->setChecked(entry.use);
     quantityBox->setCurrentIndex(entry.quantityIndex);
     valueEdit->setText(QString::fromStdString(entry.valueText));
-    unitLabel->setText(QString::fromStdString(entry.UnitText()));
+    unitLabel->setText(UnitLabel(entry.UnitText()));
 
     connect(useBox, &QCheckBox::toggled, this, [this] { UpdateEnabled(); });
     connect(quantityBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         entry.quantityIndex = index;
-        unitLabel->setText(QString::fromStdString(entry.UnitText()));
+        unitLabel->setText(UnitLabel(entry.UnitText()));
     });
 
     auto* valueRow = new QHBoxLayout;
@@ -60,6 +60,15 @@ QString CTargetControls::QuantityName(int quantity) {
         return tr("Enthalpy");
     }
     return {};
+}
+
+QString CTargetControls::UnitLabel(const std::string& unit) {
+    // The units of temperature read as words; the translation keeps them.
+    if (unit == "st.C")
+        return tr("st.C");
+    if (unit == "deg F")
+        return tr("deg F");
+    return QString::fromStdString(unit);
 }
 
 void CTargetControls::SetAvailable(bool available) {

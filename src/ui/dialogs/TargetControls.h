@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+#include <string>
+
 class CEditEx;
 class ProcessTargetEntry;
 class QCheckBox;
@@ -30,6 +32,7 @@ public:
 private:
     void UpdateEnabled();
     static QString QuantityName(int quantity);
+    static QString UnitLabel(const std::string& unit);
 
     ProcessTargetEntry& entry;
     QCheckBox* useBox;

@@ -19,18 +19,22 @@ std::optional<PendingProcess> RunCreationDialog(IProcessDialogs& processDialogs,
     case ProcessType::Heating:
     case ProcessType::Polytropic: {
         EndPointDlgModel model(type, endName);
+        model.target.units = units;
         return processDialogs.RunEndPointDialog(model) ? answered(model) : std::nullopt;
     }
     case ProcessType::Cooling: {
         CoolingDlgModel model(endName);
+        model.target.units = units;
         return processDialogs.RunCoolingDialog(model) ? answered(model) : std::nullopt;
     }
     case ProcessType::Spraying: {
         SprayingDlgModel model(endName);
+        model.target.units = units;
         return processDialogs.RunSprayingDialog(model) ? answered(model) : std::nullopt;
     }
     case ProcessType::SteamInjection: {
         MoisteningDlgModel model(endName, units);
+        model.target.units = units;
         return processDialogs.RunMoisteningDialog(model) ? answered(model) : std::nullopt;
     }
     case ProcessType::Mixing: {

@@ -132,8 +132,8 @@ void ProcessBuildTool::CompleteAtTarget(const CAirPoint& start, const ProcessTar
         // Nothing changes; the next press may try another point.
         newProcess.reset();
         context.Unhighlight();
-        context.Ask(TargetNotReachedText(target, reach, start), MessageButtons::Ok,
-                    MessageIcon::Warning);
+        context.Ask(TargetNotReachedText(target, reach, start, context.Document().displayUnits),
+                    MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
     if (CAirPoint* cursor = context.Document().GetDiagramPoint())

@@ -27,39 +27,46 @@ std::optional<TargetQuantity> ProcessTargetEntry::Chosen(int option) const {
     return quantities[quantityIndex];
 }
 
-std::string ProcessTargetEntry::UnitOf(TargetQuantity quantity) {
+std::optional<Quantity> ProcessTargetEntry::ShownQuantity(TargetQuantity quantity) {
     switch (quantity) {
     case TargetQuantity::Temperature:
-        return "°C";
-    case TargetQuantity::RelativeHumidity:
-        return "%";
+        return Quantity::Temperature;
     case TargetQuantity::HumidityRatio:
-        return "kg/kg";
+        return Quantity::HumidityRatio;
     case TargetQuantity::Enthalpy:
-        return "kJ/kg";
+        return Quantity::Enthalpy;
+    case TargetQuantity::RelativeHumidity:
+        break;
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string ProcessTargetEntry::UnitOf(TargetQuantity quantity, UnitSystem units) {
+    const std::optional<Quantity> shown = ShownQuantity(quantity);
+    return shown ? ::UnitOf(units, *shown).text : "%";
 }
 
 std::string ProcessTargetEntry::UnitText(int option) const {
     const std::optional<TargetQuantity> quantity = Chosen(option);
-    return quantity ? UnitOf(*quantity) : std::string();
+    return quantity ? UnitOf(*quantity, units) : std::string();
 }
 
 std::optional<ProcessDlgRefusal> ProcessTargetEntry::Check(int option) const {
     const std::optional<TargetQuantity> quantity = Chosen(option);
     if (!use || !quantity)
         return std::nullopt;
+    const auto shown = [this](Quantity as, ValueRange range) {
+        return CheckNumber(valueText, valueControl, ToShown(units, as, range.low),
+                           ToShown(units, as, range.high));
+    };
     switch (*quantity) {
     case TargetQuantity::Temperature:
-        return CheckNumber(valueText, valueControl, pointTemperatureRange.low,
-                           pointTemperatureRange.high);
+        return shown(Quantity::Temperature, pointTemperatureRange);
     case TargetQuantity::RelativeHumidity:
         return CheckNumber(valueText, valueControl, relativeHumidityRange.low,
                            relativeHumidityRange.high);
     case TargetQuantity::HumidityRatio:
-        return CheckNumber(valueText, valueControl, pointHumidityRatioRange.low,
-                           pointHumidityRatioRange.high);
+        return shown(Quantity::HumidityRatio, pointHumidityRatioRange);
     case TargetQuantity::Enthalpy:
         return CheckNumber(valueText, valueControl);
     }
@@ -70,25 +77,29 @@ std::optional<ProcessTarget> ProcessTargetEntry::Result(int option) const {
     const std::optional<TargetQuantity> quantity = Chosen(option);
     if (!use || !quantity || Check(option))
         return std::nullopt;
-    return ProcessTarget{*quantity, *ParseNumber(valueText)};
+    const double typed = *ParseNumber(valueText);
+    const std::optional<Quantity> shown = ShownQuantity(*quantity);
+    return ProcessTarget{*quantity, shown ? FromShown(units, *shown, typed) : typed};
 }
 
 namespace {
 
-std::string ValueText(TargetQuantity quantity, double value) {
-    const char* format = quantity == TargetQuantity::HumidityRatio ? "%.5g" : "%.1f";
-    const std::string unit = ProcessTargetEntry::UnitOf(quantity);
-    return FormatNumber(format, value) + (unit == "%" ? "" : " ") + unit;
+// The value (SI) in the display units with its unit.
+std::string ValueText(TargetQuantity quantity, double value, UnitSystem units) {
+    const std::optional<Quantity> shown = ProcessTargetEntry::ShownQuantity(quantity);
+    if (!shown)
+        return FormatNumber("%.1f %%", value);
+    return FormatNumber(NumberUnitFormatOf(units, *shown), ToShown(units, *shown, value));
 }
 
 } // namespace
 
 std::string TargetNotReachedText(const ProcessTarget& target, const TargetReach& reach,
-                                 const CAirPoint& start) {
-    const std::string value = ValueText(target.quantity, target.value);
+                                 const CAirPoint& start, UnitSystem units) {
+    const std::string value = ValueText(target.quantity, target.value, units);
     if (std::isnan(reach.lowest))
         return FormatMessage(IDS_TARGET_NOWHERE, {value, start.GetName()});
     return FormatMessage(IDS_TARGET_NOT_REACHED,
-                         {value, start.GetName(), ValueText(target.quantity, reach.lowest),
-                          ValueText(target.quantity, reach.highest)});
+                         {value, start.GetName(), ValueText(target.quantity, reach.lowest, units),
+                          ValueText(target.quantity, reach.highest, units)});
 }

@@ -2,6 +2,7 @@
 
 #include "document/ProcessTarget.h"
 #include "document/ProcessType.h"
+#include "thermo/DisplayUnits.h"
 #include "ui/logic/ProcessDlgRules.h"
 
 #include <optional>
@@ -12,8 +13,9 @@ class CAirPoint;
 
 // The optional target of a process creation dialog: a check box "End at a target" (off at
 // first: the drag places the end), the quantity the end is sent to, among those the kind
-// can reach, and its value in the quantity's unit (°C, %, kg/kg, kJ/kg). With a target the
-// press on the start point creates the process at once (TrackToTarget).
+// can reach, and its value in the quantity's unit of the document's display units (°C or °F,
+// %, kg/kg, g/kg or gr/lb, kJ/kg or Btu/lb). With a target the press on the start point
+// creates the process at once (TrackToTarget).
 class ProcessTargetEntry {
 public:
     // The ids the dialogs and the refusals name the three controls by; the help-id table
@@ -34,16 +36,23 @@ public:
     bool use = false;
     int quantityIndex = 0; // into Quantities(option)
     std::string valueText;
+    // The units the value is typed in.
+    UnitSystem units = UnitSystem::SI;
 
     // The unit shown after the value, for the quantity chosen.
     std::string UnitText(int option = 0) const;
-    static std::string UnitOf(TargetQuantity quantity);
+    static std::string UnitOf(TargetQuantity quantity, UnitSystem units);
+    // The display quantity a target quantity is converted as; none for the relative
+    // humidity, a percentage in every system.
+    static std::optional<Quantity> ShownQuantity(TargetQuantity quantity);
 
     // OK with the box ticked: the value must be a number, a temperature within the points'
     // range, a relative humidity within 0 to 100 %, a humidity ratio within the points'
-    // range. Whether the process reaches it is known only at its start point.
+    // range, each in the units typed. Whether the process reaches it is known only at its
+    // start point.
     std::optional<ProcessDlgRefusal> Check(int option = 0) const;
-    // The target, when the box is ticked, the kind takes one and the value passes Check.
+    // The target in SI, when the box is ticked, the kind takes one and the value passes
+    // Check.
     std::optional<ProcessTarget> Result(int option = 0) const;
 
 private:
@@ -53,6 +62,7 @@ private:
 };
 
 // The message for a target the process cannot reach from the start point, in the
-// interface language: the value, the point's name and the range it does reach.
+// interface language and the display units: the value, the point's name and the range it
+// does reach.
 std::string TargetNotReachedText(const ProcessTarget& target, const TargetReach& reach,
-                                 const CAirPoint& start);
+                                 const CAirPoint& start, UnitSystem units);
