@@ -609,7 +609,7 @@ PageRect CPsycharDoc::GetPageRect() const {
 void CPsycharDoc::NewDocument() {
     DeleteLayers();
     pathName.clear();
-    modified = false;
+    SetModifiedFlag(false);
     keptExtensionRecords.clear();
     weather.reset();
     weatherShown = true;
@@ -672,7 +672,7 @@ int CPsycharDoc::OpenDocument(const ChartSettings& fileSettings, std::string fil
             reportDropped(*process, refusal);
         RemoveProcess(process);
     }
-    modified = false;
+    SetModifiedFlag(false);
     return static_cast<int>(refused.size());
 }
 
@@ -882,22 +882,4 @@ void CPsycharDoc::SelectFromPane(CDocumentView* pane, CSerializable* object) {
     if (auto* graphic = dynamic_cast<CGrphObj*>(object))
         ToggleSelection(graphic);
     UpdateAllViews(pane, HINT_DRAW_STATE, object);
-}
-
-void CPsycharDoc::AddView(CDocumentView* view) {
-    if (view && std::find(views.begin(), views.end(), view) == views.end())
-        views.push_back(view);
-}
-
-void CPsycharDoc::RemoveView(CDocumentView* view) {
-    views.erase(std::remove(views.begin(), views.end(), view), views.end());
-}
-
-void CPsycharDoc::UpdateAllViews(CDocumentView* sender, int hint, CSerializable* object) {
-    // A view may remove itself while it reacts.
-    const std::vector<CDocumentView*> receivers = views;
-    for (CDocumentView* view : receivers) {
-        if (view != sender)
-            view->OnUpdate(sender, hint, object);
-    }
 }

@@ -5,6 +5,7 @@
 #include "chart/ChartSettings.h"
 #include "chart/LabelBox.h"
 #include "chart/PointLabelPlaces.h"
+#include "document/ChangeNotifier.h"
 #include "document/DocumentAttachment.h"
 #include "document/IsohumePressures.h"
 #include "document/Layer.h"
@@ -49,7 +50,7 @@ enum class AttachRefusal;
 // The document owns its layers (and through them every object), the coordinate system and
 // the logo; all links point into objects owned by the layers and are never deleted
 // directly.
-class CPsycharDoc {
+class CPsycharDoc : public CChangeNotifier {
 public:
     // Takes the window colour from the user-interface services (white without them).
     CPsycharDoc();
@@ -225,14 +226,7 @@ public:
     // HINT_DRAW_STATE with it. Not modified.
     void SelectFromPane(CDocumentView* pane, CSerializable* object);
 
-    // Views and notifications. The document does not own its views.
-    void AddView(CDocumentView* view);
-    void RemoveView(CDocumentView* view);
-    // Every view but the sender receives the hint and the object.
-    void UpdateAllViews(CDocumentView* sender, int hint, CSerializable* object = nullptr);
-
-    bool IsModified() const { return modified; }
-    void SetModifiedFlag(bool flag = true) { modified = flag; }
+    // Views, notifications and the modified flag: CChangeNotifier.
     const std::string& GetPathName() const { return pathName; }
     void SetPathName(std::string path) { pathName = std::move(path); }
     const std::string& GetTitle() const { return title; }
@@ -335,8 +329,6 @@ private:
     CChartLogo logo;
     std::string activeLayerName;
 
-    std::vector<CDocumentView*> views;
-    bool modified = false;
     std::string pathName;
     std::string title;
     std::unique_ptr<CDocumentAttachment> attachment;
