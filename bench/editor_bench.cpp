@@ -41,7 +41,7 @@
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 #include "chart/AxisCrdSys.h"
 #include "document/Fan.h"
-#include "document/HeatRecovery.h"
+#include "document/HeatRecoveryEdits.h"
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"
 #include "resources/StringIds.h"

@@ -11,7 +11,7 @@
 #include "document/AirProcess.h"
 #include "document/AnnualEnergy.h"
 #include "document/Fan.h"
-#include "document/HeatRecovery.h"
+#include "document/HeatRecoveryEdits.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "file/WeatherReader.h"

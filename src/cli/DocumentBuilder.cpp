@@ -13,7 +13,7 @@
 #include "document/DragParameters.h"
 #include "document/Fan.h"
 #include "document/FluxPropagation.h"
-#include "document/HeatRecovery.h"
+#include "document/HeatRecoveryEdits.h"
 #include "document/Hints.h"
 #include "document/Layer.h"
 #include "document/ProcessCompletion.h"

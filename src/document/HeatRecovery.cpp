@@ -2,12 +2,8 @@
 
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
-#include "document/Hints.h"
-#include "document/Layer.h"
-#include "document/PointEdits.h"
 #include "document/ProcessParameters.h"
 #include "document/ProcessStates.h"
-#include "document/PsycharDoc.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
@@ -15,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -23,30 +18,31 @@ double Clamp01(double value) {
     return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0;
 }
 
-CAirProcess& SupplyOf(CAirProcess& side) {
-    return side.IsHeatRecoverySupply() ? side : *side.GetRecoveryPartner();
-}
-const CAirProcess& SupplyOf(const CAirProcess& side) {
-    return side.IsHeatRecoverySupply() ? side : *side.GetRecoveryPartner();
-}
-
-bool HasPair(const CAirProcess& side) {
-    const CAirProcess* partner = side.GetRecoveryPartner();
-    return partner != nullptr && side.HasPoints() && partner->HasPoints();
-}
-
-void SetPolytropicParameters(CAirProcess& process) {
-    const CAirPoint& start = *process.GetStartPoint();
-    const CAirPoint& end = *process.GetEndPoint();
-    process.SetParameter1(Direction(StateOf(start), StateOf(end)));
-    process.SetParameter2(end.air.t - start.air.t);
-}
-
 // Set while a heat recovery moves the other side's chain, whose processes may lead back to
 // one of its inlets: that walk must not start the recovery again.
 thread_local bool following = false;
 
 } // namespace
+
+CAirProcess& HeatRecoverySupplyOf(CAirProcess& side) {
+    return side.IsHeatRecoverySupply() ? side : *side.GetRecoveryPartner();
+}
+
+const CAirProcess& HeatRecoverySupplyOf(const CAirProcess& side) {
+    return side.IsHeatRecoverySupply() ? side : *side.GetRecoveryPartner();
+}
+
+bool HasHeatRecoveryPair(const CAirProcess& side) {
+    const CAirProcess* partner = side.GetRecoveryPartner();
+    return partner != nullptr && side.HasPoints() && partner->HasPoints();
+}
+
+void SetRecoverySideParameters(CAirProcess& process) {
+    const CAirPoint& start = *process.GetStartPoint();
+    const CAirPoint& end = *process.GetEndPoint();
+    process.SetParameter1(Direction(StateOf(start), StateOf(end)));
+    process.SetParameter2(end.air.t - start.air.t);
+}
 
 ChartState HeatRecoverySupply(const CAir& outdoor, const CAir& extract,
                               const HeatRecoveryInputs& inputs) {
@@ -129,9 +125,9 @@ bool IsValidHeatRecovery(const HeatRecoveryInputs& inputs) {
 }
 
 HeatRecoveryBalance CurrentBalance(const CAirProcess& side) {
-    if (!HasPair(side))
+    if (!HasHeatRecoveryPair(side))
         return {};
-    const CAirProcess& supply = SupplyOf(side);
+    const CAirProcess& supply = HeatRecoverySupplyOf(side);
     const CAirProcess& exhaust = *supply.GetRecoveryPartner();
     const CAirPoint& O = *supply.GetStartPoint();
     const CAirPoint& E = *exhaust.GetStartPoint();
@@ -141,28 +137,28 @@ HeatRecoveryBalance CurrentBalance(const CAirProcess& side) {
 }
 
 void ApplyHeatRecovery(CAirProcess& supply) {
-    if (!supply.IsHeatRecoverySupply() || !HasPair(supply))
+    if (!supply.IsHeatRecoverySupply() || !HasHeatRecoveryPair(supply))
         return;
     CAirProcess& exhaust = *supply.GetRecoveryPartner();
     const HeatRecoveryBalance balance = CurrentBalance(supply);
     SetState(*supply.GetEndPoint(), balance.supply);
     SetState(*exhaust.GetEndPoint(), balance.exhaust);
-    SetPolytropicParameters(supply);
-    SetPolytropicParameters(exhaust);
+    SetRecoverySideParameters(supply);
+    SetRecoverySideParameters(exhaust);
 }
 
 void FollowHeatRecovery(CAirProcess& side) {
-    if (!HasPair(side) || following)
+    if (!HasHeatRecoveryPair(side) || following)
         return;
     following = true;
-    ApplyHeatRecovery(SupplyOf(side));
+    ApplyHeatRecovery(HeatRecoverySupplyOf(side));
     if (CAirProcess* after = side.GetRecoveryPartner()->GetEndPoint()->outProcess)
         after->UpdateEnd();
     following = false;
 }
 
 void TakeEfficienciesFromSupply(CAirProcess& supply) {
-    if (!supply.IsHeatRecoverySupply() || !HasPair(supply))
+    if (!supply.IsHeatRecoverySupply() || !HasHeatRecoveryPair(supply))
         return;
     const CAir& O = supply.GetStartPoint()->air;
     const CAir& S = supply.GetEndPoint()->air;
@@ -176,9 +172,9 @@ void TakeEfficienciesFromSupply(CAirProcess& supply) {
 }
 
 std::string HeatRecoveryNotes(const CAirProcess& side, bool perSecondUnits, UnitSystem units) {
-    if (!HasPair(side))
+    if (!HasHeatRecoveryPair(side))
         return {};
-    const HeatRecoveryInputs& inputs = *SupplyOf(side).GetHeatRecovery();
+    const HeatRecoveryInputs& inputs = *HeatRecoverySupplyOf(side).GetHeatRecovery();
     std::string notes = "eta_t = " + FormatNumber("%.2f", inputs.temperatureEfficiency);
     if (inputs.kind == HeatRecoveryKind::Enthalpy)
         notes += " eta_x = " + FormatNumber("%.2f", inputs.humidityEfficiency);
@@ -196,89 +192,4 @@ std::string HeatRecoveryNotes(const CAirProcess& side, bool perSecondUnits, Unit
     if (balance.limited)
         notes += ", " + LoadString(IDS_HEAT_RECOVERY_LIMITED);
     return notes;
-}
-
-CompletedProcess CompleteHeatRecovery(CPsycharDoc& document, CAirPoint& outdoor, CAirPoint& extract,
-                                      const HeatRecoveryNames& names,
-                                      const HeatRecoveryInputs& inputs,
-                                      std::uint16_t isolineFlags) {
-    CompletedProcess completed;
-    if (&outdoor == &extract || !IsValidHeatRecovery(inputs) || !(outdoor.dryAirFlux > 0.0) ||
-        !(extract.dryAirFlux > 0.0)) {
-        completed.error = CompletionError::MissingPoint;
-        return completed;
-    }
-    if (outdoor.StartsProcess() || extract.StartsProcess()) {
-        completed.error = CompletionError::PointAlreadyStarts;
-        return completed;
-    }
-    CLayer* layer = document.GetActiveLayer();
-    if (layer == nullptr || names.supply == names.exhaust ||
-        layer->FindObject(names.supply) != nullptr || layer->FindObject(names.exhaust) != nullptr) {
-        completed.error = CompletionError::NameTaken;
-        return completed;
-    }
-    const HeatRecoveryBalance balance = BalanceHeatRecovery(
-        outdoor.air, outdoor.dryAirFlux, extract.air, extract.dryAirFlux, inputs);
-    if (balance.limited) {
-        completed.error = CompletionError::ExtractTooLittle;
-        return completed;
-    }
-    CAirPoint* S =
-        document.AddPoint(balance.supply.x, balance.supply.h, names.supply, isolineFlags);
-    CAirPoint* X =
-        S ? document.AddPoint(balance.exhaust.x, balance.exhaust.h, names.exhaust, isolineFlags)
-          : nullptr;
-    if (X == nullptr) {
-        completed.error = CompletionError::NameTaken;
-        return completed;
-    }
-    const auto side = [&document, layer](CAirPoint& start, CAirPoint* end, int nameId) {
-        document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, end);
-        auto process = std::make_unique<CAirProcess>(ProcessType::Polytropic);
-        process->SetName(LoadString(nameId));
-        process->SetStartPoint(&start);
-        process->AttachEndPoint(end);
-        CAirProcess* added = process.get();
-        layer->AddObject(std::move(process));
-        return added;
-    };
-    CAirProcess* supply = side(outdoor, S, IDS_PROCESS_HEAT_RECOVERY);
-    CAirProcess* exhaust = side(extract, X, IDS_PROCESS_HEAT_RECOVERY_EXHAUST);
-    supply->JoinHeatRecovery(*exhaust, inputs);
-    SetPolytropicParameters(*supply);
-    SetPolytropicParameters(*exhaust);
-    document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, supply);
-    document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, exhaust);
-    document.SetModifiedFlag();
-    completed.process = supply;
-    completed.endPoint = S;
-    return completed;
-}
-
-CompletionError EditHeatRecovery(CPsycharDoc& document, CAirProcess& side,
-                                 const HeatRecoveryNames& names, const HeatRecoveryInputs& inputs) {
-    if (!HasPair(side) || !side.IsLinked() || !side.GetRecoveryPartner()->IsLinked() ||
-        !IsValidHeatRecovery(inputs))
-        return CompletionError::MissingPoint;
-    CAirProcess& supply = SupplyOf(side);
-    CAirPoint& S = *supply.GetEndPoint();
-    CAirPoint& X = *supply.GetRecoveryPartner()->GetEndPoint();
-    if (names.supply == names.exhaust || !CanRenamePoint(S, names.supply) ||
-        !CanRenamePoint(X, names.exhaust))
-        return CompletionError::NameTaken;
-    const CAirPoint& O = *supply.GetStartPoint();
-    const CAirPoint& E = *supply.GetRecoveryPartner()->GetStartPoint();
-    if (O.dryAirFlux > 0.0 && E.dryAirFlux > 0.0 &&
-        BalanceHeatRecovery(O.air, O.dryAirFlux, E.air, E.dryAirFlux, inputs).limited)
-        return CompletionError::ExtractTooLittle;
-    S.SetName(names.supply);
-    X.SetName(names.exhaust);
-    supply.SetHeatRecoveryInputs(inputs);
-    FollowHeatRecovery(supply);
-    if (CAirProcess* after = S.outProcess)
-        after->UpdateEnd();
-    document.UpdateAllViews(nullptr, HINT_REBUILD);
-    document.SetModifiedFlag();
-    return CompletionError::None;
 }

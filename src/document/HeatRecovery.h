@@ -2,16 +2,13 @@
 
 #include "chart/ChartState.h"
 #include "document/HeatRecoveryInputs.h"
-#include "document/ProcessCompletion.h"
 #include "thermo/DisplayUnits.h"
 
-#include <cstdint>
 #include <string>
 
 class CAir;
 class CAirPoint;
 class CAirProcess;
-class CPsycharDoc;
 
 // A heat recovery joins an outdoor stream O -> S (supply side) and an extract stream E -> X
 // (exhaust side). The supply outlet S follows from the efficiencies; the exhaust outlet X
@@ -74,26 +71,11 @@ HeatRecoveryBalance CurrentBalance(const CAirProcess& side);
 std::string HeatRecoveryNotes(const CAirProcess& side, bool perSecondUnits,
                               UnitSystem units = UnitSystem::SI);
 
-// The names of the outlets to create.
-struct HeatRecoveryNames {
-    std::string supply;  // S
-    std::string exhaust; // X
-};
-// Creates a heat recovery from the outdoor point O and the extract point E: the outlets S
-// and X at the balance, with the isoline flags, and the polytropic processes O -> S and
-// E -> X holding the pair, on the active layer. Nothing changes when O is E, or either starts
-// a process already (PointAlreadyStarts), when a name is taken or the names are equal
-// (NameTaken), or without fluxes or valid inputs (MissingPoint). HINT_OBJECT_ADDED is sent
-// for every new object and the document is marked modified. The completed process is the
-// supply side, the end point S.
-CompletedProcess CompleteHeatRecovery(CPsycharDoc& document, CAirPoint& outdoor, CAirPoint& extract,
-                                      const HeatRecoveryNames& names,
-                                      const HeatRecoveryInputs& inputs, std::uint16_t isolineFlags);
-
-// The heat recovery dialog's OK on a heat recovery made before, through either side: the
-// supply side takes the inputs, the outlets S and X the names (CanRenamePoint, else
-// NameTaken; equal names too), both outlets go onto the balance and the processes after
-// them follow. HINT_REBUILD is sent and the document is marked modified. A process that is
-// no side of a linked heat recovery, or inputs that are none, change nothing (MissingPoint).
-CompletionError EditHeatRecovery(CPsycharDoc& document, CAirProcess& side,
-                                 const HeatRecoveryNames& names, const HeatRecoveryInputs& inputs);
+// Either side of a pair: whether it and its partner both have their points, and its supply
+// side.
+bool HasHeatRecoveryPair(const CAirProcess& side);
+CAirProcess& HeatRecoverySupplyOf(CAirProcess& side);
+const CAirProcess& HeatRecoverySupplyOf(const CAirProcess& side);
+// A side's polytropic direction and temperature difference from its points (its classic
+// equivalent).
+void SetRecoverySideParameters(CAirProcess& process);

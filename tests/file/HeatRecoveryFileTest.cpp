@@ -1,6 +1,6 @@
 #include "DocumentFileFixture.h"
 
-#include "document/HeatRecovery.h"
+#include "document/HeatRecoveryEdits.h"
 #include "document/ProcessStates.h"
 #include "file/DocumentSnapshot.h"
 #include "file/ExtensionRecords.h"

@@ -2,7 +2,7 @@
 
 #include "AirProcessFixture.h"
 #include "document/Fan.h"
-#include "document/HeatRecovery.h"
+#include "document/HeatRecoveryEdits.h"
 #include "document/ProcessStates.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
-#include "document/HeatRecovery.h"
 #include "ProcessCalculationFixture.h"
 #include "document/Fan.h"
 #include "document/FluxPropagation.h"
+#include "document/HeatRecoveryEdits.h"
 #include "document/Hints.h"
 #include "document/Report.h"
 #include "support/RecordingDC.h"

@@ -1,7 +1,7 @@
 #include "ui/logic/LayerInformation.h"
 
 #include "document/Fan.h"
-#include "document/HeatRecovery.h"
+#include "document/HeatRecoveryEdits.h"
 #include "process/AirProcessFixture.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/HeatRecovery.h"
+#include "document/HeatRecoveryEdits.h"
 #include "ui/logic/ProcessDlgRules.h"
 #include "ui/logic/SliderEntry.h"
 

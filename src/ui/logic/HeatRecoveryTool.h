@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/HeatRecovery.h"
+#include "document/HeatRecoveryEdits.h"
 #include "ui/logic/ProcessBuildTool.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/Fan.h"
-#include "document/HeatRecovery.h"
+#include "document/HeatRecoveryEdits.h"
 #include "document/PsycharDoc.h"
 #include "document/RoomProcessEdit.h"
 #include "resources/StringIds.h"
