@@ -4,6 +4,7 @@
 #include "ui/logic/GridPageModel.h"
 #include "ui/logic/IsolinesPageModel.h"
 
+#include "document/SettingsLimits.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringTable.h"
 
@@ -235,6 +236,59 @@ TEST_F(OptionsPagesTest, ABoundShownInARefusalIsAcceptedAsTyped) {
         const std::optional<FieldRefusal> again = page.Validate();
         EXPECT_FALSE(again) << c.maximum << " typed " << bound << ": " << again->message;
     }
+}
+
+// In inch-pound the axis pages show and take gr/lb and Btu/lb: untouched numbers keep their
+// exact SI values, typed ones are converted, refusals give their bounds in the unit and a
+// bound typed as shown is accepted.
+TEST_F(OptionsPagesTest, TheAxisPagesInInchPound) {
+    using A = CAxisPageModel;
+    const UnitSystem ip = UnitSystem::InchPound;
+    ChartSettings settings = Settings();
+    CAxisPageModel humidityRatio(Quantity::HumidityRatio);
+    CAxisPageModel enthalpy(Quantity::Enthalpy);
+    humidityRatio.units = enthalpy.units = ip;
+    humidityRatio.Load(settings);
+    enthalpy.Load(settings);
+    EXPECT_EQ(humidityRatio.numbers[A::Maximum].text, "630"); // 0.09 kg/kg
+    EXPECT_EQ(humidityRatio.numbers[A::MainUnit].text, "70");
+    EXPECT_EQ(humidityRatio.numbers[A::Angle].text, "-45");
+    EXPECT_STREQ(*humidityRatio.UnitText(A::Minimum), "gr/lb");
+    EXPECT_FALSE(humidityRatio.UnitText(A::Angle));
+    // Six digits, which fit the edit: -50 kJ/kg and 10 kJ/kg.
+    EXPECT_EQ(enthalpy.numbers[A::Minimum].text, "-13.8062");
+    EXPECT_EQ(enthalpy.numbers[A::MainUnit].text, "4.29923");
+    EXPECT_STREQ(*enthalpy.UnitText(A::SubUnit), "Btu/lb");
+    EXPECT_FALSE(CAxisPageModel(Quantity::Enthalpy).UnitText(A::Minimum));
+
+    const ChartSettings before = settings;
+    ASSERT_FALSE(enthalpy.Validate());
+    enthalpy.Store(settings);
+    EXPECT_EQ(settings.vertAxisSettings.minimum, before.vertAxisSettings.minimum);
+    EXPECT_EQ(settings.vertAxisSettings.mainUnit, before.vertAxisSettings.mainUnit);
+
+    humidityRatio.numbers[A::Maximum].text = "350";
+    humidityRatio.numbers[A::MainUnit].text = "50";
+    humidityRatio.numbers[A::SubUnit].text = "10";
+    ASSERT_FALSE(humidityRatio.Validate());
+    humidityRatio.Store(settings);
+    EXPECT_DOUBLE_EQ(settings.horzAxisSettings.maximum, 0.05);
+    EXPECT_DOUBLE_EQ(settings.horzAxisSettings.mainUnit, 50.0 / 7000.0);
+    EXPECT_EQ(settings.horzAxisSettings.minimum, 0.0);
+
+    // The largest humidity ratio an axis takes, in gr/lb.
+    humidityRatio.numbers[A::Maximum].text = "1e9";
+    const std::optional<FieldRefusal> refusal = humidityRatio.Validate();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->field, A::Maximum);
+    const std::string prefix = "Enter a number between ";
+    const std::size_t and_ = refusal->message.find(" and ");
+    const std::string high = refusal->message.substr(and_ + 5, refusal->message.size() - and_ - 6);
+    EXPECT_NEAR(std::stod(high),
+                ToShown(ip, ::Quantity::HumidityRatio, humidityRatioAxisLimits.values.high), 1e-6)
+        << refusal->message;
+    humidityRatio.numbers[A::Maximum].text = high;
+    EXPECT_FALSE(humidityRatio.Validate()) << high;
 }
 
 TEST_F(OptionsPagesTest, DefaultOfTheHumidityRatioAxisInUsaStyleSetsTheVerticalBlock) {

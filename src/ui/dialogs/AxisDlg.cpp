@@ -22,7 +22,11 @@ CAxisDlg::CAxisDlg(CAxisPageModel& model,
         edits[field] = edit;
         grid->addWidget(MakeLabel(labels[field], edit, ids.edits[field], this), field, 0);
         grid->addWidget(edit, field, 1);
-        grid->addWidget(new CStaticEx(units[field], this), field, 2);
+        // The page's own unit texts in SI, the unit system's otherwise.
+        const std::optional<const char*> shownUnit = model.UnitText(field);
+        grid->addWidget(
+            new CStaticEx(shownUnit ? QString::fromLatin1(*shownUnit) : units[field], this), field,
+            2);
         connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
             this->model.numbers[field].text = text.toStdString();
             emit edited();

@@ -6,6 +6,8 @@
 #include "resources/StringTable.h"
 #include "ui/logic/OptionNumbers.h"
 
+#include <string_view>
+
 namespace {
 
 constexpr COLORREF defaultAxisColor = RGB(128, 128, 128);
@@ -49,6 +51,41 @@ template <class Settings> auto& BlockFor(Settings& settings, CAxisPageModel::Qua
 
 } // namespace
 
+std::optional<::Quantity> CAxisPageModel::ShownQuantityOf(int field) const {
+    const bool humidityRatio = quantity == Quantity::HumidityRatio;
+    switch (field) {
+    case Minimum:
+    case Maximum:
+    case Crossing:
+        return humidityRatio ? ::Quantity::HumidityRatio : ::Quantity::Enthalpy;
+    case MainUnit:
+    case SubUnit:
+        return humidityRatio ? ::Quantity::HumidityRatio : ::Quantity::EnthalpyDifference;
+    default:
+        return std::nullopt;
+    }
+}
+
+double CAxisPageModel::ToText(int field, double value) const {
+    const std::optional<::Quantity> shown = ShownQuantityOf(field);
+    return shown ? ToShown(units, *shown, value) : value;
+}
+
+double CAxisPageModel::FromText(int field, double shown) const {
+    const std::optional<::Quantity> quantityOfField = ShownQuantityOf(field);
+    return quantityOfField ? FromShown(units, *quantityOfField, shown) : shown;
+}
+
+std::optional<const char*> CAxisPageModel::UnitText(int field) const {
+    const std::optional<::Quantity> shown = ShownQuantityOf(field);
+    if (!shown)
+        return std::nullopt;
+    const char* text = UnitOf(units, *shown).text;
+    if (std::string_view(text) == UnitOf(UnitSystem::SI, *shown).text)
+        return std::nullopt;
+    return text;
+}
+
 AxisSettings& CAxisPageModel::BlockOf(ChartSettings& settings) const {
     return BlockFor(settings, quantity);
 }
@@ -60,33 +97,47 @@ const AxisSettings& CAxisPageModel::BlockOf(const ChartSettings& settings) const
 void CAxisPageModel::Load(const ChartSettings& settings) {
     chartStyle = settings.area.chartStyle;
     const AxisSettings& axis = BlockOf(settings);
-    numbers[Minimum].Load(NumberText(axis.minimum));
-    numbers[Maximum].Load(NumberText(axis.maximum));
-    numbers[MainUnit].Load(NumberText(axis.mainUnit));
-    numbers[SubUnit].Load(NumberText(axis.subUnit));
+    // A converted value is shown with six digits, which fit the edit; left as shown it
+    // keeps its exact value.
+    const auto text = [this](int field, double value) {
+        return units == UnitSystem::SI ? NumberText(value)
+                                       : FormatNumber("%.6g", ToText(field, value));
+    };
+    numbers[Minimum].Load(text(Minimum, axis.minimum));
+    numbers[Maximum].Load(text(Maximum, axis.maximum));
+    numbers[MainUnit].Load(text(MainUnit, axis.mainUnit));
+    numbers[SubUnit].Load(text(SubUnit, axis.subUnit));
     numbers[Angle].Load(NumberText(axis.angle));
-    numbers[Crossing].Load(NumberText(axis.crossing));
+    numbers[Crossing].Load(text(Crossing, axis.crossing));
+    loadedValues = {axis.minimum, axis.maximum, axis.mainUnit,
+                    axis.subUnit, axis.angle,   axis.crossing};
     color = axis.color;
 }
 
 std::optional<FieldRefusal> CAxisPageModel::Validate() const {
     // Every number is read first, in the order of the fields.
+    // The numbers as typed, and as SI values.
+    double typed[fieldCount] = {};
     double values[fieldCount] = {};
     for (int field = 0; field < fieldCount; ++field) {
         const std::optional<double> number = ParseNumber(numbers[field].text);
         if (!number)
             return FieldRefusal{field, LoadString(IDS_ENTER_NUMBER)};
-        values[field] = *number;
+        const bool exact = units != UnitSystem::SI && !numbers[field].IsEdited();
+        values[field] = exact ? loadedValues[field] : FromText(field, *number);
+        typed[field] = exact ? ToText(field, loadedValues[field]) : *number;
     }
     const bool humidityRatio = quantity == Quantity::HumidityRatio;
     const AxisLimits& limits = humidityRatio ? humidityRatioAxisLimits : enthalpyAxisLimits;
     const ValueRange full = limits.values;
     const double minimum = values[Minimum];
     const double maximum = values[Maximum];
-    const auto check = [&values](int field, ValueRange range) -> std::optional<FieldRefusal> {
-        if (range.Contains(values[field]))
+    // A number is checked as it was typed, against the range in its unit.
+    const auto check = [this, &typed](int field, ValueRange range) -> std::optional<FieldRefusal> {
+        const ValueRange shown{ToText(field, range.low), ToText(field, range.high)};
+        if (shown.Contains(typed[field]))
             return std::nullopt;
-        return FieldRefusal{field, RangeMessage(range)};
+        return FieldRefusal{field, RangeMessage(shown)};
     };
 
     if (auto refusal = check(Minimum, full))
@@ -128,7 +179,8 @@ void CAxisPageModel::Store(ChartSettings& settings) const {
                                         &axis.subUnit, &axis.angle,   &axis.crossing};
     for (int field = 0; field < fieldCount; ++field)
         if (numbers[field].IsEdited())
-            *values[field] = ParseNumber(numbers[field].text).value_or(*values[field]);
+            if (const std::optional<double> number = ParseNumber(numbers[field].text))
+                *values[field] = FromText(field, *number);
     axis.color = color;
 }
 

@@ -60,6 +60,8 @@ COptionsSheetModel::Refusal RecordRefusal(const std::string& setting, int chartS
 COptionsSheetModel::COptionsSheetModel(CPsycharDoc& document, IEditHistory* history)
     : document(document), history(history), pages{&diagram, &humidityRatioAxis, &enthalpyAxis,
                                                   &grid,    &isolines,          &cursor} {
+    humidityRatioAxis.units = document.displayUnits;
+    enthalpyAxis.units = document.displayUnits;
     Load();
 }
 
