@@ -1,9 +1,16 @@
 #include "render/TextWidths.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <mutex>
 
 std::vector<TextWidths::Measured>& TextWidths::Kept() {
     thread_local std::vector<Measured> measured;
+    // The fonts kept hold on to Qt's font engines, which the application frees when it
+    // ends: the widths go before it does, not when the program's threads end after it.
+    static std::once_flag forgetAtTheEnd;
+    std::call_once(forgetAtTheEnd, [] { qAddPostRoutine(&TextWidths::Forget); });
     return measured;
 }
 
