@@ -192,6 +192,49 @@ TEST_F(FanAndHeatRecoveryToolsTest, AHeatRecoveryReleasedOffAFreeExtractWithAFlu
     }
 }
 
+TEST_F(FanAndHeatRecoveryToolsTest, AnImpossibleFanOrHeatRecoveryIsRefusedWithItsReason) {
+    // A trickle of air: the fan would warm it by a million kelvin; the extract air cannot
+    // warm a hundred times its flux of outdoor air by 70 % of the difference.
+    CAirPoint* trickle = AddPointAt(0.005, CAir::Enthalpy(0.005, 10.0), "Z");
+    trickle->dryAirFlux = 1e-6;
+    E->dryAirFlux = 0.01;
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        int message;
+    };
+    const Case cases[] = {
+        {"a fan on a trickle",
+         [&] {
+             processDialogs.fan = [](FanDlgModel&) {};
+             machine.OnFan();
+             Click(trickle->GetPagePosition());
+         },
+         IDS_FAN_TOO_HOT},
+        {"a heat recovery short of extract air",
+         [&] {
+             processDialogs.heatRecovery = [](HeatRecoveryDlgModel& model) {
+                 model.temperatureEfficiency.SetText("0.7");
+             };
+             machine.OnHeatRecovery();
+             Drag(O->GetPagePosition(), E->GetPagePosition());
+         },
+         IDS_EXTRACT_TOO_LITTLE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t objects = ObjectCount();
+        const std::size_t messages = services.GetMessages().size();
+        history.calls.clear();
+        c.draw();
+        EXPECT_EQ(machine.GetMode(), ViewMode::IdleMode);
+        EXPECT_EQ(ObjectCount(), objects);
+        EXPECT_EQ(history.calls.back(), "abandon");
+        ASSERT_EQ(services.GetMessages().size(), messages + 1);
+        EXPECT_EQ(services.GetMessages().back().text, LoadString(c.message));
+    }
+}
+
 TEST_F(FanAndHeatRecoveryToolsTest, EditOnAFanReopensItsDialogWithItsValues) {
     CAirProcess* fan = AddFan();
     ASSERT_NE(fan, nullptr);
