@@ -291,6 +291,38 @@ TEST_F(OptionsPagesTest, TheAxisPagesInInchPound) {
     EXPECT_FALSE(humidityRatio.Validate()) << high;
 }
 
+// In inch-pound the isotherm and isochore steps read as the round steps the chart draws,
+// in °F and ft3/lb; left alone they keep their settings, typed they are converted.
+TEST_F(OptionsPagesTest, TheIsolineStepsInInchPound) {
+    using I = CIsolinesPageModel;
+    ChartSettings settings = Settings();
+    CIsolinesPageModel page;
+    page.units = UnitSystem::InchPound;
+    page.Load(settings);
+    EXPECT_EQ(page.lines[I::Isotherms].step.text, "5"); // 2 K = 3.6 °F, drawn every 5 °F
+    EXPECT_EQ(page.lines[I::Isochores].step.text, "1"); // 0.05 m3/kg = 0.80 ft3/lb
+    EXPECT_EQ(page.lines[I::Isohumes].step.text, "10");
+    EXPECT_STREQ(*page.UnitText(I::Isotherms), "deg F");
+    EXPECT_STREQ(*page.UnitText(I::Isochores), "ft3/lb");
+    EXPECT_FALSE(page.UnitText(I::Isohumes));
+    ASSERT_FALSE(page.Validate());
+    page.Store(settings);
+    EXPECT_EQ(settings.isothermSettings.step, 2.0);
+    EXPECT_EQ(settings.isochoreSettings.step, 0.05);
+
+    page.lines[I::Isotherms].step.text = "10";
+    page.lines[I::Isochores].step.text = "0.5";
+    ASSERT_FALSE(page.Validate());
+    page.Store(settings);
+    EXPECT_DOUBLE_EQ(settings.isothermSettings.step, 10.0 / 1.8);
+    EXPECT_DOUBLE_EQ(settings.isochoreSettings.step, 0.5 * 0.3048 * 0.3048 * 0.3048 / 0.45359237);
+    // The range in °F: 1 to 50 K.
+    page.lines[I::Isotherms].step.text = "91";
+    const std::optional<FieldRefusal> refusal = page.Validate();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->message, "Enter a number between 1.8 and 90.");
+}
+
 TEST_F(OptionsPagesTest, DefaultOfTheHumidityRatioAxisInUsaStyleSetsTheVerticalBlock) {
     ChartSettings settings = Settings(1);
     settings.vertAxisSettings.maximum = 0.05;

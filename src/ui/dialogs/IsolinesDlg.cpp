@@ -55,7 +55,10 @@ CIsolinesDlg::CIsolinesDlg(CIsolinesPageModel& model, QWidget* parent)
         grid->addWidget(row.draw, 0, 0);
         grid->addWidget(row.step, 0, 1);
         grid->addWidget(row.spin, 0, 2);
-        grid->addWidget(new CStaticEx(units[family], box), 0, 3);
+        const std::optional<const char*> shownUnit =
+            model.UnitText(static_cast<CIsolinesPageModel::Family>(family));
+        grid->addWidget(
+            new CStaticEx(shownUnit ? QString::fromLatin1(*shownUnit) : units[family], box), 0, 3);
         grid->addWidget(MakeLabel(colorTexts[family], row.color, rowIds[family].color, box), 0, 4);
         grid->addWidget(row.color, 0, 5);
         grid->setColumnStretch(5, 1);

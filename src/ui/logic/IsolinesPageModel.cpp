@@ -1,5 +1,6 @@
 #include "ui/logic/IsolinesPageModel.h"
 
+#include "chart/ShownScale.h"
 #include "document/SettingsLimits.h"
 #include "resources/NumberFormat.h"
 #include "ui/logic/OptionNumbers.h"
@@ -45,7 +46,28 @@ constexpr ValueRange shownRanges[] = {
     isochoreStepLimits,
 };
 
+// The unit a family's step is shown in, when it is another than its setting's.
+ShownScale StepScaleOf(UnitSystem units, int family) {
+    switch (family) {
+    case CIsolinesPageModel::Isotherms:
+        return ShownScale::Of(units, Quantity::TemperatureDifference);
+    case CIsolinesPageModel::Isochores:
+        return ShownScale::Of(units, Quantity::SpecificVolume);
+    default:
+        return {};
+    }
+}
+
 } // namespace
+
+std::optional<const char*> CIsolinesPageModel::UnitText(Family family) const {
+    const ShownScale scale = StepScaleOf(units, family);
+    if (scale.identity)
+        return std::nullopt;
+    return UnitOf(units,
+                  family == Isotherms ? Quantity::TemperatureDifference : Quantity::SpecificVolume)
+        .text;
+}
 
 int CIsolinesPageModel::SpinPosition(Family family) const {
     const double shown = ParseNumber(lines[family].step.text).value_or(0.0);
@@ -73,7 +95,10 @@ void CIsolinesPageModel::Load(const ChartSettings& settings) {
     };
     for (int family = 0; family < familyCount; ++family) {
         lines[family].visible = blocks[family].visible != 0;
-        lines[family].step.Load(NumberText(blocks[family].step * shownPerSetting[family]));
+        const ShownScale scale = StepScaleOf(units, family);
+        lines[family].step.Load(
+            scale.identity ? NumberText(blocks[family].step * shownPerSetting[family])
+                           : FormatNumber("%g", RoundStep(blocks[family].step * scale.factor)));
         lines[family].color = blocks[family].color;
     }
     densityLabels = settings.isochoreSettings.densityLabels != 0;
@@ -82,8 +107,16 @@ void CIsolinesPageModel::Load(const ChartSettings& settings) {
 
 std::optional<FieldRefusal> CIsolinesPageModel::Validate() const {
     for (const Family family : {Isochores, Isohumes, Isotherms}) {
+        const ShownScale scale = StepScaleOf(units, family);
+        // A step shown rounded and left as shown keeps its setting, which is in range.
+        if (!scale.identity && !lines[family].step.IsEdited())
+            continue;
+        const ValueRange range = scale.identity
+                                     ? shownRanges[family]
+                                     : ValueRange{shownRanges[family].low * scale.factor,
+                                                  shownRanges[family].high * scale.factor};
         double value = 0.0;
-        if (auto refusal = ReadNumber(family, lines[family].step.text, shownRanges[family], value))
+        if (auto refusal = ReadNumber(family, lines[family].step.text, range, value))
             return refusal;
     }
     return std::nullopt;
@@ -91,8 +124,11 @@ std::optional<FieldRefusal> CIsolinesPageModel::Validate() const {
 
 void CIsolinesPageModel::Store(ChartSettings& settings) const {
     const auto store = [this](Family family, double& step) {
-        if (lines[family].step.IsEdited())
-            step = ParseNumber(lines[family].step.text).value_or(0.0) / shownPerSetting[family];
+        if (!lines[family].step.IsEdited())
+            return;
+        const ShownScale scale = StepScaleOf(units, family);
+        const double shown = ParseNumber(lines[family].step.text).value_or(0.0);
+        step = scale.identity ? shown / shownPerSetting[family] : shown / scale.factor;
     };
     store(Isotherms, settings.isothermSettings.step);
     store(Isohumes, settings.isohumeSettings.step);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "thermo/DisplayUnits.h"
 #include "ui/logic/OptionNumbers.h"
 #include "ui/logic/OptionsPage.h"
 
@@ -10,6 +11,10 @@
 // positions, and their colour; whether the isochores are labelled with the density; and
 // whether labels that would overlap another are left out. A
 // family's step, spin and colour apply only while it is drawn.
+//
+// In inch-pound the isotherm step is shown in °F and the isochore step in ft3/lb, each as
+// the round step the chart draws (a step of 2 °C draws every 5 °F); a step left as shown
+// keeps its setting, a typed one is converted to SI.
 class CIsolinesPageModel : public COptionsPage {
 public:
     enum Family { Isotherms, Isohumes, Isochores, familyCount };
@@ -25,6 +30,10 @@ public:
     bool densityLabels = true;
     // Leave out the isoline labels that would overlap another label (on by default).
     bool thinLabels = true;
+    // The units the steps are shown in; set before Load.
+    UnitSystem units = UnitSystem::SI;
+    // The unit of the family's step in another system than SI; none in SI.
+    std::optional<const char*> UnitText(Family family) const;
 
     bool IsEnabled(Family family) const { return lines[family].visible; }
 

@@ -62,6 +62,7 @@ COptionsSheetModel::COptionsSheetModel(CPsycharDoc& document, IEditHistory* hist
                                                   &grid,    &isolines,          &cursor} {
     humidityRatioAxis.units = document.displayUnits;
     enthalpyAxis.units = document.displayUnits;
+    isolines.units = document.displayUnits;
     Load();
 }
 
