@@ -123,10 +123,10 @@ void CAxis::ComputeGeometry() {
     if (!shown.identity) {
         // Round steps of the shown unit, the sub step a whole part of the main one, and
         // the first label the first multiple from 0.3 main units before the line's start.
-        shownMainUnit = RoundStep(mainUnit * shown.factor);
-        const int parts = std::max(
-            1, static_cast<int>(std::lround(shownMainUnit / RoundStep(subUnit * shown.factor))));
-        const double shownSubUnit = shownMainUnit / parts;
+        const RoundDivisions divisions =
+            RoundAxisDivisions(mainUnit * shown.factor, subUnit * shown.factor);
+        shownMainUnit = divisions.main;
+        const double shownSubUnit = divisions.sub;
         mainUnit = shownMainUnit / shown.factor;
         subUnit = shownSubUnit / shown.factor;
         const double shownStart = shown.ToShown(startValue);

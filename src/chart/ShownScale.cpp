@@ -1,5 +1,6 @@
 #include "chart/ShownScale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -11,6 +12,12 @@ ShownScale ShownScale::Of(UnitSystem units, Quantity quantity) {
     scale.factor = unit.scale / unit.divisor;
     scale.identity = false;
     return scale;
+}
+
+RoundDivisions RoundAxisDivisions(double mainUnit, double subUnit) {
+    const double main = RoundStep(mainUnit);
+    const int parts = std::max(1, static_cast<int>(std::lround(main / RoundStep(subUnit))));
+    return {main, main / parts};
 }
 
 double RoundStep(double step) {

@@ -20,3 +20,11 @@ struct ShownScale {
 // The step of 1, 2 or 5 times a power of ten nearest to step by ratio (70 gives 50, 4.3
 // gives 5); step must be above 0.
 double RoundStep(double step);
+
+// The divisions an axis draws for its main and sub unit given in the shown unit: the main
+// one a round step, the sub one the whole part of it nearest to the sub unit's round step.
+struct RoundDivisions {
+    double main;
+    double sub;
+};
+RoundDivisions RoundAxisDivisions(double mainUnit, double subUnit);

@@ -251,13 +251,17 @@ TEST_F(OptionsPagesTest, TheAxisPagesInInchPound) {
     humidityRatio.Load(settings);
     enthalpy.Load(settings);
     EXPECT_EQ(humidityRatio.numbers[A::Maximum].text, "630"); // 0.09 kg/kg
-    EXPECT_EQ(humidityRatio.numbers[A::MainUnit].text, "70");
+    // The units read as the round divisions the chart draws: 0.01 kg/kg = 70 gr/lb is drawn
+    // every 50 gr/lb.
+    EXPECT_EQ(humidityRatio.numbers[A::MainUnit].text, "50");
+    EXPECT_EQ(humidityRatio.numbers[A::SubUnit].text, "50");
     EXPECT_EQ(humidityRatio.numbers[A::Angle].text, "-45");
     EXPECT_STREQ(*humidityRatio.UnitText(A::Minimum), "gr/lb");
     EXPECT_FALSE(humidityRatio.UnitText(A::Angle));
-    // Six digits, which fit the edit: -50 kJ/kg and 10 kJ/kg.
+    // Six digits, which fit the edit: -50 kJ/kg.
     EXPECT_EQ(enthalpy.numbers[A::Minimum].text, "-13.8062");
-    EXPECT_EQ(enthalpy.numbers[A::MainUnit].text, "4.29923");
+    EXPECT_EQ(enthalpy.numbers[A::MainUnit].text, "5"); // 4.29923 Btu/lb, drawn every 5
+    EXPECT_EQ(enthalpy.numbers[A::SubUnit].text, "1");  // 0.86, a fifth of 5
     EXPECT_STREQ(*enthalpy.UnitText(A::SubUnit), "Btu/lb");
     EXPECT_FALSE(CAxisPageModel(Quantity::Enthalpy).UnitText(A::Minimum));
 
@@ -268,12 +272,13 @@ TEST_F(OptionsPagesTest, TheAxisPagesInInchPound) {
     EXPECT_EQ(settings.vertAxisSettings.mainUnit, before.vertAxisSettings.mainUnit);
 
     humidityRatio.numbers[A::Maximum].text = "350";
-    humidityRatio.numbers[A::MainUnit].text = "50";
+    humidityRatio.numbers[A::MainUnit].text = "100";
     humidityRatio.numbers[A::SubUnit].text = "10";
     ASSERT_FALSE(humidityRatio.Validate());
     humidityRatio.Store(settings);
     EXPECT_DOUBLE_EQ(settings.horzAxisSettings.maximum, 0.05);
-    EXPECT_DOUBLE_EQ(settings.horzAxisSettings.mainUnit, 50.0 / 7000.0);
+    EXPECT_DOUBLE_EQ(settings.horzAxisSettings.mainUnit, 100.0 / 7000.0);
+    EXPECT_DOUBLE_EQ(settings.horzAxisSettings.subUnit, 10.0 / 7000.0);
     EXPECT_EQ(settings.horzAxisSettings.minimum, 0.0);
 
     // The largest humidity ratio an axis takes, in gr/lb.

@@ -1,5 +1,6 @@
 #include "ui/logic/AxisPageModel.h"
 
+#include "chart/ShownScale.h"
 #include "document/SettingsLimits.h"
 #include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
@@ -105,8 +106,16 @@ void CAxisPageModel::Load(const ChartSettings& settings) {
     };
     numbers[Minimum].Load(text(Minimum, axis.minimum));
     numbers[Maximum].Load(text(Maximum, axis.maximum));
-    numbers[MainUnit].Load(text(MainUnit, axis.mainUnit));
-    numbers[SubUnit].Load(text(SubUnit, axis.subUnit));
+    // The units as the round divisions the chart draws in the shown unit.
+    if (units == UnitSystem::SI) {
+        numbers[MainUnit].Load(NumberText(axis.mainUnit));
+        numbers[SubUnit].Load(NumberText(axis.subUnit));
+    } else {
+        const RoundDivisions divisions =
+            RoundAxisDivisions(ToText(MainUnit, axis.mainUnit), ToText(SubUnit, axis.subUnit));
+        numbers[MainUnit].Load(FormatNumber("%.6g", divisions.main));
+        numbers[SubUnit].Load(FormatNumber("%.6g", divisions.sub));
+    }
     numbers[Angle].Load(NumberText(axis.angle));
     numbers[Crossing].Load(text(Crossing, axis.crossing));
     loadedValues = {axis.minimum, axis.maximum, axis.mainUnit,
