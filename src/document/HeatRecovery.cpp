@@ -44,12 +44,26 @@ void SetRecoverySideParameters(CAirProcess& process) {
     process.SetParameter2(end.air.t - start.air.t);
 }
 
+namespace {
+
+// The humidity ratio the supply air takes from the extract stream, before any condensate.
+double TransferredHumidityRatio(const CAir& outdoor, const CAir& extract,
+                                const HeatRecoveryInputs& inputs) {
+    return inputs.kind == HeatRecoveryKind::Enthalpy
+               ? outdoor.x + inputs.humidityEfficiency * (extract.x - outdoor.x)
+               : outdoor.x;
+}
+
+} // namespace
+
 ChartState HeatRecoverySupply(const CAir& outdoor, const CAir& extract,
                               const HeatRecoveryInputs& inputs) {
     const double tS = outdoor.t + inputs.temperatureEfficiency * (extract.t - outdoor.t);
-    const double xS = inputs.kind == HeatRecoveryKind::Enthalpy
-                          ? outdoor.x + inputs.humidityEfficiency * (extract.x - outdoor.x)
-                          : outdoor.x;
+    // Supply air cooled below its dew point condenses on the plates: it leaves saturated.
+    const double xSaturated = outdoor.HumidityRatio(tS, 1.0);
+    double xS = TransferredHumidityRatio(outdoor, extract, inputs);
+    if (std::isfinite(xSaturated) && xS > xSaturated)
+        xS = xSaturated;
     return {xS, outdoor.EnthalpyAt(xS, tS)};
 }
 
@@ -63,7 +77,8 @@ HeatRecoveryBalance BalanceAt(const CAir& outdoor, double outdoorFlux, const CAi
     const CAir& air = outdoor; // the calculator: the document's pressure and model
     HeatRecoveryBalance balance;
     balance.supply = HeatRecoverySupply(outdoor, extract, inputs);
-    const double xS = balance.supply.x;
+    const double xS = TransferredHumidityRatio(outdoor, extract, inputs);
+    balance.supplyCondensateFlux = outdoorFlux * (xS - balance.supply.x);
     balance.recoveredPower = outdoorFlux * (balance.supply.h - outdoor.h);
 
     const double ratio = outdoorFlux / extractFlux;
@@ -178,15 +193,17 @@ std::string HeatRecoveryNotes(const CAirProcess& side, bool perSecondUnits, Unit
     std::string notes = "eta_t = " + FormatNumber("%.2f", inputs.temperatureEfficiency);
     if (inputs.kind == HeatRecoveryKind::Enthalpy)
         notes += " eta_x = " + FormatNumber("%.2f", inputs.humidityEfficiency);
-    if (!side.IsHeatRecoveryExhaust())
-        return notes;
     const HeatRecoveryBalance balance = CurrentBalance(side);
     const Quantity condensate =
         perSecondUnits ? Quantity::MassFluxPerSecond : Quantity::MassFluxPerHour;
-    if (balance.condensateFlux > 0.0)
+    const double sideCondensate =
+        side.IsHeatRecoveryExhaust() ? balance.condensateFlux : balance.supplyCondensateFlux;
+    if (sideCondensate > 0.0)
         notes += ", " + LoadString(IDS_HEAT_RECOVERY_CONDENSATE) + " " +
                  FormatNumber(NumberUnitFormatOf(units, condensate),
-                              ToShown(units, condensate, balance.condensateFlux));
+                              ToShown(units, condensate, sideCondensate));
+    if (!side.IsHeatRecoveryExhaust())
+        return notes;
     if (balance.frostRisk)
         notes += ", " + LoadString(IDS_HEAT_RECOVERY_FROST_RISK);
     if (balance.limited)

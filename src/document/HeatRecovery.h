@@ -25,11 +25,12 @@ class CAirProcess;
 
 // The outlets of a heat recovery. h in kJ/kg of dry air, x in kg/kg, fluxes in kg/s.
 struct HeatRecoveryBalance {
-    ChartState supply;         // S
-    ChartState exhaust;        // X
-    double condensateFlux = 0; // kg/s of water leaving the exhaust side; 0 without
-    bool frostRisk = false;    // condensate at an exhaust colder than 0 °C
-    double recoveredPower = 0; // kW, m_O (h_S - h_O)
+    ChartState supply;               // S
+    ChartState exhaust;              // X
+    double condensateFlux = 0;       // kg/s of water leaving the exhaust side; 0 without
+    double supplyCondensateFlux = 0; // kg/s leaving the supply side (moist air cooled)
+    bool frostRisk = false;          // condensate at an exhaust colder than 0 °C
+    double recoveredPower = 0;       // kW, m_O (h_S - h_O)
     // Too little extract air for the efficiencies: the exhaust would leave beyond the outdoor
     // air (colder than it in winter, or drier for an enthalpy wheel), which no exchanger does.
     // S and X then lie where the exchange stops, the exhaust at the outdoor air.
@@ -45,7 +46,10 @@ HeatRecoveryBalance BalanceHeatRecovery(const CAir& outdoor, double outdoorFlux,
                                         const HeatRecoveryInputs& inputs);
 
 // The supply outlet S alone, the first part of the balance: t_O + eta_t (t_E - t_O) and
-// x_O (+ eta_x (x_E - x_O) for the enthalpy kind), in outdoor's model.
+// x_O (+ eta_x (x_E - x_O) for the enthalpy kind), in outdoor's model. Outdoor air cooled
+// below its dew point (a summer's moist air over cooler extract air) condenses: S lies on
+// saturation at t_S, and the condensate m_O (x - x_S) leaves the supply side as water; the
+// extract stream takes no part of it.
 ChartState HeatRecoverySupply(const CAir& outdoor, const CAir& extract,
                               const HeatRecoveryInputs& inputs);
 

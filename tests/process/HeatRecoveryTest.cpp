@@ -291,6 +291,39 @@ TEST_F(HeatRecoveryTest, EachSideCarriesItsOwnFlux) {
     EXPECT_TRUE(ChainFluxesConsistent(document));
 }
 
+TEST_F(HeatRecoveryTest, MoistOutdoorAirCooledBelowItsDewPointCondensesOnTheSupplySide) {
+    // Summer: 35 °C / 60 % (dew point about 26 °C) over extract air at 22 °C / 50 %.
+    const CAir outdoor = StateAt(35.0, 60.0);
+    const CAir extract = StateAt(22.0, 50.0);
+    for (const HeatRecoveryInputs& inputs :
+         {HeatRecoveryInputs{HeatRecoveryKind::Sensible, 0.75, 0.0},
+          HeatRecoveryInputs{HeatRecoveryKind::Enthalpy, 0.75, 0.05}}) {
+        const HeatRecoveryBalance b = BalanceHeatRecovery(outdoor, 1.0, extract, 1.2, inputs);
+        CAir supply = Calculator();
+        supply.SetXH(b.supply.x, b.supply.h);
+        EXPECT_NEAR(supply.t, 25.25, 1e-9);
+        EXPECT_FALSE(supply.IsFog());
+        EXPECT_NEAR(b.supply.x, Calculator().HumidityRatio(25.25, 1.0), 1e-12);
+        const double xTransferred = outdoor.x + inputs.humidityEfficiency * (extract.x - outdoor.x);
+        EXPECT_NEAR(b.supplyCondensateFlux, xTransferred - b.supply.x, 1e-15);
+        // The extract stream takes the moisture the wheel moves, none of the condensate.
+        EXPECT_NEAR(1.2 * (b.exhaust.x - extract.x), outdoor.x - xTransferred, 1e-12)
+            << static_cast<int>(inputs.kind);
+        EXPECT_NEAR(1.2 * (extract.h - b.exhaust.h), b.supply.h - outdoor.h, 1e-9);
+        EXPECT_EQ(b.condensateFlux, 0.0);
+        EXPECT_FALSE(b.limited);
+    }
+    // The supply side's note gives its condensate.
+    O = AddAtPhi("O", 35.0, 60.0);
+    E = AddAtPhi("E", 22.0, 50.0);
+    CAirProcess& side = *CompleteHeatRecovery(document, *O, *E, {"S", "X"},
+                                              {HeatRecoveryKind::Sensible, 0.75, 0.0}, 0)
+                             .process;
+    side.BuildTexts(false);
+    EXPECT_NE(side.GetNotesText().find("eta_t = 0.75, condensate "), std::string::npos)
+        << side.GetNotesText();
+}
+
 TEST_F(HeatRecoveryTest, TooLittleExtractAirStopsTheExchangeAtTheOutdoorAir) {
     struct Case {
         const char* what;
