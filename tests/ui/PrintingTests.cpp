@@ -111,6 +111,7 @@ private slots:
     void ChartPageKeepsTheLastJobsPaperAndTheReportTakesTheSetUpPaper();
     void PrinterThatCannotStartIsReported();
     void PreviewShowsEveryPageAndKeepsItsPageDisplay();
+    void ThePreviewsPrintButtonOpensThePrintDialog();
     void PageSetupEditsTheApplicationsPrinter();
     void ChartPageTakesTheDocumentsOrientationAndFillsThePaper_data();
     void ChartPageTakesTheDocumentsOrientationAndFillsThePaper();
@@ -338,6 +339,29 @@ void PrintingTests::PreviewShowsEveryPageAndKeepsItsPageDisplay() {
     }
     QCOMPARE(startAcross, 2);
     QCOMPARE(Profile().value(previewPagesKey).toInt(), 1);
+}
+
+void PrintingTests::ThePreviewsPrintButtonOpensThePrintDialog() {
+    DocumentWithPoints(1);
+    bool printDialogShown = false;
+    {
+        ModalDialogAnswer<QPrintDialog> printDialog(false);
+        ModalDialogAnswer<CPrintPreviewDlg> preview(
+            false, [](CPrintPreviewDlg& dialog) { dialog.GetPrintButton()->click(); });
+        frame->GetCommands().Get(ID_FILE_PRINT_PREVIEW)->trigger();
+        QVERIFY(preview.shown);
+        printDialogShown = printDialog.shown;
+    }
+    QVERIFY(printDialogShown);
+    // Closed without the print button, the preview prints nothing.
+    {
+        ModalDialogAnswer<QPrintDialog> printDialog(false);
+        ModalDialogAnswer<CPrintPreviewDlg> preview(false);
+        frame->GetCommands().Get(ID_FILE_PRINT_PREVIEW)->trigger();
+        QVERIFY(preview.shown);
+        printDialogShown = printDialog.shown;
+    }
+    QVERIFY(!printDialogShown);
 }
 
 void PrintingTests::PageSetupEditsTheApplicationsPrinter() {
