@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -132,6 +133,12 @@ private:
     double defaultPressure;
 };
 
+// An hour as a line gives it, with the minute of its time.
+struct TimedHour {
+    WeatherHour hour;
+    int minute = 0;
+};
+
 // Collects the hours and the bad lines of a file.
 class WeatherBuilder {
 public:
@@ -139,13 +146,20 @@ public:
 
     const HourStates& States() const { return states; }
 
-    // Adds an hour; false once the file holds more hours than are taken.
-    bool Add(const WeatherHour& hour) {
+    // Adds the hour read at line; false once the file holds more hours than are taken. A
+    // record at another minute of its hour than the first hour's is a bad line: the file holds
+    // data taken more often than hourly, and each hour is one record.
+    bool Add(const TimedHour& read, std::size_t line) {
+        if (firstMinute && read.minute != *firstMinute) {
+            Bad(line);
+            return true;
+        }
         if (import.data->hours.size() >= maxWeatherHours) {
             tooMany = true;
             return false;
         }
-        import.data->hours.push_back(hour);
+        firstMinute = read.minute;
+        import.data->hours.push_back(read.hour);
         return true;
     }
     void Bad(std::size_t line) {
@@ -180,6 +194,7 @@ public:
 private:
     HourStates states;
     WeatherImport import{WeatherData{}, {}, 0, 0, std::nullopt};
+    std::optional<int> firstMinute;
     bool tooMany = false;
 };
 
@@ -192,20 +207,21 @@ WeatherHour MakeHour(int year, int month, int day, int hour, double t, double x)
             CAir::Enthalpy(x, t)};
 }
 
-std::optional<WeatherHour> EpwHour(const std::vector<std::string_view>& fields,
-                                   const HourStates& states) {
+std::optional<TimedHour> EpwHour(const std::vector<std::string_view>& fields,
+                                 const HourStates& states) {
     if (fields.size() < 10)
         return std::nullopt;
     const std::optional<int> year = Integer(fields[0], -9999, 9999);
     const std::optional<int> month = Integer(fields[1], 1, 12);
     const std::optional<int> day = Integer(fields[2], 1, 31);
     const std::optional<int> hour = Integer(fields[3], 0, 24);
+    const std::optional<int> minute = Integer(fields[4], 0, 60);
     const std::optional<double> t = Number(fields[6]);
     const std::optional<double> tDew = Number(fields[7]);
     const std::optional<double> phi = Number(fields[8]);
     const std::optional<double> p = Number(fields[9]);
-    if (!year || !month || !day || !hour || !t || !tDew || !phi || !p || *t == missingTemperature ||
-        !HourStates::PlausibleTemperature(*t))
+    if (!year || !month || !day || !hour || !minute || !t || !tDew || !phi || !p ||
+        *t == missingTemperature || !HourStates::PlausibleTemperature(*t))
         return std::nullopt;
     std::optional<double> pressure;
     if (*p != missingPressure) {
@@ -221,7 +237,7 @@ std::optional<WeatherHour> EpwHour(const std::vector<std::string_view>& fields,
         x = states.FromRelativeHumidity(*t, *phi / 100, total);
     if (!x)
         return std::nullopt;
-    return MakeHour(*year, *month, *day, *hour, *t, *x);
+    return TimedHour{MakeHour(*year, *month, *day, *hour, *t, *x), *minute};
 }
 
 WeatherLocation EpwLocation(std::string_view line) {
@@ -235,21 +251,30 @@ WeatherLocation EpwLocation(std::string_view line) {
     return {text(1), text(3), text(5), number(6), number(7), number(8), number(9)};
 }
 
+// Whether a line begins as an hour does, with its year, and not with a header's keyword.
+bool StartsAsAnHour(std::string_view line) {
+    line = Trimmed(line);
+    return !line.empty() && (std::isdigit(static_cast<unsigned char>(line.front())) != 0 ||
+                             line.front() == '-' || line.front() == '+');
+}
+
 WeatherImport ReadEpw(std::string_view text, const WeatherStateModel& model) {
     WeatherBuilder builder(model);
+    // The header ends after its eight lines, or earlier where a file short of header lines
+    // gives its first hour.
+    bool header = true;
     ForEachLine(text, [&](std::size_t number, std::string_view line) {
         if (number == 1)
             builder.SetLocation(EpwLocation(line));
-        if (number <= epwHeaderLines)
+        header = header && number <= epwHeaderLines && (number == 1 || !StartsAsAnHour(line));
+        if (header || Trimmed(line).empty())
             return true;
-        if (Trimmed(line).empty())
-            return true;
-        const std::optional<WeatherHour> hour = EpwHour(SplitFields(line), builder.States());
+        const std::optional<TimedHour> hour = EpwHour(SplitFields(line), builder.States());
         if (!hour) {
             builder.Bad(number);
             return true;
         }
-        return builder.Add(*hour);
+        return builder.Add(*hour, number);
     });
     return builder.Finish();
 }
@@ -257,6 +282,7 @@ WeatherImport ReadEpw(std::string_view text, const WeatherStateModel& model) {
 enum class CsvHumidity { RelativeHumidity, HumidityRatio, DewPoint, WetBulb };
 
 struct CsvColumns {
+    std::size_t fields = 0; // the header's; a line with more is no hour (decimal commas)
     std::size_t t = 0;
     std::size_t humidity = 0;
     CsvHumidity kind = CsvHumidity::RelativeHumidity;
@@ -329,7 +355,7 @@ std::optional<CsvColumns> FindCsvColumns(std::string_view header) {
     }
     if (!t || !humidity)
         return std::nullopt;
-    return CsvColumns{*t, *humidity, kind, pressure, phiUnit};
+    return CsvColumns{names.size(), *t, *humidity, kind, pressure, phiUnit};
 }
 
 // The unit of a relative humidity column whose header names none: percent, as weather files
@@ -352,7 +378,7 @@ PhiUnit PhiUnitOfValues(std::string_view text, std::size_t column) {
 }
 
 // "YYYY-MM-DD HH", "YYYY-MM-DD HH:MM" or the same with a T between date and time.
-std::optional<WeatherHour> CsvTime(std::string_view field) {
+std::optional<TimedHour> CsvTime(std::string_view field) {
     field = Trimmed(field);
     if (field.size() < 13 || field[4] != '-' || field[7] != '-' ||
         (field[10] != ' ' && field[10] != 'T') || (field.size() > 13 && field[13] != ':'))
@@ -363,26 +389,29 @@ std::optional<WeatherHour> CsvTime(std::string_view field) {
     const std::optional<int> hour = Integer(field.substr(11, 2), 0, 24);
     if (!year || !month || !day || !hour)
         return std::nullopt;
-    if (field.size() > 13 && !Integer(field.substr(14, 2), 0, 59))
+    const std::optional<int> minute =
+        field.size() > 13 ? Integer(field.substr(14, 2), 0, 59) : std::optional<int>(0);
+    if (!minute)
         return std::nullopt;
-    WeatherHour time;
-    time.year = static_cast<std::int16_t>(*year);
-    time.month = static_cast<std::uint8_t>(*month);
-    time.day = static_cast<std::uint8_t>(*day);
-    time.hour = static_cast<std::uint8_t>(*hour);
+    TimedHour time;
+    time.hour.year = static_cast<std::int16_t>(*year);
+    time.hour.month = static_cast<std::uint8_t>(*month);
+    time.hour.day = static_cast<std::uint8_t>(*day);
+    time.hour.hour = static_cast<std::uint8_t>(*hour);
+    time.minute = *minute;
     return time;
 }
 
-std::optional<WeatherHour> CsvHour(const std::vector<std::string_view>& fields,
-                                   const CsvColumns& columns, const HourStates& states) {
+std::optional<TimedHour> CsvHour(const std::vector<std::string_view>& fields,
+                                 const CsvColumns& columns, const HourStates& states) {
     const std::size_t needed =
         std::max({columns.t, columns.humidity, columns.pressure.value_or(0)});
-    if (fields.size() <= needed)
+    if (fields.size() <= needed || fields.size() > columns.fields)
         return std::nullopt;
-    std::optional<WeatherHour> hour = CsvTime(fields[0]);
+    std::optional<TimedHour> time = CsvTime(fields[0]);
     const std::optional<double> t = Number(fields[columns.t]);
     const std::optional<double> humidity = Number(fields[columns.humidity]);
-    if (!hour || !t || !humidity || !HourStates::PlausibleTemperature(*t))
+    if (!time || !t || !humidity || !HourStates::PlausibleTemperature(*t))
         return std::nullopt;
     std::optional<double> pressure;
     if (columns.pressure) {
@@ -409,7 +438,8 @@ std::optional<WeatherHour> CsvHour(const std::vector<std::string_view>& fields,
     }
     if (!x)
         return std::nullopt;
-    return MakeHour(hour->year, hour->month, hour->day, hour->hour, *t, *x);
+    const WeatherHour& hour = time->hour;
+    return TimedHour{MakeHour(hour.year, hour.month, hour.day, hour.hour, *t, *x), time->minute};
 }
 
 WeatherImport ReadCsv(std::string_view text, CsvColumns columns, const WeatherStateModel& model) {
@@ -422,13 +452,12 @@ WeatherImport ReadCsv(std::string_view text, CsvColumns columns, const WeatherSt
     ForEachLine(text, [&](std::size_t number, std::string_view line) {
         if (number == 1 || Trimmed(line).empty())
             return true;
-        const std::optional<WeatherHour> hour =
-            CsvHour(SplitFields(line), columns, builder.States());
+        const std::optional<TimedHour> hour = CsvHour(SplitFields(line), columns, builder.States());
         if (!hour) {
             builder.Bad(number);
             return true;
         }
-        return builder.Add(*hour);
+        return builder.Add(*hour, number);
     });
     return builder.Finish();
 }

@@ -53,7 +53,10 @@ struct WeatherStateModel {
 // Each hour's state comes from its dry bulb and dew point (else its relative humidity, or
 // in CSV its humidity ratio or wet bulb) at its own pressure where the file gives one,
 // else model.pressure. An hour that cannot be read or gives an impossible state (a dew
-// point above its dry bulb, a humidity outside 0..100 %) is a bad line. A text that is
+// point above its dry bulb, a humidity outside 0..100 %) is a bad line, and so is a line that
+// is no hour of its own: a CSV row with more fields than its header (decimal commas), or a
+// record at another minute of its hour than the first hour's (data taken more often than
+// hourly). An EPW header short of its eight lines ends at the first hour. A text that is
 // neither form, that holds no hour, or more than maxWeatherHours is refused.
 WeatherImport ReadWeather(std::string_view text, const WeatherStateModel& model);
 

@@ -76,6 +76,62 @@ TEST(WeatherReaderTest, EpwHoursLocationAndMissingValues) {
     EXPECT_EQ(last.hour, 24);
 }
 
+// An EPW file short of header lines: its first hours are no header, and no hour is lost.
+TEST(WeatherReaderTest, AnEpwHeaderShortOfLinesLosesNoHour) {
+    std::string header = epwHeader;
+    header.erase(header.find("COMMENTS 2"), std::string("COMMENTS 2,\n").size());
+    const std::string text =
+        header + EpwLine(1, 1, 1, 20, 10, 53, 98000) + EpwLine(1, 1, 2, 21, 10, 50, 98000);
+    const WeatherImport import = ReadWeather(text, {});
+    ASSERT_TRUE(import.data) << import.error;
+    EXPECT_EQ(import.data->hours.size(), 2u);
+    EXPECT_EQ(import.badLines, 0u);
+    EXPECT_EQ(import.data->hours[0].hour, 1);
+}
+
+// Lines that are no hour of their own are bad lines, never hours: a row with more fields than
+// the header names (decimal commas in a comma-separated file) and the records between the
+// hours of data taken more often than hourly.
+TEST(WeatherReaderTest, LinesThatAreNoHourOfTheirOwnAreBadLines) {
+    struct Case {
+        std::string text;
+        std::size_t hours;
+        std::size_t badLines;
+        std::size_t firstBadLine;
+        const char* what;
+    };
+    const auto epwAt = [](int hour, int minute) {
+        return "1995,1,1," + std::to_string(hour) + "," + std::to_string(minute) +
+               ",A7,20,10,50,98000,0\n";
+    };
+    const Case cases[] = {
+        {"time,t,phi\n2023-01-01 00:00,3,2,60\n2023-01-01 01:00,4,60\n", 1, 1, 2,
+         "a decimal comma"},
+        {"time,t,phi,pressure\n2023-01-01 00,3,60,5,100000\n2023-01-01 01,3,60,100000\n", 1, 1, 2,
+         "a decimal comma with a pressure column"},
+        {"time,t,phi\n2023-01-01 00:00,3,60\n2023-01-01 00:10,3,60\n2023-01-01 00:20,3,60\n"
+         "2023-01-01 01:00,3,60\n",
+         2, 2, 3, "ten-minute records"},
+        {"time,t,phi\n2023-01-01 00:30,3,60\n2023-01-01 01:30,3,60\n", 2, 0, 0,
+         "hourly at half past"},
+        {std::string(epwHeader) + epwAt(1, 15) + epwAt(1, 30) + epwAt(1, 45) + epwAt(1, 60) +
+             epwAt(2, 15),
+         2, 3, 10, "an EPW file of quarter hours"},
+        {std::string(epwHeader) + epwAt(1, 0) + epwAt(2, 0), 2, 0, 0, "an EPW file at minute 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WeatherImport import = ReadWeather(c.text, {});
+        ASSERT_TRUE(import.data) << import.error;
+        EXPECT_EQ(import.data->hours.size(), c.hours);
+        EXPECT_EQ(import.badLines, c.badLines);
+        EXPECT_EQ(import.firstBadLine, c.firstBadLine);
+    }
+    const WeatherImport comma = ReadWeather(Case(cases[0]).text, {});
+    ASSERT_TRUE(comma.data);
+    EXPECT_NEAR(CAir::Temperature(comma.data->hours[0].x, comma.data->hours[0].h), 4, 1e-9);
+}
+
 TEST(WeatherReaderTest, DewPointBelowFreezingFollowsTheSaturationModel) {
     const std::string text = epwHeader + EpwLine(1, 1, 1, -5, -10, 60, 100000);
     const WeatherImport water = ReadWeather(text, {100000, false});
