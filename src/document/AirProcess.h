@@ -167,7 +167,7 @@ public:
     // the temperature rise. 0 where GetPower is 0 by rule (a mixing, a missing reference).
     double GetSensiblePower() const;
     // The latent part, kW: the rest of the power, what the change of moisture carries.
-    double GetLatentPower() const { return GetPower() - GetSensiblePower(); }
+    double GetLatentPower() const;
     // Sensible over total power. Not a number where the total is under 1 % of the larger
     // part (a mixing, an adiabatic spraying: sensible heat traded for latent), where the
     // ratio says nothing.
