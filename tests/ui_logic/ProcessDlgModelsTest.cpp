@@ -511,6 +511,30 @@ TEST_F(RoomProcessDlgModelTest, InchPoundInputsMakeTheSameRoom) {
     EXPECT_EQ(grams.GetOutputText(Model::VolumeFlux), "1846.2");
 }
 
+// The fan's power in Btu/h: shown converted, handed over exactly when left alone, typed
+// values converted, the range in Btu/h inside the one in W.
+TEST_F(ProcessDlgModelsTest, FanPowerInInchPound) {
+    const UnitSystem ip = UnitSystem::InchPound;
+    FanDlgModel model("P2", ip);
+    EXPECT_STREQ(model.PowerUnit(), "Btu/h");
+    EXPECT_STREQ(FanDlgModel("P2").PowerUnit(), "W");
+    EXPECT_EQ(model.powerText, "3412.14"); // 1000 W
+    ASSERT_FALSE(model.CheckOk(Layer()));
+    EXPECT_EQ(model.Result().power, 1000.0);
+    model.powerText = "12000";
+    EXPECT_NEAR(model.Result().power, 12000.0 * 1055.05585262 / 3600.0, 1e-9);
+    model.powerText = "3412141"; // 1000000 W is 3412141.6 Btu/h
+    EXPECT_FALSE(model.CheckOk(Layer()));
+    model.powerText = "3412142";
+    ASSERT_TRUE(model.CheckOk(Layer()));
+    EXPECT_EQ(model.CheckOk(Layer())->controlId, FanDlgModel::powerControl);
+
+    FanDlgModel edited("", ip);
+    edited.EditExisting({1500.0, 0.9}, "F");
+    EXPECT_EQ(edited.Result().power, 1500.0);
+    EXPECT_EQ(edited.Result().heatShare, 0.9);
+}
+
 TEST_F(RoomProcessDlgModelTest, OpensAtZeroWithOutputsToMatch) {
     const Model model(100000.0, "P2");
     for (const auto input : {Model::RoomHumidity, Model::RoomTemperature, Model::HeatGains,

@@ -32,7 +32,7 @@ CFanDlg::CFanDlg(FanDlgModel& dialogModel, const CLayer* activeLayer, QWidget* p
         grid->addWidget(new QLabel(unit, this), row, 2);
     };
     addRow(0, tr("End point &name:"), nameEdit, {});
-    addRow(1, tr("Electrical &power:"), powerEdit, QStringLiteral("W"));
+    addRow(1, tr("Electrical &power:"), powerEdit, QString::fromLatin1(model.PowerUnit()));
     addRow(2, tr("&Share of the power that heats the air:"), shareEdit, tr("0 to 1"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

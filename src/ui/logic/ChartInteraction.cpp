@@ -385,7 +385,7 @@ void ChartInteraction::OnRoomProcess() {
 
 void ChartInteraction::OnFan() {
     LeaveForCreationDialog();
-    FanDlgModel model(ProposePointName());
+    FanDlgModel model(ProposePointName(), context.Document().displayUnits);
     if (!processDialogs.RunFanDialog(model))
         return;
     Use(std::make_unique<FanTool>(context, model.name, model.Result(),

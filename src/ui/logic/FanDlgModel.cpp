@@ -3,12 +3,40 @@
 #include "document/ProcessParameters.h"
 #include "resources/NumberFormat.h"
 
-FanDlgModel::FanDlgModel(std::string proposedName)
-    : name(std::move(proposedName)), powerText(FormatNumber("%g", fanPowerRule.defaultValue)),
-      shareText(FormatNumber("%g", fanHeatShareRule.defaultValue)) {}
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double wattsPerKilowatt = 1000.0;
+
+} // namespace
+
+FanDlgModel::FanDlgModel(std::string proposedName, UnitSystem shownUnits)
+    : name(std::move(proposedName)), shareText(FormatNumber("%g", fanHeatShareRule.defaultValue)),
+      units(shownUnits), openingPower(fanPowerRule.defaultValue) {
+    powerText = PowerText(openingPower);
+}
+
+std::string FanDlgModel::PowerText(double watts) const {
+    if (!IsInchPound(units))
+        return FormatNumber("%g", watts);
+    return FormatNumber("%g", ToShown(units, Quantity::Power, watts / wattsPerKilowatt));
+}
+
+double FanDlgModel::TypedPower(double shown) const {
+    if (!IsInchPound(units))
+        return shown;
+    return FromShown(units, Quantity::Power, shown) * wattsPerKilowatt;
+}
+
+const char* FanDlgModel::PowerUnit() const {
+    return IsInchPound(units) ? UnitOf(units, Quantity::Power).text : "W";
+}
 
 void FanDlgModel::EditExisting(const FanInputs& fan, std::string endName) {
-    powerText = FormatNumber("%g", fan.power);
+    powerText = PowerText(fan.power);
+    openingPower = fan.power;
     shareText = FormatNumber("%g", fan.heatShare);
     opened = fan;
     editedName = endName;
@@ -18,8 +46,16 @@ void FanDlgModel::EditExisting(const FanInputs& fan, std::string endName) {
 std::optional<ProcessDlgRefusal> FanDlgModel::CheckOk(const CLayer* activeLayer) const {
     if (auto refusal = CheckNewPointName(name, activeLayer, nameControl, editedName))
         return refusal;
-    if (auto refusal =
-            CheckNumber(powerText, powerControl, fanPowerRule.range.low, fanPowerRule.range.high))
+    // The range in the unit shown, its bounds rounded into it.
+    const double low =
+        IsInchPound(units)
+            ? std::ceil(ToShown(units, Quantity::Power, fanPowerRule.range.low / wattsPerKilowatt))
+            : fanPowerRule.range.low;
+    const double high = IsInchPound(units)
+                            ? std::floor(ToShown(units, Quantity::Power,
+                                                 fanPowerRule.range.high / wattsPerKilowatt))
+                            : fanPowerRule.range.high;
+    if (auto refusal = CheckNumber(powerText, powerControl, low, high))
         return refusal;
     return CheckNumber(shareText, shareControl, fanHeatShareRule.range.low,
                        fanHeatShareRule.range.high);
@@ -31,5 +67,11 @@ FanInputs FanDlgModel::Result() const {
             return openedValue;
         return ParseNumber(text).value_or(0.0);
     };
-    return {value(powerText, opened.power), value(shareText, opened.heatShare)};
+    // In inch-pound the power text the dialog showed hands over the power behind it.
+    double power = value(powerText, opened.power);
+    if (IsInchPound(units))
+        power = powerText == PowerText(openingPower)
+                    ? openingPower
+                    : TypedPower(ParseNumber(powerText).value_or(0.0));
+    return {power, value(shareText, opened.heatShare)};
 }

@@ -60,7 +60,7 @@ void ProcessEditor::EditRoom(CAirProcess& process) {
 }
 
 void ProcessEditor::EditFan(CAirProcess& process) {
-    FanDlgModel model({});
+    FanDlgModel model({}, context.Document().displayUnits);
     model.EditExisting(*process.GetFanInputs(), process.GetEndPoint()->GetName());
     if (!dialogs.RunFanDialog(model))
         return;
