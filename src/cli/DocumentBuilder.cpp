@@ -769,7 +769,8 @@ private:
         HeatRecoveryInputs inputs;
         const JsonValue* kind = described.Find("kind");
         const std::string kindName = kind && kind->IsString() ? kind->AsString() : "sensible";
-        if (kind != nullptr && kindName != "sensible" && kindName != "enthalpy")
+        if (kind != nullptr &&
+            (!kind->IsString() || (kindName != "sensible" && kindName != "enthalpy")))
             Fail(where, "\"kind\" must be sensible or enthalpy");
         inputs.kind =
             kindName == "enthalpy" ? HeatRecoveryKind::Enthalpy : HeatRecoveryKind::Sensible;

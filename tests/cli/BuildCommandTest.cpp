@@ -578,6 +578,10 @@ TEST_F(BuildCommandTest, BadDescriptionsNameTheirEntryAndWriteNothing) {
              "heatRecovery", "start": "S", "end": "A", "extract": "T", "exhaust": "B",
              "kind": "wheel", "temperatureEfficiency": 0.7}]}]})",
          "\"kind\" must be sensible or enthalpy"},
+        {layer + s + R"(, {"name": "T", "t": 22, "phi": 40}], "processes": [{"type":
+             "heatRecovery", "start": "S", "end": "A", "extract": "T", "exhaust": "B",
+             "kind": 2, "temperatureEfficiency": 0.7}]}]})",
+         "\"kind\" must be sensible or enthalpy"},
         {layer + s + R"(], "processes": [{"type": "heatRecovery", "start": "S", "end": "A",
              "extract": "S", "exhaust": "B", "temperatureEfficiency": 0.7}]}]})",
          "the extract point must be another point"},
