@@ -40,7 +40,7 @@
 //
 // Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians.
 #include "chart/AxisCrdSys.h"
-#include "document/Fan.h"
+#include "document/FanEdits.h"
 #include "document/HeatRecoveryEdits.h"
 #include "document/Hints.h"
 #include "document/PsycharDoc.h"

@@ -10,7 +10,7 @@
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/AnnualEnergy.h"
-#include "document/Fan.h"
+#include "document/FanEdits.h"
 #include "document/HeatRecoveryEdits.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"

@@ -11,7 +11,7 @@
 #include "document/AnnualEnergy.h"
 #include "document/ChartSettingsRecord.h"
 #include "document/DragParameters.h"
-#include "document/Fan.h"
+#include "document/FanEdits.h"
 #include "document/FluxPropagation.h"
 #include "document/HeatRecoveryEdits.h"
 #include "document/Hints.h"

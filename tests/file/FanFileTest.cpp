@@ -1,6 +1,6 @@
 #include "DocumentFileFixture.h"
 
-#include "document/Fan.h"
+#include "document/FanEdits.h"
 #include "document/ProcessStates.h"
 #include "file/DocumentSnapshot.h"
 #include "file/ExtensionRecords.h"

@@ -1,7 +1,7 @@
 #include "document/AnnualEnergy.h"
 
 #include "AirProcessFixture.h"
-#include "document/Fan.h"
+#include "document/FanEdits.h"
 #include "document/HeatRecoveryEdits.h"
 #include "document/ProcessStates.h"
 

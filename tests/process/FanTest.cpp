@@ -1,5 +1,5 @@
-#include "document/Fan.h"
 #include "ProcessCalculationFixture.h"
+#include "document/FanEdits.h"
 #include "document/FluxPropagation.h"
 #include "document/Hints.h"
 #include "document/ProcessParameters.h"

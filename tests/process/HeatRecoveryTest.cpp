@@ -1,5 +1,5 @@
 #include "ProcessCalculationFixture.h"
-#include "document/Fan.h"
+#include "document/FanEdits.h"
 #include "document/FluxPropagation.h"
 #include "document/HeatRecoveryEdits.h"
 #include "document/Hints.h"

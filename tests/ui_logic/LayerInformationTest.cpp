@@ -1,6 +1,6 @@
 #include "ui/logic/LayerInformation.h"
 
-#include "document/Fan.h"
+#include "document/FanEdits.h"
 #include "document/HeatRecoveryEdits.h"
 #include "process/AirProcessFixture.h"
 

@@ -1,7 +1,7 @@
 #include "ui/logic/FanTool.h"
 
 #include "document/AirPoint.h"
-#include "document/Fan.h"
+#include "document/FanEdits.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/logic/ChartToolContext.h"

@@ -2,7 +2,7 @@
 
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
-#include "document/Fan.h"
+#include "document/FanEdits.h"
 #include "document/HeatRecoveryEdits.h"
 #include "document/PsycharDoc.h"
 #include "document/RoomProcessEdit.h"
