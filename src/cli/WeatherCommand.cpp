@@ -1,5 +1,6 @@
 #include "cli/WeatherCommand.h"
 
+#include "chart/StateRanges.h"
 #include "cli/Arguments.h"
 #include "cli/CliLanguage.h"
 #include "cli/Command.h"
@@ -27,9 +28,9 @@ const char* const helpText =
     "values mostly lie within 0 to 1), x (kg/kg), tDewPoint or tWetBulb, optionally\n"
     "pressure (Pa), and prints its location, its hours and its design conditions.\n"
     "\n"
-    "  --pressure PA   total pressure in Pa of hours without a station pressure and of the\n"
-    "                  wet bulbs (default: the standard atmosphere at the station's\n"
-    "                  elevation)\n"
+    "  --pressure PA   total pressure in Pa, 20000 to 200000, of hours without a station\n"
+    "                  pressure and of the wet bulbs (default: the standard atmosphere at\n"
+    "                  the station's elevation, -1000 to 11000 m)\n"
     "  --ice           saturation over ice below 0.01 deg C\n"
     "  --json          one JSON object, full precision\n"
     "  --lang en|pl    language of the texts and messages (default: the user's language)\n";
@@ -40,20 +41,28 @@ struct Summary {
     DesignConditions design;
 };
 
-double DefaultPressure(const std::string& text) {
+// The standard atmosphere at the station's elevation, which must lie where the standard
+// atmosphere is taken.
+double DefaultPressure(const std::string& path, const std::string& text) {
     // The elevation is known only after reading: read the location first at any pressure.
     const WeatherImport located = ReadWeather(text, {});
-    return StandardAtmospherePressure(located.data ? located.data->location.elevation : 0.0);
+    const double elevation = located.data ? located.data->location.elevation : 0.0;
+    if (!(elevation >= lowestAltitude && elevation <= highestAltitude))
+        throw FileError{FileMessage(
+            path, FormatMessage(IDS_WEATHER_CLI_ELEVATION,
+                                {FormatNumber("%g", elevation), FormatNumber("%g", lowestAltitude),
+                                 FormatNumber("%g", highestAltitude)}))};
+    return StandardAtmospherePressure(elevation);
 }
 
 Summary Summarize(const Arguments& arguments) {
     const std::string& path = arguments.GetPositional().front();
     const std::optional<double> given = arguments.GetNumber("--pressure");
-    if (given && *given <= 0.0)
-        throw UsageError{"--pressure must be above 0 Pa"};
+    if (given && !chartPressureRange.Contains(*given))
+        throw UsageError{"--pressure must lie between 20000 and 200000 Pa"};
     const std::string text = ReadInputFile(path, maxWeatherFileSize);
     const bool overIce = arguments.HasFlag("--ice");
-    const double pressure = given ? *given : DefaultPressure(text);
+    const double pressure = given ? *given : DefaultPressure(path, text);
     WeatherImport import = ReadWeather(text, {pressure, overIce});
     if (!import.data)
         throw FileError{FileMessage(path, import.error)};

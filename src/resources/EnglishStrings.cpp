@@ -179,6 +179,8 @@ constexpr StringEntry entries[] = {
     {IDS_WEATHER_CLI_ENTHALPY, "Enthalpy (0.4 %): h = %1 kJ/kg"},
     {IDS_WEATHER_CLI_EXTREMES, "Extremes: t = %1 .. %2 deg C, x max = %3 g/kg, h max = %4 kJ/kg"},
     {IDS_WEATHER_CLI_PHI_FRACTION, "Relative humidity read as a fraction of 1, not in percent"},
+    {IDS_WEATHER_CLI_ELEVATION,
+     "The station's elevation (%1 m) lies outside %2 to %3 m, where the standard atmosphere is taken: give the pressure with --pressure"},
     {IDS_TARGET_NOT_REACHED, "The process cannot end at %1 from the point %2.\n\nFrom this point it reaches %3 to %4."},
     {IDS_TARGET_NOWHERE, "The process cannot end at %1 from the point %2: from this point it reaches no state inside the chart area."},
     {ID_ZOOM_IN, "Zoom in chart\nZoom in"},

@@ -179,6 +179,8 @@ constexpr StringEntry entries[] = {
     {IDS_WEATHER_CLI_ENTHALPY, "Entalpia (0,4 %): h = %1 kJ/kg"},
     {IDS_WEATHER_CLI_EXTREMES, "Wartości skrajne: t = %1 .. %2 st. C, x maks. = %3 g/kg, h maks. = %4 kJ/kg"},
     {IDS_WEATHER_CLI_PHI_FRACTION, "Wilgotność względna odczytana jako ułamek jedności, nie w procentach"},
+    {IDS_WEATHER_CLI_ELEVATION,
+     "Wysokość stacji (%1 m) leży poza zakresem od %2 do %3 m, w którym przyjmuje się atmosferę standardową: podaj ciśnienie opcją --pressure"},
     {IDS_TARGET_NOT_REACHED, "Przemiana nie może zakończyć się przy %1 z punktu %2.\n\nZ tego punktu osiąga od %3 do %4."},
     {IDS_TARGET_NOWHERE, "Przemiana nie może zakończyć się przy %1 z punktu %2: z tego punktu nie osiąga żadnego stanu w obszarze wykresu."},
     {ID_ZOOM_IN, "Powiększa wykres\nPowiększ"},

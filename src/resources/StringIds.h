@@ -299,6 +299,9 @@ constexpr int IDS_WEATHER_CLI_COOLING = 20839;
 constexpr int IDS_WEATHER_CLI_ENTHALPY = 20840;
 constexpr int IDS_WEATHER_CLI_EXTREMES = 20841;
 constexpr int IDS_WEATHER_CLI_PHI_FRACTION = 20842;
+// psychar-cli weather without --pressure, for a station whose elevation (%1 m) lies beyond
+// the standard atmosphere's altitudes (%2 to %3 m).
+constexpr int IDS_WEATHER_CLI_ELEVATION = 20848;
 
 // A process dialog's target that the process cannot reach from the start point pressed:
 // %1 the target with its unit, %2 the point's name, %3 and %4 the range it reaches.

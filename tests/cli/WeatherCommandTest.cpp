@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +65,37 @@ TEST_F(WeatherCommandTest, TextSummaryAndTheStandardAtmosphereByDefault) {
     ASSERT_EQ(high.exitCode, 0) << high.err;
     EXPECT_NEAR(ParseJson(high.out).Find("pressure")->AsNumber(), StandardAtmospherePressure(1500),
                 1e-6);
+}
+
+// Wet bulbs at a pressure no chart is drawn for mean nothing: a given pressure must lie within
+// the charts' range, and a station's elevation beyond the standard atmosphere needs one.
+TEST_F(WeatherCommandTest, RefusesAPressureNoChartIsDrawnFor) {
+    std::string epw = "LOCATION,Summit,,XX,test,1,46.0,8.0,1.0,50000\n";
+    for (int i = 0; i < 7; ++i)
+        epw += "HEADER\n";
+    epw += "2001,1,1,1,60,A7,-3.0,-6.0,80,98000,0\n";
+    WriteFileText(File("summit.epw"), epw);
+    struct Case {
+        std::vector<std::string> options;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--pressure", "1"}, 1, "--pressure must lie between 20000 and 200000 Pa"},
+        {{"--pressure", "1e9"}, 1, "--pressure must lie between 20000 and 200000 Pa"},
+        {{}, 2, "The station's elevation (50000 m) lies outside -1000 to 11000 m"},
+        {{"--pressure", "90000"}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"weather", File("summit.epw"), "--lang", "en"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliRun run = RunPsycharCli(arguments);
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        if (c.exitCode != 0)
+            EXPECT_TRUE(run.out.empty()) << run.out;
+    }
 }
 
 TEST_F(WeatherCommandTest, TheSummaryAndItsRefusalInPolish) {
