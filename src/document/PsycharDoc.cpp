@@ -802,9 +802,14 @@ bool CPsycharDoc::ActivateLayer(std::string_view name) {
     const CLayer* layer = FindLayer(name);
     if (layer == nullptr || layer->IsSystem())
         return false;
+    // A layer not shown before changes the shown layers: it appears, and with only the
+    // active layer shown the former one goes. The tree and the list rebuild for that.
+    const bool shownLayersChange = !ShowsUserLayer(*layer);
     SetActiveLayer(name);
     SetModifiedFlag();
     UpdateAllViews(nullptr, HINT_ACTIVE_LAYER);
+    if (shownLayersChange)
+        UpdateAllViews(nullptr, HINT_REBUILD);
     return true;
 }
 

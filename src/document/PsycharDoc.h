@@ -189,8 +189,9 @@ public:
     // modified nor sent to the views (the reader does that).
     void FollowSaturationModel();
     // The layer box of the tool bar: makes the named user layer visible and active, marks
-    // the document modified and sends HINT_ACTIVE_LAYER. Returns false and changes nothing for a
-    // name that no user layer has.
+    // the document modified and sends HINT_ACTIVE_LAYER, then HINT_REBUILD when the layer was
+    // not shown (the shown layers change). Returns false and changes nothing for a name that
+    // no user layer has.
     bool ActivateLayer(std::string_view name);
     // The New layer command: a user layer with the name, colour and visible flag appended
     // to the list, made active (and so visible) when activate is set; marks the document

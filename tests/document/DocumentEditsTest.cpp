@@ -38,8 +38,19 @@ TEST_F(DocumentEditsTest, AnEditMarksTheDocumentModifiedAndNothingElseDoes) {
          },
          true,
          {HINT_CHART_REFIT}},
-        {"layer activated",
+        {"layer activated, only the active layer shown",
          [](CPsycharDoc& d) { d.ActivateLayer("Second"); },
+         true,
+         {HINT_ACTIVE_LAYER, HINT_REBUILD}},
+        {"the active layer chosen again",
+         [](CPsycharDoc& d) { d.ActivateLayer("Layer1"); },
+         true,
+         {HINT_ACTIVE_LAYER}},
+        {"shown layer activated, every layer shown",
+         [](CPsycharDoc& d) {
+             d.settings.area.showOnlyActiveLayer = 0;
+             d.ActivateLayer("Second");
+         },
          true,
          {HINT_ACTIVE_LAYER}},
         {"unknown layer chosen", [](CPsycharDoc& d) { d.ActivateLayer("Nowhere"); }, false, {}},

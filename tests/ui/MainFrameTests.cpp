@@ -2,13 +2,19 @@
 #include "ShownMainFrame.h"
 
 #include "document/ActiveDocument.h"
+#include "document/AirPoint.h"
+#include "document/AirProcess.h"
+#include "document/Hints.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
 #include "resources/StringIds.h"
+#include "thermo/Air.h"
 #include "ui/ChildFrame.h"
 #include "ui/MainFrame.h"
 #include "ui/PsycharView.h"
 #include "ui/ToolBarEx.h"
+#include "ui/panes/PointsTreeWidget.h"
+#include "ui/panes/ProcessListWidget.h"
 
 #include <QEnterEvent>
 #include <QMenuBar>
@@ -27,6 +33,24 @@ QStringList LayerNames(const CPsycharDoc& document) {
     document.ForEachLayer(
         [&](const CLayer& layer) { names.append(QString::fromStdString(layer.GetName())); });
     return names;
+}
+
+QStringList TopTexts(const QTreeWidget& tree) {
+    QStringList texts;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        texts << tree.topLevelItem(i)->text(0);
+    return texts;
+}
+
+// A heating on the document's active layer from a new point at 20 °C to a new one at 30 °C,
+// both named after the process.
+void AddHeating(CPsycharDoc& document, const std::string& name) {
+    CAirPoint* start = document.AddPoint(0.008, CAir::Enthalpy(0.008, 20.0), name + "s", 0);
+    CAirPoint* end = document.AddPoint(0.008, CAir::Enthalpy(0.008, 30.0), name + "e", 0);
+    auto process = std::make_unique<CAirProcess>(ProcessType::Heating);
+    process->SetStartPoint(start);
+    process->AttachEndPoint(end);
+    document.GetActiveLayer()->AddObject(std::move(process));
 }
 
 // A new document window, laid out as the event loop would have it.
@@ -53,6 +77,7 @@ private slots:
     void HoveringAButtonShowsItsPrompt();
     void LayerBoxFollowsTheActiveDocument();
     void ChoosingALayerActivatesItAndMarksTheDocument();
+    void ChoosingALayerShowsItsObjectsInTheTreeAndList();
     void ClosingAModifiedDocumentAsksFirst();
     void ClosingTheLastWindowEmptiesTheLayerBox();
     void ExitAsksForEveryModifiedDocument();
@@ -290,6 +315,46 @@ void MainFrameTests::ChoosingALayerActivatesItAndMarksTheDocument() {
     // Hint 6 redraws the chart.
     child->GetChartView()->viewport()->grab();
     QVERIFY(child->GetChartView()->GetRenderCount() > renders);
+}
+
+// The tree and the list show the layers the chart shows: only the active one by default,
+// so a layer chosen in the layer box replaces the former one there too; with every visible
+// layer shown, a hidden layer chosen (and so made visible) joins them.
+void MainFrameTests::ChoosingALayerShowsItsObjectsInTheTreeAndList() {
+    CChildFrame* child = NewDocument(*frame);
+    CPsycharDoc& document = child->GetDocument();
+    AddHeating(document, "A");
+    document.AddLayer("Winter", RGB(0, 0, 255), true);
+    document.SetActiveLayer("Winter");
+    AddHeating(document, "W");
+    AddHeating(document, "V");
+    document.AddLayer("Summer", RGB(0, 0, 255), false);
+    document.SetActiveLayer("Layer1");
+    document.UpdateAllViews(nullptr, HINT_REBUILD);
+    frame->GetToolBar()->FillLayerBox(&document);
+    frame->GetToolBar()->SelectActiveLayer(&document);
+    auto* tree = dynamic_cast<CPointsTreeWidget*>(child->GetPointsTreePane());
+    auto* list = dynamic_cast<CProcessListWidget*>(child->GetProcessListPane());
+    QVERIFY(tree && list);
+    QCOMPARE(TopTexts(*tree), QStringList{"Layer1"});
+    QCOMPARE(list->GetItemCount(), 1);
+
+    QComboBox* box = frame->GetToolBar()->GetLayerBox();
+    box->setCurrentIndex(box->findText("Winter"));
+    QCOMPARE(TopTexts(*tree), QStringList{"Winter"});
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 4);
+    QCOMPARE(list->GetItemCount(), 2);
+    QCOMPARE(list->topLevelItem(0)->text(1), QString("Winter"));
+
+    frame->GetCommands().Get(ID_EDIT_UNDO)->trigger();
+    QCOMPARE(TopTexts(*tree), QStringList{"Layer1"});
+    QCOMPARE(list->GetItemCount(), 1);
+
+    document.SetShowOnlyActiveLayer(false);
+    QCOMPARE(TopTexts(*tree), QStringList({"Layer1", "Winter"}));
+    box->setCurrentIndex(box->findText("Summer"));
+    QCOMPARE(TopTexts(*tree), QStringList({"Layer1", "Winter", "Summer"}));
+    QCOMPARE(list->GetItemCount(), 3);
 }
 
 void MainFrameTests::ClosingAModifiedDocumentAsksFirst() {
