@@ -350,14 +350,6 @@ std::vector<std::string> CAirPoint::ReportBlock() const {
     return lines;
 }
 
-int CAirPoint::UpdateLinked() {
-    if (inProcess)
-        inProcess->UpdateFromEnd();
-    if (outProcess)
-        outProcess->UpdateEnd();
-    return inProcess || outProcess ? 1 : 0;
-}
-
 void CAirPoint::AttachToLayer(CObjectLayer* owner) {
     JoinLayer(owner);
     TakeLoadedState();

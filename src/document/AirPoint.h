@@ -126,7 +126,7 @@ public:
     std::vector<std::string> ReportBlock() const;
     // The processes linked to the point follow its new state: the incoming one adapts
     // from its end (and reshapes upstream), then the outgoing one recomputes its end.
-    // Returns 1 when a process was updated, else 0.
+    // Returns 1 when a process was updated, else 0. Defined with the chain adjustment.
     int UpdateLinked() override;
     int MoveTo(int x, int y) override;
     // Whether the page point lies closer than 1 mm to the point's page position (1) or

@@ -2,6 +2,9 @@
 // parameters, pulling the end back onto what the process can reach, or moving its start;
 // a heating reshapes the process upstream of it so that it keeps a constant humidity
 // ratio. The adjustment then travels upstream through the start points.
+//
+// A chain's points start it: a point that moved (CAirPoint::UpdateLinked) has the process
+// that ends at it adapt from its end, and the one that starts at it recompute its end.
 
 #include "document/AirProcess.h"
 
@@ -387,6 +390,14 @@ struct WalkedProcess {
 };
 
 } // namespace
+
+int CAirPoint::UpdateLinked() {
+    if (inProcess)
+        inProcess->UpdateFromEnd();
+    if (outProcess)
+        outProcess->UpdateEnd();
+    return inProcess || outProcess ? 1 : 0;
+}
 
 void CAirProcess::UpdateFromEnd() {
     // Every process upstream adapts to its start as the process after it left it, whether or
