@@ -144,6 +144,7 @@ constexpr StringEntry entries[] = {
     {IDS_STATUS_COOLER_SURFACE_IN, "Temperatura powierzchni chłodnicy: %1. Różnica temperatur: %2."},
     {IDS_STATUS_SPRAY_WATER_IN, "Temperatura wody w komorze zraszania: %1."},
     {IDS_STATUS_STEAM_DIRECTION_IN, "Kierunek przemiany dI/dx = h'' (entalpia czynnika nawilżającego): %1."},
+    {IDS_EDIT_PRESSURE_IN, "ciśnienie %1"},
     {IDS_WEATHER_LEGEND_SOURCE, "Dane pogodowe: %1"},
     {IDS_WEATHER_LEGEND_HOURS, "%1 h na wykresie, %2 h poza nim"},
     {IDS_WEATHER_LEGEND_CLASSES, "Godziny w polu"},

@@ -120,6 +120,8 @@ constexpr int IDS_STATUS_TEMPERATURE_DIFFERENCE_IN = 20741;
 constexpr int IDS_STATUS_COOLER_SURFACE_IN = 20742;
 constexpr int IDS_STATUS_SPRAY_WATER_IN = 20743;
 constexpr int IDS_STATUS_STEAM_DIRECTION_IN = 20744;
+// The undo step of a pressure in other units than hPa: %1 the pressure with its unit.
+constexpr int IDS_EDIT_PRESSURE_IN = 20745;
 
 constexpr int IDS_BY_LAYER = 20048;
 constexpr int IDS_WRONG_INLET_FLUX_PARAMETERS = 20049;

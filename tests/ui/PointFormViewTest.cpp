@@ -404,6 +404,8 @@ void PointFormViewTest::PressureOutsideTheRangeIsRefusedAndChangesNothing() {
 void PointFormViewTest::InchPoundShowsAndTakesItsUnits() {
     PaneDocument fixture;
     CPointFormView panel(fixture.document);
+    RecordingHistory history;
+    panel.SetEditHistory(&history);
     panel.show();
     const auto unitTexts = [&panel] {
         QStringList units;
@@ -447,6 +449,8 @@ void PointFormViewTest::InchPoundShowsAndTakesItsUnits() {
     QCOMPARE(fixture.document.settings.pointSettings.pressure,
              FromShown(UnitSystem::InchPound, Quantity::Pressure, 14.51));
     QCOMPARE(panel.GetValueEdit(1)->text(), QString("14.51"));
+    // The undo step names the pressure in psia.
+    QCOMPARE(history.calls.front(), std::string("begin Pressure 14.510 psia"));
     CEditEx* edit = panel.GetValueEdit(1);
     edit->setFocus();
     edit->selectAll();

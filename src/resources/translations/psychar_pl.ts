@@ -1384,6 +1384,42 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
         <translation>Zima (od -30 do 30 st. C, x od 0 do 0,015 kg/kg)</translation>
     </message>
     <message>
+        <source>Full chart (x 0 to 90 g/kg)</source>
+        <translation>Pełny wykres (x od 0 do 90 g/kg)</translation>
+    </message>
+    <message>
+        <source>Air conditioning (-20 to 50 deg. C, x 0 to 30 g/kg)</source>
+        <translation>Klimatyzacja (od -20 do 50 st. C, x od 0 do 30 g/kg)</translation>
+    </message>
+    <message>
+        <source>Winter (-30 to 30 deg. C, x 0 to 15 g/kg)</source>
+        <translation>Zima (od -30 do 30 st. C, x od 0 do 15 g/kg)</translation>
+    </message>
+    <message>
+        <source>Full chart (x 0 to 630 gr/lb)</source>
+        <translation>Pełny wykres (x od 0 do 630 gr/lb)</translation>
+    </message>
+    <message>
+        <source>Air conditioning (-4 to 122 deg. F, x 0 to 210 gr/lb)</source>
+        <translation>Klimatyzacja (od -4 do 122 st. F, x od 0 do 210 gr/lb)</translation>
+    </message>
+    <message>
+        <source>Winter (-22 to 86 deg. F, x 0 to 105 gr/lb)</source>
+        <translation>Zima (od -22 do 86 st. F, x od 0 do 105 gr/lb)</translation>
+    </message>
+    <message>
+        <source>Full chart (x 0 to 0.09 lb/lb)</source>
+        <translation>Pełny wykres (x od 0 do 0,09 lb/lb)</translation>
+    </message>
+    <message>
+        <source>Air conditioning (-4 to 122 deg. F, x 0 to 0.030 lb/lb)</source>
+        <translation>Klimatyzacja (od -4 do 122 st. F, x od 0 do 0,030 lb/lb)</translation>
+    </message>
+    <message>
+        <source>Winter (-22 to 86 deg. F, x 0 to 0.015 lb/lb)</source>
+        <translation>Zima (od -22 do 86 st. F, x od 0 do 0,015 lb/lb)</translation>
+    </message>
+    <message>
         <source>Ranges of the chart for the work at hand: each sets both axes, their angles, the isoline steps and the stamp size so that its range fills the page.</source>
         <translation>Zakresy wykresu dla danej pracy: każdy ustawia obie osie, ich kąty, odstępy izolinii i wielkość stempla tak, aby jego zakres wypełniał stronę.</translation>
     </message>

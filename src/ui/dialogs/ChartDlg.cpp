@@ -38,6 +38,28 @@ constexpr int marginSpinIds[] = {1021, 1023, 1025, 1027};
 
 } // namespace
 
+QStringList CChartDlg::PresetTexts(UnitSystem units) {
+    switch (units) {
+    case UnitSystem::SIGramsPerKilogram:
+        return {tr("Full chart (x 0 to 90 g/kg)"),
+                tr("Air conditioning (-20 to 50 deg. C, x 0 to 30 g/kg)"),
+                tr("Winter (-30 to 30 deg. C, x 0 to 15 g/kg)")};
+    case UnitSystem::InchPound:
+        return {tr("Full chart (x 0 to 630 gr/lb)"),
+                tr("Air conditioning (-4 to 122 deg. F, x 0 to 210 gr/lb)"),
+                tr("Winter (-22 to 86 deg. F, x 0 to 105 gr/lb)")};
+    case UnitSystem::InchPoundPoundsPerPound:
+        return {tr("Full chart (x 0 to 0.09 lb/lb)"),
+                tr("Air conditioning (-4 to 122 deg. F, x 0 to 0.030 lb/lb)"),
+                tr("Winter (-22 to 86 deg. F, x 0 to 0.015 lb/lb)")};
+    case UnitSystem::SI:
+        break;
+    }
+    return {tr("Full chart (x 0 to 0.09 kg/kg)"),
+            tr("Air conditioning (-20 to 50 deg. C, x 0 to 0.030 kg/kg)"),
+            tr("Winter (-30 to 30 deg. C, x 0 to 0.015 kg/kg)")};
+}
+
 CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
     : COptionsPageWidget(parent), model(model), landscape(new QRadioButton(tr("La&ndscape"), this)),
       portrait(new QRadioButton(tr("&Portrait"), this)), orientationPicture(new CStaticEx(this)),
@@ -143,9 +165,7 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
     auto* rangeBox = new QGroupBox(tr("Chart range"), this);
     auto* range = new QGridLayout(rangeBox);
     presetBox->setObjectName(QStringLiteral("presetBox"));
-    presetBox->addItems({tr("Full chart (x 0 to 0.09 kg/kg)"),
-                         tr("Air conditioning (-20 to 50 deg. C, x 0 to 0.030 kg/kg)"),
-                         tr("Winter (-30 to 30 deg. C, x 0 to 0.015 kg/kg)")});
+    presetBox->addItems(PresetTexts(model.units));
     presetBox->setCurrentIndex(static_cast<int>(LoadNewChartPreset()));
     presetBox->setWhatsThis(tr("Ranges of the chart for the work at hand: each sets both axes, "
                                "their angles, the isoline steps and the stamp size so that its "

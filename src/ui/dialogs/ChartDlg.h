@@ -49,6 +49,8 @@ signals:
     void presetChosen(int preset);
 
 private:
+    // The names of the chart ranges, their bounds in the units.
+    static QStringList PresetTexts(UnitSystem units);
     void ShowPictures();
     void ShowNewChartsBox();
 

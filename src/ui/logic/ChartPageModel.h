@@ -1,5 +1,7 @@
 #pragma once
 
+#include "thermo/DisplayUnits.h"
+
 #include "ui/logic/OptionNumbers.h"
 #include "ui/logic/OptionsPage.h"
 
@@ -18,6 +20,8 @@ public:
     // The stamp pictures are numbered from this one on, one per size.
     static constexpr int firstStampPicture = 127;
 
+    // The units the chart ranges are named in; set before the page is shown.
+    UnitSystem units = UnitSystem::SI;
     int orientation = 0; // 0 landscape, 1 portrait
     COLORREF backgroundColor = 0;
     COLORREF diagramColor = 0;

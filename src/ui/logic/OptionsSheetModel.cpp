@@ -63,6 +63,7 @@ COptionsSheetModel::COptionsSheetModel(CPsycharDoc& document, IEditHistory* hist
     humidityRatioAxis.units = document.displayUnits;
     enthalpyAxis.units = document.displayUnits;
     isolines.units = document.displayUnits;
+    diagram.units = document.displayUnits;
     Load();
 }
 

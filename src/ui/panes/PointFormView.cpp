@@ -397,10 +397,14 @@ void CPointFormView::ApplyPressure(double pascals) {
     pressure = steps.Shown(pascals);
     pressureSpin->SetPos(steps.Position(pascals));
     // The pressure is saved with the document: each change is an edit that undo takes back,
-    // named in hPa whatever the panel shows.
+    // named in the unit the panel shows.
     if (editHistory)
         editHistory->BeginEdit(
-            FormatMessage(IDS_EDIT_PRESSURE, {FormatNumber("%.15g", pascals / 100.0)}));
+            IsInchPound(units)
+                ? FormatMessage(IDS_EDIT_PRESSURE_IN,
+                                {FormatNumber(NumberUnitFormatOf(units, Quantity::Pressure),
+                                              steps.Shown(pascals))})
+                : FormatMessage(IDS_EDIT_PRESSURE, {FormatNumber("%.15g", pascals / 100.0)}));
     document.SetPressure(pascals);
     if (editHistory)
         editHistory->EndEdit();
