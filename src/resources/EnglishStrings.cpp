@@ -182,6 +182,8 @@ constexpr StringEntry entries[] = {
     {IDS_WEATHER_CLI_PHI_FRACTION, "Relative humidity read as a fraction of 1, not in percent"},
     {IDS_WEATHER_CLI_ELEVATION,
      "The station's elevation (%1 m) lies outside %2 to %3 m, where the standard atmosphere is taken: give the pressure with --pressure"},
+    {IDS_WEATHER_POINT_OUTSIDE,
+     "The design condition (t = %1, x = %2) lies outside the states the chart's points take (t %3 to %4, x %5 to %6) and is not placed."},
     {IDS_TARGET_NOT_REACHED, "The process cannot end at %1 from the point %2.\n\nFrom this point it reaches %3 to %4."},
     {IDS_TARGET_NOWHERE, "The process cannot end at %1 from the point %2: from this point it reaches no state inside the chart area."},
     {ID_ZOOM_IN, "Zoom in chart\nZoom in"},

@@ -182,6 +182,8 @@ constexpr StringEntry entries[] = {
     {IDS_WEATHER_CLI_PHI_FRACTION, "Wilgotność względna odczytana jako ułamek jedności, nie w procentach"},
     {IDS_WEATHER_CLI_ELEVATION,
      "Wysokość stacji (%1 m) leży poza zakresem od %2 do %3 m, w którym przyjmuje się atmosferę standardową: podaj ciśnienie opcją --pressure"},
+    {IDS_WEATHER_POINT_OUTSIDE,
+     "Warunek obliczeniowy (t = %1, x = %2) leży poza stanami, które przyjmują punkty wykresu (t od %3 do %4, x od %5 do %6), i nie został umieszczony."},
     {IDS_TARGET_NOT_REACHED, "Przemiana nie może zakończyć się przy %1 z punktu %2.\n\nZ tego punktu osiąga od %3 do %4."},
     {IDS_TARGET_NOWHERE, "Przemiana nie może zakończyć się przy %1 z punktu %2: z tego punktu nie osiąga żadnego stanu w obszarze wykresu."},
     {ID_ZOOM_IN, "Powiększa wykres\nPowiększ"},

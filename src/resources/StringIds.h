@@ -304,6 +304,9 @@ constexpr int IDS_WEATHER_CLI_PHI_FRACTION = 20842;
 // psychar-cli weather without --pressure, for a station whose elevation (%1 m) lies beyond
 // the standard atmosphere's altitudes (%2 to %3 m).
 constexpr int IDS_WEATHER_CLI_ELEVATION = 20848;
+// A design condition the Weather dialog does not place: %1 its temperature, %2 its humidity
+// ratio, %3 to %4 and %5 to %6 the temperatures and humidity ratios of the chart's points.
+constexpr int IDS_WEATHER_POINT_OUTSIDE = 20849;
 
 // A process dialog's target that the process cannot reach from the start point pressed:
 // %1 the target with its unit, %2 the point's name, %3 and %4 the range it reaches.

@@ -128,4 +128,31 @@ TEST_F(WeatherDlgModelTest, ARefusedNameChangesNothing) {
     EXPECT_EQ(document.GetActiveLayer()->GetObjects().size(), 1u);
 }
 
+// A year colder than the chart's points go (-50 °C): its heating design condition is refused
+// with the reason, not placed as a point without a humidity.
+TEST_F(WeatherDlgModelTest, AConditionOutsideThePointsStatesIsRefusedAndChangesNothing) {
+    WeatherData data;
+    data.name = "polar.csv";
+    for (int s = 0; s < 10; ++s)
+        data.hours.push_back({2023, 1, 1, static_cast<std::uint8_t>(s + 1), 0.00001,
+                              CAir::Enthalpy(0.00001, -70 + s)});
+    document.SetWeather(std::move(data));
+    document.SetModifiedFlag(false);
+    const WeatherDlgModel model(document);
+    ASSERT_NEAR(model.Design().heatingTemperature, -70, 1e-9);
+    const std::optional<std::string> refused =
+        model.CheckState(document, WeatherDlgModel::Condition::Heating);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->rfind("The design condition (t = -70.0", 0), 0u) << *refused;
+    EXPECT_NE(refused->find("t -50.0"), std::string::npos) << *refused;
+    EXPECT_EQ(model.Place(document, &history, WeatherDlgModel::Condition::Heating, "W"), nullptr);
+    EXPECT_TRUE(history.calls.empty());
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(document.GetActiveLayer()->GetObjects().empty());
+    // The conditions of an ordinary year are placed.
+    SetUp();
+    EXPECT_FALSE(
+        WeatherDlgModel(document).CheckState(document, WeatherDlgModel::Condition::Heating));
+}
+
 } // namespace

@@ -163,6 +163,10 @@ void CWeatherDlg::Place() {
         nameEdit->selectAll();
         return;
     }
+    if (const std::optional<std::string> refused = model.CheckState(document, ChosenCondition())) {
+        warn(QString::fromStdString(*refused));
+        return;
+    }
     if (model.Place(document, history, ChosenCondition(), name) == nullptr)
         return;
     placedNote->setText(tr("%1 placed.").arg(nameEdit->text()));

@@ -92,9 +92,31 @@ std::optional<DialogInputError> WeatherDlgModel::CheckName(const CPsycharDoc& do
     return CheckPointName(name, document.GetActiveLayer());
 }
 
+std::optional<std::string> WeatherDlgModel::CheckState(const CPsycharDoc& document,
+                                                       Condition condition) const {
+    const PointSettings& settings = document.settings.pointSettings;
+    const ChartState state = StateOf(condition);
+    const double t = CAir::Temperature(state.x, state.h);
+    if (t >= settings.tMin && t <= settings.tMax && state.x >= settings.xMin &&
+        state.x <= settings.xMax)
+        return std::nullopt;
+    const UnitSystem units = document.displayUnits;
+    const auto temperature = [units](double value) {
+        return Shown(units, Quantity::Temperature, value);
+    };
+    const auto humidityRatio = [units](double value) {
+        return Shown(units, Quantity::HumidityRatio, value);
+    };
+    return FormatMessage(IDS_WEATHER_POINT_OUTSIDE,
+                         {temperature(t), humidityRatio(state.x), temperature(settings.tMin),
+                          temperature(settings.tMax), humidityRatio(settings.xMin),
+                          humidityRatio(settings.xMax)});
+}
+
 CAirPoint* WeatherDlgModel::Place(CPsycharDoc& document, IEditHistory* history, Condition condition,
                                   const std::string& name) const {
-    if (document.GetActiveLayer() == nullptr || CheckName(document, name))
+    if (document.GetActiveLayer() == nullptr || CheckName(document, name) ||
+        CheckState(document, condition))
         return nullptr;
     const ChartState state = StateOf(condition);
     CAirPoint* placed = nullptr;

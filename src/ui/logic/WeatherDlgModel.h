@@ -60,9 +60,13 @@ public:
     // Why the name cannot be given to a new point of the active layer; nothing when it can.
     static std::optional<DialogInputError> CheckName(const CPsycharDoc& document,
                                                      const std::string& name);
+    // Why the condition cannot be placed: its state lies outside the temperatures or the
+    // humidity ratios that the document's points take (a year colder than the chart's points
+    // go); nothing when it can.
+    std::optional<std::string> CheckState(const CPsycharDoc& document, Condition condition) const;
     // Places the point (1 kg/s of dry air, no isolines) as one step of the history, named as
     // every new point's, and tells the document's views. None (and nothing changes) when the name
-    // is refused or the document has no active layer.
+    // or the state is refused or the document has no active layer.
     CAirPoint* Place(CPsycharDoc& document, IEditHistory* history, Condition condition,
                      const std::string& name) const;
 
