@@ -39,13 +39,12 @@ void Run(const Arguments& arguments, std::ostream& out) {
     document->perSecondUnits = arguments.HasFlag("--per-second");
     document->displayUnits = CliUnitSystem(arguments);
     const std::string_view lineEnd = arguments.HasFlag("--crlf") ? "\r\n" : "\n";
-    // The lines gather in one buffer, reused, and go to the stream a block at a time.
+    // The text gathers in one buffer, reused, and goes to the stream 64 KiB at a time.
     constexpr std::size_t blockSize = 1 << 16;
     std::string block;
     block.reserve(blockSize + 4096);
-    WriteReport(*document, [&](const std::string& line) {
-        block += line;
-        block += lineEnd;
+    WriteReportText(*document, lineEnd, [&](std::string_view text) {
+        block += text;
         if (block.size() >= blockSize) {
             out.write(block.data(), static_cast<std::streamsize>(block.size()));
             block.clear();

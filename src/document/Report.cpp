@@ -123,7 +123,30 @@ struct SectionBlock {
     std::size_t section = 0;
     bool addsPower = false;
     CGrphObj::ReportPart part;
+    std::string text; // the part's lines joined, when the report goes out as text
 };
+
+// Where the report goes: line by line to lines; or, with a line end, each block's lines
+// joined where the block is made, to text (the other lines go to lines, which then ends them
+// and hands them to text as well).
+struct ReportOutput {
+    ReportLineSink lines;
+    std::string_view lineEnd;
+    ReportTextSink text;
+};
+
+std::string JoinedLines(const std::vector<std::string>& lines, std::string_view lineEnd) {
+    std::size_t size = 0;
+    for (const std::string& line : lines)
+        size += line.size() + lineEnd.size();
+    std::string text;
+    text.reserve(size);
+    for (const std::string& line : lines) {
+        text += line;
+        text += lineEnd;
+    }
+    return text;
+}
 
 // Every user layer's section: every point's block, then every other object's block, in
 // the order of the layer, and the layer's totals, summed in the order of the processes.
@@ -131,7 +154,8 @@ struct SectionBlock {
 // time whatever the layers' sizes, and handed on in their order as they are made, so that
 // the report of a large document is never held whole. They only read the points' values,
 // computed first.
-void WriteSections(CPsycharDoc& document, const ReportLineSink& sink) {
+void WriteSections(CPsycharDoc& document, const ReportOutput& output) {
+    const ReportLineSink& sink = output.lines;
     std::vector<const CLayer*> sections;
     std::vector<SectionEntry> entries;
     for (const auto& layer : document.GetLayers()) {
@@ -159,16 +183,26 @@ void WriteSections(CPsycharDoc& document, const ReportLineSink& sink) {
         }
     };
     const bool perSecond = document.perSecondUnits;
+    const bool joined = static_cast<bool>(output.text);
     MakeInOrder(
         entries.size(),
-        [&entries, perSecond](std::size_t i) {
+        [&entries, perSecond, joined, &output](std::size_t i) {
             const SectionEntry& entry = entries[i];
-            if (entry.point)
-                return SectionBlock{entry.section, false, {.lines = entry.point->ReportBlock()}};
-            return SectionBlock{entry.section, true, entry.object->MakeReportPart(perSecond)};
+            SectionBlock block =
+                entry.point
+                    ? SectionBlock{entry.section, false, {.lines = entry.point->ReportBlock()}, {}}
+                    : SectionBlock{
+                          entry.section, true, entry.object->MakeReportPart(perSecond), {}};
+            if (joined) {
+                block.text = JoinedLines(block.part.lines, output.lineEnd);
+                block.part.lines = {};
+            }
+            return block;
         },
         [&](const SectionBlock& block) {
             openThrough(block.section);
+            if (joined && !block.text.empty())
+                output.text(block.text);
             for (const std::string& line : block.part.lines)
                 sink(line);
             if (block.addsPower)
@@ -207,7 +241,10 @@ void AddReportPart(CPsycharDoc& document, const CGrphObj::ReportPart& part) {
     }
 }
 
-void WriteReport(CPsycharDoc& document, const ReportLineSink& sink) {
+namespace {
+
+void WriteReportTo(CPsycharDoc& document, const ReportOutput& output) {
+    const ReportLineSink& sink = output.lines;
     const CAirPoint* diagramPoint = document.GetDiagramPoint();
     const double pressure =
         diagramPoint ? diagramPoint->air.pressure : document.settings.pointSettings.pressure;
@@ -219,8 +256,24 @@ void WriteReport(CPsycharDoc& document, const ReportLineSink& sink) {
     if (document.settings.pointSettings.saturationOverIce)
         sink(LoadString(IDS_REPORT_SATURATION_OVER_ICE));
     sink(std::string(separatorWidth, '='));
-    WriteSections(document, sink);
+    WriteSections(document, output);
     WriteAnnualEnergySection(document, sink);
+}
+
+} // namespace
+
+void WriteReport(CPsycharDoc& document, const ReportLineSink& sink) {
+    WriteReportTo(document, {sink, {}, {}});
+}
+
+void WriteReportText(CPsycharDoc& document, std::string_view lineEnd, const ReportTextSink& sink) {
+    std::string ended;
+    const auto endLine = [&](const std::string& line) {
+        ended = line;
+        ended += lineEnd;
+        sink(ended);
+    };
+    WriteReportTo(document, {endLine, lineEnd, sink});
 }
 
 void BuildReport(CPsycharDoc& document) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CPsycharDoc;
@@ -37,6 +38,14 @@ using ReportLineSink = std::function<void(const std::string& line)>;
 // coolTotal for each layer and leaving them empty and 0. At
 // most one object's block is held at a time.
 void WriteReport(CPsycharDoc& document, const ReportLineSink& sink);
+
+// Receives a piece of the report's text: whole lines, each ended by the chosen line end.
+using ReportTextSink = std::function<void(std::string_view text)>;
+
+// The report of WriteReport as text, each line ended by lineEnd. The lines of each point's
+// and object's block are joined by the thread that makes the block, so that the sink takes a
+// block at a time.
+void WriteReportText(CPsycharDoc& document, std::string_view lineEnd, const ReportTextSink& sink);
 
 // Appends the report to document.reportLines (which the caller has emptied), using the
 // document's heatTotal and coolTotal for each layer and leaving them 0.

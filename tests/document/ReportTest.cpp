@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -184,6 +185,14 @@ TEST_F(ReportTest, WrittenLineByLineItIsTheWholeReport) {
     EXPECT_LT(lastPoint, firstProcess);
     EXPECT_NE(std::find(written.begin(), written.end(), "        Total heat demand = 20.0 kW"),
               written.end());
+
+    // As text: the same lines, each ended by the line end given, blocks and single lines alike.
+    std::string text;
+    WriteReportText(*document, "\r\n", [&text](std::string_view piece) { text += piece; });
+    std::string expected;
+    for (const std::string& line : written)
+        expected += line + "\r\n";
+    EXPECT_EQ(text, expected);
 }
 
 // The points' blocks of a large layer are made on several threads, a window of a few
