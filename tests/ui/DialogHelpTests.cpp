@@ -6,6 +6,7 @@
 #include "ui/controls/HelpRequest.h"
 #include "ui/dialogs/DialogHelp.h"
 #include "ui/logic/ContextHelp.h"
+#include "ui/logic/DialogControlIds.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -40,6 +41,7 @@ private slots:
 
     void StandardControlsAnswerAsTheProgramsOwn();
     void EveryControlOfEveryDialogHasATopicInBothLanguages();
+    void TheControlsCarryTheHelpIdTablesIds();
     void WhatsThisOnTheChartTellsThePointersMode();
     void ControlsWithoutATableIdShowTheirOwnText();
 
@@ -214,6 +216,43 @@ void DialogHelpTests::EveryControlOfEveryDialogHasATopicInBothLanguages() {
     QVERIFY2(faults.isEmpty(),
              qPrintable(QString("%1 control(s) at fault, listed above").arg(faults.size())));
     QVERIFY(controlIds.size() > 100);
+}
+
+void DialogHelpTests::TheControlsCarryTheHelpIdTablesIds() {
+    // A control whose id is in no pair shows "no topic" instead of its popup, and a pair no
+    // control carries is a popup no one reaches: both are a mistyped id.
+    std::set<int> carried;
+    QStringList faults;
+    const auto read = [&](QWidget& window) {
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            const int id = GetControlId(widget);
+            if (id <= 0)
+                continue;
+            carried.insert(id);
+            const bool withoutPair =
+                id == StandardButtonIds::ok || id == StandardButtonIds::cancel ||
+                id == PolytropicDlgIds::nameEdit || !widget->whatsThis().isEmpty();
+            if (GetContextHelpId(static_cast<std::uint32_t>(id)) == 0 && !withoutPair)
+                faults.append(Describe(widget) + QString(": %1 is in no pair").arg(id));
+        }
+    };
+    EditorWithPoint editor;
+    read(editor.shown.frame); // the point panel
+    const QStringList unopened =
+        ReadCommandDialogs(editor.shown.frame, [&](int, QDialog& dialog) { read(dialog); });
+    QVERIFY2(unopened.isEmpty(), qPrintable(unopened.join(", ")));
+
+    const std::set<std::uint32_t> cursors = {CursorHelpIds::zoomIn,      CursorHelpIds::zoomOut,
+                                             CursorHelpIds::notAllowed,  CursorHelpIds::chart,
+                                             CursorHelpIds::placePoint,  CursorHelpIds::select,
+                                             CursorHelpIds::buildProcess};
+    for (const HelpIdPair& pair : helpIdTable)
+        if (pair.id != 0 && !cursors.contains(pair.id) &&
+            !carried.contains(static_cast<int>(pair.id)))
+            faults.append(QString("no control carries %1").arg(pair.id));
+    for (const QString& fault : faults)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 fault(s), listed above").arg(faults.size())));
 }
 
 void DialogHelpTests::WhatsThisOnTheChartTellsThePointersMode() {

@@ -5,6 +5,7 @@
 #include "ui/dialogs/DialogHelp.h"
 #include "ui/dialogs/PointParameterEdits.h"
 #include "ui/logic/AirPointDlgModel.h"
+#include "ui/logic/DialogControlIds.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -16,12 +17,13 @@
 
 namespace {
 
-constexpr int nameEditId = 1078;
-constexpr int activeLayerId = 1084;
-constexpr int showId = 1085;
-constexpr int isolinesId = 1086;
 constexpr CPointParameterEdits::ControlIds parameterIds = {
-    1081, {1079, 1080}, 1082, 1083, {1105, 1106, 1107}, {1108, 1109, 1110}};
+    AirPointDlgIds::temperatureEdit,
+    {AirPointDlgIds::relativeHumidityButton, AirPointDlgIds::humidityRatioButton},
+    AirPointDlgIds::relativeHumidityEdit,
+    AirPointDlgIds::humidityRatioEdit,
+    AirPointDlgIds::fluxButtons,
+    AirPointDlgIds::fluxEdits};
 
 } // namespace
 
@@ -40,17 +42,17 @@ CAirPointDlg::CAirPointDlg(AirPointDlgModel& dialogModel, const CLayer* layer, Q
     nameEdit->setText(QString::fromStdString(model.name));
     isolinesBox->setChecked(model.isolines);
     showButton->setObjectName(QStringLiteral("showButton"));
-    SetControlId(nameEdit, nameEditId);
-    SetControlId(isolinesBox, isolinesId);
-    SetControlId(showButton, showId);
+    SetControlId(nameEdit, AirPointDlgIds::nameEdit);
+    SetControlId(isolinesBox, AirPointDlgIds::isolinesBox);
+    SetControlId(showButton, AirPointDlgIds::showButton);
 
     auto* top = new QGridLayout;
     auto* layerLabel = new QLabel(tr("Active layer:"), this);
-    SetControlId(layerLabel, activeLayerId);
+    SetControlId(layerLabel, AirPointDlgIds::activeLayer);
     top->addWidget(layerLabel, 0, 0);
     auto* layerName = new QLabel(QString::fromStdString(model.GetActiveLayerName()), this);
     layerName->setObjectName(QStringLiteral("activeLayerName"));
-    SetControlId(layerName, activeLayerId);
+    SetControlId(layerName, AirPointDlgIds::activeLayer);
     top->addWidget(layerName, 0, 1);
     auto* nameLabel = new QLabel(tr("&Name:"), this);
     nameLabel->setBuddy(nameEdit);
@@ -67,7 +69,7 @@ CAirPointDlg::CAirPointDlg(AirPointDlgModel& dialogModel, const CLayer* layer, Q
            "text."),
         this);
     showText->setWordWrap(true);
-    SetControlId(showText, showId);
+    SetControlId(showText, AirPointDlgIds::showButton);
     show->addWidget(showText, 0, 0);
     show->addWidget(showButton, 0, 1, Qt::AlignTop | Qt::AlignRight);
     show->setColumnStretch(0, 1);

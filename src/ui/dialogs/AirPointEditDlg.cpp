@@ -9,6 +9,7 @@
 #include "ui/dialogs/DialogHelp.h"
 #include "ui/dialogs/PointParameterEdits.h"
 #include "ui/logic/AirPointEditDlgModel.h"
+#include "ui/logic/DialogControlIds.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -18,10 +19,13 @@
 
 namespace {
 
-constexpr int nameEditId = 1113;
-constexpr int colorBoxId = 1149;
 constexpr CPointParameterEdits::ControlIds parameterIds = {
-    1144, {1142, 1143}, 1145, 1146, {1114, 1115, 1116}, {1117, 1118, 1119}};
+    AirPointEditDlgIds::temperatureEdit,
+    {AirPointEditDlgIds::relativeHumidityButton, AirPointEditDlgIds::humidityRatioButton},
+    AirPointEditDlgIds::relativeHumidityEdit,
+    AirPointEditDlgIds::humidityRatioEdit,
+    AirPointEditDlgIds::fluxButtons,
+    AirPointEditDlgIds::fluxEdits};
 
 } // namespace
 
@@ -38,8 +42,8 @@ CAirPointEditDlg::CAirPointEditDlg(AirPointEditDlgModel& dialogModel, QWidget* p
     nameEdit->SetNumericOnly(false);
     nameEdit->setText(QString::fromStdString(model.name));
     colorBox->setObjectName(QStringLiteral("colorBox"));
-    SetControlId(nameEdit, nameEditId);
-    SetControlId(colorBox, colorBoxId);
+    SetControlId(nameEdit, AirPointEditDlgIds::nameEdit);
+    SetControlId(colorBox, AirPointEditDlgIds::colorBox);
     colorBox->FillColors();
     byLayerEntry = colorBox->AddColor(QString::fromStdString(LoadString(IDS_BY_LAYER)),
                                       model.GetByLayerColor());

@@ -11,6 +11,7 @@
 #include "ui/dialogs/DialogHelp.h"
 #include "ui/dialogs/OptionControls.h"
 #include "ui/dialogs/OptionsPictures.h"
+#include "ui/logic/DialogControlIds.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,21 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int backgroundBoxId = 1000;
-constexpr int diagramBoxId = 1002;
-constexpr int landscapeId = 1006;
-constexpr int portraitId = 1009;
-constexpr int orientationPictureId = 1012;
-constexpr int stampPictureId = 1087;
-constexpr int stampSliderId = 1088;
-// Edit and spin of the left, right, top and bottom margins.
-constexpr int marginEditIds[] = {1020, 1022, 1024, 1026};
-constexpr int marginSpinIds[] = {1021, 1023, 1025, 1027};
-
-} // namespace
 
 QStringList CChartDlg::PresetTexts(UnitSystem units) {
     switch (units) {
@@ -63,21 +49,21 @@ QStringList CChartDlg::PresetTexts(UnitSystem units) {
 CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
     : COptionsPageWidget(parent), model(model), landscape(new QRadioButton(tr("La&ndscape"), this)),
       portrait(new QRadioButton(tr("&Portrait"), this)), orientationPicture(new CStaticEx(this)),
-      backgroundBox(MakeColorBox(backgroundBoxId, this)),
-      diagramBox(MakeColorBox(diagramBoxId, this)), stampSlider(new CSliderCtrlEx(this)),
-      stampPicture(new CStaticEx(this)),
+      backgroundBox(MakeColorBox(ChartDlgIds::backgroundColorBox, this)),
+      diagramBox(MakeColorBox(ChartDlgIds::diagramColorBox, this)),
+      stampSlider(new CSliderCtrlEx(this)), stampPicture(new CStaticEx(this)),
       saturationOverIceBox(new QCheckBox(tr("Saturation over &ice below 0 °C (frost point, "
                                             "ice bulb)"),
                                          this)),
       presetBox(new QComboBox(this)), usePresetButton(new QPushButton(tr("&Use"), this)),
       newChartsBox(new QCheckBox(tr("New c&harts start with this range"), this)) {
     setObjectName(QStringLiteral("diagramPage"));
-    EnableControlHelp(landscape, landscapeId);
-    EnableControlHelp(portrait, portraitId);
+    EnableControlHelp(landscape, ChartDlgIds::landscapeButton);
+    EnableControlHelp(portrait, ChartDlgIds::portraitButton);
     auto* orientationGroup = new QButtonGroup(this);
     orientationGroup->addButton(landscape, 0);
     orientationGroup->addButton(portrait, 1);
-    SetControlId(orientationPicture, orientationPictureId);
+    SetControlId(orientationPicture, ChartDlgIds::orientationPicture);
     orientationPicture->setFixedSize(48, 48);
 
     auto* orientationBox = new QGroupBox(tr("Orientation"), this);
@@ -89,10 +75,12 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
     orientationLayout->addWidget(orientationPicture);
 
     auto* colors = new QGridLayout;
-    colors->addWidget(MakeLabel(tr("&Background color:"), backgroundBox, backgroundBoxId, this), 0,
-                      0);
+    colors->addWidget(
+        MakeLabel(tr("&Background color:"), backgroundBox, ChartDlgIds::backgroundColorBox, this),
+        0, 0);
     colors->addWidget(backgroundBox, 0, 1);
-    colors->addWidget(MakeLabel(tr("&Diagram color:"), diagramBox, diagramBoxId, this), 1, 0);
+    colors->addWidget(
+        MakeLabel(tr("&Diagram color:"), diagramBox, ChartDlgIds::diagramColorBox, this), 1, 0);
     colors->addWidget(diagramBox, 1, 1);
     colors->setColumnStretch(1, 1);
 
@@ -100,18 +88,19 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
     auto* margins = new QGridLayout(marginsBox);
     marginLabels = {tr("&Left"), tr("&Right"), tr("&Top"), tr("B&ottom")};
     for (int margin = 0; margin < CChartPageModel::marginCount; ++margin) {
-        CEditEx* edit = MakeNumberEdit(marginEditIds[margin], this);
+        CEditEx* edit = MakeNumberEdit(ChartDlgIds::marginEdits[margin], this);
         edit->setObjectName(QStringLiteral("margin%1").arg(margin));
         edit->setMaximumWidth(edit->minimumWidth());
         auto* spin = new CSpinButtonCtrlEx(this);
-        SetControlId(spin, marginSpinIds[margin]);
+        SetControlId(spin, ChartDlgIds::marginSpins[margin]);
         spin->SetRange(0, CChartPageModel::spinMax);
         marginEdits[margin] = edit;
         marginSpins[margin] = spin;
         const int row = margin % 2;
         const int column = margin / 2 * 4;
-        margins->addWidget(MakeLabel(marginLabels[margin], edit, marginEditIds[margin], this), row,
-                           column);
+        margins->addWidget(
+            MakeLabel(marginLabels[margin], edit, ChartDlgIds::marginEdits[margin], this), row,
+            column);
         margins->addWidget(edit, row, column + 1);
         margins->addWidget(spin, row, column + 2);
         margins->addWidget(new CStaticEx(QStringLiteral("cm"), this), row, column + 3);
@@ -129,16 +118,17 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
     }
     margins->setColumnMinimumWidth(4, 16);
 
-    SetControlId(stampSlider, stampSliderId);
+    SetControlId(stampSlider, ChartDlgIds::stampSlider);
     stampSlider->setRange(0, CChartPageModel::stampSizeMax);
     stampSlider->setPageStep(1);
     stampSlider->setTickPosition(QSlider::TicksBelow);
-    SetControlId(stampPicture, stampPictureId);
+    SetControlId(stampPicture, ChartDlgIds::stampPicture);
     stampPicture->setFixedSize(80, 80);
     auto* stampBox = new QGroupBox(this);
     auto* stampLayout = new QGridLayout(stampBox);
-    stampLayout->addWidget(
-        MakeLabel(tr("&Stamp size for point's isolines"), stampSlider, stampSliderId, this), 0, 0);
+    stampLayout->addWidget(MakeLabel(tr("&Stamp size for point's isolines"), stampSlider,
+                                     ChartDlgIds::stampSlider, this),
+                           0, 0);
     stampLayout->addWidget(stampSlider, 1, 0);
     stampLayout->addWidget(stampPicture, 0, 1, 2, 1);
     stampLayout->setColumnStretch(0, 1);

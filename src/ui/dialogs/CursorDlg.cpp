@@ -5,22 +5,16 @@
 #include "ui/dialogs/ColorSelection.h"
 #include "ui/dialogs/DialogHelp.h"
 #include "ui/dialogs/OptionControls.h"
+#include "ui/logic/DialogControlIds.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int colorBoxId = 1060;
-// The boxes of flag bits 0 to 7.
-constexpr int isolineBoxIds[] = {1061, 1062, 1063, 1064, 1065, 1137, 1066, 1067};
-
-} // namespace
-
 CCursorDlg::CCursorDlg(CCursorPageModel& model, QWidget* parent)
-    : COptionsPageWidget(parent), model(model), colorBox(MakeColorBox(colorBoxId, this)) {
+    : COptionsPageWidget(parent), model(model),
+      colorBox(MakeColorBox(CursorDlgIds::colorBox, this)) {
     setObjectName(QStringLiteral("cursorPage"));
     const QString texts[] = {tr("Constant &humidity ratio line"),
                              tr("Constant &enthalpy line"),
@@ -31,7 +25,8 @@ CCursorDlg::CCursorDlg(CCursorPageModel& model, QWidget* parent)
                              tr("Is&ochore"),
                              tr("&Saturation point constant humidity ratio line")};
     auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(MakeLabel(tr("&Color of cursor isolines:"), colorBox, colorBoxId, this));
+    colorRow->addWidget(
+        MakeLabel(tr("&Color of cursor isolines:"), colorBox, CursorDlgIds::colorBox, this));
     colorRow->addWidget(colorBox, 1);
     connect(colorBox, &QComboBox::activated, this, [this] {
         this->model.color = colorBox->GetSelectedColor();
@@ -43,7 +38,7 @@ CCursorDlg::CCursorDlg(CCursorPageModel& model, QWidget* parent)
     for (int bit = 0; bit < CCursorPageModel::isolineCount; ++bit) {
         auto* box = new QCheckBox(texts[bit], group);
         box->setObjectName(QStringLiteral("isoline%1").arg(bit));
-        EnableControlHelp(box, isolineBoxIds[bit]);
+        EnableControlHelp(box, CursorDlgIds::isolineBoxes[bit]);
         isolineBoxes[bit] = box;
         boxes->addWidget(box);
         connect(box, &QCheckBox::clicked, this, [this, bit](bool checked) {

@@ -1,4 +1,5 @@
 #include "ui/dialogs/EnthalpyAxisDlg.h"
+#include "ui/logic/DialogControlIds.h"
 
 CEnthalpyAxisDlg::CEnthalpyAxisDlg(CAxisPageModel& model, QWidget* parent)
     : CAxisDlg(model,
@@ -6,6 +7,6 @@ CEnthalpyAxisDlg::CEnthalpyAxisDlg(CAxisPageModel& model, QWidget* parent)
                 tr("A&ngle:"), tr("&Crossing with the other axis")},
                {QStringLiteral("kJ/kg"), QStringLiteral("kJ/kg"), QStringLiteral("kJ/kg"),
                 QStringLiteral("kJ/kg"), tr("deg."), QStringLiteral("kJ/kg")},
-               {{1043, 1045, 1047, 1049, 1051, 1053}, 1035}, parent) {
+               {EnthalpyAxisDlgIds::fieldEdits, EnthalpyAxisDlgIds::colorBox}, parent) {
     setObjectName(QStringLiteral("enthalpyAxisPage"));
 }

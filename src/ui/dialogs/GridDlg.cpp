@@ -5,6 +5,7 @@
 #include "ui/dialogs/ColorSelection.h"
 #include "ui/dialogs/DialogHelp.h"
 #include "ui/dialogs/OptionControls.h"
+#include "ui/logic/DialogControlIds.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,8 +16,9 @@ CGridDlg::CGridDlg(CGridPageModel& model, QWidget* parent)
     setObjectName(QStringLiteral("gridPage"));
     const QString boxTexts[] = {tr("&Humidity ratio grid"), tr("&Enthalpy grid")};
     const QString colorTexts[] = {tr("&Color:"), tr("C&olor:")};
-    const int boxIds[] = {1036, 1037};
-    const int colorIds[] = {1003, 1038};
+    const int boxIds[] = {GridDlgIds::humidityRatioGridBox, GridDlgIds::enthalpyGridBox};
+    const int colorIds[] = {GridDlgIds::humidityRatioGridColorBox,
+                            GridDlgIds::enthalpyGridColorBox};
     auto* grid = new QGridLayout;
     for (int which = 0; which < CGridPageModel::gridCount; ++which) {
         auto* box = new QCheckBox(boxTexts[which], this);

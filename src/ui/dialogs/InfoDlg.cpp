@@ -3,6 +3,7 @@
 #include "ui/controls/ButtonEx.h"
 #include "ui/controls/HelpRequest.h"
 #include "ui/controls/StaticEx.h"
+#include "ui/logic/DialogControlIds.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,10 +14,18 @@
 
 namespace {
 
-// The value statics 1132 to 1136.
-constexpr int firstValueId = 1132;
 // The characters of a layer's name the dialog may widen to.
 constexpr int longestShownName = 40;
+
+// The control id of a row. The rows after the totals share the help of the totals' rows,
+// in turn.
+int RowControlId(int row) {
+    constexpr int firstRows[] = {InfoDlgIds::name, InfoDlgIds::pointCount, InfoDlgIds::processCount,
+                                 InfoDlgIds::heatTotal, InfoDlgIds::coolTotal};
+    if (row < 5)
+        return firstRows[row];
+    return row % 2 == 1 ? InfoDlgIds::heatTotal : InfoDlgIds::coolTotal;
+}
 
 } // namespace
 
@@ -47,8 +56,7 @@ CInfoDlg::CInfoDlg(const LayerInformation& information, QWidget* parent) : QDial
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     for (int row = 0; row < static_cast<int>(labels.size()); ++row) {
-        // The rows after the totals share the help of the totals' rows.
-        const int controlId = firstValueId + (row < 5 ? row : 3 + (row - 5) % 2);
+        const int controlId = RowControlId(row);
         auto* label = new CStaticEx(labels[row], this);
         SetControlId(label, controlId);
         auto* value = new CStaticEx(QString::fromStdString(texts[row]), this);
@@ -66,7 +74,7 @@ CInfoDlg::CInfoDlg(const LayerInformation& information, QWidget* parent) : QDial
     auto* ok = new CButtonEx(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
-    SetControlId(ok, 1);
+    SetControlId(ok, StandardButtonIds::ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

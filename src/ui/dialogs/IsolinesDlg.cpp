@@ -8,6 +8,7 @@
 #include "ui/dialogs/ColorSelection.h"
 #include "ui/dialogs/DialogHelp.h"
 #include "ui/dialogs/OptionControls.h"
+#include "ui/logic/DialogControlIds.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,15 +17,9 @@
 
 namespace {
 
-struct RowIds {
-    int draw, edit, spin, color;
-};
-constexpr RowIds rowIds[] = {
-    {1039, 1041, 1042, 1004},
-    {1040, 1044, 1046, 1007},
-    {1048, 1050, 1052, 1010},
-};
-constexpr int densityBoxId = 1054;
+// In Family order.
+constexpr IsolinesDlgIds::Row rowIds[] = {IsolinesDlgIds::isotherms, IsolinesDlgIds::isohumes,
+                                          IsolinesDlgIds::isochores};
 
 } // namespace
 
@@ -45,13 +40,13 @@ CIsolinesDlg::CIsolinesDlg(CIsolinesPageModel& model, QWidget* parent)
         auto* box = new QGroupBox(groups[family], this);
         auto* grid = new QGridLayout(box);
         row.draw = new QCheckBox(drawTexts[family], box);
-        EnableControlHelp(row.draw, rowIds[family].draw);
-        row.step = MakeNumberEdit(rowIds[family].edit, box);
+        EnableControlHelp(row.draw, rowIds[family].drawBox);
+        row.step = MakeNumberEdit(rowIds[family].stepEdit, box);
         row.step->setObjectName(QStringLiteral("isolineStep%1").arg(family));
         row.spin = new CSpinButtonCtrlEx(box);
-        SetControlId(row.spin, rowIds[family].spin);
+        SetControlId(row.spin, rowIds[family].stepSpin);
         row.spin->SetRange(CIsolinesPageModel::spinMin, CIsolinesPageModel::spinMax);
-        row.color = MakeColorBox(rowIds[family].color, box);
+        row.color = MakeColorBox(rowIds[family].colorBox, box);
         grid->addWidget(row.draw, 0, 0);
         grid->addWidget(row.step, 0, 1);
         grid->addWidget(row.spin, 0, 2);
@@ -59,12 +54,13 @@ CIsolinesDlg::CIsolinesDlg(CIsolinesPageModel& model, QWidget* parent)
             model.UnitText(static_cast<CIsolinesPageModel::Family>(family));
         grid->addWidget(
             new CStaticEx(shownUnit ? QString::fromLatin1(*shownUnit) : units[family], box), 0, 3);
-        grid->addWidget(MakeLabel(colorTexts[family], row.color, rowIds[family].color, box), 0, 4);
+        grid->addWidget(MakeLabel(colorTexts[family], row.color, rowIds[family].colorBox, box), 0,
+                        4);
         grid->addWidget(row.color, 0, 5);
         grid->setColumnStretch(5, 1);
         grid->setColumnMinimumWidth(3, 48);
         if (family == CIsolinesPageModel::Isochores) {
-            EnableControlHelp(densityBox, densityBoxId);
+            EnableControlHelp(densityBox, IsolinesDlgIds::densityBox);
             grid->addWidget(densityBox, 1, 0, 1, 6);
         }
         layout->addWidget(box);

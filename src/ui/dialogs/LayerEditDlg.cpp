@@ -8,21 +8,13 @@
 #include "ui/controls/StaticEx.h"
 #include "ui/dialogs/ColorSelection.h"
 #include "ui/dialogs/DialogHelp.h"
+#include "ui/logic/DialogControlIds.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int nameEditId = 1068;
-constexpr int visibleBoxId = 1069;
-constexpr int colorBoxId = 1070;
-constexpr int activateBoxId = 1071;
-
-} // namespace
 
 CLayerEditDlg::CLayerEditDlg(const CPsycharDoc& document, CLayerEditModel model, QWidget* parent)
     : QDialog(parent), document(document), model(std::move(model)), nameEdit(new CEditEx(this)),
@@ -34,22 +26,22 @@ CLayerEditDlg::CLayerEditDlg(const CPsycharDoc& document, CLayerEditModel model,
 
     nameEdit->setObjectName(QStringLiteral("layerName"));
     nameEdit->SetNumericOnly(false);
-    SetControlId(nameEdit, nameEditId);
+    SetControlId(nameEdit, LayerEditDlgIds::nameEdit);
     nameEdit->setText(QString::fromStdString(this->model.name));
     colorBox->setObjectName(QStringLiteral("layerColor"));
-    SetControlId(colorBox, colorBoxId);
+    SetControlId(colorBox, LayerEditDlgIds::colorBox);
     SelectOrAddColor(colorBox, this->model.color);
     visibleBox->setObjectName(QStringLiteral("layerVisible"));
-    EnableControlHelp(visibleBox, visibleBoxId);
+    EnableControlHelp(visibleBox, LayerEditDlgIds::visibleBox);
     activateBox->setObjectName(QStringLiteral("layerActivate"));
-    EnableControlHelp(activateBox, activateBoxId);
+    EnableControlHelp(activateBox, LayerEditDlgIds::activateBox);
 
     auto* nameLabel = new CStaticEx(tr("&Name:"), this);
     nameLabel->setBuddy(nameEdit);
-    SetControlId(nameLabel, nameEditId);
+    SetControlId(nameLabel, LayerEditDlgIds::nameEdit);
     auto* colorLabel = new CStaticEx(tr("&Color:"), this);
     colorLabel->setBuddy(colorBox);
-    SetControlId(colorLabel, colorBoxId);
+    SetControlId(colorLabel, LayerEditDlgIds::colorBox);
 
     auto* fields = new QGridLayout;
     fields->addWidget(nameLabel, 0, 0);
@@ -63,10 +55,10 @@ CLayerEditDlg::CLayerEditDlg(const CPsycharDoc& document, CLayerEditModel model,
     auto* ok = new CButtonEx(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
-    SetControlId(ok, 1);
+    SetControlId(ok, StandardButtonIds::ok);
     auto* cancel = new CButtonEx(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    SetControlId(cancel, 2);
+    SetControlId(cancel, StandardButtonIds::cancel);
     connect(ok, &QPushButton::clicked, this, &CLayerEditDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CLayerEditDlg::reject);
     auto* buttons = new QVBoxLayout;

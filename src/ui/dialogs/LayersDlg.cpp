@@ -7,6 +7,7 @@
 #include "ui/controls/StaticEx.h"
 #include "ui/dialogs/DialogHelp.h"
 #include "ui/dialogs/LayerEditDlg.h"
+#include "ui/logic/DialogControlIds.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,13 +16,6 @@
 
 namespace {
 
-constexpr int listId = 1072;
-constexpr int newButtonId = 1073;
-constexpr int editButtonId = 1074;
-constexpr int activateButtonId = 1075;
-constexpr int activeLabelId = 1076;
-constexpr int deleteButtonId = 1077;
-constexpr int showOnlyActiveId = 1148;
 // The characters of the active layer's line a long name may widen the dialog to.
 constexpr int longestShownName = 48;
 
@@ -40,28 +34,29 @@ CLayersDlg::CLayersDlg(CPsycharDoc& document, IEditHistory* history, std::functi
     : QDialog(parent), document(document), history(history), newLayer(std::move(newLayer)),
       model(document, history), activeLabel(new CStaticEx(this)), list(new CCheckListBoxEx(this)),
       showOnlyActiveBox(new QCheckBox(tr("&Show only active layer"), this)),
-      activateButton(MakeButton(tr("&Activate"), "activateButton", activateButtonId, this)),
-      newButton(MakeButton(tr("&New..."), "newButton", newButtonId, this)),
-      editButton(MakeButton(tr("&Edit..."), "editButton", editButtonId, this)),
-      deleteButton(MakeButton(tr("&Delete"), "deleteButton", deleteButtonId, this)) {
+      activateButton(
+          MakeButton(tr("&Activate"), "activateButton", LayersDlgIds::activateButton, this)),
+      newButton(MakeButton(tr("&New..."), "newButton", LayersDlgIds::newButton, this)),
+      editButton(MakeButton(tr("&Edit..."), "editButton", LayersDlgIds::editButton, this)),
+      deleteButton(MakeButton(tr("&Delete"), "deleteButton", LayersDlgIds::deleteButton, this)) {
     setObjectName(QStringLiteral("layersDialog"));
     setWindowTitle(tr("Layers"));
 
     activeLabel->setObjectName(QStringLiteral("activeLayer"));
     activeLabel->SetElided(activeLabel->fontMetrics().averageCharWidth() * longestShownName);
-    SetControlId(activeLabel, activeLabelId);
+    SetControlId(activeLabel, LayersDlgIds::activeLabel);
     list->setObjectName(QStringLiteral("layerList"));
-    SetControlId(list, listId);
+    SetControlId(list, LayersDlgIds::list);
     list->setMinimumSize(220, 160);
     showOnlyActiveBox->setObjectName(QStringLiteral("showOnlyActive"));
-    EnableControlHelp(showOnlyActiveBox, showOnlyActiveId);
+    EnableControlHelp(showOnlyActiveBox, LayersDlgIds::showOnlyActiveBox);
     auto* close = MakeButton(tr("&Close"), "closeButton", 1, this);
     close->setDefault(true);
 
     auto* visibleCaption = new CStaticEx(tr("Visible"), this);
-    SetControlId(visibleCaption, listId);
+    SetControlId(visibleCaption, LayersDlgIds::list);
     auto* nameCaption = new CStaticEx(tr("Name"), this);
-    SetControlId(nameCaption, listId);
+    SetControlId(nameCaption, LayersDlgIds::list);
     auto* captions = new QHBoxLayout;
     captions->addWidget(visibleCaption);
     captions->addSpacing(12);

@@ -1,4 +1,5 @@
 #include "ui/dialogs/MoistureAxisDlg.h"
+#include "ui/logic/DialogControlIds.h"
 
 CMoistureAxisDlg::CMoistureAxisDlg(CAxisPageModel& model, QWidget* parent)
     : CAxisDlg(model,
@@ -6,6 +7,6 @@ CMoistureAxisDlg::CMoistureAxisDlg(CAxisPageModel& model, QWidget* parent)
                 tr("A&ngle:"), tr("&Crossing with the other axis:")},
                {QStringLiteral("kg/kg"), QStringLiteral("kg/kg"), QStringLiteral("kg/kg"),
                 QStringLiteral("kg/kg"), tr("deg."), QStringLiteral("kg/kg")},
-               {{1029, 1030, 1031, 1032, 1033, 1034}, 1028}, parent) {
+               {MoistureAxisDlgIds::fieldEdits, MoistureAxisDlgIds::colorBox}, parent) {
     setObjectName(QStringLiteral("humidityRatioAxisPage"));
 }

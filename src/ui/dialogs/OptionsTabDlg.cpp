@@ -10,6 +10,7 @@
 #include "ui/dialogs/GridDlg.h"
 #include "ui/dialogs/IsolinesDlg.h"
 #include "ui/dialogs/MoistureAxisDlg.h"
+#include "ui/logic/DialogControlIds.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -18,8 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int defaultButtonId = 32826;
 
 QString Text(int id) {
     return QString::fromStdString(LoadString(id));
@@ -58,7 +57,7 @@ COptionsTabDlg::COptionsTabDlg(CPsycharDoc& document, IEditHistory* history, QWi
 
     defaultButton->setObjectName(QStringLiteral("defaultButton"));
     defaultButton->setAutoDefault(false);
-    SetControlId(defaultButton, defaultButtonId);
+    SetControlId(defaultButton, OptionsTabDlgIds::defaultButton);
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     okButton = buttons->button(QDialogButtonBox::Ok);

@@ -1,185 +1,120 @@
 #include "ui/logic/ContextHelp.h"
 
+#include "ui/logic/DialogControlIds.h"
+
+#include <cstddef>
+#include <initializer_list>
+
 namespace {
 
 constexpr std::uint32_t controlBase = 0x80000;
 constexpr std::uint32_t commandBase = 0x10000;
 
+// The table in groups: the cursors, each dialog's controls, the command. Building it
+// fails to compile unless it holds exactly its 167 pairs.
+constexpr std::array<HelpIdPair, 168> BuildHelpIdTable() {
+    std::array<HelpIdPair, 168> table{};
+    std::size_t next = 0;
+    const auto add = [&](int id, std::uint32_t base) {
+        const auto unsignedId = static_cast<std::uint32_t>(id);
+        table.at(next++) = {unsignedId, base + unsignedId};
+    };
+    const auto addControls = [&](std::initializer_list<int> ids) {
+        for (const int id : ids)
+            add(id, controlBase);
+    };
+    const auto addControlArray = [&](const auto& ids) {
+        for (const int id : ids)
+            add(id, controlBase);
+    };
+    const auto addIsolineRow = [&](const IsolinesDlgIds::Row& row) {
+        addControls({row.drawBox, row.stepEdit, row.stepSpin, row.colorBox});
+    };
+
+    addControls({CursorHelpIds::zoomIn, CursorHelpIds::zoomOut, CursorHelpIds::notAllowed,
+                 CursorHelpIds::chart, CursorHelpIds::placePoint, CursorHelpIds::select,
+                 CursorHelpIds::buildProcess});
+
+    addControls({PointFormViewIds::pressureEdit, PointFormViewIds::pressureSpin,
+                 PointFormViewIds::stateEdit, PointFormViewIds::stateIcon,
+                 PointFormViewIds::pressureIcon});
+    addControlArray(PointFormViewIds::propertyEdits);
+    addControlArray(PointFormViewIds::propertyIcons);
+
+    addControls({ChartDlgIds::backgroundColorBox, ChartDlgIds::diagramColorBox,
+                 ChartDlgIds::landscapeButton, ChartDlgIds::portraitButton,
+                 ChartDlgIds::orientationPicture, ChartDlgIds::stampPicture,
+                 ChartDlgIds::stampSlider});
+    addControlArray(ChartDlgIds::marginEdits);
+    addControlArray(ChartDlgIds::marginSpins);
+
+    addControls({GridDlgIds::humidityRatioGridBox, GridDlgIds::enthalpyGridBox,
+                 GridDlgIds::humidityRatioGridColorBox, GridDlgIds::enthalpyGridColorBox});
+
+    addIsolineRow(IsolinesDlgIds::isotherms);
+    addIsolineRow(IsolinesDlgIds::isohumes);
+    addIsolineRow(IsolinesDlgIds::isochores);
+    addControls({IsolinesDlgIds::densityBox});
+
+    addControlArray(MoistureAxisDlgIds::fieldEdits);
+    addControls({MoistureAxisDlgIds::colorBox});
+    addControlArray(EnthalpyAxisDlgIds::fieldEdits);
+    addControls({EnthalpyAxisDlgIds::colorBox});
+
+    addControls({CursorDlgIds::colorBox});
+    addControlArray(CursorDlgIds::isolineBoxes);
+
+    addControls({LayerEditDlgIds::nameEdit, LayerEditDlgIds::visibleBox, LayerEditDlgIds::colorBox,
+                 LayerEditDlgIds::activateBox});
+    addControls({LayersDlgIds::list, LayersDlgIds::newButton, LayersDlgIds::editButton,
+                 LayersDlgIds::activateButton, LayersDlgIds::activeLabel,
+                 LayersDlgIds::deleteButton, LayersDlgIds::showOnlyActiveBox});
+    addControls({InfoDlgIds::name, InfoDlgIds::pointCount, InfoDlgIds::processCount,
+                 InfoDlgIds::heatTotal, InfoDlgIds::coolTotal});
+
+    addControls({AirPointDlgIds::nameEdit, AirPointDlgIds::relativeHumidityButton,
+                 AirPointDlgIds::humidityRatioButton, AirPointDlgIds::temperatureEdit,
+                 AirPointDlgIds::relativeHumidityEdit, AirPointDlgIds::humidityRatioEdit,
+                 AirPointDlgIds::activeLayer, AirPointDlgIds::showButton,
+                 AirPointDlgIds::isolinesBox});
+    addControlArray(AirPointDlgIds::fluxButtons);
+    addControlArray(AirPointDlgIds::fluxEdits);
+    addControls({AirPointEditDlgIds::nameEdit, AirPointEditDlgIds::colorBox,
+                 AirPointEditDlgIds::relativeHumidityButton,
+                 AirPointEditDlgIds::humidityRatioButton, AirPointEditDlgIds::temperatureEdit,
+                 AirPointEditDlgIds::relativeHumidityEdit, AirPointEditDlgIds::humidityRatioEdit});
+    addControlArray(AirPointEditDlgIds::fluxButtons);
+    addControlArray(AirPointEditDlgIds::fluxEdits);
+
+    // The polytropic process's name edit has no popup.
+    addControls({HeatingDlgIds::nameEdit});
+    addControls({CoolingDlgIds::nameEdit, CoolingDlgIds::bypassSlider, CoolingDlgIds::bypassLabel});
+    addControls({SprayingDlgIds::nameEdit, SprayingDlgIds::efficiencyLabel,
+                 SprayingDlgIds::efficiencySlider, SprayingDlgIds::adiabaticBox});
+    addControls({MoisteningDlgIds::nameEdit, MoisteningDlgIds::steamEnthalpyEdit,
+                 MoisteningDlgIds::steamTemperatureEdit, MoisteningDlgIds::steamPressureEdit});
+    addControls({MixingDlgIds::nameEdit, MixingDlgIds::factorLabel, MixingDlgIds::removeFogBox,
+                 MixingDlgIds::factorSlider, MixingDlgIds::fogFreeNameEdit,
+                 MixingDlgIds::fogFreeNameLabel, MixingDlgIds::calculateButton,
+                 MixingDlgIds::setFactorButton});
+    addControls({RoomProcessDlgIds::nameEdit, RoomProcessDlgIds::heatGainsEdit,
+                 RoomProcessDlgIds::moistureGainsEdit, RoomProcessDlgIds::totalHeatGainsEdit,
+                 RoomProcessDlgIds::roomTemperatureEdit, RoomProcessDlgIds::roomHumidityEdit,
+                 RoomProcessDlgIds::inletTemperatureEdit, RoomProcessDlgIds::inletHumidityEdit,
+                 RoomProcessDlgIds::volumeFluxEdit, RoomProcessDlgIds::wetAirFluxEdit,
+                 RoomProcessDlgIds::dryAirFluxEdit, RoomProcessDlgIds::directionEdit,
+                 RoomProcessDlgIds::inletHumidityRatioEdit});
+
+    add(OptionsTabDlgIds::defaultButton, commandBase);
+    // The terminator (0, 0) is the one pair left as it was made.
+    if (next != table.size() - 1)
+        throw "the help-id table must hold 167 pairs";
+    return table;
+}
+
 } // namespace
 
-const std::array<HelpIdPair, 168> helpIdTable = {{
-    // Cursor resources.
-    {CursorHelpIds::zoomIn, controlBase + CursorHelpIds::zoomIn},
-    {CursorHelpIds::zoomOut, controlBase + CursorHelpIds::zoomOut},
-    {CursorHelpIds::notAllowed, controlBase + CursorHelpIds::notAllowed},
-    {CursorHelpIds::chart, controlBase + CursorHelpIds::chart},
-    {CursorHelpIds::placePoint, controlBase + CursorHelpIds::placePoint},
-    {CursorHelpIds::select, controlBase + CursorHelpIds::select},
-    {CursorHelpIds::buildProcess, controlBase + CursorHelpIds::buildProcess},
-    // Dialog controls; 1059, 1104, 1138 to 1141 and 1147 have no popup.
-    {1000, controlBase + 1000},
-    {1001, controlBase + 1001},
-    {1002, controlBase + 1002},
-    {1003, controlBase + 1003},
-    {1004, controlBase + 1004},
-    {1005, controlBase + 1005},
-    {1006, controlBase + 1006},
-    {1007, controlBase + 1007},
-    {1008, controlBase + 1008},
-    {1009, controlBase + 1009},
-    {1010, controlBase + 1010},
-    {1011, controlBase + 1011},
-    {1012, controlBase + 1012},
-    {1013, controlBase + 1013},
-    {1014, controlBase + 1014},
-    {1015, controlBase + 1015},
-    {1016, controlBase + 1016},
-    {1017, controlBase + 1017},
-    {1018, controlBase + 1018},
-    {1019, controlBase + 1019},
-    {1020, controlBase + 1020},
-    {1021, controlBase + 1021},
-    {1022, controlBase + 1022},
-    {1023, controlBase + 1023},
-    {1024, controlBase + 1024},
-    {1025, controlBase + 1025},
-    {1026, controlBase + 1026},
-    {1027, controlBase + 1027},
-    {1028, controlBase + 1028},
-    {1029, controlBase + 1029},
-    {1030, controlBase + 1030},
-    {1031, controlBase + 1031},
-    {1032, controlBase + 1032},
-    {1033, controlBase + 1033},
-    {1034, controlBase + 1034},
-    {1035, controlBase + 1035},
-    {1036, controlBase + 1036},
-    {1037, controlBase + 1037},
-    {1038, controlBase + 1038},
-    {1039, controlBase + 1039},
-    {1040, controlBase + 1040},
-    {1041, controlBase + 1041},
-    {1042, controlBase + 1042},
-    {1043, controlBase + 1043},
-    {1044, controlBase + 1044},
-    {1045, controlBase + 1045},
-    {1046, controlBase + 1046},
-    {1047, controlBase + 1047},
-    {1048, controlBase + 1048},
-    {1049, controlBase + 1049},
-    {1050, controlBase + 1050},
-    {1051, controlBase + 1051},
-    {1052, controlBase + 1052},
-    {1053, controlBase + 1053},
-    {1054, controlBase + 1054},
-    {1055, controlBase + 1055},
-    {1056, controlBase + 1056},
-    {1057, controlBase + 1057},
-    {1058, controlBase + 1058},
-    {1060, controlBase + 1060},
-    {1061, controlBase + 1061},
-    {1062, controlBase + 1062},
-    {1063, controlBase + 1063},
-    {1064, controlBase + 1064},
-    {1065, controlBase + 1065},
-    {1066, controlBase + 1066},
-    {1067, controlBase + 1067},
-    {1068, controlBase + 1068},
-    {1069, controlBase + 1069},
-    {1070, controlBase + 1070},
-    {1071, controlBase + 1071},
-    {1072, controlBase + 1072},
-    {1073, controlBase + 1073},
-    {1074, controlBase + 1074},
-    {1075, controlBase + 1075},
-    {1076, controlBase + 1076},
-    {1077, controlBase + 1077},
-    {1078, controlBase + 1078},
-    {1079, controlBase + 1079},
-    {1080, controlBase + 1080},
-    {1081, controlBase + 1081},
-    {1082, controlBase + 1082},
-    {1083, controlBase + 1083},
-    {1084, controlBase + 1084},
-    {1085, controlBase + 1085},
-    {1086, controlBase + 1086},
-    {1087, controlBase + 1087},
-    {1088, controlBase + 1088},
-    {1089, controlBase + 1089},
-    {1090, controlBase + 1090},
-    {1091, controlBase + 1091},
-    {1092, controlBase + 1092},
-    {1093, controlBase + 1093},
-    {1094, controlBase + 1094},
-    {1095, controlBase + 1095},
-    {1096, controlBase + 1096},
-    {1097, controlBase + 1097},
-    {1098, controlBase + 1098},
-    {1099, controlBase + 1099},
-    {1100, controlBase + 1100},
-    {1101, controlBase + 1101},
-    {1102, controlBase + 1102},
-    {1103, controlBase + 1103},
-    {1105, controlBase + 1105},
-    {1106, controlBase + 1106},
-    {1107, controlBase + 1107},
-    {1108, controlBase + 1108},
-    {1109, controlBase + 1109},
-    {1110, controlBase + 1110},
-    {1111, controlBase + 1111},
-    {1112, controlBase + 1112},
-    {1113, controlBase + 1113},
-    {1114, controlBase + 1114},
-    {1115, controlBase + 1115},
-    {1116, controlBase + 1116},
-    {1117, controlBase + 1117},
-    {1118, controlBase + 1118},
-    {1119, controlBase + 1119},
-    {1120, controlBase + 1120},
-    {1121, controlBase + 1121},
-    {1122, controlBase + 1122},
-    {1123, controlBase + 1123},
-    {1124, controlBase + 1124},
-    {1125, controlBase + 1125},
-    {1126, controlBase + 1126},
-    {1127, controlBase + 1127},
-    {1128, controlBase + 1128},
-    {1129, controlBase + 1129},
-    {1130, controlBase + 1130},
-    {1131, controlBase + 1131},
-    {1132, controlBase + 1132},
-    {1133, controlBase + 1133},
-    {1134, controlBase + 1134},
-    {1135, controlBase + 1135},
-    {1136, controlBase + 1136},
-    {1137, controlBase + 1137},
-    {1142, controlBase + 1142},
-    {1143, controlBase + 1143},
-    {1144, controlBase + 1144},
-    {1145, controlBase + 1145},
-    {1146, controlBase + 1146},
-    {1148, controlBase + 1148},
-    {1149, controlBase + 1149},
-    {1150, controlBase + 1150},
-    {1151, controlBase + 1151},
-    {1152, controlBase + 1152},
-    {1153, controlBase + 1153},
-    {1154, controlBase + 1154},
-    {1155, controlBase + 1155},
-    {1156, controlBase + 1156},
-    {1157, controlBase + 1157},
-    {1158, controlBase + 1158},
-    {1159, controlBase + 1159},
-    {1160, controlBase + 1160},
-    {1161, controlBase + 1161},
-    {1162, controlBase + 1162},
-    {1163, controlBase + 1163},
-    {1164, controlBase + 1164},
-    {1165, controlBase + 1165},
-    // Commands.
-    {32826, commandBase + 32826},
-    {0, 0},
-}};
+constinit const std::array<HelpIdPair, 168> helpIdTable = BuildHelpIdTable();
 
 std::uint32_t GetContextHelpId(std::uint32_t id) {
     for (const HelpIdPair& pair : helpIdTable) {

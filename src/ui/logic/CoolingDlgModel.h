@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/logic/DialogControlIds.h"
 #include "ui/logic/PendingProcess.h"
 #include "ui/logic/ProcessDlgRules.h"
 #include "ui/logic/ProcessTargetEntry.h"
@@ -9,14 +10,13 @@
 
 class CLayer;
 
-// The rules of the Cooling dialog: the end point's name (edit 1095) and the cooler's
-// by-pass factor BF on a slider (1090) of hundredths from 0 to 25, opening at 0.1, with
-// its label (1091) "BF = %g".
+// The rules of the Cooling dialog: the end point's name and the cooler's by-pass factor BF
+// on a slider of hundredths from 0 to 25, opening at 0.1, with its label "BF = %g".
 class CoolingDlgModel {
 public:
-    static constexpr int nameControl = 1095;
-    static constexpr int sliderControl = 1090;
-    static constexpr int labelControl = 1091;
+    static constexpr int nameControl = CoolingDlgIds::nameEdit;
+    static constexpr int sliderControl = CoolingDlgIds::bypassSlider;
+    static constexpr int labelControl = CoolingDlgIds::bypassLabel;
 
     explicit CoolingDlgModel(std::string proposedName);
 

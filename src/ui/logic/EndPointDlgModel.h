@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/ProcessType.h"
+#include "ui/logic/DialogControlIds.h"
 #include "ui/logic/PendingProcess.h"
 #include "ui/logic/ProcessDlgRules.h"
 #include "ui/logic/ProcessTargetEntry.h"
@@ -10,12 +11,12 @@
 
 class CLayer;
 
-// The rules of the dialogs that ask for the end point's name alone: Heating (name edit
-// 1089) and Polytropic (1147). The drag fixes every parameter of these processes.
+// The rules of the dialogs that ask for the end point's name alone: Heating and
+// Polytropic. The drag fixes every parameter of these processes.
 class EndPointDlgModel {
 public:
-    static constexpr int heatingNameControl = 1089;
-    static constexpr int polytropicNameControl = 1147;
+    static constexpr int heatingNameControl = HeatingDlgIds::nameEdit;
+    static constexpr int polytropicNameControl = PolytropicDlgIds::nameEdit;
 
     // type: Heating or Polytropic.
     EndPointDlgModel(ProcessType type, std::string proposedName);

@@ -2,6 +2,7 @@
 
 #include "document/FanInputs.h"
 #include "thermo/DisplayUnits.h"
+#include "ui/logic/DialogControlIds.h"
 #include "ui/logic/ProcessDlgRules.h"
 
 #include <optional>
@@ -16,9 +17,9 @@ class CLayer;
 // typed in Btu/h; a power left as the dialog showed it hands over its exact value.
 class FanDlgModel {
 public:
-    static constexpr int nameControl = 1180;
-    static constexpr int powerControl = 1181;
-    static constexpr int shareControl = 1182;
+    static constexpr int nameControl = FanDlgIds::nameEdit;
+    static constexpr int powerControl = FanDlgIds::powerEdit;
+    static constexpr int shareControl = FanDlgIds::heatShareEdit;
 
     explicit FanDlgModel(std::string proposedName, UnitSystem units = UnitSystem::SI);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/HeatRecoveryEdits.h"
+#include "ui/logic/DialogControlIds.h"
 #include "ui/logic/ProcessDlgRules.h"
 #include "ui/logic/SliderEntry.h"
 
@@ -16,14 +17,14 @@ class CLayer;
 // help-id table has none, so the controls answer help with their What's This texts.
 class HeatRecoveryDlgModel {
 public:
-    static constexpr int supplyNameControl = 1183;
-    static constexpr int exhaustNameControl = 1184;
-    static constexpr int sensibleControl = 1185;
-    static constexpr int enthalpyControl = 1186;
-    static constexpr int temperatureSliderControl = 1187;
-    static constexpr int temperatureEditControl = 1188;
-    static constexpr int humiditySliderControl = 1189;
-    static constexpr int humidityEditControl = 1190;
+    static constexpr int supplyNameControl = HeatRecoveryDlgIds::supplyNameEdit;
+    static constexpr int exhaustNameControl = HeatRecoveryDlgIds::exhaustNameEdit;
+    static constexpr int sensibleControl = HeatRecoveryDlgIds::sensibleButton;
+    static constexpr int enthalpyControl = HeatRecoveryDlgIds::enthalpyButton;
+    static constexpr int temperatureSliderControl = HeatRecoveryDlgIds::temperatureSlider;
+    static constexpr int temperatureEditControl = HeatRecoveryDlgIds::temperatureEdit;
+    static constexpr int humiditySliderControl = HeatRecoveryDlgIds::humiditySlider;
+    static constexpr int humidityEditControl = HeatRecoveryDlgIds::humidityEdit;
 
     HeatRecoveryDlgModel(std::string proposedSupplyName, std::string proposedExhaustName);
 

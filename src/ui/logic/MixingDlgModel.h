@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/logic/DialogControlIds.h"
 #include "ui/logic/PendingProcess.h"
 #include "ui/logic/ProcessDlgRules.h"
 
@@ -8,22 +9,22 @@
 
 class CLayer;
 
-// The rules of the Mixing dialog: the mixing point's name (edit 1098); the mix factor, the
-// first inlet's share of the mixture's dry-air flux, either taken from the inlets' fluxes
-// when the mixing is completed (radio button 1111) or set on a slider (1112; slider 1101
-// of hundredths from 1 to 99, opening at 0.5, label 1099 "A = %g %%  B = %g %%"); and
-// whether the fog of the mix chamber is removed (check box 1100, on at first) into a
-// fog-free point (name edit 1102, with its label 1103).
+// The rules of the Mixing dialog: the mixing point's name; the mix factor, the first
+// inlet's share of the mixture's dry-air flux, either taken from the inlets' fluxes when the
+// mixing is completed (a radio button) or set on a slider (the other radio button; a slider
+// of hundredths from 1 to 99, opening at 0.5, with its label "A = %g %%  B = %g %%"); and
+// whether the fog of the mix chamber is removed (a check box, on at first) into a fog-free
+// point (a name edit with its label).
 class MixingDlgModel {
 public:
-    static constexpr int nameControl = 1098;
-    static constexpr int labelControl = 1099;
-    static constexpr int removeFogControl = 1100;
-    static constexpr int sliderControl = 1101;
-    static constexpr int fogFreeNameControl = 1102;
-    static constexpr int fogFreeLabelControl = 1103;
-    static constexpr int calculateControl = 1111;
-    static constexpr int setFactorControl = 1112;
+    static constexpr int nameControl = MixingDlgIds::nameEdit;
+    static constexpr int labelControl = MixingDlgIds::factorLabel;
+    static constexpr int removeFogControl = MixingDlgIds::removeFogBox;
+    static constexpr int sliderControl = MixingDlgIds::factorSlider;
+    static constexpr int fogFreeNameControl = MixingDlgIds::fogFreeNameEdit;
+    static constexpr int fogFreeLabelControl = MixingDlgIds::fogFreeNameLabel;
+    static constexpr int calculateControl = MixingDlgIds::calculateButton;
+    static constexpr int setFactorControl = MixingDlgIds::setFactorButton;
     static constexpr int sliderTick = 9;
 
     enum FactorMode { CalculateFromFluxes, SetFactor };

@@ -2,6 +2,7 @@
 
 #include "thermo/DisplayUnits.h"
 #include "thermo/Steam.h"
+#include "ui/logic/DialogControlIds.h"
 #include "ui/logic/PendingProcess.h"
 #include "ui/logic/ProcessDlgRules.h"
 #include "ui/logic/ProcessTargetEntry.h"
@@ -12,10 +13,10 @@
 
 class CLayer;
 
-// The rules of the Steam injection dialog: the end point's name (edit 1097) and the
-// steam's enthalpy h'' (kJ/kg, edit 1163), the direction of the process. h'' may be typed,
-// or follow from the saturation state of the steam: typing its pressure (bar, 1165) writes
-// the saturation temperature and h'', typing its temperature (°C, 1164) writes the
+// The rules of the Steam injection dialog: the end point's name and the steam's enthalpy
+// h'' (kJ/kg), the direction of the process. h'' may be typed, or follow from the
+// saturation state of the steam: typing its pressure (bar) writes the saturation
+// temperature and h'', typing its temperature (°C) writes the
 // saturation pressure and h''; a value outside the steam's range writes "n/a" in both.
 // Only the edit that has the focus rewrites the others, so the rewritten edits do not
 // rewrite in turn. The dialog opens at saturated steam of 1 bar (99.6 °C, 2675.3 kJ/kg), the
@@ -25,10 +26,10 @@ class CLayer;
 // the dialog wrote and the user left gives the value the SI dialog gives.
 class MoisteningDlgModel {
 public:
-    static constexpr int nameControl = 1097;
-    static constexpr int enthalpyControl = 1163;
-    static constexpr int temperatureControl = 1164;
-    static constexpr int pressureControl = 1165;
+    static constexpr int nameControl = MoisteningDlgIds::nameEdit;
+    static constexpr int enthalpyControl = MoisteningDlgIds::steamEnthalpyEdit;
+    static constexpr int temperatureControl = MoisteningDlgIds::steamTemperatureEdit;
+    static constexpr int pressureControl = MoisteningDlgIds::steamPressureEdit;
 
     enum Field { Enthalpy, Temperature, Pressure };
     static constexpr int fieldCount = 3;

@@ -132,12 +132,20 @@ const char* RoomProcessDlgModel::UnitText(Output output) const {
 }
 
 int RoomProcessDlgModel::ControlOf(Input input) {
-    constexpr int controls[inputCount] = {1155, 1154, 1151, 1156, 1152};
+    constexpr int controls[inputCount] = {
+        RoomProcessDlgIds::roomHumidityEdit, RoomProcessDlgIds::roomTemperatureEdit,
+        RoomProcessDlgIds::heatGainsEdit, RoomProcessDlgIds::inletTemperatureEdit,
+        RoomProcessDlgIds::moistureGainsEdit};
     return controls[input];
 }
 
 int RoomProcessDlgModel::ControlOf(Output output) {
-    constexpr int controls[outputCount] = {1153, 1161, 1157, 1162, 1160, 1159, 1158, 0};
+    // The sensible heat ratio is shown without a control id.
+    constexpr int controls[outputCount] = {
+        RoomProcessDlgIds::totalHeatGainsEdit, RoomProcessDlgIds::directionEdit,
+        RoomProcessDlgIds::inletHumidityEdit,  RoomProcessDlgIds::inletHumidityRatioEdit,
+        RoomProcessDlgIds::dryAirFluxEdit,     RoomProcessDlgIds::wetAirFluxEdit,
+        RoomProcessDlgIds::volumeFluxEdit,     0};
     return controls[output];
 }
 

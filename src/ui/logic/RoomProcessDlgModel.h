@@ -2,6 +2,7 @@
 
 #include "document/RoomProcess.h"
 #include "thermo/DisplayUnits.h"
+#include "ui/logic/DialogControlIds.h"
 #include "ui/logic/ProcessDlgRules.h"
 
 #include <array>
@@ -10,7 +11,7 @@
 
 class CLayer;
 
-// The rules of the Room process dialog: the room point's name (edit 1150), the five inputs
+// The rules of the Room process dialog: the room point's name, the five inputs
 // (the room's relative humidity and temperature, its sensible heat gains and moisture
 // gains, the supply temperature), and the outputs CRoomProcess computes from them each
 // time an input changes. Inputs open at 0; a text that is no number counts as 0 in the
@@ -22,7 +23,7 @@ class CLayer;
 // An input the dialog reopened with and the user left keeps its exact value.
 class RoomProcessDlgModel {
 public:
-    static constexpr int nameControl = 1150;
+    static constexpr int nameControl = RoomProcessDlgIds::nameEdit;
 
     enum Input { RoomHumidity, RoomTemperature, HeatGains, InletTemperature, WetGains };
     static constexpr int inputCount = 5;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/logic/DialogControlIds.h"
 #include "ui/logic/PendingProcess.h"
 #include "ui/logic/ProcessDlgRules.h"
 #include "ui/logic/ProcessTargetEntry.h"
@@ -9,15 +10,15 @@
 
 class CLayer;
 
-// The rules of the Spraying dialog: the end point's name (edit 1092), adiabatic spraying
-// (check box 1096, off at first) and the chamber efficiency Eo on a slider (1094) of
-// hundredths from 75 to 100, opening at 0.95, with its label (1093) "Eo = %g".
+// The rules of the Spraying dialog: the end point's name, adiabatic spraying (a check box,
+// off at first) and the chamber efficiency Eo on a slider of hundredths from 75 to 100,
+// opening at 0.95, with its label "Eo = %g".
 class SprayingDlgModel {
 public:
-    static constexpr int nameControl = 1092;
-    static constexpr int labelControl = 1093;
-    static constexpr int sliderControl = 1094;
-    static constexpr int adiabaticControl = 1096;
+    static constexpr int nameControl = SprayingDlgIds::nameEdit;
+    static constexpr int labelControl = SprayingDlgIds::efficiencyLabel;
+    static constexpr int sliderControl = SprayingDlgIds::efficiencySlider;
+    static constexpr int adiabaticControl = SprayingDlgIds::adiabaticBox;
 
     explicit SprayingDlgModel(std::string proposedName);
 

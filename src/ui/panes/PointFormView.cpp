@@ -14,6 +14,7 @@
 #include "ui/controls/SpinButtonCtrlEx.h"
 #include "ui/controls/StaticEx.h"
 #include "ui/controls/ToolTipCtrlEx.h"
+#include "ui/logic/DialogControlIds.h"
 #include "ui/logic/PressureEntry.h"
 
 #include <QCoreApplication>
@@ -32,31 +33,27 @@
 
 namespace {
 
-struct FormRow {
-    int iconControlId;
-    int editControlId;
-    const char* unit; // translated in the context of CPointFormView
+// The unit of each row, translated in the context of CPointFormView. Row 1 is the
+// pressure, rows 2 to 12 the properties of a state in StateProperty order.
+constexpr std::array<const char*, CPointFormView::rowCount> rowUnits = {
+    QT_TRANSLATE_NOOP("CPointFormView", "hPa"),    QT_TRANSLATE_NOOP("CPointFormView", "deg. C"),
+    QT_TRANSLATE_NOOP("CPointFormView", "%"),      QT_TRANSLATE_NOOP("CPointFormView", "kg/kg"),
+    QT_TRANSLATE_NOOP("CPointFormView", "kJ/kg"),  QT_TRANSLATE_NOOP("CPointFormView", "m3/kg"),
+    QT_TRANSLATE_NOOP("CPointFormView", "kg/m3"),  QT_TRANSLATE_NOOP("CPointFormView", "deg. C"),
+    QT_TRANSLATE_NOOP("CPointFormView", "deg. C"), QT_TRANSLATE_NOOP("CPointFormView", "Pa"),
+    QT_TRANSLATE_NOOP("CPointFormView", "kg/kg"),  QT_TRANSLATE_NOOP("CPointFormView", "kg/kg"),
 };
 
-// Row 1 is the pressure, rows 2 to 12 the properties of a state in StateProperty order.
-constexpr std::array<FormRow, CPointFormView::rowCount> formRows = {{
-    {1120, 1056, QT_TRANSLATE_NOOP("CPointFormView", "hPa")},
-    {1121, 1001, QT_TRANSLATE_NOOP("CPointFormView", "deg. C")},
-    {1122, 1005, QT_TRANSLATE_NOOP("CPointFormView", "%")},
-    {1123, 1008, QT_TRANSLATE_NOOP("CPointFormView", "kg/kg")},
-    {1124, 1011, QT_TRANSLATE_NOOP("CPointFormView", "kJ/kg")},
-    {1125, 1018, QT_TRANSLATE_NOOP("CPointFormView", "m3/kg")},
-    {1126, 1055, QT_TRANSLATE_NOOP("CPointFormView", "kg/m3")},
-    {1127, 1013, QT_TRANSLATE_NOOP("CPointFormView", "deg. C")},
-    {1128, 1014, QT_TRANSLATE_NOOP("CPointFormView", "deg. C")},
-    {1129, 1015, QT_TRANSLATE_NOOP("CPointFormView", "Pa")},
-    {1130, 1016, QT_TRANSLATE_NOOP("CPointFormView", "kg/kg")},
-    {1131, 1017, QT_TRANSLATE_NOOP("CPointFormView", "kg/kg")},
-}};
+int RowIconId(int row) {
+    return row == 1 ? PointFormViewIds::pressureIcon
+                    : PointFormViewIds::propertyIcons[static_cast<std::size_t>(row - 2)];
+}
 
-constexpr int pressureSpinId = 1057;
-constexpr int stateEditId = 1019;
-constexpr int stateIconControlId = 1058;
+int RowEditId(int row) {
+    return row == 1 ? PointFormViewIds::pressureEdit
+                    : PointFormViewIds::propertyEdits[static_cast<std::size_t>(row - 2)];
+}
+
 constexpr int iconSize = 20; // pixels
 // The row icons are images 2 to 13 of the parameter pictures.
 constexpr int firstRowIcon = 2;
@@ -70,7 +67,7 @@ QString RowValueText(int row, double value, UnitSystem units) {
 
 // The unit of row 1 .. 12: the panel's own texts in SI, the unit system's otherwise.
 QString RowUnitText(int row, UnitSystem units) {
-    const char* siText = formRows[static_cast<std::size_t>(row - 1)].unit;
+    const char* siText = rowUnits[static_cast<std::size_t>(row - 1)];
     const char* shown = row == 1 ? UnitOf(units, Quantity::Pressure).text
                                  : StatePropertyUnit(static_cast<StateProperty>(row - 2), units);
     const char* si = row == 1
@@ -170,19 +167,18 @@ void CPointFormView::BuildForm() {
     grid->setVerticalSpacing(0);
 
     for (int row = 1; row <= rowCount; ++row) {
-        const FormRow& info = formRows[static_cast<std::size_t>(row - 1)];
         const int line = row - 1;
-        grid->addWidget(IconLabel(info.iconControlId, ParameterIcon(firstRowIcon + row - 1), form),
+        grid->addWidget(IconLabel(RowIconId(row), ParameterIcon(firstRowIcon + row - 1), form),
                         line, 0);
         grid->addWidget(new QLabel(QStringLiteral("="), form), line, 1);
-        CEditEx* edit = ValueEdit(info.editControlId, form);
+        CEditEx* edit = ValueEdit(RowEditId(row), form);
         valueEdits[static_cast<std::size_t>(row - 1)] = edit;
         if (row == 1) {
             // The spin sits on the right edge of the pressure edit, as its buddy. The edit
             // itself is as wide as a value edit, so that a typed pressure ("1013.25")
             // shows whole.
             pressureSpin = new CSpinButtonCtrlEx(form);
-            SetControlId(pressureSpin, pressureSpinId);
+            SetControlId(pressureSpin, PointFormViewIds::pressureSpin);
             pressureSpin->SetBuddy(edit);
             pressureSpin->SetPageStep(pressurePageStep);
             edit->setReadOnly(false);
@@ -195,7 +191,9 @@ void CPointFormView::BuildForm() {
         } else {
             grid->addWidget(edit, line, 2);
         }
-        auto* unit = new QLabel(QCoreApplication::translate("CPointFormView", info.unit), form);
+        auto* unit = new QLabel(QCoreApplication::translate(
+                                    "CPointFormView", rowUnits[static_cast<std::size_t>(row - 1)]),
+                                form);
         unitLabels[static_cast<std::size_t>(row - 1)] = unit;
         if (row == 1) {
             altitudeButton = new QToolButton(form);
@@ -222,7 +220,7 @@ void CPointFormView::BuildForm() {
     stateEdit = new CEditEx(form);
     stateEdit->SetNumericOnly(false);
     stateEdit->setReadOnly(true);
-    SetControlId(stateEdit, stateEditId);
+    SetControlId(stateEdit, PointFormViewIds::stateEdit);
     // As wide as the longest of the three states, so that none is cut off.
     int stateWidth = 0;
     for (const int state : {IDS_NOT_SATURATED, IDS_FOG_WATER, IDS_FOG_RIME})
@@ -230,7 +228,7 @@ void CPointFormView::BuildForm() {
                               FittingWidth(*stateEdit, QString::fromStdString(LoadString(state))));
     stateEdit->setMinimumWidth(stateWidth);
     stateLine->addWidget(stateEdit, 1);
-    stateIcon = IconLabel(stateIconControlId, QIcon(), form);
+    stateIcon = IconLabel(PointFormViewIds::stateIcon, QIcon(), form);
     stateLine->addWidget(stateIcon);
     grid->addLayout(stateLine, rowCount, 0, 1, 4);
     zonesLabel = new QLabel(form);
