@@ -418,6 +418,16 @@ void CPsycharDoc::SelectZone(const ZonePlace& place) {
     UpdateAllViews(nullptr, HINT_ZONE_SELECTED);
 }
 
+void CPsycharDoc::DropUnshownZoneSelection() {
+    if (!selectedZone)
+        return;
+    const CLayer* layer = FindLayer(selectedZone->layer);
+    if (layer != nullptr && ShowsUserLayer(*layer))
+        return;
+    selectedZone.reset();
+    UpdateAllViews(nullptr, HINT_ZONE_SELECTED);
+}
+
 bool CPsycharDoc::ShowsUserLayer(const CLayer& layer) const {
     if (layer.IsSystem() || !layer.IsVisible())
         return false;
@@ -807,6 +817,7 @@ bool CPsycharDoc::ActivateLayer(std::string_view name) {
     const bool shownLayersChange = !ShowsUserLayer(*layer);
     SetActiveLayer(name);
     SetModifiedFlag();
+    DropUnshownZoneSelection();
     UpdateAllViews(nullptr, HINT_ACTIVE_LAYER);
     if (shownLayersChange)
         UpdateAllViews(nullptr, HINT_REBUILD);
@@ -824,8 +835,10 @@ CLayer* CPsycharDoc::AddUserLayer(const std::string& name, COLORREF color, bool 
         SetActiveLayer(name);
     SetModifiedFlag();
     UpdateAllViews(nullptr, HINT_LAYER_ADDED, layer);
-    if (activate)
+    if (activate) {
+        DropUnshownZoneSelection();
         UpdateAllViews(nullptr, HINT_REBUILD);
+    }
     return layer;
 }
 
@@ -846,6 +859,7 @@ bool CPsycharDoc::EditLayer(CLayer& layer, const std::string& name, COLORREF col
     if (activate)
         SetActiveLayer(name);
     SetModifiedFlag();
+    DropUnshownZoneSelection();
     UpdateAllViews(nullptr, HINT_REBUILD);
     return true;
 }
@@ -856,6 +870,7 @@ bool CPsycharDoc::SetLayerVisible(CLayer& layer, bool visible) {
         return false;
     layer.SetVisible(visible);
     SetModifiedFlag();
+    DropUnshownZoneSelection();
     UpdateAllViews(nullptr, HINT_REBUILD);
     return true;
 }
@@ -870,6 +885,7 @@ bool CPsycharDoc::DeleteLayer(CLayer& layer) {
     layer.DeleteObjects();
     layers.erase(position);
     SetModifiedFlag();
+    DropUnshownZoneSelection();
     UpdateAllViews(nullptr, HINT_REBUILD);
     return true;
 }
@@ -879,6 +895,7 @@ void CPsycharDoc::SetShowOnlyActiveLayer(bool showOnlyActive) {
     if (settings.area.showOnlyActiveLayer == flag)
         return;
     settings.area.showOnlyActiveLayer = flag;
+    DropUnshownZoneSelection();
     UpdateAllViews(nullptr, HINT_REBUILD);
 }
 

@@ -292,6 +292,9 @@ public:
 
 private:
     void LinkSettings();
+    // After a layer change: a selected zone whose layer is gone or no longer shown is no
+    // selection (HINT_ZONE_SELECTED), so that no command reaches a zone no one sees.
+    void DropUnshownZoneSelection();
     // Places the names of the zones of the shown user layers clear of the points' markers
     // and labels (the boxes given), of the isoline labels and of each other
     // (ZoneNameLayout), in layer and zone order.

@@ -8,6 +8,8 @@
 #include "document/ZoneMembership.h"
 #include "thermo/Air.h"
 
+#include <functional>
+
 namespace {
 
 Zone ZoneOf(const char* name, ZoneRange t) {
@@ -121,6 +123,68 @@ TEST_F(ZoneEditsTest, RemovingAZoneTakesTheSelectionWithIt) {
     EXPECT_EQ(document->GetSelectedZone(), std::nullopt);
     EXPECT_TRUE(document->IsModified());
     EXPECT_TRUE(Heard(HINT_REBUILD));
+}
+
+// A zone the chart no longer shows is no selection: Delete and Edit zone... would reach a
+// zone no one sees. Each layer change starts from the inner zone of Layer1 selected with
+// only the active layer shown.
+TEST_F(ZoneEditsTest, ALayerChangeThatHidesTheSelectedZoneDropsItsSelection) {
+    struct Case {
+        const char* what;
+        std::function<void(CPsycharDoc&)> change;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"another layer chosen", [](CPsycharDoc& d) { d.ActivateLayer("Second"); }, false},
+        {"its own layer chosen again", [](CPsycharDoc& d) { d.ActivateLayer("Layer1"); }, true},
+        {"a new layer made active",
+         [](CPsycharDoc& d) { d.AddUserLayer("Third", RGB(0, 0, 255), true, true); }, false},
+        {"its layer renamed",
+         [](CPsycharDoc& d) {
+             d.EditLayer(*d.FindLayer("Layer1"), "Renamed", RGB(0, 0, 255), true, false);
+         },
+         false},
+        {"its layer hidden after another became active",
+         [](CPsycharDoc& d) {
+             d.settings.area.showOnlyActiveLayer = 0;
+             d.ActivateLayer("Second");
+             d.SelectZone({"Layer1", 1});
+             d.SetLayerVisible(*d.FindLayer("Layer1"), false);
+         },
+         false},
+        {"only the active layer shown again",
+         [](CPsycharDoc& d) {
+             d.SetShowOnlyActiveLayer(false);
+             d.ActivateLayer("Second");
+             d.SelectZone({"Layer1", 1});
+             d.SetShowOnlyActiveLayer(true);
+         },
+         false},
+        {"its layer deleted after another became active",
+         [](CPsycharDoc& d) {
+             d.settings.area.showOnlyActiveLayer = 0;
+             d.ActivateLayer("Second");
+             d.SelectZone({"Layer1", 1});
+             d.DeleteLayer(*d.FindLayer("Layer1"));
+             d.AddUserLayer("Layer1", RGB(0, 0, 255), true, false);
+             d.AddZone(*d.FindLayer("Layer1"), ZoneOf("A", {20.0, 30.0}));
+             d.AddZone(*d.FindLayer("Layer1"), ZoneOf("B", {22.0, 24.0}));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        document->settings.area.showOnlyActiveLayer = 1;
+        document->ActivateLayer("Layer1");
+        document->SelectZone({"Layer1", 1});
+        view.Clear();
+        c.change(*document);
+        EXPECT_EQ(document->GetSelectedZone().has_value(), c.kept) << c.what;
+        if (!c.kept)
+            EXPECT_TRUE(Heard(HINT_ZONE_SELECTED)) << c.what;
+        if (document->FindLayer("Renamed"))
+            document->EditLayer(*document->FindLayer("Renamed"), "Layer1", RGB(0, 0, 255), true,
+                                false);
+    }
 }
 
 // Six hours checked by hand against the heating-season comfort zone (20 to 24 °C, 25 to
