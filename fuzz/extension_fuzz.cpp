@@ -9,6 +9,8 @@
 
 #include "archive/ExtensionBlock.h"
 #include "document/AirPoint.h"
+#include "document/Fan.h"
+#include "document/HeatRecoveryEdits.h"
 #include "document/PsycharDoc.h"
 #include "document/RoomProcess.h"
 #include "file/DocumentFile.h"
@@ -31,9 +33,10 @@ void Check(bool condition, const char* what) {
     }
 }
 
-// "Layer1" with the points S and I and a room process from I to the room point R, as the
-// classic stream an opened document saves (opening places the diagram point at the chart's
-// corner, so the document as built would save other bytes).
+// "Layer1" with the points S and I and a room process from I to the room point R, a heat
+// recovery from the outdoor point O and the extract point E to HS and HX and a fan from HS to
+// HF, as the classic stream an opened document saves (opening places the diagram point at the
+// chart's corner, so the document as built would save other bytes).
 std::vector<std::uint8_t> ClassicStream() {
     CPsycharDoc document;
     document.NewDocument();
@@ -43,6 +46,12 @@ std::vector<std::uint8_t> ClassicStream() {
     room.SetName("R");
     room.SetInputs({50.0, 24.0, 5000.0, 1000.0, 16.0});
     CompleteRoomProcess(document, *supply, room.GetRequest(), 0);
+    CAirPoint* outdoor = document.AddPoint(0.0014, -6.5, "O", 0);
+    CAirPoint* extract = document.AddPoint(0.0066, 39.0, "E", 0);
+    const CompletedProcess recovery = CompleteHeatRecovery(
+        document, *outdoor, *extract, {"HS", "HX"}, {HeatRecoveryKind::Sensible, 0.75, 0.0}, 0);
+    Check(recovery.endPoint != nullptr, "the seed heat recovery is not made");
+    CompleteFan(document, *recovery.endPoint, "HF", {1000.0, 1.0}, 0);
     const OpenedDocument opened = ReadDocumentBytes(WriteDocumentStream(document));
     Check(opened.document != nullptr, "the seed document does not open");
     const std::vector<std::uint8_t> saved = WriteDocumentStream(*opened.document);
