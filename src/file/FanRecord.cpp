@@ -32,7 +32,8 @@ bool ReadFanRecord(CPsycharDoc& document, ArchiveReader& body) {
     if (!IsValidFan(fan))
         return false;
     CAirProcess* process = FindProcessEndingAt(document, reference, ProcessType::Heating);
-    if (process == nullptr)
+    // A second record of one fan (a damaged file) is dropped: the first stands.
+    if (process == nullptr || process->GetFanInputs() != nullptr)
         return false;
     process->SetFanInputs(&fan);
     return true;

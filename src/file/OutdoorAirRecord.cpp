@@ -17,7 +17,8 @@ void WriteOutdoorAirRecord(const CPsycharDoc& document, std::vector<ExtensionRec
 bool ReadOutdoorAirRecord(CPsycharDoc& document, ArchiveReader& body) {
     const ObjectReference reference = ReadObjectReference(body);
     const OutdoorAirMark mark{reference.layer, reference.name};
-    if (body.GetRemaining() != 0 || MarkedPoint(document, mark) == nullptr)
+    // A document marks one point: a second record (a damaged file) is dropped.
+    if (body.GetRemaining() != 0 || document.outdoorAir || MarkedPoint(document, mark) == nullptr)
         return false;
     document.outdoorAir = mark;
     return true;

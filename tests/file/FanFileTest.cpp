@@ -95,6 +95,25 @@ TEST_F(FanFileTest, RecordOfNoFanIsDropped) {
     }
 }
 
+TEST_F(FanFileTest, ASecondRecordOfOneFanIsDroppedAndTheFirstStands) {
+    const Bytes saved = WriteDocumentStream(*document);
+    std::vector<ExtensionRecord> records = ReadDocumentStream(saved).extensionRecords;
+    ArchiveWriter body;
+    WriteObjectReference(body, {"Layer1", "F"});
+    body.WriteDouble(3000.0);
+    body.WriteDouble(1.0);
+    records.push_back(MakeExtensionRecord(ExtensionKind::Fan, body));
+    Bytes bytes(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(
+                                                   ReadDocumentStream(saved).classicLength));
+    AppendExtensionBlock(bytes, records);
+    const OpenedDocument opened = ReadDocumentBytes(bytes);
+    ASSERT_TRUE(opened.document);
+    ASSERT_EQ(opened.repaired.size(), 1u);
+    EXPECT_EQ(opened.repaired[0].name, "fan");
+    EXPECT_EQ(*ProcessEndingAt(*opened.document, "F")->GetFanInputs(), (FanInputs{1500.0, 0.9}));
+    EXPECT_EQ(WriteDocumentStream(*opened.document), saved);
+}
+
 TEST_F(FanFileTest, UndoRestoresTheFanExactly) {
     const Bytes before = TakeDocumentSnapshot(*document);
     CAirPoint* end = ProcessEndingAt(*document, "F")->GetEndPoint();

@@ -60,4 +60,24 @@ TEST_F(OutdoorAirRecordTest, AMarkOfNoPointIsNeitherWrittenNorTaken) {
     }
 }
 
+TEST_F(OutdoorAirRecordTest, ASecondMarkIsDroppedAndTheFirstStands) {
+    const std::unique_ptr<CPsycharDoc> document = NewDocument();
+    document->AddPoint(0.004, 10, "O", 0);
+    document->AddPoint(0.006, 20, "P", 0);
+    const std::string layer = document->GetActiveLayer()->GetName();
+    Bytes bytes = WriteDocumentStream(*document);
+    std::vector<ExtensionRecord> records;
+    for (const char* point : {"O", "P"}) {
+        ArchiveWriter body;
+        WriteObjectReference(body, {layer, point});
+        records.push_back(MakeExtensionRecord(ExtensionKind::OutdoorAir, body));
+    }
+    AppendExtensionBlock(bytes, records);
+    const OpenedDocument opened = ReadDocumentBytes(bytes);
+    ASSERT_TRUE(opened.document);
+    ASSERT_EQ(opened.repaired.size(), 1u);
+    EXPECT_EQ(opened.repaired[0].name, "outdoorAir");
+    EXPECT_EQ(*opened.document->outdoorAir, (OutdoorAirMark{layer, "O"}));
+}
+
 } // namespace
