@@ -59,13 +59,17 @@ kill -0 "$editor" 2>/dev/null || fail "the offscreen editor ended: $(cat editor.
 kill "$editor"
 
 # On an X server of its own, F1 opens the help window, titled in the interface language,
-# once the splash is gone.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do
+# once the splash is gone. The server writes its display number once it takes clients; on
+# a loaded machine that can take many seconds.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display 2>xvfb.log &
+server=$!
+pids+=("$server")
+for _ in $(seq 600); do
     [ -s display ] && break
+    kill -0 "$server" 2>/dev/null || fail "Xvfb ended: $(cat xvfb.log)"
     sleep 0.1
 done
+[ -s display ] || fail "Xvfb took no clients within a minute"
 export DISPLAY=":$(cat display)"
 # Sets title to the title of the help window that F1 opens in the editor started in the
 # language given, or to nothing.
@@ -75,7 +79,7 @@ help_title() {
     env LANG="$language" LC_ALL="$language" "$prefix/bin/psychar" chart.hxc >editor.log 2>&1 &
     local gui=$!
     pids+=("$gui")
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Psychar - \[chart\]$') ||
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Psychar - \[chart\]$') ||
         fail "no editor window in $language: $(cat editor.log)"
     window=${window%%$'\n'*}
     # The splash over the file takes the first key; Shift hides it and does nothing else.
