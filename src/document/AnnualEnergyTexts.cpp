@@ -19,8 +19,9 @@ bool HasUse(const AnnualEnergy& energy, EnergyUse use) {
 
 } // namespace
 
-std::string EnergyText(double kilowattHours) {
-    return FormatNumber("%.0f kWh", kilowattHours);
+std::string EnergyText(double kilowattHours, UnitSystem units) {
+    return FormatNumber(NumberUnitFormatOf(units, Quantity::Energy),
+                        ToShown(units, Quantity::Energy, kilowattHours));
 }
 
 std::string EnergyProcessName(const ProcessEnergy& energy) {
@@ -51,7 +52,7 @@ std::vector<EnergyTotal> EnergyTotals(const AnnualEnergy& energy) {
 
 std::vector<std::string> AnnualEnergyLines(const AnnualEnergy& energy,
                                            const std::string& outdoorName,
-                                           const std::string& weatherName) {
+                                           const std::string& weatherName, UnitSystem units) {
     std::vector<std::string> lines = {
         "", LoadString(IDS_ENERGY_TITLE),
         eightSpaces + FormatMessage(IDS_ENERGY_SOURCE,
@@ -64,19 +65,19 @@ std::vector<std::string> AnnualEnergyLines(const AnnualEnergy& energy,
         lines.push_back(sixteenSpaces + LoadString(IDS_REPORT_PROCESS_TYPE) + ": " +
                         EnergyProcessType(process));
         lines.push_back(sixteenSpaces + LoadString(IDS_ENERGY_HEAT) + " = " +
-                        EnergyText(process.heat));
+                        EnergyText(process.heat, units));
         lines.push_back(sixteenSpaces + LoadString(IDS_ENERGY_COOLING) + " = " +
-                        EnergyText(process.cooling));
+                        EnergyText(process.cooling, units));
         if (process.use == EnergyUse::Fan)
             lines.push_back(sixteenSpaces + LoadString(IDS_ENERGY_FAN_ELECTRIC) + " = " +
-                            EnergyText(process.electric));
+                            EnergyText(process.electric, units));
         lines.push_back(sixteenSpaces + LoadString(IDS_ENERGY_HOURS) + " = " +
                         std::to_string(process.hours) + " h");
     }
     lines.push_back("");
     for (const EnergyTotal& total : EnergyTotals(energy))
         lines.push_back(eightSpaces + LoadString(total.label) + " = " +
-                        EnergyText(total.kilowattHours));
+                        EnergyText(total.kilowattHours, units));
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/AnnualEnergy.h"
+#include "thermo/DisplayUnits.h"
 
 #include <string>
 #include <vector>
@@ -8,8 +9,8 @@
 // The texts of the annual energy in the interface language, for the report section,
 // psychar-cli energy and the Annual Energy dialog.
 
-// "12345 kWh" with the program's decimal separator (whole kWh).
-std::string EnergyText(double kilowattHours);
+// "12345 kWh" with the program's decimal separator (whole kWh); in inch-pound whole kBtu.
+std::string EnergyText(double kilowattHours, UnitSystem units = UnitSystem::SI);
 // The process's name as the process list gives it ("O->S"), and its type text.
 std::string EnergyProcessName(const ProcessEnergy& energy);
 std::string EnergyProcessType(const ProcessEnergy& energy);
@@ -28,7 +29,8 @@ std::vector<EnergyTotal> EnergyTotals(const AnnualEnergy& energy);
 // report's layers are.
 std::vector<std::string> AnnualEnergyLines(const AnnualEnergy& energy,
                                            const std::string& outdoorName,
-                                           const std::string& weatherName);
+                                           const std::string& weatherName,
+                                           UnitSystem units = UnitSystem::SI);
 
 // Why the energy of the point cannot be computed, as a sentence.
 std::string AnnualEnergyRefusalText(AnnualEnergyRefusal refusal, const std::string& outdoorName);

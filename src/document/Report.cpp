@@ -105,8 +105,8 @@ void WriteAnnualEnergySection(const CPsycharDoc& document, const ReportLineSink&
     const AnnualEnergyResult result = ComputeAnnualEnergy(document, *outdoor);
     if (!result.energy)
         return;
-    for (const std::string& line :
-         AnnualEnergyLines(*result.energy, outdoor->GetName(), document.weather->name))
+    for (const std::string& line : AnnualEnergyLines(*result.energy, outdoor->GetName(),
+                                                     document.weather->name, document.displayUnits))
         sink(line);
     sink(std::string(separatorWidth, '-'));
 }

@@ -7,7 +7,7 @@ namespace {
 
 using namespace ipUnit;
 
-constexpr int quantityCount = static_cast<int>(Quantity::Power) + 1;
+constexpr int quantityCount = static_cast<int>(Quantity::Energy) + 1;
 constexpr int systemCount = static_cast<int>(UnitSystem::InchPoundPoundsPerPound) + 1;
 using UnitRow = std::array<ShownUnit, quantityCount>;
 
@@ -27,6 +27,7 @@ constexpr UnitRow siUnits = {{
     {"m3/h", 1, 3600.0, 0.0},
     {"m3/s", 4, 1.0, 0.0},
     {"kW", 1, 1.0, 0.0},
+    {"kWh", 0, 1.0, 0.0},
 }};
 
 constexpr UnitRow WithGramsPerKilogram(UnitRow row) {
@@ -53,6 +54,7 @@ constexpr UnitRow ipUnits = {{
     {"cfm", 1, 60.0, 0.0, cubicFootInCubicMetres},
     {"cfm", 1, 60.0, 0.0, cubicFootInCubicMetres},
     {"Btu/h", 0, 1000.0 * 3600.0, 0.0, btuInJoules},
+    {"kBtu", 0, kilowattHourInJoules, 0.0, 1000.0 * btuInJoules},
 }};
 
 // A pound of water per pound of dry air is a kilogram per kilogram.

@@ -33,6 +33,7 @@ enum class Quantity {
     VolumeFluxPerHour,     // m3/s, shown per hour (per minute in inch-pound)
     VolumeFluxPerSecond,   // m3/s, shown per second (per minute in inch-pound)
     Power,                 // kW
+    Energy,                // kWh; in inch-pound kBtu
 };
 
 // Exact factors of the inch-pound units, from their definitions.
@@ -45,6 +46,7 @@ inline constexpr double grainsPerPound = 7000.0;            // grain = 1/7000 lb
 inline constexpr double standardGravity = 9.80665;          // m/s2, defines lbf
 inline constexpr double inchOfMercuryInPascals = 3386.389;  // at 0 °C
 inline constexpr double tonOfRefrigerationInBtuPerHour = 12000.0;
+inline constexpr double kilowattHourInJoules = 3.6e6;
 inline constexpr double cubicFootInCubicMetres = footInMetres * footInMetres * footInMetres;
 inline constexpr double psiInPascals =
     poundInKilograms * standardGravity / (inchInMetres * inchInMetres); // 6894.757... Pa

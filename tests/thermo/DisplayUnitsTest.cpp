@@ -42,6 +42,7 @@ TEST(DisplayUnitsTest, InchPoundFactorsFromTheirDefinitions) {
         {Quantity::VolumeFluxPerSecond, 1.0, 2118.880, 5e-4, "1 m3/s in cfm"},
         {Quantity::Power, 1.05505585262 / 3600.0, 1.0, 1e-12, "1 Btu/h"},
         {Quantity::Power, 3.5168528421, 12000.0, 1e-6, "a ton of refrigeration in kW"},
+        {Quantity::Energy, 1.0, 3.6e6 / 1055055.85262, 1e-12, "1 kWh in kBtu"},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(ToShown(UnitSystem::InchPound, c.quantity, c.si), c.ip, c.tolerance) << c.what;
@@ -58,7 +59,7 @@ TEST(DisplayUnitsTest, InchPoundFactorsFromTheirDefinitions) {
 // Every quantity read back from every system gives the SI value it came from.
 TEST(DisplayUnitsTest, ShownValuesConvertBack) {
     for (UnitSystem system : allSystems)
-        for (int q = 0; q <= static_cast<int>(Quantity::Power); ++q) {
+        for (int q = 0; q <= static_cast<int>(Quantity::Energy); ++q) {
             const auto quantity = static_cast<Quantity>(q);
             for (double si : {-12.5, 0.0, 0.0072631, 38.5, 101325.0}) {
                 const double back = FromShown(system, quantity, ToShown(system, quantity, si));

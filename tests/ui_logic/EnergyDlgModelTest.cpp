@@ -1,10 +1,12 @@
 #include "ui/logic/EnergyDlgModel.h"
+#include "resources/NumberFormat.h"
 
 #include "RecordingHistory.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
+#include "resources/NumberFormat.h"
 #include "support/FakeUiServices.h"
 #include "support/ScopedLanguage.h"
 
@@ -63,6 +65,19 @@ TEST_F(EnergyDlgModelTest, TheCandidatesStartAProcessAndTheTableShowsTheChain) {
     ASSERT_EQ(totals.size(), 3u) << "heating, cooling, humidifying: no recovery, no fan";
     EXPECT_EQ(totals[0].label, "Heating:");
     EXPECT_EQ(totals[0].value, "252 kWh");
+}
+
+// In inch-pound the energies read in kBtu: 252.5 kWh is 861.5 kBtu.
+TEST_F(EnergyDlgModelTest, TheEnergiesFollowTheUnits) {
+    document.displayUnits = UnitSystem::InchPound;
+    const EnergyDlgModel model(document);
+    ASSERT_TRUE(model.Energy());
+    const double kBtu = model.Energy()->processes[0].heat * 3600.0 / 1055.05585262;
+    EXPECT_EQ(model.Rows()[0].heat, FormatNumber("%.0f kBtu", kBtu));
+    EXPECT_EQ(model.Rows()[0].cooling, "0 kBtu");
+    EXPECT_EQ(model.Totals()[0].value, FormatNumber("%.0f kBtu", kBtu));
+    document.displayUnits = UnitSystem::SIGramsPerKilogram;
+    EXPECT_EQ(EnergyDlgModel(document).Rows()[0].heat, "252 kWh");
 }
 
 TEST_F(EnergyDlgModelTest, GivingItInTheReportMarksThePointAsOneStep) {

@@ -9,7 +9,7 @@
 #include "resources/StringTable.h"
 #include "ui/logic/EditStep.h"
 
-EnergyDlgModel::EnergyDlgModel(const CPsycharDoc& document) {
+EnergyDlgModel::EnergyDlgModel(const CPsycharDoc& document) : units(document.displayUnits) {
     ForEachPoint(
         document,
         [this](const CLayer& layer, const CAirPoint& point) {
@@ -58,7 +58,7 @@ std::vector<EnergyDlgModel::Row> EnergyDlgModel::Rows() const {
         return rows;
     for (const ProcessEnergy& process : energy->processes)
         rows.push_back({EnergyProcessName(process), EnergyProcessType(process),
-                        EnergyText(process.heat), EnergyText(process.cooling),
+                        EnergyText(process.heat, units), EnergyText(process.cooling, units),
                         std::to_string(process.hours) + " h"});
     return rows;
 }
@@ -68,7 +68,7 @@ std::vector<EnergyDlgModel::Total> EnergyDlgModel::Totals() const {
     if (!energy)
         return totals;
     for (const EnergyTotal& total : EnergyTotals(*energy))
-        totals.push_back({LoadString(total.label) + ":", EnergyText(total.kilowattHours)});
+        totals.push_back({LoadString(total.label) + ":", EnergyText(total.kilowattHours, units)});
     return totals;
 }
 

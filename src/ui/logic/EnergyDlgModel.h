@@ -2,6 +2,7 @@
 
 #include "document/AnnualEnergy.h"
 #include "document/WeatherData.h"
+#include "thermo/DisplayUnits.h"
 
 #include <optional>
 #include <string>
@@ -57,4 +58,6 @@ private:
     int chosen = -1;
     std::optional<AnnualEnergy> energy;
     std::string refusal;
+    // The document's units, the energies' texts are in.
+    UnitSystem units;
 };
