@@ -472,6 +472,15 @@ std::string_view FirstLine(std::string_view text) {
     return line;
 }
 
+// Whether a header names the weather columns when semicolons or tabs separate them, as a
+// spreadsheet saves a table where the decimal separator is the comma.
+bool IsSeparatedOtherwise(std::string_view header) {
+    std::string commas(header);
+    std::replace_if(
+        commas.begin(), commas.end(), [](char c) { return c == ';' || c == '\t'; }, ',');
+    return commas != header && FindCsvColumns(commas).has_value();
+}
+
 } // namespace
 
 WeatherImport ReadWeather(std::string_view text, const WeatherStateModel& model) {
@@ -483,7 +492,8 @@ WeatherImport ReadWeather(std::string_view text, const WeatherStateModel& model)
     if (const std::optional<CsvColumns> columns = FindCsvColumns(first))
         return ReadCsv(text, *columns, model);
     WeatherImport refused;
-    refused.error = LoadString(IDS_WEATHER_NOT_WEATHER);
+    refused.error =
+        LoadString(IsSeparatedOtherwise(first) ? IDS_WEATHER_NOT_COMMAS : IDS_WEATHER_NOT_WEATHER);
     return refused;
 }
 

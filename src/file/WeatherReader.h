@@ -57,7 +57,8 @@ struct WeatherStateModel {
 // is no hour of its own: a CSV row with more fields than its header (decimal commas), or a
 // record at another minute of its hour than the first hour's (data taken more often than
 // hourly). An EPW header short of its eight lines ends at the first hour. A text that is
-// neither form, that holds no hour, or more than maxWeatherHours is refused.
+// neither form (a CSV header separated by semicolons or tabs is refused as such), that holds
+// no hour, or more than maxWeatherHours is refused.
 WeatherImport ReadWeather(std::string_view text, const WeatherStateModel& model);
 
 // Reads the weather file at path (a regular file of at most maxWeatherFileSize bytes);

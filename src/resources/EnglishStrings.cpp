@@ -180,6 +180,8 @@ constexpr StringEntry entries[] = {
     {IDS_WEATHER_CLI_ENTHALPY, "Enthalpy (0.4 %): h = %1 kJ/kg"},
     {IDS_WEATHER_CLI_EXTREMES, "Extremes: t = %1 .. %2 deg C, x max = %3 g/kg, h max = %4 kJ/kg"},
     {IDS_WEATHER_CLI_PHI_FRACTION, "Relative humidity read as a fraction of 1, not in percent"},
+    {IDS_WEATHER_NOT_COMMAS,
+     "The weather file's columns are separated by semicolons or tabs, not by commas: a weather CSV file separates its columns by commas and writes numbers with a decimal point."},
     {IDS_WEATHER_CLI_ELEVATION,
      "The station's elevation (%1 m) lies outside %2 to %3 m, where the standard atmosphere is taken: give the pressure with --pressure"},
     {IDS_WEATHER_POINT_OUTSIDE,

@@ -180,6 +180,8 @@ constexpr StringEntry entries[] = {
     {IDS_WEATHER_CLI_ENTHALPY, "Entalpia (0,4 %): h = %1 kJ/kg"},
     {IDS_WEATHER_CLI_EXTREMES, "Wartości skrajne: t = %1 .. %2 st. C, x maks. = %3 g/kg, h maks. = %4 kJ/kg"},
     {IDS_WEATHER_CLI_PHI_FRACTION, "Wilgotność względna odczytana jako ułamek jedności, nie w procentach"},
+    {IDS_WEATHER_NOT_COMMAS,
+     "Kolumny pliku pogodowego są rozdzielone średnikami lub tabulatorami, a nie przecinkami: plik CSV z danymi pogodowymi rozdziela kolumny przecinkami, a liczby zapisuje z kropką dziesiętną."},
     {IDS_WEATHER_CLI_ELEVATION,
      "Wysokość stacji (%1 m) leży poza zakresem od %2 do %3 m, w którym przyjmuje się atmosferę standardową: podaj ciśnienie opcją --pressure"},
     {IDS_WEATHER_POINT_OUTSIDE,

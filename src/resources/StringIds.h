@@ -291,6 +291,8 @@ constexpr int IDS_WEATHER_NOT_WEATHER = 20830;
 constexpr int IDS_WEATHER_TOO_MANY_HOURS = 20831;
 constexpr int IDS_WEATHER_NO_HOUR = 20832;
 constexpr int IDS_WEATHER_NO_HOUR_BAD_LINES = 20833;
+// A CSV header that names the weather columns, separated by semicolons or tabs.
+constexpr int IDS_WEATHER_NOT_COMMAS = 20847;
 // The lines of psychar-cli weather's summary; %1.. the values, formatted.
 constexpr int IDS_WEATHER_CLI_LOCATION = 20834;
 constexpr int IDS_WEATHER_CLI_HOURS = 20835;

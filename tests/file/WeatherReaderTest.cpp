@@ -214,6 +214,23 @@ TEST(WeatherReaderTest, RefusesWhatIsNotWeather) {
     }
 }
 
+// A table saved with semicolons (and decimal commas, as a spreadsheet in Polish writes it) or
+// with tabs is refused with that reason, not as no weather at all.
+TEST(WeatherReaderTest, ACsvFileSeparatedOtherwiseIsRefusedWithTheReason) {
+    for (const char* text :
+         {"time;t;phi\n2023-01-01 01;-5,5;80\n", "time\tt\tphi\n2023-01-01 01\t-5\t80\n"}) {
+        const WeatherImport import = ReadWeather(text, {});
+        EXPECT_FALSE(import.data);
+        EXPECT_EQ(
+            import.error.rfind("The weather file's columns are separated by semicolons or tabs", 0),
+            0u)
+            << import.error;
+    }
+    const ScopedLanguage polish(Language::Polish, ',');
+    EXPECT_EQ(ReadWeather("time;t;phi\n", {}).error.rfind("Kolumny pliku pogodowego", 0), 0u);
+    EXPECT_EQ(ReadWeather("time;t;v\n", {}).error, ReadWeather("hello\n", {}).error);
+}
+
 TEST(WeatherReaderTest, RefusalsAreInTheInterfaceLanguage) {
     const ScopedLanguage polish(Language::Polish, ',');
     struct Case {
