@@ -3,6 +3,7 @@
 #include "archive/ArchiveReader.h"
 #include "archive/ArchiveWriter.h"
 #include "document/PsycharDoc.h"
+#include "document/ZoneEdits.h"
 #include "file/ExtensionRecords.h"
 
 #include <cmath>
@@ -35,6 +36,19 @@ bool ReadRange(ArchiveReader& body, ZoneRange& range) {
     return !(range.min && range.max && *range.min > *range.max);
 }
 
+// Whether every bound lies within what the zone dialog and build accept for its quantity.
+bool WithinLimits(const ZoneBounds& bounds) {
+    for (int index = 0; index < zoneQuantityCount; ++index) {
+        const auto quantity = static_cast<ZoneQuantity>(index);
+        const ZoneRange& range = RangeOf(bounds, quantity);
+        const ValueRange limits = LimitsOf(quantity);
+        if ((range.min && !limits.Contains(*range.min)) ||
+            (range.max && !limits.Contains(*range.max)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void WriteZoneRecords(const CPsycharDoc& document, std::vector<ExtensionRecord>& records) {
@@ -60,8 +74,11 @@ bool ReadZoneRecord(CPsycharDoc& document, ArchiveReader& body) {
          {&zone.bounds.t, &zone.bounds.phi, &zone.bounds.x, &zone.bounds.tDewPoint, &zone.bounds.h})
         if (!ReadRange(body, *range))
             return false;
+    if (!WithinLimits(zone.bounds))
+        return false;
     CLayer* layer = document.FindLayer(reference.layer);
-    if (layer == nullptr || layer->IsSystem())
+    if (layer == nullptr || layer->IsSystem() || zone.name.empty() ||
+        LayerHasZoneNamed(*layer, zone.name))
         return false;
     document.TraceZone(zone);
     layer->GetZones().push_back(std::move(zone));

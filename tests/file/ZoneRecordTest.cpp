@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -97,11 +98,25 @@ TEST_F(ZoneRecordTest, AZoneRecordThatDoesNotFitIsDroppedAlone) {
     const double high = 40.0; // above the maximum 27 °C
     std::vector<std::uint8_t> highBytes(8);
     std::memcpy(highBytes.data(), &high, 8);
+    // Records no editor writes, made by putting the zone on the layer past AddZone.
+    const auto RecordOf = [](const std::function<void(Zone&)>& change) {
+        std::unique_ptr<CPsycharDoc> written = NewDocument();
+        Zone zone = RecommendedEnvelope();
+        change(zone);
+        Layer(*written, "Layer1")->GetZones().push_back(zone);
+        return ReadDocumentStream(WriteDocumentStream(*written)).extensionRecords.at(0);
+    };
     struct Case {
         const char* what;
         ExtensionRecord record;
     };
     const Case cases[] = {
+        {"the name of the layer's next zone (a record twice)", good},
+        {"an empty name", RecordOf([](Zone& zone) { zone.name.clear(); })},
+        {"a minimum below the limit of its quantity",
+         RecordOf([](Zone& zone) { zone.bounds.t.min = -1.0e300; })},
+        {"a maximum above the limit of its quantity",
+         RecordOf([](Zone& zone) { zone.bounds.phi.max = 250.0; })},
         {"a layer that does not exist", otherLayer},
         {"range flags with unknown bits", Changed(rangesStart, {0x07, 0x00})},
         {"a minimum that is no number", Changed(rangesStart + 2, nanBytes)},
