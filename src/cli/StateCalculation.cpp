@@ -6,6 +6,9 @@
 #include "document/StateInput.h"
 #include "thermo/WetBulbBalance.h"
 
+#include <cmath>
+#include <utility>
+
 namespace {
 
 // The humidity ratio of air at t whose dew point (frost point over ice) is tDewPoint.
@@ -27,9 +30,26 @@ double WetBulbHumidityRatio(const CAir& air, double t, double tWetBulb) {
     return *x;
 }
 
+// The command line reads no "nan" or "inf"; other callers hand over any double.
+void CheckFinite(const StateArguments& arguments) {
+    const std::pair<const char*, const std::optional<double>*> inputs[] = {
+        {"--pressure", &arguments.pressure},
+        {"--x", &arguments.x},
+        {"--h", &arguments.h},
+        {"--t", &arguments.t},
+        {"--phi", &arguments.phi},
+        {"--tDewPoint", &arguments.tDewPoint},
+        {"--tWetBulb", &arguments.tWetBulb}};
+    for (const auto& [name, value] : inputs) {
+        if (*value && !std::isfinite(**value))
+            throw StateArgumentError{std::string(name) + " needs a finite number"};
+    }
+}
+
 } // namespace
 
 CAir ComputeState(const StateArguments& arguments) {
+    CheckFinite(arguments);
     const double pressure = arguments.pressure.value_or(100000.0);
     if (!(pressure > 0.0))
         throw StateArgumentError{"--pressure must be above 0"};

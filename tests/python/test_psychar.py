@@ -84,6 +84,19 @@ class StateTest(unittest.TestCase):
                     psychar.State(**inputs)
                 self.assertEqual(run.stderr, f"psychar-cli state: {raised.exception}\n")
 
+    def test_a_number_that_is_not_finite_is_refused_by_name(self):
+        for value in (math.nan, math.inf, -math.inf):
+            for inputs, name in [({"t": value, "phi": 50}, "t"), ({"t": 20, "x": value}, "x"),
+                                 ({"x": 0.01, "h": value}, "h"),
+                                 ({"t": value, "tDewPoint": 10}, "t"),
+                                 ({"t": value, "tWetBulb": 10}, "t"),
+                                 ({"t": 20, "phi": 50, "pressure": value}, "pressure")]:
+                with self.subTest(inputs=inputs):
+                    with self.assertRaisesRegex(ValueError, f"^--{name} needs a finite number$"):
+                        psychar.State(**inputs)
+        with self.assertRaisesRegex(ValueError, "^element 1: --t needs a finite number$"):
+            psychar.states(t=[20, math.nan], phi=[50, 50])
+
     def test_a_dew_point_or_a_wet_bulb_given_reads_back(self):
         for ice, t, dew, wet in [(False, 25.0, 12.0, 18.0), (True, -5.0, -12.0, -7.0)]:
             with self.subTest(ice=ice):
