@@ -116,6 +116,14 @@ std::optional<std::string> Utf8ToWindows1250(std::string_view utf8) {
     return windows1250;
 }
 
+std::string Utf8OrWindows1250ToUtf8(std::string_view text) {
+    std::string reencoded;
+    reencoded.reserve(text.size());
+    for (const char32_t codePoint : DecodeUtf8(text))
+        AppendUtf8(reencoded, codePoint);
+    return reencoded == text ? reencoded : Windows1250ToUtf8(text);
+}
+
 bool IsWindows1250Representable(std::string_view utf8) {
     return Utf8ToWindows1250(utf8).has_value();
 }

@@ -30,6 +30,11 @@ std::string Windows1250ToUtf8(std::string_view windows1250);
 // text is not valid UTF-8).
 std::optional<std::string> Utf8ToWindows1250(std::string_view utf8);
 
+// A text from outside whose encoding is not known, as UTF-8: kept where it is valid UTF-8,
+// else read as Windows-1250 (every byte string converts), so that nothing stored from it is
+// invalid UTF-8 or changes when it is saved and read back.
+std::string Utf8OrWindows1250ToUtf8(std::string_view text);
+
 // Whether Utf8ToWindows1250 converts the text.
 bool IsWindows1250Representable(std::string_view utf8);
 

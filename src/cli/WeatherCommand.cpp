@@ -1,5 +1,6 @@
 #include "cli/WeatherCommand.h"
 
+#include "archive/Windows1250.h"
 #include "chart/StateRanges.h"
 #include "cli/Arguments.h"
 #include "cli/CliLanguage.h"
@@ -66,7 +67,7 @@ Summary Summarize(const Arguments& arguments) {
     WeatherImport import = ReadWeather(text, {pressure, overIce});
     if (!import.data)
         throw FileError{FileMessage(path, import.error)};
-    import.data->name = std::filesystem::path(path).filename().string();
+    import.data->name = Utf8OrWindows1250ToUtf8(std::filesystem::path(path).filename().string());
     CAir air;
     air.SetRanges(pressure, 0, 2, -50, 110);
     air.SetSaturationOverIce(overIce);

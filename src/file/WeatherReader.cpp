@@ -1,5 +1,6 @@
 #include "file/WeatherReader.h"
 
+#include "archive/Windows1250.h"
 #include "file/DocumentFile.h"
 #include "file/InputFile.h"
 #include "resources/StringIds.h"
@@ -243,7 +244,7 @@ std::optional<TimedHour> EpwHour(const std::vector<std::string_view>& fields,
 WeatherLocation EpwLocation(std::string_view line) {
     const std::vector<std::string_view> fields = SplitFields(line);
     auto text = [&fields](std::size_t i) {
-        return i < fields.size() ? std::string(Trimmed(fields[i])) : std::string();
+        return i < fields.size() ? Utf8OrWindows1250ToUtf8(Trimmed(fields[i])) : std::string();
     };
     auto number = [&fields](std::size_t i) {
         return i < fields.size() ? Number(fields[i]).value_or(0.0) : 0.0;
@@ -508,6 +509,6 @@ WeatherImport ReadWeatherFile(const std::filesystem::path& path, const WeatherSt
     WeatherImport import =
         ReadWeather({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, model);
     if (import.data)
-        import.data->name = path.filename().string();
+        import.data->name = Utf8OrWindows1250ToUtf8(path.filename().string());
     return import;
 }

@@ -132,6 +132,24 @@ TEST(WeatherReaderTest, LinesThatAreNoHourOfTheirOwnAreBadLines) {
     EXPECT_NEAR(CAir::Temperature(comma.data->hours[0].x, comma.data->hours[0].h), 4, 1e-9);
 }
 
+// Texts of a file written in a single-byte code page are read as Windows-1250, never kept as
+// invalid UTF-8 (which JSON output and a saved document could not hold unchanged).
+TEST(WeatherReaderTest, HeaderTextsAndNamesBecomeUtf8) {
+    const std::string line = "LOCATION,Krak\xF3w,MA,\xA3\xF3"
+                             "d\x9F,IWEC,1,50,19,1,237\n";
+    std::string text = line + std::string(epwHeader).substr(std::string(epwHeader).find('\n') + 1);
+    text += EpwLine(1, 1, 1, 20, 10, 53, 98000);
+    const WeatherImport import = ReadWeather(text, {});
+    ASSERT_TRUE(import.data) << import.error;
+    EXPECT_EQ(import.data->location.city, "Krak\xC3\xB3w");
+    EXPECT_EQ(import.data->location.country, "\xC5\x81\xC3\xB3"
+                                             "d\xC5\xBA");
+    // Valid UTF-8 stays as it is.
+    EXPECT_EQ(ReadWeather("LOCATION,Krak\xC3\xB3w" + text.substr(text.find(",MA")), {})
+                  .data->location.city,
+              "Krak\xC3\xB3w");
+}
+
 TEST(WeatherReaderTest, DewPointBelowFreezingFollowsTheSaturationModel) {
     const std::string text = epwHeader + EpwLine(1, 1, 1, -5, -10, 60, 100000);
     const WeatherImport water = ReadWeather(text, {100000, false});
