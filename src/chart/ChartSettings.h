@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/DC.h"
+#include "chart/IsolineSet.h"
 #include "chart/StateRanges.h"
 
 #include <cfloat>
@@ -88,17 +89,10 @@ struct IsochoreSettings {
     std::int32_t visible = 1;
 };
 
-// Which isolines the cursor, or an air point, draws through its state.
-enum IsolineFlag : std::uint16_t {
-    IsolineHumidityRatio = 0x01,
-    IsolineEnthalpy = 0x02,
-    IsolineDryBulb = 0x04,
-    IsolineDewPoint = 0x08,
-    IsolineWetBulb = 0x10,
-    IsolineRelativeHumidity = 0x20,
-    IsolineVolume = 0x40,
-    IsolineSaturationHumidityRatio = 0x80,
-};
+// The isolines the cursor draws in a new chart, and the Cursor page's defaults.
+inline constexpr IsolineSet defaultCursorIsolines = {Isoline::HumidityRatio, Isoline::Enthalpy,
+                                                     Isoline::DryBulb, Isoline::RelativeHumidity,
+                                                     Isoline::SaturationHumidityRatio};
 
 // The diagram point's block; every new air point takes a copy.
 struct PointSettings {
@@ -110,14 +104,17 @@ struct PointSettings {
     double xMax = pointHumidityRatioRange.high; // state, kg/kg; not saved
     double tMin = pointTemperatureRange.low;    // temperature range, deg C; not saved
     double tMax = pointTemperatureRange.high;
-    COLORREF color = RGB(255, 0, 0); // cursor colour
-    std::uint16_t isolineFlags = IsolineHumidityRatio | IsolineEnthalpy | IsolineDryBulb |
-                                 IsolineRelativeHumidity | IsolineSaturationHumidityRatio;
-    std::int32_t visible = 1; // not saved
+    COLORREF color = RGB(255, 0, 0);                           // cursor colour
+    std::uint16_t isolineFlags = defaultCursorIsolines.Word(); // the cursor's, as stored
+    std::int32_t visible = 1;                                  // not saved
     // Saturation over ice below the triple point for every state of the chart, instead of
     // the classic saturation over water; not in the classic record (a document with it set
     // carries an extension record).
     bool saturationOverIce = false;
+
+    // The cursor's isolines, over the stored word.
+    IsolineSet Isolines() const { return IsolineSet::FromWord(isolineFlags); }
+    void SetIsolines(IsolineSet isolines) { isolineFlags = isolines.Word(); }
 };
 
 struct ChartSettings {

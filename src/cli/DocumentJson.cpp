@@ -90,7 +90,7 @@ void AppendPointJson(std::string& text, const CAirPoint& point) {
         .Raw(", \"dryAirFlux\": ")
         .Number(point.dryAirFlux)
         .Raw(", \"isolineFlags\": ")
-        .Integer(point.GetIsolineFlags())
+        .Integer(point.GetIsolines().Word())
         .Raw(", \"text1\": ")
         .String(point.text1)
         .Raw(", \"text2\": ")

@@ -64,7 +64,7 @@ void CAirPoint::Store(ArchiveWriter& archive) const {
     archive.WriteDouble(air.x);
     archive.WriteDouble(air.h);
     archive.WriteDouble(dryAirFlux);
-    archive.WriteUInt16(isolineFlags);
+    archive.WriteUInt16(isolines.Word());
     archive.WriteString(text1);
     archive.WriteString(text2);
 }
@@ -94,7 +94,7 @@ CPsycharDoc* CAirPoint::GetDocument() const {
 
 int CAirPoint::SetParams(const PointSettings& s) {
     coordSystem = s.coordSystem;
-    isolineFlags = s.isolineFlags;
+    isolines = IsolineSet::FromWord(s.isolineFlags);
     color = s.color;
     visible = s.visible;
     air.SetRanges(s.pressure, s.xMin, s.xMax, s.tMin, s.tMax);
@@ -116,7 +116,7 @@ void CAirPoint::GetSettings(PointSettings& s) const {
     s.tMax = air.tMax;
     s.saturationOverIce = air.SaturationOverIce();
     s.color = color;
-    s.isolineFlags = isolineFlags;
+    s.isolineFlags = isolines.Word();
     s.visible = visible;
 }
 
@@ -214,7 +214,7 @@ int CAirPoint::IsohumeVertexCount() const {
 bool CAirPoint::CanMakeIsolinesAlongside() const {
     if (!IsolinesWait())
         return false;
-    if (!(isolineFlags & IsolineRelativeHumidity))
+    if (!isolines.Has(Isoline::RelativeHumidity))
         return true;
     const CPsycharDoc* document = GetDocument();
     return document == nullptr || document->isohumePressures.Holds(air, IsohumeVertexCount());
@@ -280,32 +280,34 @@ void CAirPoint::BuildIsolines() const {
     // Reserve what this build needs, so that a rebuild of the same kind allocates nothing.
     const double isohumeCount = std::trunc((secondMax - air.tMin) * 0.5);
     std::size_t needed = 0;
-    const int sizes[8] = {2, 2, 3, 3, 3, 0, 3, 2};
-    for (int bit = 0; bit < 8; ++bit) {
-        if (isolineFlags & (1u << bit))
-            needed += bit == 5 ? static_cast<std::size_t>(
-                                     std::clamp(isohumeCount, 0.0, double{maxIsolineVertices}))
-                               : sizes[bit];
+    const int sizes[isolineKindCount] = {2, 2, 3, 3, 3, 0, 3, 2};
+    for (int bit = 0; bit < isolineKindCount; ++bit) {
+        const auto kind = static_cast<Isoline>(bit);
+        if (isolines.Has(kind))
+            needed += kind == Isoline::RelativeHumidity
+                          ? static_cast<std::size_t>(
+                                std::clamp(isohumeCount, 0.0, double{maxIsolineVertices}))
+                          : sizes[bit];
     }
     isolinePoints.reserve(std::min(needed, static_cast<std::size_t>(maxIsolineVertices)));
 
-    if (isolineFlags & IsolineHumidityRatio) {
+    if (isolines.Has(Isoline::HumidityRatio)) {
         const double hEnd = air.tBoil >= air.t ? secondMax : CAir::Enthalpy(air.x, air.tBoil);
         AddIsoline({ToPage(air.x, secondMin), ToPage(air.x, hEnd)});
     }
-    if (isolineFlags & IsolineEnthalpy)
+    if (isolines.Has(Isoline::Enthalpy))
         AddIsoline({ToPage(firstMin, air.h), ToPage(firstMax, air.h)});
-    if (isolineFlags & IsolineDryBulb)
+    if (isolines.Has(Isoline::DryBulb))
         AddDryBulbLikeIsotherm(air.t);
-    if (isolineFlags & IsolineDewPoint)
+    if (isolines.Has(Isoline::DewPoint))
         AddDryBulbLikeIsotherm(air.tDewPoint());
-    if (isolineFlags & IsolineWetBulb)
+    if (isolines.Has(Isoline::WetBulb))
         AddDryBulbLikeIsotherm(air.tWetBulb());
-    if (isolineFlags & IsolineRelativeHumidity)
+    if (isolines.Has(Isoline::RelativeHumidity))
         AddIsohume();
-    if (isolineFlags & IsolineVolume)
+    if (isolines.Has(Isoline::Volume))
         AddIsochore();
-    if ((isolineFlags & IsolineSaturationHumidityRatio) && air.IsFog())
+    if (isolines.Has(Isoline::SaturationHumidityRatio) && air.IsFog())
         AddIsoline({ToPage(air.xSat, secondMin), ToPage(air.xSat, air.hSat())});
 }
 
@@ -380,7 +382,7 @@ bool CAirPoint::TakeStoredValues(const CAirPoint& read) {
     };
     if (read.color == color && read.visible == visible && read.text1 == text1 &&
         read.text2 == text2 && same(read.loadedX, air.x) && same(read.loadedH, air.h) &&
-        same(read.loadedFlux, dryAirFlux) && read.loadedFlags == isolineFlags)
+        same(read.loadedFlux, dryAirFlux) && read.loadedFlags == isolines.Word())
         return false;
     color = read.color;
     visible = read.visible;
@@ -404,7 +406,7 @@ int CAirPoint::Recalc() {
     s.color = color;
     s.x = air.x;
     s.h = air.h;
-    s.isolineFlags = isolineFlags;
+    s.isolineFlags = isolines.Word();
     s.visible = visible;
     s.coordSystem = coordSystem;
     SetParams(s);

@@ -100,7 +100,8 @@ public:
     const PointTexts& GetTexts() const;
 
     CAxisCrdSys* GetCoordSystem() const { return coordSystem; }
-    std::uint16_t GetIsolineFlags() const { return isolineFlags; }
+    // The isolines drawn through the state, over the stored flag word.
+    IsolineSet GetIsolines() const { return isolines; }
     TreeItem GetTreeItem() const { return treeItem; }
     void SetTreeItem(TreeItem item) { treeItem = item; }
     // The document of the point's layer, or the active chart document outside a layer.
@@ -192,7 +193,7 @@ private:
     mutable std::size_t runCount = 0;
     mutable bool isolinesPending = false;
     TreeItem treeItem = noTreeItem;
-    std::uint16_t isolineFlags = 0;
+    IsolineSet isolines;
     // Made by the first FormatTexts: most points of a big document never format theirs.
     std::unique_ptr<PointTexts> texts;
     double loadedX = 0.0;

@@ -290,8 +290,8 @@ TEST_F(BuildCommandTest, TheSchemaExampleBuildsEveryKindOfProcess) {
                                                ProcessType::Mixing,     ProcessType::FogRemoving,
                                                ProcessType::Polytropic, ProcessType::Polytropic};
     EXPECT_EQ(types, expected);
-    EXPECT_EQ(Point("S").GetIsolineFlags(), document_->settings.pointSettings.isolineFlags);
-    EXPECT_EQ(Point("A").GetIsolineFlags(), 0);
+    EXPECT_EQ(Point("S").GetIsolines().Word(), document_->settings.pointSettings.isolineFlags);
+    EXPECT_EQ(Point("A").GetIsolines().Word(), 0);
     // 5000 m3/h of K as the New Air Point dialog computes its dry-air flux.
     const CAir& k = Point("K").air;
     EXPECT_NEAR(Point("K").dryAirFlux, 5000.0 / 3600.0 / (1 + k.x) / k.v, 1e-12);

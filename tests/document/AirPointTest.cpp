@@ -34,10 +34,10 @@ int VertexSum(const CAirPoint& point) {
 }
 
 TEST_F(AirPointTest, NewPointTakesTheDocumentSettingsWithItsOwnStateAndFlags) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineEnthalpy);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::Enthalpy}.Word());
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->GetColor(), layerColor);
-    EXPECT_EQ(point->GetIsolineFlags(), IsolineEnthalpy);
+    EXPECT_EQ(point->GetIsolines(), IsolineSet{Isoline::Enthalpy});
     EXPECT_DOUBLE_EQ(point->air.x, 0.01);
     EXPECT_DOUBLE_EQ(point->air.h, 45.6);
     EXPECT_DOUBLE_EQ(point->air.pressure, 100000.0);
@@ -54,14 +54,15 @@ TEST_F(AirPointTest, NewPointTakesTheDocumentSettingsWithItsOwnStateAndFlags) {
     EXPECT_DOUBLE_EQ(s.x, 0.01);
     EXPECT_DOUBLE_EQ(s.h, 45.6);
     EXPECT_DOUBLE_EQ(s.tMax, 800.0);
-    EXPECT_EQ(s.isolineFlags, IsolineEnthalpy);
+    EXPECT_EQ(s.isolineFlags, IsolineSet{Isoline::Enthalpy}.Word());
     EXPECT_EQ(s.coordSystem, document->GetCoordSystem());
 }
 
 TEST_F(AirPointTest, IsolinesFollowTheFlagBitsInOrder) {
     const CAxisCrdSys& crd = *document->GetCoordSystem();
-    CAirPoint* point = PointWithFlags(*document, "P1", 0.01, 45.6,
-                                      IsolineHumidityRatio | IsolineEnthalpy | IsolineDryBulb);
+    CAirPoint* point = PointWithFlags(
+        *document, "P1", 0.01, 45.6,
+        IsolineSet{Isoline::HumidityRatio, Isoline::Enthalpy, Isoline::DryBulb}.Word());
     const auto runs = point->GetIsolineRuns();
     ASSERT_EQ(std::vector<int>(runs.begin(), runs.end()), (std::vector<int>{2, 2, 3}));
     const auto vertices = point->GetIsolinePoints();
@@ -90,11 +91,12 @@ TEST_F(AirPointTest, IsolinesFollowTheFlagBitsInOrder) {
 
 TEST_F(AirPointTest, SaturationHumidityRatioLineOnlyForFogStates) {
     const CAxisCrdSys& crd = *document->GetCoordSystem();
-    CAirPoint* unsaturated =
-        PointWithFlags(*document, "P1", 0.01, 45.6, IsolineSaturationHumidityRatio);
+    CAirPoint* unsaturated = PointWithFlags(*document, "P1", 0.01, 45.6,
+                                            IsolineSet{Isoline::SaturationHumidityRatio}.Word());
     EXPECT_TRUE(unsaturated->GetIsolineRuns().empty());
 
-    CAirPoint* fog = PointWithFlags(*document, "P2", 0.03, 60.0, IsolineSaturationHumidityRatio);
+    CAirPoint* fog = PointWithFlags(*document, "P2", 0.03, 60.0,
+                                    IsolineSet{Isoline::SaturationHumidityRatio}.Word());
     ASSERT_EQ(fog->air.state, AirState::WaterFog);
     ASSERT_EQ(fog->GetIsolineRuns().size(), 1u);
     int X = 0, Y = 0;
@@ -104,7 +106,8 @@ TEST_F(AirPointTest, SaturationHumidityRatioLineOnlyForFogStates) {
     EXPECT_EQ(fog->GetIsolinePoints()[1], (PagePoint{X, Y}));
     EXPECT_EQ(fog->GetIsolinePoints()[0].x, fog->GetIsolinePoints()[1].x);
 
-    CAirPoint* ice = PointWithFlags(*document, "P3", 0.005, -5.0, IsolineSaturationHumidityRatio);
+    CAirPoint* ice = PointWithFlags(*document, "P3", 0.005, -5.0,
+                                    IsolineSet{Isoline::SaturationHumidityRatio}.Word());
     ASSERT_EQ(ice->air.state, AirState::IceFog);
     EXPECT_EQ(ice->GetIsolineRuns().size(), 1u);
 }
@@ -142,7 +145,7 @@ TEST_F(AirPointTest, IsohumesTraceTheirOwnStateAtEveryPressureAndModel) {
                 // The document's model, which every point's Recalc takes.
                 document->settings.pointSettings.saturationOverIce = overIce;
                 CAirPoint* point = PointWithFlags(*document, "P" + std::to_string(++made), x, h,
-                                                  IsolineRelativeHumidity);
+                                                  IsolineSet{Isoline::RelativeHumidity}.Word());
                 ASSERT_NE(point, nullptr);
                 ASSERT_EQ(point->air.SaturationOverIce(), overIce);
                 const auto vertices = point->GetIsolinePoints();
@@ -228,7 +231,7 @@ TEST_F(AirPointTest, ScreenMarkerAndStampFollowTheResolutionAndStampSize) {
         document->settings.area.stampSize = c.stampSize;
         CAirPoint* point = document->AddPoint(
             0.01, 45.6, "S" + std::to_string(c.stampSize) + std::to_string(c.dpi),
-            IsolineEnthalpy | IsolineDryBulb);
+            IsolineSet{Isoline::Enthalpy, Isoline::DryBulb}.Word());
         RecordingDC dc;
         dc.SetDpi(c.dpi, c.dpi);
         dc.SetPageUnitsPerPixel(254.0 / c.dpi, 254.0 / c.dpi);
@@ -264,7 +267,8 @@ TEST_F(AirPointTest, ScreenMarkerAndStampFollowTheResolutionAndStampSize) {
 TEST_F(AirPointTest, StampsAreCutAtTheChartArea) {
     document->settings.area.stampSize = 9;
     // Near the left edge of the chart area (page x 150).
-    CAirPoint* point = document->AddPoint(0.0005, 20.0, "Edge", IsolineEnthalpy);
+    CAirPoint* point =
+        document->AddPoint(0.0005, 20.0, "Edge", IsolineSet{Isoline::Enthalpy}.Word());
     RecordingDC dc;
     point->Draw(&dc, document->GetPageRect());
     const auto polylines = dc.CallsOf(RecordingDC::CallKind::PolyPolyline);
@@ -275,8 +279,8 @@ TEST_F(AirPointTest, StampsAreCutAtTheChartArea) {
 TEST_F(AirPointTest, VectorExportDrawsTheFixedMarkerAndStamp) {
     for (int stampSize : {0, 9}) {
         document->settings.area.stampSize = stampSize;
-        CAirPoint* point =
-            document->AddPoint(0.01, 45.6, "V" + std::to_string(stampSize), IsolineEnthalpy);
+        CAirPoint* point = document->AddPoint(0.01, 45.6, "V" + std::to_string(stampSize),
+                                              IsolineSet{Isoline::Enthalpy}.Word());
         const PageRect boundsBefore = point->GetBounds();
         RecordingDC dc;
         dc.SetVectorExport(true);
@@ -353,7 +357,7 @@ TEST_F(AirPointTest, DrawingColourFollowsTheDrawState) {
 }
 
 TEST_F(AirPointTest, NothingIsDrawnOutsideTheUpdateRectangle) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineEnthalpy);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::Enthalpy}.Word());
     RecordingDC dc;
     EXPECT_EQ(point->Draw(&dc, PageRect{2000, 2000, 2100, 1900}), 0);
     EXPECT_TRUE(dc.GetCalls().empty());
@@ -367,7 +371,7 @@ TEST_F(AirPointTest, HitTestReachesOneMillimetre) {
 }
 
 TEST_F(AirPointTest, MoveToAndDragToTakeTheStateAtThePagePoint) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineEnthalpy);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::Enthalpy}.Word());
     double x = 0, h = 0;
     document->GetCoordSystem()->PageToChart(600, 900, x, h);
     point->MoveTo(600, 900);
@@ -389,7 +393,7 @@ TEST_F(AirPointTest, MoveToAndDragToTakeTheStateAtThePagePoint) {
 }
 
 TEST_F(AirPointTest, RecalcTakesTheDocumentPressureAndKeepsTheState) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineDryBulb);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::DryBulb}.Word());
     point->SetColor(RGB(0, 128, 0));
     document->settings.pointSettings.pressure = 80000.0;
     point->Recalc();
@@ -397,19 +401,19 @@ TEST_F(AirPointTest, RecalcTakesTheDocumentPressureAndKeepsTheState) {
     EXPECT_DOUBLE_EQ(point->air.x, 0.01);
     EXPECT_DOUBLE_EQ(point->air.h, 45.6);
     EXPECT_EQ(point->GetColor(), RGB(0, 128, 0));
-    EXPECT_EQ(point->GetIsolineFlags(), IsolineDryBulb);
+    EXPECT_EQ(point->GetIsolines(), IsolineSet{Isoline::DryBulb});
 }
 
 // The diagram point follows the pointer with its own pressure and isolines, not the
 // document's, which may have changed since it was made.
 TEST_F(AirPointTest, MoveStateToKeepsThePointsOwnSettings) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineDryBulb);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::DryBulb}.Word());
     document->settings.pointSettings.pressure = 80000.0;
     point->MoveStateTo(0.012, 50.0);
     EXPECT_DOUBLE_EQ(point->air.x, 0.012);
     EXPECT_DOUBLE_EQ(point->air.h, 50.0);
     EXPECT_DOUBLE_EQ(point->air.pressure, 100000.0);
-    EXPECT_EQ(point->GetIsolineFlags(), IsolineDryBulb);
+    EXPECT_EQ(point->GetIsolines(), IsolineSet{Isoline::DryBulb});
     ASSERT_EQ(point->GetIsolineRuns().size(), 1u);
 }
 
@@ -448,7 +452,8 @@ TEST_F(AirPointTest, ReportBlockHasSeventeenLines) {
 }
 
 TEST_F(AirPointTest, StoredPointReadsBackAndAttachesToItsLayer) {
-    CAirPoint* point = document->AddPoint(0.012, 50.0, "P7", IsolineDryBulb | IsolineVolume);
+    CAirPoint* point =
+        document->AddPoint(0.012, 50.0, "P7", IsolineSet{Isoline::DryBulb, Isoline::Volume}.Word());
     point->dryAirFlux = 2.5;
     point->text1 = "first";
     point->text2 = "zweite";
@@ -472,7 +477,7 @@ TEST_F(AirPointTest, StoredPointReadsBackAndAttachesToItsLayer) {
     EXPECT_DOUBLE_EQ(attached->air.x, 0.012);
     EXPECT_DOUBLE_EQ(attached->air.h, 50.0);
     EXPECT_DOUBLE_EQ(attached->dryAirFlux, 2.5);
-    EXPECT_EQ(attached->GetIsolineFlags(), IsolineDryBulb | IsolineVolume);
+    EXPECT_EQ(attached->GetIsolines(), (IsolineSet{Isoline::DryBulb, Isoline::Volume}));
     EXPECT_EQ(attached->GetPagePosition(), point->GetPagePosition());
     EXPECT_EQ(attached->GetBounds(), point->GetBounds());
     EXPECT_EQ(attached->GetIsolineRuns().size(), 2u);

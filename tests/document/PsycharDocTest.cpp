@@ -325,7 +325,7 @@ TEST_F(PsycharDocTest, ViewsReceiveHintsExceptTheSender) {
 }
 
 TEST_F(PsycharDocTest, RecomputeObjectsTakesTheNewPressureOnUserLayersOnly) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineDryBulb);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::DryBulb}.Word());
     document->settings.pointSettings.pressure = 80000.0;
     document->RecomputeObjects();
     EXPECT_DOUBLE_EQ(point->air.pressure, 80000.0);
@@ -402,7 +402,7 @@ template <class Keep> CLayerList Reread(const CPsycharDoc& document, Keep keep) 
 }
 
 TEST_F(PsycharDocTest, OpeningFindsTheSystemObjectsAndAttachesEveryPoint) {
-    document->AddPoint(0.01, 45.6, "P1", IsolineDryBulb)->dryAirFlux = 2.0;
+    document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::DryBulb}.Word())->dryAirFlux = 2.0;
     document->AddLayer("Second", RGB(0, 128, 0), true);
     document->SetActiveLayer("Second");
     document->AddPoint(0.012, 50.0, "P2", 0);

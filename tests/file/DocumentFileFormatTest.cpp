@@ -359,7 +359,28 @@ TEST_F(DocumentFileTest, PointOfSchemaOneOpensWithEmptyTexts) {
     EXPECT_EQ(read->air.x, 0.007);
     EXPECT_EQ(read->air.h, 33.0);
     EXPECT_EQ(read->dryAirFlux, 2.5);
-    EXPECT_EQ(read->GetIsolineFlags(), 0x05);
+    EXPECT_EQ(read->GetIsolines().Word(), 0x05);
+}
+
+TEST_F(DocumentFileTest, IsolineBitsBeyondTheKnownKindsSurviveASave) {
+    // 0x8105: the humidity ratio line and the dry-bulb isotherm, and two bits no kind has.
+    CraftedStream crafted;
+    crafted.WithSystemLayersAnd("L").Add<CraftedPoint>("A", 0.007, 33.0).flags = 0x8105;
+    const auto pointIn = [](const OpenedDocument& opened) {
+        return dynamic_cast<CAirPoint*>(opened.document->GetActiveLayer()->FindObject("A"));
+    };
+    OpenedDocument opened = ReadDocumentBytes(crafted.Bytes());
+    ASSERT_TRUE(opened.document) << opened.error->message;
+    ASSERT_NE(pointIn(opened), nullptr);
+    const IsolineSet read = pointIn(opened)->GetIsolines();
+    EXPECT_TRUE(read.Has(Isoline::HumidityRatio));
+    EXPECT_TRUE(read.Has(Isoline::DryBulb));
+    EXPECT_FALSE(read.Has(Isoline::Enthalpy));
+
+    OpenedDocument again = ReadDocumentBytes(WriteDocumentStream(*opened.document));
+    ASSERT_TRUE(again.document);
+    ASSERT_NE(pointIn(again), nullptr);
+    EXPECT_EQ(pointIn(again)->GetIsolines().Word(), 0x8105);
 }
 
 TEST_F(DocumentFileTest, PointTextsOfSchemaTwoSurvive) {

@@ -156,7 +156,7 @@ TEST_F(DocumentRoundTripTest, ReopenedDocumentHoldsTheSameObjectsAndLinks) {
                 EXPECT_EQ(point->air.h, was.air.h) << point->GetName();
                 EXPECT_EQ(point->air.t, was.air.t) << point->GetName();
                 EXPECT_EQ(point->dryAirFlux, was.dryAirFlux) << point->GetName();
-                EXPECT_EQ(point->GetIsolineFlags(), was.GetIsolineFlags());
+                EXPECT_EQ(point->GetIsolines(), was.GetIsolines());
                 EXPECT_EQ(point->text1, was.text1);
                 EXPECT_EQ((point->inProcess == nullptr), (was.inProcess == nullptr));
                 EXPECT_EQ((point->outProcess == nullptr), (was.outProcess == nullptr));

@@ -30,7 +30,7 @@ TEST_F(ProcessCompletionTest, HeatingEndPointIsCreatedAtTheEndPositionAndLinked)
     ASSERT_NE(E, nullptr);
     EXPECT_EQ(completed.process, process);
     EXPECT_EQ(E->GetName(), "E");
-    EXPECT_EQ(E->GetIsolineFlags(), 0x3);
+    EXPECT_EQ(E->GetIsolines().Word(), 0x3);
     EXPECT_EQ(E->GetPagePosition(), endPosition);
     EXPECT_EQ(layer->FindObject("E"), E);
     EXPECT_EQ(E->dryAirFlux, 1.5);
@@ -103,7 +103,7 @@ TEST_F(ProcessCompletionTest, MixingThatRemovesFogAddsTheFogFreePointAndProcess)
     ASSERT_NE(completed.fogFreePoint, nullptr);
     const CAirPoint& F = *completed.fogFreePoint;
     EXPECT_EQ(F.GetName(), "F");
-    EXPECT_EQ(F.GetIsolineFlags(), 0x1);
+    EXPECT_EQ(F.GetIsolines().Word(), 0x1);
     EXPECT_DOUBLE_EQ(F.air.x, M.air.xSat);
     EXPECT_DOUBLE_EQ(F.air.h, M.air.hSat());
     ASSERT_NE(completed.fogRemoving, nullptr);

@@ -211,7 +211,7 @@ TEST_F(RoomProcessTest, CompletionMovesTheInletAndJoinsItToTheRoomPoint) {
     CAirPoint* R = completed.endPoint;
     ASSERT_NE(R, nullptr);
     EXPECT_EQ(R->GetName(), "R");
-    EXPECT_EQ(R->GetIsolineFlags(), 0x5);
+    EXPECT_EQ(R->GetIsolines().Word(), 0x5);
     EXPECT_EQ(R->air.x, room.GetRoomState().x);
     EXPECT_EQ(R->air.h, room.GetRoomState().h);
     EXPECT_EQ(R->dryAirFlux, room.GetDryAirFlux());

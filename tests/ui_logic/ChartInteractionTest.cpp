@@ -196,7 +196,7 @@ TEST_F(ChartInteractionTest, ClickPlacesThePointAndReturnsToIdle) {
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->GetPagePosition(), where);
     EXPECT_NEAR(point->air.x, 0.008, 1e-4);
-    EXPECT_EQ(point->GetIsolineFlags(), document.settings.pointSettings.isolineFlags);
+    EXPECT_EQ(point->GetIsolines().Word(), document.settings.pointSettings.isolineFlags);
     EXPECT_EQ(machine.GetMode(), ViewMode::IdleMode);
     EXPECT_FALSE(machine.IsCursorShown());
     EXPECT_TRUE(document.IsModified());
@@ -562,7 +562,7 @@ TEST_F(ChartInteractionTest, NewPointByParametersCreatesThePointWithItsFlux) {
     EXPECT_DOUBLE_EQ(point->air.x, air.HumidityRatio(24.0, 0.5));
     EXPECT_DOUBLE_EQ(point->air.h, air.EnthalpyAtPhi(24.0, 0.5));
     EXPECT_DOUBLE_EQ(point->dryAirFlux, 1000.0 / 3600.0 / (point->air.x + 1.0) / point->air.v);
-    EXPECT_EQ(point->GetIsolineFlags(), document.settings.pointSettings.isolineFlags);
+    EXPECT_EQ(point->GetIsolines().Word(), document.settings.pointSettings.isolineFlags);
     // This view draws it itself; the others hear of it.
     EXPECT_EQ(host.pictureRepaints, 1);
     EXPECT_EQ(view.CountOf(HINT_OBJECT_ADDED), 0u);

@@ -68,7 +68,8 @@ TEST_F(OptionsSheetModelTest, AnAppliedChangeReachesTheChartAndThePointsAsOneSte
     sheet.cursor.isolines[3] = true;
     sheet.cursor.color = RGB(0, 128, 0);
     EXPECT_FALSE(sheet.Apply());
-    EXPECT_EQ(document.GetDiagramPoint()->GetIsolineFlags(), 0xA7 | IsolineDewPoint);
+    EXPECT_EQ(document.GetDiagramPoint()->GetIsolines().Word(),
+              0xA7 | IsolineSet{Isoline::DewPoint}.Word());
     // Drawn not-XOR on the window colour (240, 240, 240), the pen shows the cursor colour.
     EXPECT_EQ(document.GetDiagramPoint()->GetPen(0).color, RGB(15, 143, 15));
     EXPECT_EQ(document.settings.isothermSettings.step, 5.0);
@@ -132,7 +133,7 @@ TEST_F(OptionsSheetModelTest, DefaultWritesThePageIntoTheDocumentAndCancelKeepsI
     sheet.Cancel();
     EXPECT_EQ(document.settings.pointSettings.isolineFlags, 0xA7);
     // The cursor isolines follow.
-    EXPECT_EQ(document.GetDiagramPoint()->GetIsolineFlags(), 0xA7);
+    EXPECT_EQ(document.GetDiagramPoint()->GetIsolines().Word(), 0xA7);
     EXPECT_EQ(view.GetHints(), std::vector<int>{HINT_REBUILD});
     EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Chart options", "end"}));
     EXPECT_TRUE(document.IsModified());

@@ -3,27 +3,25 @@
 namespace {
 
 constexpr COLORREF defaultCursorColor = RGB(255, 0, 0);
-constexpr std::uint16_t defaultIsolines = IsolineHumidityRatio | IsolineEnthalpy | IsolineDryBulb |
-                                          IsolineRelativeHumidity | IsolineSaturationHumidityRatio;
 
 } // namespace
 
 void CCursorPageModel::Load(const ChartSettings& settings) {
     color = settings.pointSettings.color;
+    const IsolineSet drawn = settings.pointSettings.Isolines();
     for (int bit = 0; bit < isolineCount; ++bit)
-        isolines[bit] = (settings.pointSettings.isolineFlags >> bit & 1) != 0;
+        isolines[bit] = drawn.Has(static_cast<Isoline>(bit));
 }
 
 void CCursorPageModel::Store(ChartSettings& settings) const {
     settings.pointSettings.color = color;
-    std::uint16_t flags = 0;
+    IsolineSet drawn;
     for (int bit = 0; bit < isolineCount; ++bit)
-        if (isolines[bit])
-            flags |= static_cast<std::uint16_t>(1u << bit);
-    settings.pointSettings.isolineFlags = flags;
+        drawn = drawn.With(static_cast<Isoline>(bit), isolines[bit]);
+    settings.pointSettings.SetIsolines(drawn);
 }
 
 void CCursorPageModel::StoreDefaults(ChartSettings& settings, COLORREF) const {
-    settings.pointSettings.isolineFlags = defaultIsolines;
+    settings.pointSettings.SetIsolines(defaultCursorIsolines);
     settings.pointSettings.color = defaultCursorColor;
 }

@@ -3,10 +3,10 @@
 #include "ui/logic/OptionsPage.h"
 
 // The Cursor page: the colour of the isolines that follow the mouse pointer and which of the
-// eight isolines it draws (the flag bits of IsolineFlag, bit 0 first).
+// eight isolines it draws, in Isoline order.
 class CCursorPageModel : public COptionsPage {
 public:
-    static constexpr int isolineCount = 8;
+    static constexpr int isolineCount = isolineKindCount;
 
     COLORREF color = 0;
     bool isolines[isolineCount] = {};
