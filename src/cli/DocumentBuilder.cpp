@@ -444,7 +444,14 @@ private:
         for (const Zone& other : layer.GetZones())
             if (other.name == zone.name)
                 Fail(entry.Where(), "a zone named " + Quoted(zone.name) + " exists on the layer");
+        // As the zone dialog: a zone is a part of the chart, neither all of it nor none.
+        const ZoneBounds& bounds = zone.bounds;
+        if (!bounds.t.IsSet() && !bounds.phi.IsSet() && !bounds.x.IsSet() &&
+            !bounds.tDewPoint.IsSet() && !bounds.h.IsSet())
+            Fail(entry.Where(), "give the zone at least one bound");
         document_->TraceZone(zone);
+        if (zone.outline.empty())
+            Fail(entry.Where(), "no state of the chart meets the bounds");
         layer.GetZones().push_back(std::move(zone));
     }
 

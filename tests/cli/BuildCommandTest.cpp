@@ -442,6 +442,13 @@ TEST_F(BuildCommandTest, BadZonesNameTheirEntry) {
         {R"({"name": "Z", "bounds": {"t": [1, 2]}}, {"name": "Z", "bounds": {"t": [1, 3]}})",
          "zones[1]: a zone named \"Z\" exists"},
         {R"({"name": "Z", "bounds": {"t": [1, 2]}, "colour": 1})", "unknown key \"colour\""},
+        {R"({"name": "Z", "bounds": {}})", "zones[0]: give the zone at least one bound"},
+        {R"({"name": "Z", "bounds": {"t": [null, null], "h": [null, null]}})",
+         "zones[0]: give the zone at least one bound"},
+        {R"({"name": "Z", "bounds": {"h": [500, 600]}})",
+         "zones[0]: no state of the chart meets the bounds"},
+        {R"({"preset": "tc99-recommended", "bounds": {"tDewPoint": [30, 40]}})",
+         "zones[0]: no state of the chart meets the bounds"},
     };
     for (const Case& c : cases) {
         const std::string json = File("bad.json");
