@@ -7,6 +7,8 @@
 //                     recovery, a mixing with return air, a cooling coil, a reheat, a steam
 //                     humidifier and a fan; compare with BM_SaturationPressureChained of
 //                     thermo_bench in the same run
+//   BM_AnnualEnergyShortOfExtractAir  the same with a third of the extract air, the heat
+//                     recovery limited by it in the cold hours
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
 #include "document/AnnualEnergy.h"
@@ -74,7 +76,9 @@ void Join(CPsycharDoc& document, ProcessType type, CAirPoint* start, CAirPoint* 
     document.GetActiveLayer()->AddObject(std::move(process));
 }
 
-void BM_AnnualEnergy(benchmark::State& state) {
+// The six-process unit over the year; with less extract than outdoor air the heat recovery
+// is limited by the extract air in the cold hours.
+void RunAnnualEnergy(benchmark::State& state, double extractFlux) {
     CPsycharDoc document;
     document.NewDocument();
     WeatherImport import = ReadWeather(EpwYear(), {100000, false});
@@ -82,6 +86,7 @@ void BM_AnnualEnergy(benchmark::State& state) {
     CAirPoint* O = Point(document, "O", 0.003, 0.0, 1.0);
     CAirPoint* E = Point(document, "E", 0.008, 22.0, 1.0);
     CompleteHeatRecovery(document, *O, *E, {"S", "X"}, {HeatRecoveryKind::Sensible, 0.7, 0}, 0);
+    E->dryAirFlux = extractFlux;
     CAirPoint* S = dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("S"));
     CAirPoint* R = Point(document, "R", 0.008, 22.0, 1.0);
     CAirPoint* M = Point(document, "M", 0.006, 18.0, 2.0);
@@ -100,6 +105,15 @@ void BM_AnnualEnergy(benchmark::State& state) {
         benchmark::DoNotOptimize(result.energy);
     }
 }
+
+void BM_AnnualEnergy(benchmark::State& state) {
+    RunAnnualEnergy(state, 1.0);
+}
 BENCHMARK(BM_AnnualEnergy)->Unit(benchmark::kMillisecond);
+
+void BM_AnnualEnergyShortOfExtractAir(benchmark::State& state) {
+    RunAnnualEnergy(state, 0.3);
+}
+BENCHMARK(BM_AnnualEnergyShortOfExtractAir)->Unit(benchmark::kMillisecond);
 
 } // namespace

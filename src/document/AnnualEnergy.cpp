@@ -176,9 +176,8 @@ ChartState Pass(const Stage& stage, ChartState in, CAir& air, bool& operating) {
     case StageKind::RecoverySupply:
         if (!(stage.flux > 0.0) || !(stage.partnerFlux > 0.0))
             return HeatRecoverySupply(air, stage.partner->air, stage.recovery);
-        return BalanceHeatRecovery(air, stage.flux, stage.partner->air, stage.partnerFlux,
-                                   stage.recovery)
-            .supply;
+        return BalancedHeatRecoverySupply(air, stage.flux, stage.partner->air, stage.partnerFlux,
+                                          stage.recovery);
     case StageKind::RecoveryExhaust:
         if (!(stage.flux > 0.0) || !(stage.partnerFlux > 0.0))
             return stage.fixed;

@@ -69,11 +69,9 @@ ChartState HeatRecoverySupply(const CAir& outdoor, const CAir& extract,
 
 namespace {
 
-// The balance at the inputs' efficiencies; beyond is set when the exhaust outlet would pass
-// the outdoor air: colder than it while the extract air is the warmer (warmer while it is
-// the colder), or, for the enthalpy kind, drier than it while the extract air is the moister.
+// The balance at the inputs' efficiencies.
 HeatRecoveryBalance BalanceAt(const CAir& outdoor, double outdoorFlux, const CAir& extract,
-                              double extractFlux, const HeatRecoveryInputs& inputs, bool& beyond) {
+                              double extractFlux, const HeatRecoveryInputs& inputs) {
     const CAir& air = outdoor; // the calculator: the document's pressure and model
     HeatRecoveryBalance balance;
     balance.supply = HeatRecoverySupply(outdoor, extract, inputs);
@@ -93,13 +91,79 @@ HeatRecoveryBalance BalanceAt(const CAir& outdoor, double outdoorFlux, const CAi
         balance.condensateFlux = extractFlux * (xX - xSaturated);
         balance.frostRisk = tSaturated < 0.0;
     }
-    const auto passes = [](double outlet, double other, double inlet, double tolerance) {
-        return (other - inlet) * (outlet - inlet) < -tolerance * std::abs(other - inlet);
-    };
-    const double tX = CAir::Temperature(balance.exhaust.x, balance.exhaust.h);
-    beyond = !std::isfinite(tX) || passes(tX, extract.t, outdoor.t, 1e-9) ||
-             (inputs.kind == HeatRecoveryKind::Enthalpy && passes(xX, extract.x, outdoor.x, 1e-12));
     return balance;
+}
+
+// How far the exhaust outlet of the balance at the inputs stays from passing the outdoor
+// air's temperature (colder than it while the extract air is the warmer, warmer while it is
+// the colder), in kJ/kg; below 0 it passes. The exhaust, condensed or not, passes t_O
+// exactly when its enthalpy passes that of air at t_O with its humidity ratio (saturated air
+// at t_O where that is less), so no saturation search is needed.
+double TemperatureMargin(const CAir& outdoor, double ratio, const CAir& extract,
+                         const HeatRecoveryInputs& inputs, double xSaturatedAtOutdoor) {
+    const ChartState supply = HeatRecoverySupply(outdoor, extract, inputs);
+    const double hX = extract.h - ratio * (supply.h - outdoor.h);
+    const double xX =
+        extract.x - ratio * (TransferredHumidityRatio(outdoor, extract, inputs) - outdoor.x);
+    const double hAtOutdoorTemperature =
+        outdoor.EnthalpyAt(std::min(xX, xSaturatedAtOutdoor), outdoor.t);
+    return (extract.t > outdoor.t ? 1.0 : -1.0) * (hX - hAtOutdoorTemperature);
+}
+
+HeatRecoveryInputs ScaledEfficiencies(HeatRecoveryInputs inputs, double share) {
+    inputs.temperatureEfficiency *= share;
+    inputs.humidityEfficiency *= share;
+    return inputs;
+}
+
+// The share of the efficiencies the extract air meets: 1, or less where the exhaust would
+// pass the outdoor air. An enthalpy wheel's exhaust reaches x_O at the share 1/(r eta_x); the
+// share where it reaches t_O is found by regula falsi (the Illinois kind), kept on the side
+// where the exhaust does not pass.
+double MetShare(const CAir& outdoor, double outdoorFlux, const CAir& extract, double extractFlux,
+                const HeatRecoveryInputs& inputs) {
+    const double ratio = outdoorFlux / extractFlux;
+    double most = 1.0;
+    if (inputs.kind == HeatRecoveryKind::Enthalpy && inputs.humidityEfficiency > 0.0 &&
+        extract.x != outdoor.x)
+        most = std::min(most, 1.0 / (ratio * inputs.humidityEfficiency));
+    if (extract.t == outdoor.t)
+        return most;
+    const double xSaturatedAtOutdoor = outdoor.HumidityRatio(outdoor.t, 1.0);
+    const auto margin = [&](double share) {
+        return TemperatureMargin(outdoor, ratio, extract, ScaledEfficiencies(inputs, share),
+                                 xSaturatedAtOutdoor);
+    };
+    double passing = most;
+    double passingMargin = margin(passing);
+    if (!(passingMargin < -1e-9))
+        return most;
+    double met = 0.0;
+    double metMargin = margin(met);
+    if (!(metMargin >= 0.0))
+        return 0.0;
+    int lastMoved = 0;
+    for (int step = 0; step < 100 && passing - met > 1e-13; ++step) {
+        const double share =
+            passing - passingMargin * (passing - met) / (passingMargin - metMargin);
+        const double shareMargin = margin(share);
+        if (shareMargin < 0.0) {
+            passing = share;
+            passingMargin = shareMargin;
+            if (lastMoved == -1)
+                metMargin /= 2.0;
+            lastMoved = -1;
+        } else {
+            met = share;
+            metMargin = shareMargin;
+            if (shareMargin < 1e-12)
+                break;
+            if (lastMoved == 1)
+                passingMargin /= 2.0;
+            lastMoved = 1;
+        }
+    }
+    return met;
 }
 
 } // namespace
@@ -107,29 +171,21 @@ HeatRecoveryBalance BalanceAt(const CAir& outdoor, double outdoorFlux, const CAi
 HeatRecoveryBalance BalanceHeatRecovery(const CAir& outdoor, double outdoorFlux,
                                         const CAir& extract, double extractFlux,
                                         const HeatRecoveryInputs& inputs) {
-    bool beyond = false;
-    HeatRecoveryBalance balance =
-        BalanceAt(outdoor, outdoorFlux, extract, extractFlux, inputs, beyond);
-    if (!beyond)
-        return balance;
+    const double share = MetShare(outdoor, outdoorFlux, extract, extractFlux, inputs);
+    if (share == 1.0)
+        return BalanceAt(outdoor, outdoorFlux, extract, extractFlux, inputs);
     // Too little extract air for the efficiencies: the exchange stops where the exhaust
-    // reaches the outdoor air, found by halving the share of the efficiencies that is met.
-    double met = 0.0;
-    double unmet = 1.0;
-    for (int step = 0; step < 60; ++step) {
-        const double share = 0.5 * (met + unmet);
-        HeatRecoveryInputs scaled = inputs;
-        scaled.temperatureEfficiency *= share;
-        scaled.humidityEfficiency *= share;
-        BalanceAt(outdoor, outdoorFlux, extract, extractFlux, scaled, beyond);
-        (beyond ? unmet : met) = share;
-    }
-    HeatRecoveryInputs scaled = inputs;
-    scaled.temperatureEfficiency *= met;
-    scaled.humidityEfficiency *= met;
-    balance = BalanceAt(outdoor, outdoorFlux, extract, extractFlux, scaled, beyond);
+    // reaches the outdoor air.
+    HeatRecoveryBalance balance =
+        BalanceAt(outdoor, outdoorFlux, extract, extractFlux, ScaledEfficiencies(inputs, share));
     balance.limited = true;
     return balance;
+}
+
+ChartState BalancedHeatRecoverySupply(const CAir& outdoor, double outdoorFlux, const CAir& extract,
+                                      double extractFlux, const HeatRecoveryInputs& inputs) {
+    const double share = MetShare(outdoor, outdoorFlux, extract, extractFlux, inputs);
+    return HeatRecoverySupply(outdoor, extract, ScaledEfficiencies(inputs, share));
 }
 
 bool IsValidHeatRecovery(const HeatRecoveryInputs& inputs) {

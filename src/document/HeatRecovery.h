@@ -53,6 +53,11 @@ HeatRecoveryBalance BalanceHeatRecovery(const CAir& outdoor, double outdoorFlux,
 ChartState HeatRecoverySupply(const CAir& outdoor, const CAir& extract,
                               const HeatRecoveryInputs& inputs);
 
+// The supply outlet S of the balance alone, without the exhaust's saturation search: S of
+// HeatRecoverySupply at the share of the efficiencies the extract air meets.
+ChartState BalancedHeatRecoverySupply(const CAir& outdoor, double outdoorFlux, const CAir& extract,
+                                      double extractFlux, const HeatRecoveryInputs& inputs);
+
 // Whether the inputs describe a heat recovery: a known kind and efficiencies from 0 to 1.
 bool IsValidHeatRecovery(const HeatRecoveryInputs& inputs);
 
