@@ -55,11 +55,20 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
     }
 }
 
-std::string_view Trimmed(std::string_view field) {
+std::string_view WithoutBlanks(std::string_view field) {
     while (!field.empty() && (field.front() == ' ' || field.front() == '\t'))
         field.remove_prefix(1);
     while (!field.empty() && (field.back() == ' ' || field.back() == '\t'))
         field.remove_suffix(1);
+    return field;
+}
+
+// A field without the blanks around it and without the double quotes that CSV writers put
+// around texts ("time","t","phi").
+std::string_view Trimmed(std::string_view field) {
+    field = WithoutBlanks(field);
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+        field = WithoutBlanks(field.substr(1, field.size() - 2));
     return field;
 }
 

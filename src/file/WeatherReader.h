@@ -44,9 +44,9 @@ struct WeatherStateModel {
 // - CSV with a header line naming its columns, comma separated, decimal point: a first
 //   time column "YYYY-MM-DD HH[:MM]" (or with a T), then "t" (°C) and one of "phi"
 //   (relative humidity), "x" (kg/kg), "tDewPoint" or "tWetBulb" (°C), and optionally
-//   "pressure" (Pa); other columns are not read. A name may carry its unit as the
-//   program's own tables write it ("t [degC]", "x [kg/kg]", "pressure [Pa]"); a column
-//   with another unit is not taken. "phi [%]" is in percent, "phi [1]" or "phi [-]" a
+//   "pressure" (Pa); other columns are not read. A field may stand in double quotes. A name may
+//   carry its unit as the program's own tables write it ("t [degC]", "x [kg/kg]", "pressure [Pa]");
+//   a column with another unit is not taken. "phi [%]" is in percent, "phi [1]" or "phi [-]" a
 //   fraction; a bare "phi" is in percent (as weather files, psychar-cli state --csv and
 //   build write it) unless most of its values lie within 0 to 1: then it is a fraction, and
 //   the import says so (phiUnit).

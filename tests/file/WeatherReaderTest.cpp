@@ -201,6 +201,20 @@ TEST(WeatherReaderTest, CsvHumidityColumns) {
     }
 }
 
+// A CSV writer that quotes its texts (the header, the times) writes weather data all the same.
+TEST(WeatherReaderTest, CsvFieldsInQuotesAreRead) {
+    const WeatherImport import = ReadWeather("\"time\",\"t\",\"phi\"\n"
+                                             "\"2023-01-01 01:00\",20.5,50\n"
+                                             "\"2023-01-01 02:00\",\"21\",50\n",
+                                             {100000, false});
+    ASSERT_TRUE(import.data) << import.error;
+    ASSERT_EQ(import.data->hours.size(), 2u);
+    EXPECT_EQ(import.badLines, 0u);
+    EXPECT_EQ(import.data->hours[0].hour, 1);
+    EXPECT_NEAR(StateAt(import.data->hours[0], 100000).t, 20.5, 1e-9);
+    EXPECT_NEAR(StateAt(import.data->hours[1], 100000).phi, 0.5, 1e-9);
+}
+
 TEST(WeatherReaderTest, CsvWithoutPressureTakesTheDocumentsAndCountsBadLines) {
     const std::string text = "date,t,phi,wind\n"
                              "2023-01-01 01:00,10,0.5,3\n"
