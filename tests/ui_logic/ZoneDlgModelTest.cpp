@@ -167,4 +167,20 @@ TEST_F(ZoneDlgModelTest, OkOnAnExistingZoneChangesAndMovesIt) {
     EXPECT_EQ(back.Check(), ZoneDlgRefusal{ZoneDlgRefusal::NameTaken});
 }
 
+// A zone made by build or read from a file may hold bounds of more digits than "%g" shows:
+// opening its dialog and pressing OK must leave it as it is, and a bound shows whole.
+TEST_F(ZoneDlgModelTest, OkOnAZoneOfManyDigitsLeftAloneChangesNothing) {
+    Zone zone = NamedZone("Exact", 20.123456789, 24.0);
+    zone.bounds.x = {std::nullopt, 0.0123456789012};
+    zone.bounds.h = {-0.000123456789, std::nullopt};
+    ASSERT_TRUE(document.AddZone(*Layer("Layer1"), zone));
+    CZoneDlgModel opened(document, {"Layer1", 0});
+    EXPECT_EQ(opened.GetBoundText(Q::t, false), "20.123456789");
+    EXPECT_EQ(opened.GetBoundText(Q::x, true), "0.0123456789012");
+    EXPECT_EQ(opened.GetBoundText(Q::t, true), "24");
+    EXPECT_FALSE(opened.Commit(document, &history, "Edit zone Exact"));
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Edit zone Exact", "abandon"}));
+    EXPECT_EQ(Layer("Layer1")->GetZones()[0].bounds, zone.bounds);
+}
+
 } // namespace

@@ -15,8 +15,15 @@ std::size_t TextIndex(ZoneQuantity quantity, bool maximum) {
     return 2 * static_cast<std::size_t>(quantity) + (maximum ? 1 : 0);
 }
 
+// The shortest text that reads back as the bound, so that a zone whose dialog is left
+// alone keeps its bounds to the last digit.
 std::string BoundText(const std::optional<double>& bound) {
-    return bound ? FormatNumber("%g", *bound) : std::string();
+    if (!bound)
+        return {};
+    std::string text = FormatNumber("%g", *bound);
+    for (int digits = 7; digits <= 17 && ParseNumber(text) != *bound; ++digits)
+        text = FormatNumber(("%." + std::to_string(digits) + "g").c_str(), *bound);
+    return text;
 }
 
 } // namespace
