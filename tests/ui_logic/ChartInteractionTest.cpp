@@ -159,7 +159,7 @@ TEST_F(ChartInteractionTest, ShowProposesTheSmallestFreeNameAboveTheCounter) {
     EXPECT_EQ(machine.GetPendingName(), "P6");
     EXPECT_EQ(machine.GetMode(), ViewMode::PlacePointMode);
     EXPECT_TRUE(machine.IsShowNewPointChecked());
-    EXPECT_EQ(machine.GetPendingFlags(), document.settings.pointSettings.isolineFlags);
+    EXPECT_EQ(machine.GetPendingIsolines(), document.settings.pointSettings.Isolines());
     EXPECT_EQ(host.zoomToolDrops, 1);
 
     pointCounter = 2;
@@ -580,7 +580,7 @@ TEST_F(ChartInteractionTest, NewPointDialogShowAndCancel) {
     machine.OnNewPoint();
     EXPECT_EQ(machine.GetMode(), ViewMode::PlacePointMode);
     EXPECT_EQ(machine.GetPendingName(), "Outdoor");
-    EXPECT_EQ(machine.GetPendingFlags(), 0);
+    EXPECT_EQ(machine.GetPendingIsolines(), IsolineSet{});
     EXPECT_TRUE(document.GetActiveLayer()->IsEmpty());
     Move(InsideChart());
     Press(InsideChart());

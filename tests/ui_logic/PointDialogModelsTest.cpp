@@ -270,9 +270,9 @@ TEST_F(PointDialogModelsTest, NewPointStateAndFluxByMode) {
     model.Boxes().SetFluxMode(PointParameterBoxes::ByDryMass);
     model.Boxes().SetText(Box::DryFlux, "0.7");
     EXPECT_DOUBLE_EQ(model.DryAirFlux(x, v), 0.7);
-    EXPECT_EQ(model.IsolineFlags(0x27), 0x27);
+    EXPECT_EQ(model.Isolines(IsolineSet::FromWord(0x27)).Word(), 0x27);
     model.isolines = false;
-    EXPECT_EQ(model.IsolineFlags(0x27), 0);
+    EXPECT_EQ(model.Isolines(IsolineSet::FromWord(0x27)), IsolineSet{});
 }
 
 TEST_F(PointDialogModelsTest, TheDialogComputesAtTheDocumentsPressure) {

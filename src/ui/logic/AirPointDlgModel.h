@@ -1,10 +1,10 @@
 #pragma once
 
 #include "chart/ChartState.h"
+#include "chart/IsolineSet.h"
 #include "ui/logic/PointDialogRules.h"
 #include "ui/logic/PointParameterBoxes.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -40,9 +40,9 @@ public:
     // The dry-air flux (kg/s) from the flux the mode selects, with the new point's x
     // (kg/kg) and v (m3/kg).
     double DryAirFlux(double x, double v) const;
-    // The isoline flags of the new point: the cursor's when isolines is set, else none.
-    std::uint16_t IsolineFlags(std::uint16_t cursorFlags) const {
-        return isolines ? cursorFlags : 0;
+    // The isolines of the new point: the cursor's when isolines is set, else none.
+    IsolineSet Isolines(IsolineSet cursorIsolines) const {
+        return isolines ? cursorIsolines : IsolineSet{};
     }
 
 private:

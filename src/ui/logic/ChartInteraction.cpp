@@ -156,12 +156,12 @@ std::string ChartInteraction::GetPendingName() const {
     return {};
 }
 
-std::uint16_t ChartInteraction::GetPendingFlags() const {
+IsolineSet ChartInteraction::GetPendingIsolines() const {
     if (const auto* placing = dynamic_cast<const PlacePointTool*>(tool))
-        return placing->GetPendingFlags();
+        return placing->GetPendingIsolines();
     if (const auto* building = dynamic_cast<const ProcessBuildTool*>(tool))
-        return building->GetPendingFlags();
-    return 0;
+        return building->GetPendingIsolines();
+    return {};
 }
 
 const PendingProcess& ChartInteraction::GetPendingProcess() const {
@@ -198,7 +198,7 @@ void ChartInteraction::OnShowNewPoint() {
     tool->Leave();
     context.Host().DropZoomTool();
     Use(std::make_unique<PlacePointTool>(context, ProposePointName(),
-                                         context.Document().settings.pointSettings.isolineFlags));
+                                         context.Document().settings.pointSettings.Isolines()));
 }
 
 std::string ChartInteraction::ProposePointName() const {
@@ -222,7 +222,7 @@ void ChartInteraction::OnNewPoint() {
         return;
     case IPointDialogs::NewPointAnswer::ShowOnChart:
         Use(std::make_unique<PlacePointTool>(context, model.name,
-                                             model.IsolineFlags(settings.isolineFlags)));
+                                             model.Isolines(settings.Isolines())));
         return;
     case IPointDialogs::NewPointAnswer::Ok:
         break;
@@ -230,7 +230,7 @@ void ChartInteraction::OnNewPoint() {
     const ChartState state = model.PointState(diagramPoint->air);
     context.RecordStep(FormatMessage(IDS_EDIT_NEW_POINT, {model.name}), [&] {
         CAirPoint* point = document.AddPoint(state.x, state.h, model.name,
-                                             model.IsolineFlags(settings.isolineFlags));
+                                             model.Isolines(settings.Isolines()).Word());
         if (point == nullptr)
             return false;
         point->dryAirFlux = model.DryAirFlux(point->air.x, point->air.v);
@@ -366,11 +366,11 @@ void ChartInteraction::OnCreateProcess(ProcessType type) {
                           context.Document().displayUnits);
     if (!prepared)
         return;
-    const std::uint16_t flags = context.Document().settings.pointSettings.isolineFlags;
+    const IsolineSet isolines = context.Document().settings.pointSettings.Isolines();
     if (type == ProcessType::Mixing)
-        Use(std::make_unique<MixingTool>(context, *prepared, endName, flags));
+        Use(std::make_unique<MixingTool>(context, *prepared, endName, isolines));
     else
-        Use(std::make_unique<OneStreamProcessTool>(context, *prepared, endName, flags));
+        Use(std::make_unique<OneStreamProcessTool>(context, *prepared, endName, isolines));
 }
 
 void ChartInteraction::OnRoomProcess() {
@@ -380,7 +380,7 @@ void ChartInteraction::OnRoomProcess() {
                               context.Document().displayUnits);
     if (!processDialogs.RunRoomProcessDialog(model))
         return;
-    Use(std::make_unique<RoomInletTool>(context, model.Result(), settings.isolineFlags));
+    Use(std::make_unique<RoomInletTool>(context, model.Result(), settings.Isolines()));
 }
 
 void ChartInteraction::OnFan() {
@@ -389,7 +389,7 @@ void ChartInteraction::OnFan() {
     if (!processDialogs.RunFanDialog(model))
         return;
     Use(std::make_unique<FanTool>(context, model.name, model.Result(),
-                                  context.Document().settings.pointSettings.isolineFlags));
+                                  context.Document().settings.pointSettings.Isolines()));
 }
 
 void ChartInteraction::OnHeatRecovery() {
@@ -400,5 +400,5 @@ void ChartInteraction::OnHeatRecovery() {
     if (!processDialogs.RunHeatRecoveryDialog(model))
         return;
     Use(std::make_unique<HeatRecoveryTool>(context, model.names, model.Result(),
-                                           context.Document().settings.pointSettings.isolineFlags));
+                                           context.Document().settings.pointSettings.Isolines()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/DC.h"
+#include "chart/IsolineSet.h"
 #include "document/ProcessType.h"
 #include "document/ZonePlace.h"
 #include "ui/logic/ChartTool.h"
@@ -143,10 +144,10 @@ public:
     bool IsInsideChart() const { return context.IsInsideChart(); }
     bool IsCursorShown() const { return context.IsCursorShown(); }
     CGrphObj* GetHovered() const { return context.GetHovered(); }
-    // The name and isoline flags of the point the tool will make (placing a point or
-    // building a process), empty and 0 for the other tools.
+    // The name and isolines of the point the tool will make (placing a point or building a
+    // process), empty and none for the other tools.
     std::string GetPendingName() const;
-    std::uint16_t GetPendingFlags() const;
+    IsolineSet GetPendingIsolines() const;
     // The process the tool builds; an empty record and none for the other tools.
     const PendingProcess& GetPendingProcess() const;
     CAirProcess* GetNewProcess() const;

@@ -7,8 +7,8 @@
 #include "ui/logic/ChartToolContext.h"
 
 FanTool::FanTool(ChartToolContext& toolContext, std::string name, const FanInputs& inputs,
-                 std::uint16_t isolineFlags)
-    : PointPressTool(toolContext, isolineFlags), endName(std::move(name)), fan(inputs),
+                 IsolineSet isolines)
+    : PointPressTool(toolContext, isolines), endName(std::move(name)), fan(inputs),
       typeName(LoadString(IDS_PROCESS_FAN)) {}
 
 void FanTool::PressOn(CAirPoint& start) {
@@ -19,7 +19,7 @@ void FanTool::PressOn(CAirPoint& start) {
     const std::string name = TakeNewPointName(endName);
     CompletionError error = CompletionError::None;
     context.RecordStep(FormatMessage(IDS_EDIT_NEW_PROCESS, {typeName}), [&] {
-        error = CompleteFan(context.Document(), start, name, fan, pendingFlags).error;
+        error = CompleteFan(context.Document(), start, name, fan, pendingIsolines.Word()).error;
         return error == CompletionError::None;
     });
     if (error == CompletionError::TooHot)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/IsolineSet.h"
 #include "document/FanInputs.h"
 #include "ui/logic/PointPressTool.h"
 
@@ -12,7 +13,7 @@
 class FanTool : public PointPressTool {
 public:
     FanTool(ChartToolContext& context, std::string endName, const FanInputs& fan,
-            std::uint16_t isolineFlags);
+            IsolineSet isolines);
 
     ViewMode Mode() const override { return ViewMode::AwaitStartMode; }
     std::string GuideSection() const override { return "fan"; }

@@ -21,10 +21,9 @@ PendingProcess DragLine() {
 
 HeatRecoveryTool::HeatRecoveryTool(ChartToolContext& toolContext,
                                    const HeatRecoveryNames& outletNames,
-                                   const HeatRecoveryInputs& recoveryInputs,
-                                   std::uint16_t isolineFlags)
-    : ProcessBuildTool(toolContext, DragLine(), outletNames.supply, isolineFlags),
-      names(outletNames), inputs(recoveryInputs) {}
+                                   const HeatRecoveryInputs& recoveryInputs, IsolineSet isolines)
+    : ProcessBuildTool(toolContext, DragLine(), outletNames.supply, isolines), names(outletNames),
+      inputs(recoveryInputs) {}
 
 void HeatRecoveryTool::TrackDrag(PagePoint point) {
     TrackToPointUnder(point);
@@ -55,7 +54,7 @@ void HeatRecoveryTool::CompleteDrag(PagePoint point) {
     CompletionError error = CompletionError::None;
     FinishBuild([&] {
         error = CompleteHeatRecovery(context.Document(), *outdoor, *extract, outlets, inputs,
-                                     GetPendingFlags())
+                                     GetPendingIsolines().Word())
                     .error;
         return error == CompletionError::None;
     });

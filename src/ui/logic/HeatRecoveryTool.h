@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/IsolineSet.h"
 #include "document/HeatRecoveryEdits.h"
 #include "ui/logic/ProcessBuildTool.h"
 
@@ -14,7 +15,7 @@
 class HeatRecoveryTool : public ProcessBuildTool {
 public:
     HeatRecoveryTool(ChartToolContext& context, const HeatRecoveryNames& names,
-                     const HeatRecoveryInputs& inputs, std::uint16_t isolineFlags);
+                     const HeatRecoveryInputs& inputs, IsolineSet isolines);
 
     std::string GuideSection() const override { return "heatrecovery"; }
 

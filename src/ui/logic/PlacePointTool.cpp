@@ -9,8 +9,8 @@
 #include "ui/logic/PointNames.h"
 
 PlacePointTool::PlacePointTool(ChartToolContext& toolContext, std::string pointName,
-                               std::uint16_t isolineFlags)
-    : IdleTool(toolContext), pendingName(std::move(pointName)), pendingFlags(isolineFlags) {}
+                               IsolineSet isolines)
+    : IdleTool(toolContext), pendingName(std::move(pointName)), pendingIsolines(isolines) {}
 
 std::optional<ViewCursor> PlacePointTool::Cursor() const {
     return context.IsInsideChart() ? ViewCursor::Place : ViewCursor::NotAllowed;
@@ -25,7 +25,7 @@ void PlacePointTool::Press(PagePoint point) {
     const std::string name =
         NameForNewPoint(document.GetActiveLayer(), pendingName, {}, renameText);
     const bool placed = context.RecordStep(FormatMessage(IDS_EDIT_NEW_POINT, {name}), [&] {
-        CAirPoint* added = document.AddPoint(state.x, state.h, name, pendingFlags);
+        CAirPoint* added = document.AddPoint(state.x, state.h, name, pendingIsolines.Word());
         context.RemoveCursorIsolines();
         if (added != nullptr)
             document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, added);

@@ -6,8 +6,8 @@
 #include "ui/logic/ChartToolContext.h"
 #include "ui/logic/PointNames.h"
 
-PointPressTool::PointPressTool(ChartToolContext& toolContext, std::uint16_t isolineFlags)
-    : context(toolContext), pendingFlags(isolineFlags) {}
+PointPressTool::PointPressTool(ChartToolContext& toolContext, IsolineSet isolines)
+    : context(toolContext), pendingIsolines(isolines) {}
 
 void PointPressTool::Enter() {
     context.Unhighlight();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "chart/IsolineSet.h"
 #include "ui/logic/ChartTool.h"
 
-#include <cstdint>
 #include <string>
 
 class CAirPoint;
@@ -26,7 +26,7 @@ public:
     int CursorHelpId() const override { return CursorHelpIds::buildProcess; }
 
 protected:
-    PointPressTool(ChartToolContext& context, std::uint16_t isolineFlags);
+    PointPressTool(ChartToolContext& context, IsolineSet isolines);
 
     // The press found a free air point: the process is made there as one step of the
     // history.
@@ -36,7 +36,7 @@ protected:
     std::string TakeNewPointName(const std::string& proposed);
 
     ChartToolContext& context;
-    std::uint16_t pendingFlags;
+    IsolineSet pendingIsolines;
 
 private:
     // The status-bar text of a name that had to change at the press.

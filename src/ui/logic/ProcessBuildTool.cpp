@@ -15,9 +15,9 @@
 #include "ui/logic/ProcessTargetEntry.h"
 
 ProcessBuildTool::ProcessBuildTool(ChartToolContext& toolContext, const PendingProcess& process,
-                                   std::string endName, std::uint16_t isolineFlags)
+                                   std::string endName, IsolineSet isolines)
     : context(toolContext), pendingProcess(process), pendingName(std::move(endName)),
-      pendingFlags(isolineFlags) {}
+      pendingIsolines(isolines) {}
 
 ProcessBuildTool::~ProcessBuildTool() = default;
 
@@ -157,7 +157,8 @@ void ProcessBuildTool::RestoreCursorPoint() {
 
 void ProcessBuildTool::CompleteNewProcess(const std::string& endName) {
     FinishBuild([&] {
-        return CompleteProcess(context.Document(), std::move(newProcess), endName, pendingFlags)
+        return CompleteProcess(context.Document(), std::move(newProcess), endName,
+                               pendingIsolines.Word())
                    .error == CompletionError::None;
     });
 }

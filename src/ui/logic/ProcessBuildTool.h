@@ -1,10 +1,10 @@
 #pragma once
 
 #include "chart/ChartState.h"
+#include "chart/IsolineSet.h"
 #include "ui/logic/ChartTool.h"
 #include "ui/logic/PendingProcess.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +27,7 @@ class ChartToolContext;
 class ProcessBuildTool : public ChartTool {
 public:
     ProcessBuildTool(ChartToolContext& context, const PendingProcess& process, std::string endName,
-                     std::uint16_t isolineFlags);
+                     IsolineSet isolines);
     ~ProcessBuildTool() override;
     ProcessBuildTool(const ProcessBuildTool&) = delete;
     ProcessBuildTool& operator=(const ProcessBuildTool&) = delete;
@@ -47,7 +47,7 @@ public:
 
     const PendingProcess& GetPendingProcess() const { return pendingProcess; }
     const std::string& GetPendingName() const { return pendingName; }
-    std::uint16_t GetPendingFlags() const { return pendingFlags; }
+    IsolineSet GetPendingIsolines() const { return pendingIsolines; }
     CAirProcess* GetNewProcess() const { return newProcess.get(); }
 
 protected:
@@ -104,7 +104,7 @@ private:
 
     PendingProcess pendingProcess;
     std::string pendingName;
-    std::uint16_t pendingFlags;
+    IsolineSet pendingIsolines;
     Phase phase = Phase::AwaitStart;
     // The cursor point's state at the press on the start point, before the drag moved it.
     ChartState cursorAtPress;

@@ -6,16 +6,17 @@
 #include "ui/logic/ChartToolContext.h"
 
 RoomInletTool::RoomInletTool(ChartToolContext& toolContext, const RoomProcessRequest& request,
-                             std::uint16_t isolineFlags)
-    : PointPressTool(toolContext, isolineFlags), room(request),
-      typeName(LoadString(IDS_PROCESS_ROOM)) {}
+                             IsolineSet isolines)
+    : PointPressTool(toolContext, isolines), room(request), typeName(LoadString(IDS_PROCESS_ROOM)) {
+}
 
 void RoomInletTool::PressOn(CAirPoint& inlet) {
     RoomProcessRequest request = room;
     request.roomPointName = TakeNewPointName(room.roomPointName);
     CompletionError error = CompletionError::None;
     context.RecordStep(FormatMessage(IDS_EDIT_NEW_PROCESS, {typeName}), [&] {
-        error = CompleteRoomProcess(context.Document(), inlet, request, pendingFlags).error;
+        error =
+            CompleteRoomProcess(context.Document(), inlet, request, pendingIsolines.Word()).error;
         return error == CompletionError::None;
     });
     if (error == CompletionError::SupplyStateNotKept)

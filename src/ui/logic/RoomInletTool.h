@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/IsolineSet.h"
 #include "document/RoomProcess.h"
 #include "ui/logic/PointPressTool.h"
 
@@ -12,7 +13,7 @@
 class RoomInletTool : public PointPressTool {
 public:
     RoomInletTool(ChartToolContext& context, const RoomProcessRequest& request,
-                  std::uint16_t isolineFlags);
+                  IsolineSet isolines);
 
     ViewMode Mode() const override { return ViewMode::AwaitRoomInletMode; }
     std::string GuideSection() const override { return "room"; }
