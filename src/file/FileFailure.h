@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 // Why a file could not be read or written.
 struct FileFailure {
     enum class Kind {
@@ -11,3 +13,10 @@ struct FileFailure {
     Kind kind = Kind::System;
     int error = 0;
 };
+
+// Whether the path holds a null character. The system reads a path only up to it, so such a
+// path (possible from a script or a description, never from a command line) would name
+// another file; it is refused as an invalid argument (EINVAL).
+inline bool HoldsNullCharacter(const std::filesystem::path& path) {
+    return path.native().find('\0') != std::filesystem::path::string_type::npos;
+}

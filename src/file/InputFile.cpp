@@ -20,6 +20,8 @@ std::optional<FileFailure> ReadRegularFile(const std::filesystem::path& path, st
                                            std::vector<std::uint8_t>& bytes) {
     // What is no regular file is refused before it is opened (opening a device may act on
     // it); the descriptor's own status is checked again after, should the path change.
+    if (HoldsNullCharacter(path))
+        return SystemFailure(EINVAL);
     struct stat named {};
     if (::stat(path.c_str(), &named) != 0)
         return SystemFailure(errno);

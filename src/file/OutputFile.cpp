@@ -24,6 +24,8 @@ FileFailure SystemFailure(int error) {
 std::optional<FileFailure> ResolveTarget(const std::filesystem::path& path,
                                          std::filesystem::path& target, struct stat& existing,
                                          bool& exists) {
+    if (HoldsNullCharacter(path))
+        return SystemFailure(EINVAL);
     struct stat link {};
     if (::lstat(path.c_str(), &link) != 0) {
         if (errno != ENOENT)

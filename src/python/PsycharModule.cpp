@@ -160,7 +160,16 @@ private:
     char separator;
 };
 
+// A path the files below refuse as well, but whose message would end at the null character,
+// which Python's exception text cannot carry.
+const std::string& CheckedPath(const std::string& path) {
+    if (path.find('\0') != std::string::npos)
+        throw py::value_error("the path holds a null character");
+    return path;
+}
+
 PyDocument OpenDocument(const std::string& path) {
+    CheckedPath(path);
     OpenedDocument opened = OpenDocumentFile(path);
     if (opened.error || !opened.document)
         throw py::value_error(opened.error ? opened.error->message : path);
@@ -181,6 +190,7 @@ PyDocument BuildFromDescription(const py::object& description, std::optional<std
 }
 
 void SaveDocument(const PyDocument& document, const std::string& path) {
+    CheckedPath(path);
     if (const std::optional<DocumentFileError> error = SaveDocumentFile(*document.document, path))
         throw py::value_error(error->message);
 }
@@ -208,7 +218,7 @@ py::object RenderDocument(const PyDocument& document, const std::optional<std::s
     const py::module_ renderer = py::module_::import("_psychar_render");
     const std::string& title = document.document->GetTitle();
     if (path)
-        return renderer.attr("render_file")(bytes, title, *path, dpi, lang);
+        return renderer.attr("render_file")(bytes, title, CheckedPath(*path), dpi, lang);
     return renderer.attr("render_bytes")(bytes, title, *format, dpi, lang);
 }
 

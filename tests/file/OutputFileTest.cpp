@@ -1,6 +1,7 @@
 #include "file/OutputFile.h"
 #include "DocumentFileFixture.h"
 #include "file/DescriptorBuffer.h"
+#include "file/InputFile.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,22 @@ TEST(OutputFileTest, PlantedLinksAreNeverFollowed) {
             EXPECT_TRUE(fs::is_symlink(folder / name)) << name;
         }
     }
+}
+
+// The system reads a path up to its first null character: such a path would name another
+// file than the one asked for (a path from a script or a description can hold one).
+TEST(OutputFileTest, APathHoldingANullCharacterIsRefusedAndNothingIsWritten) {
+    TemporaryFolder folder;
+    const fs::path path = (folder / "chart").native() + std::string(1, '\0') + ".svg";
+    OutputFile file(path);
+    ASSERT_TRUE(file.Failure());
+    EXPECT_EQ(file.Failure()->error, EINVAL);
+    EXPECT_EQ(WriteFileAtomically(path, Bytes("picture"))->error, EINVAL);
+    ASSERT_FALSE(WriteFileAtomically(folder / "chart", Bytes("before")));
+    std::vector<std::uint8_t> read;
+    EXPECT_EQ(ReadRegularFile(path, 100, read)->error, EINVAL) << "not the file chart";
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"chart"}));
+    EXPECT_EQ(Text(folder / "chart"), "before");
 }
 
 } // namespace

@@ -292,6 +292,16 @@ class DocumentTest(unittest.TestCase):
         with self.assertRaises(ValueError):
             psychar.Document.build(DESCRIPTION, lang="de")
 
+    def test_a_path_holding_a_null_character_names_no_file(self):
+        document = psychar.Document.build(DESCRIPTION)
+        document.save(self.path("chart"))
+        for call in [lambda: document.render(self.path("chart\0.svg")),
+                     lambda: document.save(self.path("chart\0.hxc")),
+                     lambda: psychar.Document.open(self.path("chart\0.hxc"))]:
+            with self.assertRaisesRegex(ValueError, "^the path holds a null character$"):
+                call()
+        self.assertEqual(os.listdir(self.folder.name), ["chart"])
+
 
 if __name__ == "__main__":
     unittest.main()
