@@ -471,15 +471,12 @@ void CPsycharDoc::LayOutPointLabels(CDC& dc) {
         const PagePoint anchor = labelled[i]->GetPagePosition();
         labelled[i]->SetLabelOffset(PagePoint{origins[i].x - anchor.x, origins[i].y - anchor.y});
     }
-    std::vector<LabelBox> pointBoxes;
-    for (const CAirPoint* point : points)
-        pointBoxes.emplace_back(point->MarkerRect(dc));
-    for (std::size_t i = 0; i < labelled.size(); ++i)
-        pointBoxes.push_back(PointLabelLayout::TextBox(origins[i], labelTexts[i]));
-    LayOutZoneNames(dc, pointBoxes);
+    LayOutZoneNames(dc, points, origins, labelTexts);
 }
 
-void CPsycharDoc::LayOutZoneNames(CDC& dc, const std::vector<LabelBox>& pointBoxes) {
+void CPsycharDoc::LayOutZoneNames(CDC& dc, const std::vector<CAirPoint*>& markers,
+                                  const std::vector<PagePoint>& labelOrigins,
+                                  const std::vector<PageSize>& labelTexts) {
     if (!coordSystem || chartArea == nullptr)
         return;
     struct Named {
@@ -514,9 +511,14 @@ void CPsycharDoc::LayOutZoneNames(CDC& dc, const std::vector<LabelBox>& pointBox
     if (named.empty())
         return;
     ZoneNameLayout layout(chartArea->GetRect());
-    for (const LabelBox& box : pointBoxes)
+    const auto addObstacle = [&layout, &reach](const LabelBox& box) {
         if (PageGrid::Meet(box.Bounds(), *reach))
             layout.AddObstacle(box);
+    };
+    for (const CAirPoint* point : markers)
+        addObstacle(LabelBox(point->MarkerRect(dc)));
+    for (std::size_t i = 0; i < labelTexts.size(); ++i)
+        addObstacle(PointLabelLayout::TextBox(labelOrigins[i], labelTexts[i]));
     std::vector<LabelBox> isolineBoxes;
     if (isotherms)
         isotherms->AppendLabelBoxes(isolineBoxes);

@@ -295,10 +295,13 @@ private:
     // After a layer change: a selected zone whose layer is gone or no longer shown is no
     // selection (HINT_ZONE_SELECTED), so that no command reaches a zone no one sees.
     void DropUnshownZoneSelection();
-    // Places the names of the zones of the shown user layers clear of the points' markers
-    // and labels (the boxes given), of the isoline labels and of each other
-    // (ZoneNameLayout), in layer and zone order.
-    void LayOutZoneNames(CDC& dc, const std::vector<LabelBox>& pointBoxes);
+    // Places the names of the zones of the shown user layers clear of the markers of the
+    // points given and of their labels (their origins and text extents), of the isoline
+    // labels and of each other (ZoneNameLayout), in layer and zone order. Their boxes are made
+    // only where a zone has a name to place.
+    void LayOutZoneNames(CDC& dc, const std::vector<CAirPoint*>& markers,
+                         const std::vector<PagePoint>& labelOrigins,
+                         const std::vector<PageSize>& labelTexts);
     // The zones of the user layer beneath its objects, inside its clip rectangle.
     void DrawZones(CDC& dc, const CLayer& layer) const;
     // Makes the isolines that the points of the shown layers make at their first draw, on
