@@ -150,6 +150,9 @@ void BM_OpenDocumentMemory(benchmark::State& state) {
         auto editor = std::make_unique<ShownEditor>(QSize(1920, 1080));
         editor->child->close();
         QApplication::processEvents();
+        // The closed window is deleted later, by the event loop the editor runs and the
+        // benchmark does not: deleted now, it holds none of the memory measured.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const double before = StatusMegabytes("VmRSS");
         state.ResumeTiming();
 
