@@ -9,7 +9,7 @@
 
 #include "archive/ExtensionBlock.h"
 #include "document/AirPoint.h"
-#include "document/Fan.h"
+#include "document/FanEdits.h"
 #include "document/HeatRecoveryEdits.h"
 #include "document/PsycharDoc.h"
 #include "document/RoomProcess.h"
