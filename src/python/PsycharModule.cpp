@@ -177,8 +177,18 @@ PyDocument OpenDocument(const std::string& path) {
 }
 
 PyDocument BuildFromDescription(const py::object& description, std::optional<std::string> lang) {
-    const std::string text =
-        py::module_::import("json").attr("dumps")(description).cast<std::string>();
+    // JSON has no NaN or infinity: a description holding one is refused here, by its own
+    // words, rather than by the parser at a column of a text the caller never saw.
+    std::string text;
+    try {
+        text = py::module_::import("json")
+                   .attr("dumps")(description, py::arg("allow_nan") = false)
+                   .cast<std::string>();
+    } catch (const py::error_already_set& error) {
+        if (!error.matches(PyExc_ValueError))
+            throw;
+        throw py::value_error("description: a number is not finite (NaN or infinity)");
+    }
     const CallLanguage language(lang);
     try {
         return {std::shared_ptr<CPsycharDoc>(BuildDocument(ParseJson(text)))};

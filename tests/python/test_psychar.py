@@ -291,6 +291,11 @@ class DocumentTest(unittest.TestCase):
             psychar.Document.open(self.path("missing.hxc"))
         with self.assertRaises(ValueError):
             psychar.Document.build(DESCRIPTION, lang="de")
+        for value in (math.nan, math.inf):
+            with self.assertRaisesRegex(ValueError, "^description: a number is not finite"):
+                psychar.Document.build({"layers": [{"name": "L", "points": [
+                    {"name": "S", "t": 30, "x": 0.01}], "processes": [
+                    {"type": "heating", "start": "S", "end": "E", "target": {"t": value}}]}]})
 
     def test_a_path_holding_a_null_character_names_no_file(self):
         document = psychar.Document.build(DESCRIPTION)
