@@ -3,6 +3,7 @@
 #include "LayerModelFixture.h"
 #include "chart/ZonePresets.h"
 #include "document/ZoneEdits.h"
+#include "resources/NumberFormat.h"
 #include "resources/StringIds.h"
 
 #include <functional>
@@ -181,6 +182,57 @@ TEST_F(ZoneDlgModelTest, OkOnAZoneOfManyDigitsLeftAloneChangesNothing) {
     EXPECT_FALSE(opened.Commit(document, &history, "Edit zone Exact"));
     EXPECT_EQ(history.calls, (std::vector<std::string>{"begin Edit zone Exact", "abandon"}));
     EXPECT_EQ(Layer("Layer1")->GetZones()[0].bounds, zone.bounds);
+}
+
+TEST_F(ZoneDlgModelTest, InchPoundTextsMakeTheSameSIBounds) {
+    document.displayUnits = UnitSystem::InchPound;
+    CZoneDlgModel model(document);
+    EXPECT_EQ(model.UnitText(Q::t), std::string("deg F"));
+    EXPECT_EQ(model.UnitText(Q::x), std::string("gr/lb"));
+    EXPECT_EQ(model.UnitText(Q::h), std::string("Btu/lb"));
+    // 20 to 24 °C, 25 to 60 %: the preset read back exactly.
+    EXPECT_EQ(BoundTexts(model),
+              (std::vector<std::string>{"68", "75.2", "25", "60", "", "", "", "", "", ""}));
+    EXPECT_EQ(model.Result().bounds, ZonePresets()[0].bounds);
+
+    // Typed in °F, gr/lb and Btu/lb: the SI values of those numbers.
+    model.SetBoundText(Q::t, true, "77");
+    model.SetBoundText(Q::x, true, "70");
+    model.SetBoundText(Q::h, false, "10");
+    const ZoneBounds typed = model.Result().bounds;
+    EXPECT_DOUBLE_EQ(*typed.t.max, 25.0);
+    EXPECT_DOUBLE_EQ(*typed.x.max, 0.01);
+    EXPECT_NEAR(*typed.h.min, 10.0 * 2.326 - 1.006 * 17.78, 1e-3);
+    EXPECT_EQ(*typed.t.min, 20.0);
+    EXPECT_EQ(model.GetPreset(), CZoneDlgModel::userZone);
+
+    // A limit typed as the refusal gives it is the SI limit itself; beyond it is refused.
+    const ValueRange hLimits = model.ShownLimits(Q::h);
+    EXPECT_NEAR(hLimits.low, (-200.0 + 1.006 * 17.78) / 2.326, 1e-9);
+    model.SetBoundText(Q::h, false, FormatNumber("%g", hLimits.low));
+    EXPECT_EQ(model.Result().bounds.h.min, -200.0);
+    EXPECT_EQ(model.Check(), std::nullopt);
+    model.SetBoundText(Q::t, false, "-149");
+    EXPECT_EQ(model.Check(), (ZoneDlgRefusal{ZoneDlgRefusal::OutOfRange, Q::t, false}));
+}
+
+TEST_F(ZoneDlgModelTest, BoundsLeftAloneKeepTheirExactValuesInEveryUnitSystem) {
+    Zone zone = NamedZone("Odd", 20.123456789, 23.987654321);
+    zone.bounds.x = {std::nullopt, 0.0123456789};
+    zone.bounds.h = {30.111111111, std::nullopt};
+    ASSERT_TRUE(document.AddZone(*Layer("Layer1"), zone));
+    for (const UnitSystem units : {UnitSystem::SI, UnitSystem::SIGramsPerKilogram,
+                                   UnitSystem::InchPound, UnitSystem::InchPoundPoundsPerPound}) {
+        SCOPED_TRACE(UnitSystemName(units));
+        document.displayUnits = units;
+        CZoneDlgModel model(document, {"Layer1", 0});
+        model.name = "Renamed";
+        EXPECT_EQ(model.Result().bounds, zone.bounds);
+        model.AddHumidityRatioLimit();
+        EXPECT_EQ(model.Result().bounds.x.max, ashrae55MaxHumidityRatio);
+    }
+    document.displayUnits = UnitSystem::SIGramsPerKilogram;
+    EXPECT_EQ(CZoneDlgModel(document).HumidityRatioLimitText(), "12");
 }
 
 } // namespace

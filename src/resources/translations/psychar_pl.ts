@@ -1971,8 +1971,8 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
         <translation>st. C</translation>
     </message>
     <message>
-        <source>The lowest and the highest dry-bulb temperature of the zone, deg. C. Leave an end empty to leave it open.</source>
-        <translation>Najniższa i najwyższa temperatura termometru suchego strefy, st. C. Puste pole pozostawia strefę otwartą z tej strony.</translation>
+        <source>The lowest and the highest dry-bulb temperature of the zone, in the unit beside the boxes. Leave an end empty to leave it open.</source>
+        <translation>Najniższa i najwyższa temperatura termometru suchego strefy, w jednostce podanej obok pól. Puste pole pozostawia strefę otwartą z tej strony.</translation>
     </message>
     <message>
         <source>Relative &amp;humidity</source>
@@ -1987,28 +1987,28 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
         <translation>Zawartość wilgo&amp;ci</translation>
     </message>
     <message>
-        <source>The lowest and the highest humidity ratio x of the zone, kg of water per kg of dry air. Leave an end empty to leave it open.</source>
-        <translation>Najniższa i najwyższa zawartość wilgoci x strefy, kg wody na kg powietrza suchego. Puste pole pozostawia strefę otwartą z tej strony.</translation>
+        <source>The lowest and the highest humidity ratio x of the zone, water per dry air in the unit beside the boxes. Leave an end empty to leave it open.</source>
+        <translation>Najniższa i najwyższa zawartość wilgoci x strefy, woda na powietrze suche w jednostce podanej obok pól. Puste pole pozostawia strefę otwartą z tej strony.</translation>
     </message>
     <message>
         <source>&amp;Dew point</source>
         <translation>Temperatura punktu &amp;rosy</translation>
     </message>
     <message>
-        <source>The lowest and the highest dew-point temperature of the zone, deg. C (the frost point where the chart takes saturation over ice). Leave an end empty to leave it open.</source>
-        <translation>Najniższa i najwyższa temperatura punktu rosy strefy, st. C (punkt szronu, gdy wykres przyjmuje nasycenie nad lodem). Puste pole pozostawia strefę otwartą z tej strony.</translation>
+        <source>The lowest and the highest dew-point temperature of the zone, in the unit beside the boxes (the frost point where the chart takes saturation over ice). Leave an end empty to leave it open.</source>
+        <translation>Najniższa i najwyższa temperatura punktu rosy strefy, w jednostce podanej obok pól (punkt szronu, gdy wykres przyjmuje nasycenie nad lodem). Puste pole pozostawia strefę otwartą z tej strony.</translation>
     </message>
     <message>
         <source>&amp;Enthalpy</source>
         <translation>&amp;Entalpia</translation>
     </message>
     <message>
-        <source>The lowest and the highest specific enthalpy of the zone, kJ per kg of dry air. Leave an end empty to leave it open.</source>
-        <translation>Najniższa i najwyższa entalpia właściwa strefy, kJ na kg powietrza suchego. Puste pole pozostawia strefę otwartą z tej strony.</translation>
+        <source>The lowest and the highest specific enthalpy of the zone per dry air, in the unit beside the boxes. Leave an end empty to leave it open.</source>
+        <translation>Najniższa i najwyższa entalpia właściwa strefy na powietrze suche, w jednostce podanej obok pól. Puste pole pozostawia strefę otwartą z tej strony.</translation>
     </message>
     <message>
-        <source>Add the ASHRAE 55 &amp;limit x ≤ 0.012 kg/kg</source>
-        <translation>Dodaj &amp;granicę ASHRAE 55 x ≤ 0,012 kg/kg</translation>
+        <source>Add the ASHRAE 55 &amp;limit x ≤ %1</source>
+        <translation>Dodaj &amp;granicę ASHRAE 55 x ≤ %1</translation>
     </message>
     <message>
         <source>New Zone</source>
@@ -2039,8 +2039,8 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
         <translation>Warstwa, do której należy strefa: strefa jest widoczna razem z warstwą, a raport podaje punkty warstwy leżące w strefie. Wybierz inną warstwę, aby przenieść tam strefę.</translation>
     </message>
     <message>
-        <source>Sets the highest humidity ratio to 0.012 kg/kg, the upper humidity limit of ASHRAE Standard 55, for example on a comfort zone.</source>
-        <translation>Ustawia największą zawartość wilgoci na 0,012 kg/kg, górną granicę wilgotności normy ASHRAE 55, na przykład dla strefy komfortu.</translation>
+        <source>Sets the highest humidity ratio to %1, the upper humidity limit of ASHRAE Standard 55, for example on a comfort zone.</source>
+        <translation>Ustawia największą zawartość wilgoci na %1, górną granicę wilgotności normy ASHRAE 55, na przykład dla strefy komfortu.</translation>
     </message>
     <message>
         <source>&amp;Preset:</source>

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace {
 
 struct QuantityRow {
@@ -31,23 +33,26 @@ struct QuantityRow {
 const QuantityRow quantityRows[] = {
     {ZoneQuantity::t, QT_TRANSLATE_NOOP("CZoneDlg", "Dry-bulb &temperature"),
      QT_TRANSLATE_NOOP("CZoneDlg", "st. C"),
-     QT_TRANSLATE_NOOP("CZoneDlg", "The lowest and the highest dry-bulb temperature of the zone, "
-                                   "deg. C. Leave an end empty to leave it open.")},
+     QT_TRANSLATE_NOOP("CZoneDlg",
+                       "The lowest and the highest dry-bulb temperature of the zone, in the unit "
+                       "beside the boxes. Leave an end empty to leave it open.")},
     {ZoneQuantity::phi, QT_TRANSLATE_NOOP("CZoneDlg", "Relative &humidity"), "%",
      QT_TRANSLATE_NOOP("CZoneDlg", "The lowest and the highest relative humidity of the zone, "
                                    "percent. Leave an end empty to leave it open.")},
     {ZoneQuantity::x, QT_TRANSLATE_NOOP("CZoneDlg", "Humidity &ratio"), "kg/kg",
-     QT_TRANSLATE_NOOP("CZoneDlg", "The lowest and the highest humidity ratio x of the zone, kg "
-                                   "of water per kg of dry air. Leave an end empty to leave it "
-                                   "open.")},
+     QT_TRANSLATE_NOOP("CZoneDlg",
+                       "The lowest and the highest humidity ratio x of the zone, water per dry air "
+                       "in the unit beside the boxes. Leave an end empty to leave it open.")},
     {ZoneQuantity::tDewPoint, QT_TRANSLATE_NOOP("CZoneDlg", "&Dew point"),
      QT_TRANSLATE_NOOP("CZoneDlg", "st. C"),
-     QT_TRANSLATE_NOOP("CZoneDlg", "The lowest and the highest dew-point temperature of the "
-                                   "zone, deg. C (the frost point where the chart takes "
-                                   "saturation over ice). Leave an end empty to leave it open.")},
+     QT_TRANSLATE_NOOP("CZoneDlg",
+                       "The lowest and the highest dew-point temperature of the zone, in the unit "
+                       "beside the boxes (the frost point where the chart takes saturation over "
+                       "ice). Leave an end empty to leave it open.")},
     {ZoneQuantity::h, QT_TRANSLATE_NOOP("CZoneDlg", "&Enthalpy"), "kJ/kg",
-     QT_TRANSLATE_NOOP("CZoneDlg", "The lowest and the highest specific enthalpy of the zone, kJ "
-                                   "per kg of dry air. Leave an end empty to leave it open.")},
+     QT_TRANSLATE_NOOP("CZoneDlg",
+                       "The lowest and the highest specific enthalpy of the zone per dry air, in "
+                       "the unit beside the boxes. Leave an end empty to leave it open.")},
 };
 
 std::size_t EditIndex(ZoneQuantity quantity, bool maximum) {
@@ -58,13 +63,20 @@ QString Translated(const char* text) {
     return QCoreApplication::translate("CZoneDlg", text);
 }
 
+// The unit beside a row's boxes; the SI temperature keeps the dialog's own unit text.
+QString UnitLabel(const CZoneDlgModel& model, const QuantityRow& row) {
+    const std::string_view unit = model.UnitText(row.quantity);
+    if (unit == UnitOf(UnitSystem::SI, Quantity::Temperature).text)
+        return Translated(row.unit);
+    return QString::fromLatin1(unit.data(), static_cast<int>(unit.size()));
+}
+
 } // namespace
 
 CZoneDlg::CZoneDlg(CZoneDlgModel& dialogModel, QWidget* parent)
     : QDialog(parent), model(dialogModel), presetBox(new QComboBox(this)),
       nameEdit(new CEditEx(this)), colorBox(new CColorComboBox(this)),
-      layerBox(new QComboBox(this)),
-      limitButton(new QPushButton(tr("Add the ASHRAE 55 &limit x ≤ 0.012 kg/kg"), this)) {
+      layerBox(new QComboBox(this)), limitButton(new QPushButton(this)) {
     setObjectName(QStringLiteral("zoneDialog"));
     setWindowTitle(model.IsNewZone() ? tr("New Zone") : tr("Edit Zone"));
 
@@ -73,17 +85,16 @@ CZoneDlg::CZoneDlg(CZoneDlgModel& dialogModel, QWidget* parent)
     int index = 0;
     for (const ZonePreset& preset : ZonePresets())
         presetBox->addItem(QString::fromStdString(LoadString(preset.nameId)), index++);
-    presetBox->setWhatsThis(
-        tr("The zone to start from: the comfort ranges of EN 16798-1 category II (heating "
-           "season 20 to 24 deg. C, cooling season 23 to 26 deg. C, both 25 to 60 %) and the "
-           "envelopes of ASHRAE TC 9.9 for data centres (recommended: 18 to 27 deg. C, dew "
-           "point -9 to 15 deg. C, at most 60 %; class A1 allowable: 15 to 32 deg. C, 8 to "
-           "80 %, dew point -12 to 17 deg. C). Choosing one writes its bounds below; \"User "
-           "zone\" keeps the bounds you type."));
+    presetBox->setWhatsThis(tr(
+        "The zone to start from: the comfort ranges of EN 16798-1 category II (heating season 20 "
+        "to 24 deg. C, cooling season 23 to 26 deg. C, both 25 to 60 %) and the envelopes of "
+        "ASHRAE TC 9.9 for data centres (recommended: 18 to 27 deg. C, dew point -9 to 15 deg. C, "
+        "at most 60 %; class A1 allowable: 15 to 32 deg. C, 8 to 80 %, dew point -12 to 17 deg. "
+        "C). Choosing one writes its bounds below; \"User zone\" keeps the bounds you type."));
     nameEdit->setObjectName(QStringLiteral("zoneName"));
     nameEdit->SetNumericOnly(false);
-    nameEdit->setWhatsThis(tr("The name of the zone, drawn at its top. Zones of one layer "
-                              "have names of their own."));
+    nameEdit->setWhatsThis(
+        tr("The name of the zone, drawn at its top. Zones of one layer have names of their own."));
     colorBox->setObjectName(QStringLiteral("zoneColor"));
     SelectOrAddColor(colorBox, model.color);
     colorBox->setWhatsThis(tr("The colour of the zone's outline, name and translucent fill."));
@@ -91,14 +102,15 @@ CZoneDlg::CZoneDlg(CZoneDlgModel& dialogModel, QWidget* parent)
     for (const std::string& name : model.GetLayerNames())
         layerBox->addItem(QString::fromStdString(name));
     layerBox->setCurrentText(QString::fromStdString(model.layer));
-    layerBox->setWhatsThis(tr("The layer that holds the zone: it is shown with the layer, and "
-                              "the report lists the layer's points inside it. Choose another "
-                              "layer to move the zone there."));
+    layerBox->setWhatsThis(
+        tr("The layer that holds the zone: it is shown with the layer, and the report lists the "
+           "layer's points inside it. Choose another layer to move the zone there."));
+    limitButton->setText(tr("Add the ASHRAE 55 &limit x ≤ %1").arg(HumidityRatioLimitText()));
     limitButton->setObjectName(QStringLiteral("zoneHumidityRatioLimit"));
     limitButton->setAutoDefault(false);
-    limitButton->setWhatsThis(
-        tr("Sets the highest humidity ratio to 0.012 kg/kg, the upper humidity limit of "
-           "ASHRAE Standard 55, for example on a comfort zone."));
+    limitButton->setWhatsThis(tr("Sets the highest humidity ratio to %1, the upper humidity limit "
+                                 "of ASHRAE Standard 55, for example on a comfort zone.")
+                                  .arg(HumidityRatioLimitText()));
 
     auto* top = new QGridLayout;
     const auto addRow = [top, this](int row, const QString& text, QWidget* field) {
@@ -137,11 +149,7 @@ CZoneDlg::CZoneDlg(CZoneDlgModel& dialogModel, QWidget* parent)
             grid->addWidget(edit, row, maximum ? 2 : 1);
         }
         label->setBuddy(GetBoundEdit(each.quantity, false));
-        const QString unit =
-            each.quantity == ZoneQuantity::t || each.quantity == ZoneQuantity::tDewPoint
-                ? Translated(each.unit)
-                : QString::fromLatin1(each.unit);
-        grid->addWidget(new QLabel(unit, bounds), row, 3);
+        grid->addWidget(new QLabel(UnitLabel(model, each), bounds), row, 3);
         ++row;
     }
     grid->addWidget(limitButton, row, 0, 1, 4);
@@ -177,6 +185,11 @@ CZoneDlg::CZoneDlg(CZoneDlgModel& dialogModel, QWidget* parent)
     nameEdit->selectAll();
 }
 
+QString CZoneDlg::HumidityRatioLimitText() const {
+    return QString::fromStdString(model.HumidityRatioLimitText()) + QLatin1Char(' ') +
+           QString::fromLatin1(model.UnitText(ZoneQuantity::x));
+}
+
 CEditEx* CZoneDlg::GetBoundEdit(ZoneQuantity quantity, bool maximum) const {
     return boundEdits[EditIndex(quantity, maximum)];
 }
@@ -203,7 +216,7 @@ QString CZoneDlg::RefusalText(const ZoneDlgRefusal& refusal, const CZoneDlgModel
     case ZoneDlgRefusal::NotANumber:
         return tr("Enter a number.");
     case ZoneDlgRefusal::OutOfRange: {
-        const ValueRange limits = LimitsOf(refusal.quantity);
+        const ValueRange limits = model.ShownLimits(refusal.quantity);
         return tr("Enter a number between %1 and %2.")
             .arg(QString::fromStdString(FormatNumber("%g", limits.low)),
                  QString::fromStdString(FormatNumber("%g", limits.high)));

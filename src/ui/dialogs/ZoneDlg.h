@@ -35,6 +35,8 @@ public slots:
     void accept() override;
 
 private:
+    // The ASHRAE 55 limit of x with its unit.
+    QString HumidityRatioLimitText() const;
     void ShowBounds();
     void ShowPreset();
 

@@ -9,6 +9,9 @@
 #include "ui/logic/EditStep.h"
 #include "ui/logic/PointDialogRules.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 std::size_t TextIndex(ZoneQuantity quantity, bool maximum) {
@@ -28,7 +31,8 @@ std::string BoundText(const std::optional<double>& bound) {
 
 } // namespace
 
-CZoneDlgModel::CZoneDlgModel(const CPsycharDoc& document) : document(document) {
+CZoneDlgModel::CZoneDlgModel(const CPsycharDoc& document)
+    : document(document), units(document.displayUnits) {
     document.AddLayerNames(layerNames);
     if (const CLayer* active = document.GetActiveLayer())
         layer = active->GetName();
@@ -36,7 +40,7 @@ CZoneDlgModel::CZoneDlgModel(const CPsycharDoc& document) : document(document) {
 }
 
 CZoneDlgModel::CZoneDlgModel(const CPsycharDoc& document, const ZonePlace& place)
-    : layer(place.layer), document(document), edited(place) {
+    : layer(place.layer), document(document), units(document.displayUnits), edited(place) {
     document.AddLayerNames(layerNames);
     if (const Zone* zone = FindZone(document, place)) {
         name = zone->name;
@@ -44,8 +48,8 @@ CZoneDlgModel::CZoneDlgModel(const CPsycharDoc& document, const ZonePlace& place
         for (int index = 0; index < zoneQuantityCount; ++index) {
             const auto quantity = static_cast<ZoneQuantity>(index);
             const ZoneRange& range = RangeOf(zone->bounds, quantity);
-            Text(quantity, false) = BoundText(range.min);
-            Text(quantity, true) = BoundText(range.max);
+            Write(quantity, false, range.min);
+            Write(quantity, true, range.max);
         }
     }
     preset = MatchingPreset();
@@ -61,8 +65,8 @@ void CZoneDlgModel::ChoosePreset(int index) {
     for (int each = 0; each < zoneQuantityCount; ++each) {
         const auto quantity = static_cast<ZoneQuantity>(each);
         const ZoneRange& range = RangeOf(chosen.bounds, quantity);
-        Text(quantity, false) = BoundText(range.min);
-        Text(quantity, true) = BoundText(range.max);
+        Write(quantity, false, range.min);
+        Write(quantity, true, range.max);
     }
     if (IsBlankName(name) || name == presetName) {
         name = LoadString(chosen.nameId);
@@ -79,13 +83,81 @@ std::string& CZoneDlgModel::Text(ZoneQuantity quantity, bool maximum) {
     return boundTexts[TextIndex(quantity, maximum)];
 }
 
+std::optional<Quantity> CZoneDlgModel::ShownQuantity(ZoneQuantity quantity) const {
+    switch (quantity) {
+    case ZoneQuantity::t:
+    case ZoneQuantity::tDewPoint:
+        return Quantity::Temperature;
+    case ZoneQuantity::x:
+        return Quantity::HumidityRatio;
+    case ZoneQuantity::h:
+        return Quantity::Enthalpy;
+    case ZoneQuantity::phi:
+        break;
+    }
+    return std::nullopt;
+}
+
+const char* CZoneDlgModel::UnitText(ZoneQuantity quantity) const {
+    const std::optional<Quantity> shown = ShownQuantity(quantity);
+    return shown ? UnitOf(units, *shown).text : "%";
+}
+
+ValueRange CZoneDlgModel::ShownLimits(ZoneQuantity quantity) const {
+    const ValueRange limits = LimitsOf(quantity);
+    const std::optional<Quantity> shown = ShownQuantity(quantity);
+    if (!shown)
+        return limits;
+    return {ToShown(units, *shown, limits.low), ToShown(units, *shown, limits.high)};
+}
+
+std::string CZoneDlgModel::ShownText(ZoneQuantity quantity, double value) const {
+    // A converted value shows rounded; the exact value stays behind its text.
+    const std::optional<Quantity> shown = ShownQuantity(quantity);
+    if (!shown || units == UnitSystem::SI)
+        return BoundText(value);
+    return FormatNumber("%g", ToShown(units, *shown, value));
+}
+
+std::string CZoneDlgModel::HumidityRatioLimitText() const {
+    return ShownText(ZoneQuantity::x, ashrae55MaxHumidityRatio);
+}
+
+void CZoneDlgModel::Write(ZoneQuantity quantity, bool maximum, const std::optional<double>& value) {
+    std::string text = value ? ShownText(quantity, *value) : std::string();
+    const std::size_t index = TextIndex(quantity, maximum);
+    boundTexts[index] = text;
+    writtenTexts[index] = std::move(text);
+    writtenValues[index] = value;
+}
+
+std::optional<double> CZoneDlgModel::Read(ZoneQuantity quantity, bool maximum) const {
+    const std::size_t index = TextIndex(quantity, maximum);
+    if (boundTexts[index] == writtenTexts[index] && writtenValues[index])
+        return writtenValues[index];
+    const std::optional<double> typed = ParseNumber(boundTexts[index]);
+    const std::optional<Quantity> shown = ShownQuantity(quantity);
+    if (!typed || !shown || units == UnitSystem::SI)
+        return typed;
+    // A typed limit, as the refusal gives it rounded, converts to a value a rounding
+    // beyond the limit: within a rounding it counts as the limit.
+    const ValueRange limits = ShownLimits(quantity);
+    const double slack = 1e-5 * std::max({1.0, std::abs(limits.low), std::abs(limits.high)});
+    if (std::abs(*typed - limits.low) <= slack)
+        return LimitsOf(quantity).low;
+    if (std::abs(*typed - limits.high) <= slack)
+        return LimitsOf(quantity).high;
+    return FromShown(units, *shown, *typed);
+}
+
 void CZoneDlgModel::SetBoundText(ZoneQuantity quantity, bool maximum, std::string text) {
     Text(quantity, maximum) = std::move(text);
     preset = MatchingPreset();
 }
 
 void CZoneDlgModel::AddHumidityRatioLimit() {
-    SetBoundText(ZoneQuantity::x, true, FormatNumber("%g", ashrae55MaxHumidityRatio));
+    Write(ZoneQuantity::x, true, ashrae55MaxHumidityRatio);
+    preset = MatchingPreset();
 }
 
 int CZoneDlgModel::MatchingPreset() const {
@@ -107,7 +179,7 @@ std::optional<ZoneDlgRefusal> CZoneDlgModel::CheckBounds() const {
             const std::string& text = GetBoundText(quantity, maximum);
             if (IsBlankName(text))
                 continue;
-            ends[maximum] = ParseNumber(text);
+            ends[maximum] = Read(quantity, maximum);
             if (!ends[maximum])
                 return ZoneDlgRefusal{ZoneDlgRefusal::NotANumber, quantity, maximum};
             if (!LimitsOf(quantity).Contains(*ends[maximum]))
@@ -148,8 +220,8 @@ Zone CZoneDlgModel::Result() const {
     for (int index = 0; index < zoneQuantityCount; ++index) {
         const auto quantity = static_cast<ZoneQuantity>(index);
         ZoneRange& range = RangeOf(zone.bounds, quantity);
-        range.min = ParseNumber(GetBoundText(quantity, false));
-        range.max = ParseNumber(GetBoundText(quantity, true));
+        range.min = Read(quantity, false);
+        range.max = Read(quantity, true);
     }
     return zone;
 }

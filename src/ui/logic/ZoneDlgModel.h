@@ -2,6 +2,7 @@
 
 #include "chart/Zone.h"
 #include "document/ZonePlace.h"
+#include "thermo/DisplayUnits.h"
 
 #include <array>
 #include <optional>
@@ -35,6 +36,11 @@ struct ZoneDlgRefusal {
 // preset writes its bounds into the texts, and its name while the name is still the one a
 // preset gave; bound texts that read as a preset's bounds show that preset, others a user
 // zone. Changing the layer of an existing zone moves it there.
+//
+// The texts are in the document's display units (t and tDewPoint in °F, x in g/kg, gr/lb
+// or lb/lb, h in Btu/lb in inch-pound), the zone's bounds always SI. A text still as the
+// model wrote it (opening, preset, limit) reads as the exact value behind it, so a bound
+// the user leaves alone keeps its value in every unit system.
 class CZoneDlgModel {
 public:
     static constexpr int userZone = -1;
@@ -53,9 +59,15 @@ public:
     void ChoosePreset(int index);
 
     const std::string& GetBoundText(ZoneQuantity quantity, bool maximum) const;
+    // The unit the quantity's texts are in ("%" for the relative humidity).
+    const char* UnitText(ZoneQuantity quantity) const;
+    // LimitsOf the quantity in the unit of its texts.
+    ValueRange ShownLimits(ZoneQuantity quantity) const;
     void SetBoundText(ZoneQuantity quantity, bool maximum, std::string text);
     // The ASHRAE 55 upper limit of the humidity ratio as the maximum of x.
     void AddHumidityRatioLimit();
+    // That limit as AddHumidityRatioLimit writes it.
+    std::string HumidityRatioLimitText() const;
 
     std::string name;
     COLORREF color = newZoneColor;
@@ -78,14 +90,25 @@ public:
 
 private:
     std::string& Text(ZoneQuantity quantity, bool maximum);
+    // The SI value as its text shows it.
+    std::string ShownText(ZoneQuantity quantity, double value) const;
+    // Shows the SI value (none: empty) and keeps it behind the text.
+    void Write(ZoneQuantity quantity, bool maximum, const std::optional<double>& value);
+    // The SI value of a text: none when empty or no number.
+    std::optional<double> Read(ZoneQuantity quantity, bool maximum) const;
+    // The unit of the quantity's texts when it is not its SI one.
+    std::optional<Quantity> ShownQuantity(ZoneQuantity quantity) const;
     int MatchingPreset() const;
     std::optional<ZoneDlgRefusal> CheckBounds() const;
 
     const CPsycharDoc& document;
+    UnitSystem units;
     std::optional<ZonePlace> edited;
     int preset = userZone;
     // The name the last chosen preset wrote, while the user has not typed another.
     std::string presetName;
     std::array<std::string, 2 * zoneQuantityCount> boundTexts;
+    std::array<std::string, 2 * zoneQuantityCount> writtenTexts;
+    std::array<std::optional<double>, 2 * zoneQuantityCount> writtenValues;
     std::vector<std::string> layerNames;
 };
