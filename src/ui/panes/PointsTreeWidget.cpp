@@ -25,6 +25,29 @@ constexpr int imageRole = Qt::UserRole + 2;
 constexpr int zoneRole = Qt::UserRole + 3;
 constexpr int zoneImage = 18;
 
+// An entry of the tree: its handle, its object and its image are answered from here instead
+// of each being a value the entry holds among its data, which a tree of many points would
+// keep per entry.
+class PointsTreeEntry : public QTreeWidgetItem {
+public:
+    PointsTreeEntry(TreeItem handle, CSerializable* item, int image)
+        : handle(handle), item(item), image(image) {}
+    QVariant data(int column, int role) const override {
+        if (column == 0 && role == handleRole)
+            return QVariant::fromValue<qulonglong>(handle);
+        if (column == 0 && role == objectRole)
+            return QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(item));
+        if (column == 0 && role == imageRole)
+            return image;
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    TreeItem handle;
+    CSerializable* item;
+    int image;
+};
+
 // Shared by every tree, so that a handle stored in a layer or point never names an entry
 // of another tree.
 TreeItem lastHandle = noTreeItem;
@@ -100,12 +123,9 @@ TreeItem CPointsTreeWidget::InsertEntry(TreeItem parent, std::string_view text, 
 
 QTreeWidgetItem* CPointsTreeWidget::MakeEntry(TreeItem handle, const QString& text, int image,
                                               CSerializable* item) {
-    auto* entry = new QTreeWidgetItem;
+    auto* entry = new PointsTreeEntry(handle, item, image);
     entry->setText(0, text);
     entry->setIcon(0, ParameterIcon(image));
-    entry->setData(0, handleRole, QVariant::fromValue<qulonglong>(handle));
-    entry->setData(0, objectRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(item)));
-    entry->setData(0, imageRole, image);
     return entry;
 }
 
