@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/CliLanguage.h"
+#include "cli/CliUnits.h"
 #include "cli/Command.h"
 #include "cli/CommandFiles.h"
 #include "cli/Json.h"
@@ -17,7 +18,8 @@
 namespace {
 
 const char* const helpText =
-    "Usage: psychar-cli energy FILE.hxc [--outdoor NAME] [--json] [--lang en|pl]\n"
+    "Usage: psychar-cli energy FILE.hxc [--outdoor NAME] [--json] [--units si|si-g|ip|ip-lb]\n"
+    "                          [--lang en|pl]\n"
     "\n"
     "Computes the annual energy of the unit drawn in the chart document over its weather\n"
     "data: each hour puts the outdoor point NAME at the hour's state and passes the air\n"
@@ -28,7 +30,8 @@ const char* const helpText =
     "  --outdoor NAME  the point of outdoor air the chain starts at: a point of the active\n"
     "                  layer, else the first of that name in the document (default: the\n"
     "                  point the document marks as outdoor air)\n"
-    "  --json          one JSON object, full precision\n"
+    "  --json          one JSON object, full precision, in kWh whatever the units\n"
+    "  --units si|si-g|ip|ip-lb  units of the text: kWh (SI, default) or kBtu (inch-pound)\n"
     "  --lang en|pl    language of the texts (default: the user's language)\n";
 
 const char* UseName(EnergyUse use) {
@@ -73,6 +76,7 @@ void PrintJson(const AnnualEnergy& energy, const std::string& outdoor, const std
 
 void Run(const Arguments& arguments, std::ostream& out) {
     ChooseCliLanguage(arguments.Get("--lang"));
+    const UnitSystem units = CliUnitSystem(arguments);
     const std::string& path = arguments.GetPositional().front();
     std::optional<std::string> name = arguments.Get("--outdoor");
     const std::unique_ptr<CPsycharDoc> document = OpenChartFile(path).document;
@@ -96,7 +100,7 @@ void Run(const Arguments& arguments, std::ostream& out) {
         PrintJson(*result.energy, *name, weather, out);
         return;
     }
-    for (const std::string& line : AnnualEnergyLines(*result.energy, *name, weather))
+    for (const std::string& line : AnnualEnergyLines(*result.energy, *name, weather, units))
         out << line << '\n';
 }
 
@@ -104,7 +108,7 @@ void Run(const Arguments& arguments, std::ostream& out) {
 
 Command EnergyCommand() {
     return {"energy",   "the annual energy of a unit over the document's weather data",
-            helpText,   {"--outdoor", "--lang"},
+            helpText,   {"--outdoor", "--lang", "--units"},
             {"--json"}, "the chart file",
             Run};
 }

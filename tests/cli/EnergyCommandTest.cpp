@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -74,6 +75,26 @@ TEST_F(EnergyCommandTest, TheReportGivesTheEnergyOfThePointMarkedAsOutdoorAir) {
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.err.find("outdoorAir: no point is named Nobody"), std::string::npos)
         << refused.err;
+}
+
+TEST_F(EnergyCommandTest, InchPoundGivesTheTextInKBtuAsTheReportDoesAndTheJsonStaysInKWh) {
+    const std::string chart = HeatedChart(R"("outdoorAir": "O", )");
+    const CliRun si = RunPsycharCli({"energy", chart, "--json"});
+    const CliRun ipJson = RunPsycharCli({"energy", chart, "--json", "--units", "ip"});
+    ASSERT_EQ(ipJson.exitCode, 0) << ipJson.err;
+    EXPECT_EQ(ipJson.out, si.out);
+
+    const double heatKWh = ParseJson(si.out).Find("totals")->Find("heating")->AsNumber();
+    const CliRun text = RunPsycharCli({"energy", chart, "--units", "ip", "--lang", "en"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out.find("kWh"), std::string::npos) << text.out;
+    const std::string heat = std::to_string(std::lround(heatKWh * 3.6e6 / 1055.05585262 / 1000));
+    EXPECT_NE(text.out.find("= " + heat + " kBtu\n"), std::string::npos) << heat << "\n"
+                                                                         << text.out;
+    const CliRun report = RunPsycharCli({"report", chart, "--units", "ip", "--lang", "en"});
+    EXPECT_NE(report.out.find(text.out), std::string::npos) << report.out;
+
+    EXPECT_EQ(RunPsycharCli({"energy", chart, "--units", "kelvin"}).exitCode, 1);
 }
 
 TEST_F(EnergyCommandTest, RefusesAMissingPointAChainlessPointAndAChartWithoutWeather) {
