@@ -73,9 +73,13 @@ TEST_F(WeatherDlgModelTest, RowsShowTheDataAndItsDesignConditionsInTheDisplayUni
     document.SetWeather(std::move(located));
     const ScopedLanguage polish(Language::Polish, ',');
     const WeatherDlgModel ip(document);
-    EXPECT_EQ(Value(ip, Row::Location), "Warsaw, POL (WMO 123750), 52,17, 20,97, 107 m");
+    // The station's 107 m are 351.05 ft.
+    EXPECT_EQ(Value(ip, Row::Location), "Warsaw, POL (WMO 123750), 52,17, 20,97, 351 ft");
     EXPECT_EQ(Value(ip, Row::HeatingTemperature), "-3,7 deg F");
     EXPECT_EQ(Value(ip, Row::HighestHumidityRatio), "72,0 gr/lb");
+    document.displayUnits = UnitSystem::SIGramsPerKilogram;
+    EXPECT_EQ(Value(WeatherDlgModel(document), Row::Location),
+              "Warsaw, POL (WMO 123750), 52,17, 20,97, 107 m");
 }
 
 TEST_F(WeatherDlgModelTest, PlaceAsPointPutsTheConditionOnTheActiveLayerInOneStep) {

@@ -18,7 +18,14 @@ std::string Shown(UnitSystem units, Quantity quantity, double value) {
     return FormatNumber(NumberUnitFormatOf(units, quantity), ToShown(units, quantity, value));
 }
 
-std::string LocationText(const WeatherLocation& location) {
+// The station's elevation in m, or in ft in inch-pound.
+std::string ElevationText(double metres, UnitSystem units) {
+    if (IsInchPound(units))
+        return FormatNumber("%.0f ft", metres / ipUnit::footInMetres);
+    return FormatNumber("%.0f m", metres);
+}
+
+std::string LocationText(const WeatherLocation& location, UnitSystem units) {
     std::string text = location.city;
     if (!location.country.empty())
         text += ", " + location.country;
@@ -26,7 +33,7 @@ std::string LocationText(const WeatherLocation& location) {
         text += " (WMO " + location.wmo + ")";
     return text + ", " + FormatNumber("%.2f", location.latitude) + ", " +
            FormatNumber("%.2f", location.longitude) + ", " +
-           FormatNumber("%.0f m", location.elevation);
+           ElevationText(location.elevation, units);
 }
 
 // The document's air: its pressure, ranges and saturation model.
@@ -50,7 +57,7 @@ WeatherDlgModel::WeatherDlgModel(const CPsycharDoc& document) : air(DocumentAir(
     };
     add(Row::Source, data.name);
     if (!data.location.city.empty())
-        add(Row::Location, LocationText(data.location));
+        add(Row::Location, LocationText(data.location, units));
     add(Row::Hours, std::to_string(data.hours.size()));
     add(Row::Pressure, Shown(units, Quantity::Pressure, air.pressure));
     add(Row::HeatingTemperature, Shown(units, Quantity::Temperature, design.heatingTemperature));
