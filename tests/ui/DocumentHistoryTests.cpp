@@ -42,6 +42,7 @@
 #include "ui/dialogs/PointParameterEdits.h"
 #include "ui/dialogs/RoomProcessDlg.h"
 #include "ui/dialogs/SprayingDlg.h"
+#include "ui/dialogs/TargetControls.h"
 #include "ui/panes/PointFormView.h"
 #include "ui/panes/PointsTreeWidget.h"
 #include "ui/panes/ProcessListWidget.h"
@@ -54,6 +55,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -382,6 +384,32 @@ const EditKind editKinds[] = {
     {"cooling",
      {},
      [](OpenChain& open) { return DrawFromP<CCoolingDlg>(open, ID_COOLING, 0.004, 20.0); }},
+    {"cooling to a target",
+     {},
+     [](OpenChain& open) {
+         const QString typed = QString::number(open.Point("P")->air.t - 3.25, 'f', 2);
+         ModalDialogAnswer<CCoolingDlg> answer(true, [typed](CCoolingDlg& dialog) {
+             CTargetControls* controls = dialog.GetTargetControls();
+             controls->GetUseBox()->click();
+             CEditEx* value = controls->GetValueEdit();
+             value->setFocus();
+             value->selectAll();
+             QTest::keyClicks(value, typed);
+         });
+         open.Command(ID_COOLING)->trigger();
+         // With a target the press alone makes the process; the release changes nothing.
+         const QPoint at = ScreenOf(open, "P");
+         SendMouse(open, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+         SendMouse(open, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+         SendMouse(open, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+         const CAirProcess* made = open.Point("P")->outProcess;
+         if (!answer.shown || made == nullptr)
+             return QStringLiteral("no process made");
+         // At the value typed, not at a position of the page.
+         if (std::abs(made->GetEndPoint()->air.t - typed.toDouble()) > 1e-9)
+             return QStringLiteral("the end missed the target");
+         return QStringLiteral("Insert %1").arg(QString::fromStdString(made->GetName()));
+     }},
     {"spraying",
      {},
      [](OpenChain& open) { return DrawFromP<CSprayingDlg>(open, ID_SPRAYING, 0.004, 30.0); }},
