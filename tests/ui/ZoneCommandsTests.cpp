@@ -8,12 +8,14 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "ui/DocumentHistory.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/ZoneCommands.h"
 #include "ui/controls/EditEx.h"
 #include "ui/dialogs/ZoneDlg.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -33,6 +35,7 @@ private slots:
     void InsertAddsThePresetZoneAsOneStep();
     void ABadBoundIsRefusedWithTheFocusOnIt();
     void EditChangesAndMovesTheSelectedZone();
+    void InchPoundShowsTheBoundsUnitsAndHelpInFahrenheit();
 
 private:
     // Runs the dialog as the user would: edit does its work on the shown dialog, then OK.
@@ -152,6 +155,39 @@ void ZoneCommandsTests::EditChangesAndMovesTheSelectedZone() {
     history.Undo();
     QVERIFY(WriteDocumentStream(*document) == before);
     QCOMPARE(document->FindLayer("Layer1")->GetZones().size(), std::size_t{1});
+}
+
+void ZoneCommandsTests::InchPoundShowsTheBoundsUnitsAndHelpInFahrenheit() {
+    document->displayUnits = UnitSystem::InchPound;
+    CInterfaceLanguage language;
+    const struct {
+        QLocale locale;
+        QString heatingSeason;
+        QString limit;
+        QString highest;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "heating season 68 deg F to 75.2 deg F",
+         "Add the ASHRAE 55 &limit x ≤ 84 gr/lb", "75.2"},
+        {QLocale(QLocale::Polish, QLocale::Poland), "sezon grzewczy 68 deg F do 75,2 deg F",
+         "Dodaj &granicę ASHRAE 55 x ≤ 84 gr/lb", "75,2"},
+    };
+    for (const auto& each : cases) {
+        language.Apply(each.locale);
+        CZoneDlgModel model(*document);
+        CZoneDlg dialog(model);
+        QCOMPARE(dialog.GetBoundEdit(ZoneQuantity::t, true)->text(), each.highest);
+        const QString help = dialog.GetPresetBox()->whatsThis();
+        QVERIFY2(help.contains(each.heatingSeason), qPrintable(help));
+        QVERIFY2(help.contains("64") && !help.contains("st. C") && !help.contains("deg. C"),
+                 qPrintable(help));
+        QCOMPARE(dialog.GetHumidityRatioLimitButton()->text(), each.limit);
+        QStringList units;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            units.append(label->text());
+        for (const char* unit : {"deg F", "gr/lb", "Btu/lb"})
+            QVERIFY2(units.contains(unit), qPrintable(units.join(", ")));
+    }
+    language.Apply(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 QTEST_MAIN(ZoneCommandsTests)

@@ -1227,6 +1227,10 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
         <translation>Moc elektryczna wentylatora, W, od 0 do 1000000. Powietrze ogrzewa się o tę część mocy, która zamienia się w ciepło, podzieloną przez strumień powietrza suchego i ciepło właściwe powietrza wilgotnego: 1000 W przy 1 kg/s powietrza suchego ogrzewa je o około 0,99 K.</translation>
     </message>
     <message>
+        <source>Electrical power of the fan, in the unit beside the box. The air warms by the share of it that becomes heat, over the dry-air flux times the specific heat of the moist air.</source>
+        <translation>Moc elektryczna wentylatora, w jednostce podanej obok pola. Powietrze ogrzewa się o tę część mocy, która zamienia się w ciepło, podzieloną przez strumień powietrza suchego i ciepło właściwe powietrza wilgotnego.</translation>
+    </message>
+    <message>
         <source>Share of the fan&apos;s power that heats the air, from 0 to 1: 1 for a motor in the air stream.</source>
         <translation>Część mocy wentylatora, która ogrzewa powietrze, od 0 do 1: 1 dla silnika w strumieniu powietrza.</translation>
     </message>
@@ -2025,6 +2029,10 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
     <message>
         <source>The zone to start from: the comfort ranges of EN 16798-1 category II (heating season 20 to 24 deg. C, cooling season 23 to 26 deg. C, both 25 to 60 %) and the envelopes of ASHRAE TC 9.9 for data centres (recommended: 18 to 27 deg. C, dew point -9 to 15 deg. C, at most 60 %; class A1 allowable: 15 to 32 deg. C, 8 to 80 %, dew point -12 to 17 deg. C). Choosing one writes its bounds below; &quot;User zone&quot; keeps the bounds you type.</source>
         <translation>Strefa, od której zacząć: zakresy komfortu EN 16798-1 kategorii II (sezon grzewczy 20 do 24 st. C, sezon chłodniczy 23 do 26 st. C, oba 25 do 60 %) oraz obwiednie ASHRAE TC 9.9 dla centrów danych (zalecana: 18 do 27 st. C, punkt rosy -9 do 15 st. C, najwyżej 60 %; dopuszczalna klasy A1: 15 do 32 st. C, 8 do 80 %, punkt rosy -12 do 17 st. C). Wybór wpisuje jej granice poniżej; &quot;Strefa użytkownika&quot; zachowuje granice wpisane przez Ciebie.</translation>
+    </message>
+    <message>
+        <source>The zone to start from: the comfort ranges of EN 16798-1 category II (heating season %1 to %2, cooling season %3 to %4, both 25 to 60 %) and the envelopes of ASHRAE TC 9.9 for data centres (recommended: %5 to %6, dew point %7 to %8, at most 60 %; class A1 allowable: %9 to %10, 8 to 80 %, dew point %11 to %12). Choosing one writes its bounds below; &quot;User zone&quot; keeps the bounds you type.</source>
+        <translation>Strefa, od której zacząć: zakresy komfortu EN 16798-1 kategorii II (sezon grzewczy %1 do %2, sezon chłodniczy %3 do %4, oba 25 do 60 %) oraz obwiednie ASHRAE TC 9.9 dla centrów danych (zalecana: %5 do %6, punkt rosy %7 do %8, najwyżej 60 %; dopuszczalna klasy A1: %9 do %10, 8 do 80 %, punkt rosy %11 do %12). Wybór wpisuje jej granice poniżej; &quot;Strefa użytkownika&quot; zachowuje granice wpisane przez Ciebie.</translation>
     </message>
     <message>
         <source>The name of the zone, drawn at its top. Zones of one layer have names of their own.</source>

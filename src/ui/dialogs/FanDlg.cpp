@@ -15,10 +15,15 @@ CFanDlg::CFanDlg(FanDlgModel& dialogModel, const CLayer* activeLayer, QWidget* p
       shareEdit(NumberEdit(FanDlgModel::shareControl, dialogModel.shareText)) {
     setObjectName(QStringLiteral("fanDlg"));
     nameEdit->setWhatsThis(tr("Name of the fan's end point: the air as it leaves the fan."));
+    // The inch-pound help leaves out the SI example.
     powerEdit->setWhatsThis(
-        tr("Electrical power of the fan, W, from 0 to 1000000. The air warms by the share of "
-           "it that becomes heat, over the dry-air flux times the specific heat of the moist "
-           "air: 1000 W on 1 kg/s of dry air warm it by about 0.99 K."));
+        IsInchPound(model.GetUnits())
+            ? tr("Electrical power of the fan, in the unit beside the box. The air warms by the "
+                 "share of it that becomes heat, over the dry-air flux times the specific heat "
+                 "of the moist air.")
+            : tr("Electrical power of the fan, W, from 0 to 1000000. The air warms by the share "
+                 "of it that becomes heat, over the dry-air flux times the specific heat of the "
+                 "moist air: 1000 W on 1 kg/s of dry air warm it by about 0.99 K."));
     shareEdit->setWhatsThis(tr("Share of the fan's power that heats the air, from 0 to 1: 1 for "
                                "a motor in the air stream."));
 

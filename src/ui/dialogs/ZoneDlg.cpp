@@ -71,6 +71,29 @@ QString UnitLabel(const CZoneDlgModel& model, const QuantityRow& row) {
     return QString::fromLatin1(unit.data(), static_cast<int>(unit.size()));
 }
 
+// The presets' help with their temperatures in °F, read from the presets.
+QString InchPoundPresetsHelp(const CZoneDlgModel& model) {
+    QString text = Translated(
+        "The zone to start from: the comfort ranges of EN 16798-1 category II (heating season %1 "
+        "to %2, cooling season %3 to %4, both 25 to 60 %) and the envelopes of ASHRAE TC 9.9 for "
+        "data centres (recommended: %5 to %6, dew point %7 to %8, at most 60 %; class A1 "
+        "allowable: %9 to %10, 8 to 80 %, dew point %11 to %12). Choosing one writes its bounds "
+        "below; \"User zone\" keeps the bounds you type.");
+    const auto presets = ZonePresets();
+    const auto add = [&](ZoneQuantity quantity, const ZoneRange& range) {
+        for (const std::optional<double>& end : {range.min, range.max})
+            text = text.arg(QString::fromStdString(model.ShownText(quantity, end.value_or(0.0))) +
+                            QLatin1Char(' ') + QString::fromLatin1(model.UnitText(quantity)));
+    };
+    add(ZoneQuantity::t, presets[0].bounds.t);
+    add(ZoneQuantity::t, presets[1].bounds.t);
+    add(ZoneQuantity::t, presets[2].bounds.t);
+    add(ZoneQuantity::tDewPoint, presets[2].bounds.tDewPoint);
+    add(ZoneQuantity::t, presets[3].bounds.t);
+    add(ZoneQuantity::tDewPoint, presets[3].bounds.tDewPoint);
+    return text;
+}
+
 } // namespace
 
 CZoneDlg::CZoneDlg(CZoneDlgModel& dialogModel, QWidget* parent)
@@ -85,12 +108,18 @@ CZoneDlg::CZoneDlg(CZoneDlgModel& dialogModel, QWidget* parent)
     int index = 0;
     for (const ZonePreset& preset : ZonePresets())
         presetBox->addItem(QString::fromStdString(LoadString(preset.nameId)), index++);
-    presetBox->setWhatsThis(tr(
-        "The zone to start from: the comfort ranges of EN 16798-1 category II (heating season 20 "
-        "to 24 deg. C, cooling season 23 to 26 deg. C, both 25 to 60 %) and the envelopes of "
-        "ASHRAE TC 9.9 for data centres (recommended: 18 to 27 deg. C, dew point -9 to 15 deg. C, "
-        "at most 60 %; class A1 allowable: 15 to 32 deg. C, 8 to 80 %, dew point -12 to 17 deg. "
-        "C). Choosing one writes its bounds below; \"User zone\" keeps the bounds you type."));
+    presetBox->setWhatsThis(IsInchPound(model.GetUnits())
+                                ? InchPoundPresetsHelp(model)
+                                : tr("The zone to start from: the comfort ranges of EN 16798-1 "
+                                     "category II (heating season 20 "
+                                     "to 24 deg. C, cooling season 23 to 26 deg. C, both 25 to 60 "
+                                     "%) and the envelopes of "
+                                     "ASHRAE TC 9.9 for data centres (recommended: 18 to 27 deg. "
+                                     "C, dew point -9 to 15 deg. C, "
+                                     "at most 60 %; class A1 allowable: 15 to 32 deg. C, 8 to 80 "
+                                     "%, dew point -12 to 17 deg. "
+                                     "C). Choosing one writes its bounds below; \"User zone\" "
+                                     "keeps the bounds you type."));
     nameEdit->setObjectName(QStringLiteral("zoneName"));
     nameEdit->SetNumericOnly(false);
     nameEdit->setWhatsThis(

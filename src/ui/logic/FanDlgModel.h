@@ -33,6 +33,7 @@ public:
     bool IsEditing() const { return !editedName.empty(); }
     // The unit of the power text: W, or Btu/h in inch-pound.
     const char* PowerUnit() const;
+    UnitSystem GetUnits() const { return units; }
 
     // OK, in this order: the name free on the active layer (or the edited end point's own),
     // the power a number within 0 to 1000000 W, the share one within 0 to 1.

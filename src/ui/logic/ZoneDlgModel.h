@@ -61,6 +61,9 @@ public:
     const std::string& GetBoundText(ZoneQuantity quantity, bool maximum) const;
     // The unit the quantity's texts are in ("%" for the relative humidity).
     const char* UnitText(ZoneQuantity quantity) const;
+    // The SI value as the quantity's texts show it.
+    std::string ShownText(ZoneQuantity quantity, double value) const;
+    UnitSystem GetUnits() const { return units; }
     // LimitsOf the quantity in the unit of its texts.
     ValueRange ShownLimits(ZoneQuantity quantity) const;
     void SetBoundText(ZoneQuantity quantity, bool maximum, std::string text);
@@ -90,8 +93,6 @@ public:
 
 private:
     std::string& Text(ZoneQuantity quantity, bool maximum);
-    // The SI value as its text shows it.
-    std::string ShownText(ZoneQuantity quantity, double value) const;
     // Shows the SI value (none: empty) and keeps it behind the text.
     void Write(ZoneQuantity quantity, bool maximum, const std::optional<double>& value);
     // The SI value of a text: none when empty or no number.
