@@ -368,6 +368,34 @@ TEST_F(OptionsPagesTest, AValueLeftAsShownKeepsItsExactSetting) {
     EXPECT_EQ(stored.isochoreSettings.step, 0.1 / 3.0);
 }
 
+TEST_F(OptionsPagesTest, MarginsInInchPoundAreInches) {
+    ChartSettings settings = Settings();
+    CChartPageModel page;
+    page.units = UnitSystem::InchPound;
+    page.Load(settings);
+    EXPECT_EQ(page.MarginUnit(), std::string("in"));
+    // 15 mm are 0.5906 in.
+    EXPECT_EQ(page.margins[CChartPageModel::Left].text, "0.59");
+    EXPECT_EQ(page.MarginSpinPosition(CChartPageModel::Left), 5);
+    EXPECT_EQ(page.MarginSpinMax(), 15);
+    page.SetMarginFromSpin(CChartPageModel::Left, 20);
+    EXPECT_EQ(page.margins[CChartPageModel::Left].text, "1.5");
+    page.margins[CChartPageModel::Right].text = "0.5";
+    page.margins[CChartPageModel::Top].text = "1.6";
+    const std::optional<FieldRefusal> refusal = page.Validate();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->field, CChartPageModel::Top);
+    EXPECT_NE(refusal->message.find(" and 1.57"), std::string::npos) << refusal->message;
+    page.margins[CChartPageModel::Top].text = "1.5748";
+    ASSERT_FALSE(page.Validate());
+    page.Store(settings);
+    EXPECT_EQ(settings.area.marginLeft, 381);
+    EXPECT_EQ(settings.area.marginRight, 127);
+    EXPECT_EQ(settings.area.marginTop, 399);
+    // The margin left alone keeps its tenths of a millimetre.
+    EXPECT_EQ(settings.area.marginBottom, Settings().area.marginBottom);
+}
+
 TEST_F(OptionsPagesTest, MarginsAreCentimetresTruncatedToTenthsOfAMillimetre) {
     ChartSettings settings = Settings();
     CChartPageModel page;

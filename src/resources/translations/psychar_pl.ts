@@ -1488,6 +1488,10 @@ Zachować w jego miejscu odzyskaną pracę (zmiany otwartego dokumentu przepadn�
         <translation>Nasycenie nad l&amp;odem poniżej 0 °C (punkt szronu, termometr oszroniony)</translation>
     </message>
     <message>
+        <source>Saturation over &amp;ice below 32 °F (frost point, ice bulb)</source>
+        <translation>Nasycenie nad l&amp;odem poniżej 32 °F (punkt szronu, termometr oszroniony)</translation>
+    </message>
+    <message>
         <source>Below the triple point (0.01 °C) every state of this chart takes the saturation pressure over ice (IAPWS 2011): the saturation curve and the relative humidity refer to ice, the dew point is the frost point and the wet bulb the ice bulb. Switching keeps every point&apos;s humidity ratio and enthalpy and computes its other values again. Unticked, the chart takes saturation over water at every temperature, as classic charts do.</source>
         <translation>Poniżej punktu potrójnego (0,01 °C) każdy stan tego wykresu przyjmuje ciśnienie nasycenia nad lodem (IAPWS 2011): krzywa nasycenia i wilgotność względna odnoszą się do lodu, punkt rosy jest punktem szronu, a temperatura termometru mokrego temperaturą termometru oszronionego. Przełączenie zachowuje zawartość wilgoci i entalpię każdego punktu i oblicza na nowo jego pozostałe wartości. Bez zaznaczenia wykres przyjmuje nasycenie nad wodą w każdej temperaturze, jak klasyczne wykresy.</translation>
     </message>

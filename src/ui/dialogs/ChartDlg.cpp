@@ -52,9 +52,10 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
       backgroundBox(MakeColorBox(ChartDlgIds::backgroundColorBox, this)),
       diagramBox(MakeColorBox(ChartDlgIds::diagramColorBox, this)),
       stampSlider(new CSliderCtrlEx(this)), stampPicture(new CStaticEx(this)),
-      saturationOverIceBox(new QCheckBox(tr("Saturation over &ice below 0 °C (frost point, "
-                                            "ice bulb)"),
-                                         this)),
+      saturationOverIceBox(new QCheckBox(
+          IsInchPound(model.units) ? tr("Saturation over &ice below 32 °F (frost point, ice bulb)")
+                                   : tr("Saturation over &ice below 0 °C (frost point, ice bulb)"),
+          this)),
       presetBox(new QComboBox(this)), usePresetButton(new QPushButton(tr("&Use"), this)),
       newChartsBox(new QCheckBox(tr("New c&harts start with this range"), this)) {
     setObjectName(QStringLiteral("diagramPage"));
@@ -93,7 +94,7 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
         edit->setMaximumWidth(edit->minimumWidth());
         auto* spin = new CSpinButtonCtrlEx(this);
         SetControlId(spin, ChartDlgIds::marginSpins[margin]);
-        spin->SetRange(0, CChartPageModel::spinMax);
+        spin->SetRange(0, model.MarginSpinMax());
         marginEdits[margin] = edit;
         marginSpins[margin] = spin;
         const int row = margin % 2;
@@ -103,7 +104,8 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
             column);
         margins->addWidget(edit, row, column + 1);
         margins->addWidget(spin, row, column + 2);
-        margins->addWidget(new CStaticEx(QStringLiteral("cm"), this), row, column + 3);
+        margins->addWidget(new CStaticEx(QString::fromLatin1(model.MarginUnit()), this), row,
+                           column + 3);
         const auto which = static_cast<CChartPageModel::Margin>(margin);
         connect(edit, &QLineEdit::textEdited, this, [this, which](const QString& text) {
             this->model.margins[which].text = text.toStdString();
