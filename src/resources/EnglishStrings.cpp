@@ -170,7 +170,7 @@ constexpr StringEntry entries[] = {
     {IDS_WEATHER_NOT_WEATHER, "The file is not weather data: neither an EnergyPlus weather file (its first line starts with LOCATION) nor a CSV file whose header names a time, t and one of phi, x, tDewPoint or tWetBulb."},
     {IDS_WEATHER_TOO_MANY_HOURS, "The weather file holds more than %1 hours."},
     {IDS_WEATHER_NO_HOUR, "The weather file holds no hour that could be read."},
-    {IDS_WEATHER_NO_HOUR_BAD_LINES, "The weather file holds no hour that could be read: %1 lines were left out, the first at line %2."},
+    {IDS_WEATHER_NO_HOUR_BAD_LINES, "The weather file holds no hour that could be read. Lines left out: %1, the first at line %2."},
     {IDS_WEATHER_CLI_LOCATION, "Location: %1"},
     {IDS_WEATHER_CLI_HOURS, "Hours: %1"},
     {IDS_WEATHER_CLI_BAD_LINES, "Bad lines left out: %1, the first at line %2"},

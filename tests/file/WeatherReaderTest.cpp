@@ -286,8 +286,8 @@ TEST(WeatherReaderTest, AFileOfBadLinesOnlyNamesTheFirstOfThem) {
         ReadWeather("time,t,tDewPoint\n\n2023-01-01 01,10,12\n2023-01-01 02,11,13\n", {});
     EXPECT_FALSE(import.data);
     EXPECT_EQ(import.error,
-              "The weather file holds no hour that could be read: 2 lines were left out, the "
-              "first at line 3.");
+              "The weather file holds no hour that could be read. Lines left out: 2, the first "
+              "at line 3.");
 }
 
 // The relative humidity's unit: the header's, else percent unless most values are fractions.
