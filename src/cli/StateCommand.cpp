@@ -85,7 +85,7 @@ void PrintTexts(const CAir& air, UnitSystem units, std::ostream& out) {
     const PointTexts texts = FormatPointTexts(air, 1.0, false, units);
     out << LoadString(IDS_REPORT_ATMOSPHERIC_PRESSURE) << ' ' << texts.pressure << '\n';
     if (air.SaturationOverIce())
-        out << LoadString(IDS_REPORT_SATURATION_OVER_ICE) << '\n';
+        out << SaturationOverIceText(units) << '\n';
     // The flux lines belong to a point on a chart, not to a state.
     constexpr std::size_t stateRows = 11;
     const auto rows = PointReportRows(texts);

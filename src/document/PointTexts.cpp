@@ -147,3 +147,8 @@ std::array<PointTextRow, 14> PointReportRows(const PointTexts& texts) {
         {IDS_REPORT_VOLUME_FLUX, &texts.volumeFlux},
     }};
 }
+
+std::string SaturationOverIceText(UnitSystem units) {
+    return LoadString(IsInchPound(units) ? IDS_REPORT_SATURATION_OVER_ICE_IN_FAHRENHEIT
+                                         : IDS_REPORT_SATURATION_OVER_ICE);
+}

@@ -74,3 +74,7 @@ struct PointTextRow {
 
 // The value lines of the report block in their order, dry-bulb temperature to volume flux.
 std::array<PointTextRow, 14> PointReportRows(const PointTexts& texts);
+
+// The line naming the saturation model over ice (report and state), with the triple point
+// in the units' temperature.
+std::string SaturationOverIceText(UnitSystem units);

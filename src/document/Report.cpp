@@ -6,6 +6,7 @@
 #include "document/AnnualEnergy.h"
 #include "document/AnnualEnergyTexts.h"
 #include "document/Layer.h"
+#include "document/PointTexts.h"
 #include "document/PointValues.h"
 #include "document/PointWalk.h"
 #include "document/PsycharDoc.h"
@@ -254,7 +255,7 @@ void WriteReportTo(CPsycharDoc& document, const ReportOutput& output) {
          FormatNumber(NumberUnitFormatOf(document.displayUnits, Quantity::Pressure),
                       ToShown(document.displayUnits, Quantity::Pressure, pressure)));
     if (document.settings.pointSettings.saturationOverIce)
-        sink(LoadString(IDS_REPORT_SATURATION_OVER_ICE));
+        sink(SaturationOverIceText(document.displayUnits));
     sink(std::string(separatorWidth, '='));
     WriteSections(document, output);
     WriteAnnualEnergySection(document, sink);

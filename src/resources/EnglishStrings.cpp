@@ -145,6 +145,7 @@ constexpr StringEntry entries[] = {
     {IDS_STATUS_SPRAY_WATER_IN, "Water temperature in spraying chamber: %1."},
     {IDS_STATUS_STEAM_DIRECTION_IN, "Process direction dI/dx = h'' (enthalpy of moistening medium): %1."},
     {IDS_EDIT_PRESSURE_IN, "Pressure %1"},
+    {IDS_REPORT_SATURATION_OVER_ICE_IN_FAHRENHEIT, "Saturation over ice below 32.02 deg F (frost point, ice bulb)"},
     {IDS_WEATHER_LEGEND_SOURCE, "Weather data: %1"},
     {IDS_WEATHER_LEGEND_HOURS, "%1 h on the chart, %2 h outside it"},
     {IDS_WEATHER_LEGEND_CLASSES, "Hours per cell"},

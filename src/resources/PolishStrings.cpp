@@ -145,6 +145,7 @@ constexpr StringEntry entries[] = {
     {IDS_STATUS_SPRAY_WATER_IN, "Temperatura wody w komorze zraszania: %1."},
     {IDS_STATUS_STEAM_DIRECTION_IN, "Kierunek przemiany dI/dx = h'' (entalpia czynnika nawilżającego): %1."},
     {IDS_EDIT_PRESSURE_IN, "ciśnienie %1"},
+    {IDS_REPORT_SATURATION_OVER_ICE_IN_FAHRENHEIT, "Nasycenie nad lodem poniżej 32,02 deg F (punkt szronu, termometr oszroniony)"},
     {IDS_WEATHER_LEGEND_SOURCE, "Dane pogodowe: %1"},
     {IDS_WEATHER_LEGEND_HOURS, "%1 h na wykresie, %2 h poza nim"},
     {IDS_WEATHER_LEGEND_CLASSES, "Godziny w polu"},

@@ -122,6 +122,8 @@ constexpr int IDS_STATUS_SPRAY_WATER_IN = 20743;
 constexpr int IDS_STATUS_STEAM_DIRECTION_IN = 20744;
 // The undo step of a pressure in other units than hPa: %1 the pressure with its unit.
 constexpr int IDS_EDIT_PRESSURE_IN = 20745;
+// The report's line of the saturation model, with the triple point in deg F.
+constexpr int IDS_REPORT_SATURATION_OVER_ICE_IN_FAHRENHEIT = 20746;
 
 constexpr int IDS_BY_LAYER = 20048;
 constexpr int IDS_WRONG_INLET_FLUX_PARAMETERS = 20049;

@@ -131,6 +131,13 @@ TEST(StateCommandTest, IceTakesSaturationOverIceBelowTheTriplePoint) {
               std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("Dewpoint temperature = -22.3 st.C\n"), std::string::npos);
+    // In inch-pound the triple point is in deg F too.
+    const CliResult inchPound =
+        RunCommand({"state", "--t", "-4", "--phi", "80", "--ice", "--units", "ip", "--lang", "pl"});
+    EXPECT_NE(inchPound.out.find("Nasycenie nad lodem poniżej 32,02 deg F (punkt "
+                                 "szronu, termometr oszroniony)\n"),
+              std::string::npos)
+        << inchPound.out << inchPound.err;
     const CliResult water = RunCommand({"state", "--t", "-20", "--x", JsonText(json, "x"),
                                         "--pressure", "101325", "--lang", "en"});
     EXPECT_EQ(water.out.find("Saturation over ice"), std::string::npos);
