@@ -29,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -73,6 +74,7 @@ private slots:
     void SaturationOverIceIsAnUndoableChoiceThatReachesTheFile();
     void TheAxisAnglesUnitReadsInTheInterfaceLanguage();
     void AChartRangeIsOneUndoableStepAndCanStartNewCharts();
+    void TheDiagramPageInInchPoundGivesInchesAndFahrenheit();
 
 private:
     void RunOptions(const std::function<void(COptionsTabDlg&)>& inspect, bool accept = true);
@@ -285,6 +287,24 @@ void OptionsSheetTests::OkWithoutChangesRefitsButLeavesTheDocumentUnmodified() {
     QTRY_VERIFY(window->GetChartView()->GetRenderCount() > rendersBefore);
     QVERIFY(!document->IsModified());
     QCOMPARE(DocumentHistory::Of(*document).GetStepCount(), 0);
+}
+
+void OptionsSheetTests::TheDiagramPageInInchPoundGivesInchesAndFahrenheit() {
+    document->SetDisplayUnits(UnitSystem::InchPound);
+    RunOptions(
+        [](COptionsTabDlg& sheet) {
+            auto* diagram = PageOf<CChartDlg>(sheet, COptionsSheetModel::Diagram);
+            QCheckBox* box = diagram->GetSaturationOverIceBox();
+            QVERIFY2(box->text().contains(QString::fromUtf8("below 32 °F")),
+                     qPrintable(box->text()));
+            QVERIFY2(box->whatsThis().contains(QString::fromUtf8("triple point (32.02 °F)")),
+                     qPrintable(box->whatsThis()));
+            auto* left = diagram->findChild<QLineEdit*>(QStringLiteral("margin0"));
+            QVERIFY(left != nullptr);
+            QCOMPARE(left->text(), QString("0.59"));
+        },
+        false);
+    document->SetDisplayUnits(UnitSystem::SI);
 }
 
 void OptionsSheetTests::SaturationOverIceIsAnUndoableChoiceThatReachesTheFile() {

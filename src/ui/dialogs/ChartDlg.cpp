@@ -1,5 +1,6 @@
 #include "ui/dialogs/ChartDlg.h"
 
+#include "resources/NumberFormat.h"
 #include "ui/NewChartPreset.h"
 #include "ui/controls/ColorComboBox.h"
 #include "ui/controls/EditEx.h"
@@ -144,12 +145,14 @@ CChartDlg::CChartDlg(CChartPageModel& model, QWidget* parent)
     layout->addWidget(stampBox);
     saturationOverIceBox->setObjectName(QStringLiteral("saturationOverIce"));
     saturationOverIceBox->setWhatsThis(
-        tr("Below the triple point (0.01 °C) every state of this chart takes the saturation "
+        tr("Below the triple point (%1) every state of this chart takes the saturation "
            "pressure over ice (IAPWS 2011): the saturation curve and the relative humidity "
            "refer to ice, the dew point is the frost point and the wet bulb the ice bulb. "
            "Switching keeps every point's humidity ratio and enthalpy and computes its other "
            "values again. Unticked, the chart takes saturation over water at every "
-           "temperature, as classic charts do."));
+           "temperature, as classic charts do.")
+            .arg(QString::fromStdString(IsInchPound(model.units) ? FormatNumber("%.2f °F", 32.018)
+                                                                 : FormatNumber("%.2f °C", 0.01))));
     // The help-id table has no id for it: it answers with its What's This text.
     EnableControlHelp(saturationOverIceBox, 0);
     layout->addWidget(saturationOverIceBox);
