@@ -39,7 +39,8 @@ inline std::unique_ptr<CPsycharDoc> BuildDocument(int pointCount, int layers = l
         for (int i = 0; i < pointsPerLayer; ++i) {
             const double x = 0.004 + 0.006 * (i % 10) / 10.0;
             const double h = 20.0 + 30.0 * (i % 17) / 17.0;
-            points.push_back(document->AddPoint(x, h, "P" + std::to_string(i + 1), flags));
+            points.push_back(
+                document->AddPoint(x, h, "P" + std::to_string(i + 1), IsolineSet::FromWord(flags)));
         }
         // Process j joins point 2j to point 2j + 1.
         for (int j = 0; 2 * j + 1 < pointsPerLayer; ++j) {

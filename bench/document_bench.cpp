@@ -106,11 +106,11 @@ BENCHMARK(BM_DiagramPointFollowsCursor)->Unit(benchmark::kMicrosecond);
 // A document with count points spread over x 0 .. 0.025 kg/kg and h 0 .. 80 kJ/kg, each
 // drawing the default cursor isolines in its stamp.
 void AddPoints(CPsycharDoc& document, int count) {
-    const std::uint16_t flags = document.settings.pointSettings.isolineFlags;
+    const IsolineSet isolines = IsolineSet::FromWord(document.settings.pointSettings.isolineFlags);
     for (int i = 0; i < count; ++i) {
         const double x = 0.025 * (i % 50) / 50.0;
         const double h = 80.0 * (i / 50 % 20) / 20.0 + 0.01 * i;
-        document.AddPoint(x, h, "P" + std::to_string(i + 1), flags);
+        document.AddPoint(x, h, "P" + std::to_string(i + 1), isolines);
     }
 }
 

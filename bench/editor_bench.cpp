@@ -272,8 +272,8 @@ void BM_PointerMoveDrag(benchmark::State& state) {
     CAirPoint* previous = nullptr;
     for (int i = 0; i <= processCount; ++i) {
         const double x = 0.006;
-        CAirPoint* point =
-            document.AddPoint(x, CAir::Enthalpy(x, 20.0 + 0.4 * i), "P" + std::to_string(i + 1), 0);
+        CAirPoint* point = document.AddPoint(x, CAir::Enthalpy(x, 20.0 + 0.4 * i),
+                                             "P" + std::to_string(i + 1), {});
         if (previous) {
             auto heating = std::make_unique<CAirProcess>(ProcessType::Heating);
             heating->SetStartPoint(previous);
@@ -321,7 +321,7 @@ void BM_PointerMoveDragHeatRecovery(benchmark::State& state) {
     CPsycharDoc& document = editor.child->GetDocument();
     const CAir& air = document.GetDiagramPoint()->air;
     const auto add = [&document](const char* name, double x, double t) {
-        CAirPoint* point = document.AddPoint(x, CAir::Enthalpy(x, t), name, 0);
+        CAirPoint* point = document.AddPoint(x, CAir::Enthalpy(x, t), name, {});
         point->dryAirFlux = 1.0;
         return point;
     };
@@ -337,13 +337,13 @@ void BM_PointerMoveDragHeatRecovery(benchmark::State& state) {
     CAirPoint* outdoor = add("O", air.HumidityRatio(-10.0, 0.8), -10.0);
     CAirPoint* extract = add("E", air.HumidityRatio(22.0, 0.4), 22.0);
     const CompletedProcess recovery = CompleteHeatRecovery(
-        document, *outdoor, *extract, {"S", "X"}, {HeatRecoveryKind::Sensible, 0.75, 0.0}, 0);
+        document, *outdoor, *extract, {"S", "X"}, {HeatRecoveryKind::Sensible, 0.75, 0.0}, {});
     CAirPoint* supply = recovery.endPoint;
     CAirPoint* heated = add("H", supply->air.x, 22.0);
     connect(ProcessType::Heating, supply, heated);
     CAirPoint* cooled = add("C", supply->air.x, 20.0);
     connect(ProcessType::Cooling, heated, cooled, 0.1, 5.0);
-    const CompletedProcess fan = CompleteFan(document, *cooled, "F", {2000.0, 1.0}, 0);
+    const CompletedProcess fan = CompleteFan(document, *cooled, "F", {2000.0, 1.0}, {});
     if (recovery.error != CompletionError::None || fan.error != CompletionError::None) {
         state.SkipWithError("the unit could not be built");
         return;
@@ -380,7 +380,7 @@ BENCHMARK(BM_PointerMoveDragHeatRecovery)->Unit(benchmark::kMillisecond);
 void BM_PointerMoveProcessDrag(benchmark::State& state) {
     ShownEditor editor(QSize(1920, 1080));
     CPsycharDoc& document = editor.child->GetDocument();
-    CAirPoint* start = document.AddPoint(0.012, CAir::Enthalpy(0.012, 30.0), "S", 0);
+    CAirPoint* start = document.AddPoint(0.012, CAir::Enthalpy(0.012, 30.0), "S", {});
     document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, start);
     // Insert > Cooling, its dialog accepted as it opens.
     QTimer::singleShot(0, [] {

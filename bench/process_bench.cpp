@@ -54,7 +54,7 @@ private:
 
     CAirPoint* Point(double x, double t) {
         const std::string name = "P" + std::to_string(++pointCount);
-        return document.AddPoint(x, Air().EnthalpyAt(x, t), name, 0);
+        return document.AddPoint(x, Air().EnthalpyAt(x, t), name, {});
     }
 
     // The next process of the block from the point; returns its end.

@@ -59,7 +59,7 @@ void BM_DrawWeather(benchmark::State& state) {
 BENCHMARK(BM_DrawWeather)->Unit(benchmark::kMillisecond);
 
 CAirPoint* Point(CPsycharDoc& document, const char* name, double x, double t, double flux) {
-    CAirPoint* point = document.AddPoint(x, CAir::Enthalpy(x, t), name, 0);
+    CAirPoint* point = document.AddPoint(x, CAir::Enthalpy(x, t), name, {});
     point->dryAirFlux = flux;
     return point;
 }
@@ -85,7 +85,7 @@ void RunAnnualEnergy(benchmark::State& state, double extractFlux) {
     document.SetWeather(std::move(import.data));
     CAirPoint* O = Point(document, "O", 0.003, 0.0, 1.0);
     CAirPoint* E = Point(document, "E", 0.008, 22.0, 1.0);
-    CompleteHeatRecovery(document, *O, *E, {"S", "X"}, {HeatRecoveryKind::Sensible, 0.7, 0}, 0);
+    CompleteHeatRecovery(document, *O, *E, {"S", "X"}, {HeatRecoveryKind::Sensible, 0.7, 0}, {});
     E->dryAirFlux = extractFlux;
     CAirPoint* S = dynamic_cast<CAirPoint*>(document.GetActiveLayer()->FindObject("S"));
     CAirPoint* R = Point(document, "R", 0.008, 22.0, 1.0);
@@ -97,7 +97,7 @@ void RunAnnualEnergy(benchmark::State& state, double extractFlux) {
     Join(document, ProcessType::Cooling, M, C, 0.1, 8.0);
     Join(document, ProcessType::Heating, C, H, 6.0, 6.0);
     Join(document, ProcessType::SteamInjection, H, D, 2675.0, 0.001);
-    CompleteFan(document, *D, "F", {1500.0, 1.0}, 0);
+    CompleteFan(document, *D, "F", {1500.0, 1.0}, {});
     for (auto _ : state) {
         const AnnualEnergyResult result = ComputeAnnualEnergy(document, *O);
         if (!result.energy || result.energy->processes.size() != 6)

@@ -40,18 +40,18 @@ void Check(bool condition, const char* what) {
 std::vector<std::uint8_t> ClassicStream() {
     CPsycharDoc document;
     document.NewDocument();
-    document.AddPoint(0.008, 40.0, "S", 0);
-    CAirPoint* supply = document.AddPoint(0.009, 39.0, "I", 0);
+    document.AddPoint(0.008, 40.0, "S", {});
+    CAirPoint* supply = document.AddPoint(0.009, 39.0, "I", {});
     CRoomProcess room(100000.0);
     room.SetName("R");
     room.SetInputs({50.0, 24.0, 5000.0, 1000.0, 16.0});
-    CompleteRoomProcess(document, *supply, room.GetRequest(), 0);
-    CAirPoint* outdoor = document.AddPoint(0.0014, -6.5, "O", 0);
-    CAirPoint* extract = document.AddPoint(0.0066, 39.0, "E", 0);
+    CompleteRoomProcess(document, *supply, room.GetRequest(), {});
+    CAirPoint* outdoor = document.AddPoint(0.0014, -6.5, "O", {});
+    CAirPoint* extract = document.AddPoint(0.0066, 39.0, "E", {});
     const CompletedProcess recovery = CompleteHeatRecovery(
-        document, *outdoor, *extract, {"HS", "HX"}, {HeatRecoveryKind::Sensible, 0.75, 0.0}, 0);
+        document, *outdoor, *extract, {"HS", "HX"}, {HeatRecoveryKind::Sensible, 0.75, 0.0}, {});
     Check(recovery.endPoint != nullptr, "the seed heat recovery is not made");
-    CompleteFan(document, *recovery.endPoint, "HF", {1000.0, 1.0}, 0);
+    CompleteFan(document, *recovery.endPoint, "HF", {1000.0, 1.0}, {});
     const OpenedDocument opened = ReadDocumentBytes(WriteDocumentStream(document));
     Check(opened.document != nullptr, "the seed document does not open");
     const std::vector<std::uint8_t> saved = WriteDocumentStream(*opened.document);

@@ -499,8 +499,8 @@ private:
         const ChartState state = StateOf(entry);
         const bool isolines = entry.Boolean("isolines", false);
         RefuseTakenName(entry, layer, name);
-        CAirPoint* point = document_->AddPoint(
-            state.x, state.h, name, isolines ? document_->settings.pointSettings.isolineFlags : 0);
+        CAirPoint* point =
+            document_->AddPoint(state.x, state.h, name, isolines ? CursorIsolines() : IsolineSet{});
         if (point == nullptr)
             Fail(entry.Where(), "the point " + Quoted(name) + " cannot be added");
         if (const std::optional<double> flux = DryAirFluxOf(entry, point->air))
@@ -596,7 +596,7 @@ private:
             FixDragParameters(*process, *document_->GetDiagramPoint());
         }
         const CompletedProcess completed =
-            CompleteProcess(*document_, std::move(process), endName, CursorFlags());
+            CompleteProcess(*document_, std::move(process), endName, CursorIsolines());
         if (completed.error != CompletionError::None)
             Fail(where, "the process cannot be completed");
     }
@@ -734,7 +734,7 @@ private:
         if (!room.IsValid())
             Fail(where, LoadString(IDS_WRONG_INLET_FLUX_PARAMETERS));
         const CompletedProcess completed =
-            CompleteRoomProcess(*document_, inlet, room.GetRequest(), CursorFlags());
+            CompleteRoomProcess(*document_, inlet, room.GetRequest(), CursorIsolines());
         if (completed.error == CompletionError::SupplyStateNotKept)
             Fail(where, OneLine(LoadString(IDS_ROOM_SUPPLY_NOT_DELIVERED)));
         if (completed.error != CompletionError::None)
@@ -756,7 +756,7 @@ private:
         if (!(start.dryAirFlux > 0.0))
             Fail(where, "the start point needs a dry-air flux");
         const CompletedProcess completed =
-            CompleteFan(*document_, start, endName, fan, CursorFlags());
+            CompleteFan(*document_, start, endName, fan, CursorIsolines());
         if (completed.error == CompletionError::TooHot)
             Fail(where, "the fan would warm the air beyond 800 st.C: its power is too large for "
                         "the start's dry-air flux");
@@ -799,7 +799,7 @@ private:
         RefuseStartedPoint(described, outdoor);
         RefuseStartedPoint(described, extract);
         const CompletedProcess completed =
-            CompleteHeatRecovery(*document_, outdoor, extract, names, inputs, CursorFlags());
+            CompleteHeatRecovery(*document_, outdoor, extract, names, inputs, CursorIsolines());
         if (completed.error == CompletionError::ExtractTooLittle)
             Fail(where, "the extract air is too little for these efficiencies: the exhaust "
                         "would leave beyond the outdoor air");
@@ -807,7 +807,9 @@ private:
             Fail(where, "the heat recovery cannot be completed");
     }
 
-    std::uint16_t CursorFlags() const { return document_->settings.pointSettings.isolineFlags; }
+    IsolineSet CursorIsolines() const {
+        return IsolineSet::FromWord(document_->settings.pointSettings.isolineFlags);
+    }
 
     // --- Edits ---
 

@@ -23,7 +23,7 @@ bool IsHoldableRise(const CAirPoint& start, double rise) {
 } // namespace
 
 CompletedProcess CompleteFan(CPsycharDoc& document, CAirPoint& start, const std::string& endName,
-                             const FanInputs& fan, std::uint16_t isolineFlags) {
+                             const FanInputs& fan, IsolineSet isolines) {
     CompletedProcess completed;
     const double rise = FanTemperatureRise(fan, start.dryAirFlux, start.air.x);
     if (!IsValidFan(fan) || !std::isfinite(rise)) {
@@ -44,7 +44,7 @@ CompletedProcess CompleteFan(CPsycharDoc& document, CAirPoint& start, const std:
         return completed;
     }
     const CAir& S = start.air;
-    CAirPoint* end = document.AddPoint(S.x, S.EnthalpyAt(S.x, S.t + rise), endName, isolineFlags);
+    CAirPoint* end = document.AddPoint(S.x, S.EnthalpyAt(S.x, S.t + rise), endName, isolines);
     if (end == nullptr) {
         completed.error = CompletionError::NameTaken;
         return completed;

@@ -13,8 +13,7 @@
 
 CompletedProcess CompleteHeatRecovery(CPsycharDoc& document, CAirPoint& outdoor, CAirPoint& extract,
                                       const HeatRecoveryNames& names,
-                                      const HeatRecoveryInputs& inputs,
-                                      std::uint16_t isolineFlags) {
+                                      const HeatRecoveryInputs& inputs, IsolineSet isolines) {
     CompletedProcess completed;
     if (&outdoor == &extract || !IsValidHeatRecovery(inputs) || !(outdoor.dryAirFlux > 0.0) ||
         !(extract.dryAirFlux > 0.0)) {
@@ -37,10 +36,9 @@ CompletedProcess CompleteHeatRecovery(CPsycharDoc& document, CAirPoint& outdoor,
         completed.error = CompletionError::ExtractTooLittle;
         return completed;
     }
-    CAirPoint* S =
-        document.AddPoint(balance.supply.x, balance.supply.h, names.supply, isolineFlags);
+    CAirPoint* S = document.AddPoint(balance.supply.x, balance.supply.h, names.supply, isolines);
     CAirPoint* X =
-        S ? document.AddPoint(balance.exhaust.x, balance.exhaust.h, names.exhaust, isolineFlags)
+        S ? document.AddPoint(balance.exhaust.x, balance.exhaust.h, names.exhaust, isolines)
           : nullptr;
     if (X == nullptr) {
         completed.error = CompletionError::NameTaken;

@@ -19,7 +19,7 @@ struct HeatRecoveryNames {
     std::string exhaust; // X
 };
 // Creates a heat recovery from the outdoor point O and the extract point E: the outlets S
-// and X at the balance, with the isoline flags, and the polytropic processes O -> S and
+// and X at the balance, drawing the given isolines, and the polytropic processes O -> S and
 // E -> X holding the pair, on the active layer. Nothing changes when O is E, or either starts
 // a process already (PointAlreadyStarts), when a name is taken or the names are equal
 // (NameTaken), or without fluxes or valid inputs (MissingPoint). HINT_OBJECT_ADDED is sent
@@ -27,7 +27,7 @@ struct HeatRecoveryNames {
 // supply side, the end point S.
 CompletedProcess CompleteHeatRecovery(CPsycharDoc& document, CAirPoint& outdoor, CAirPoint& extract,
                                       const HeatRecoveryNames& names,
-                                      const HeatRecoveryInputs& inputs, std::uint16_t isolineFlags);
+                                      const HeatRecoveryInputs& inputs, IsolineSet isolines);
 
 // The heat recovery dialog's OK on a heat recovery made before, through either side: the
 // supply side takes the inputs, the outlets S and X the names (CanRenamePoint, else

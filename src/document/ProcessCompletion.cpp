@@ -46,12 +46,11 @@ CAirProcess* AddToActiveLayer(CPsycharDoc& document, std::unique_ptr<CAirProcess
 }
 
 // The fog-free point and the fog-removing process after a mixing that removes its fog.
-void AddFogRemoving(CPsycharDoc& document, CompletedProcess& completed,
-                    std::uint16_t isolineFlags) {
+void AddFogRemoving(CPsycharDoc& document, CompletedProcess& completed, IsolineSet isolines) {
     CAirPoint& mixingPoint = *completed.endPoint;
     const ChartState fogFree = FogFreeState(mixingPoint.air);
     CAirPoint* point =
-        document.AddPoint(fogFree.x, fogFree.h, completed.process->GetFogFreeName(), isolineFlags);
+        document.AddPoint(fogFree.x, fogFree.h, completed.process->GetFogFreeName(), isolines);
     if (point == nullptr)
         return;
     document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, point);
@@ -65,7 +64,7 @@ void AddFogRemoving(CPsycharDoc& document, CompletedProcess& completed,
 } // namespace
 
 CompletedProcess CompleteProcess(CPsycharDoc& document, std::unique_ptr<CAirProcess> process,
-                                 const std::string& endName, std::uint16_t isolineFlags) {
+                                 const std::string& endName, IsolineSet isolines) {
     CompletedProcess completed;
     if (process == nullptr) {
         completed.error = CompletionError::MissingPoint;
@@ -75,7 +74,7 @@ CompletedProcess CompleteProcess(CPsycharDoc& document, std::unique_ptr<CAirProc
     if (completed.error != CompletionError::None)
         return completed;
     const ChartState end = EndState(document, *process);
-    CAirPoint* endPoint = document.AddPoint(end.x, end.h, endName, isolineFlags);
+    CAirPoint* endPoint = document.AddPoint(end.x, end.h, endName, isolines);
     if (endPoint == nullptr) {
         completed.error = CompletionError::NameTaken;
         return completed;
@@ -86,7 +85,7 @@ CompletedProcess CompleteProcess(CPsycharDoc& document, std::unique_ptr<CAirProc
     completed.endPoint = endPoint;
     completed.process = AddToActiveLayer(document, std::move(process));
     if (removesFog)
-        AddFogRemoving(document, completed, isolineFlags);
+        AddFogRemoving(document, completed, isolines);
     document.SetModifiedFlag();
     return completed;
 }

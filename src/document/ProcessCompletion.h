@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/IsolineSet.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,7 +37,7 @@ struct CompletedProcess {
 // Completes a process being created, as the chart view does when the button is released:
 // the end point is added to the active layer at the chart state of GetEndPosition() (a
 // mixing's at the exact mixture of its inlets by its share), named
-// endName, with the isoline flags; AttachEndPoint sets the fluxes and links; the process is
+// endName, drawing the given isolines; AttachEndPoint sets the fluxes and links; the process is
 // added to the active layer; a mixing with its option set adds the fog-free point named
 // fogFreeName (at the saturation point of a fog mixture, else at the mixture) and the
 // fog-removing process to it. Every new object is announced with HINT_OBJECT_ADDED (the end point
@@ -46,4 +48,4 @@ struct CompletedProcess {
 // and for a mixing with its second inlet (SetSecondPoint); its end position is the one the
 // last TrackEnd or SetSecondPoint left.
 CompletedProcess CompleteProcess(CPsycharDoc& document, std::unique_ptr<CAirProcess> process,
-                                 const std::string& endName, std::uint16_t isolineFlags);
+                                 const std::string& endName, IsolineSet isolines);

@@ -353,7 +353,7 @@ void CPsycharDoc::SetActiveLayer(std::string_view name) {
     activeLayer = layer;
 }
 
-CAirPoint* CPsycharDoc::AddPoint(double x, double h, const std::string& name, std::uint16_t flags) {
+CAirPoint* CPsycharDoc::AddPoint(double x, double h, const std::string& name, IsolineSet isolines) {
     if (activeLayer == nullptr || activeLayer->FindObject(name))
         return nullptr;
     auto point = std::make_unique<CAirPoint>();
@@ -367,7 +367,7 @@ CAirPoint* CPsycharDoc::AddPoint(double x, double h, const std::string& name, st
     PointSettings s = settings.pointSettings;
     s.x = x;
     s.h = h;
-    s.isolineFlags = flags;
+    s.isolineFlags = isolines.Word();
     s.color = layerColor;
     point->SetParams(s);
 

@@ -3,6 +3,7 @@
 #include "archive/ExtensionBlock.h"
 #include "chart/ChartLogo.h"
 #include "chart/ChartSettings.h"
+#include "chart/IsolineSet.h"
 #include "chart/LabelBox.h"
 #include "chart/PointLabelPlaces.h"
 #include "document/ChangeNotifier.h"
@@ -86,10 +87,10 @@ public:
     // hint and does not mark the document modified (ActivateLayer is the user's edit).
     void SetActiveLayer(std::string_view name);
     // A new point on the active layer at (x in kg/kg, h in kJ/kg) taking the document's
-    // point settings with the given isoline flags; none when the active layer already
+    // point settings drawing the given isolines; none when the active layer already
     // holds an object of that name (or there is no active layer). Marks the document
     // modified; the caller sends HINT_OBJECT_ADDED.
-    CAirPoint* AddPoint(double x, double h, const std::string& name, std::uint16_t flags);
+    CAirPoint* AddPoint(double x, double h, const std::string& name, IsolineSet isolines);
 
     void ToggleSelection(CGrphObj* object);
     // Clears the selected object or zone.

@@ -151,8 +151,7 @@ RoomProcessRequest CRoomProcess::GetRequest() const {
 }
 
 CompletedProcess CompleteRoomProcess(CPsycharDoc& document, CAirPoint& inlet,
-                                     const RoomProcessRequest& request,
-                                     std::uint16_t isolineFlags) {
+                                     const RoomProcessRequest& request, IsolineSet isolines) {
     CompletedProcess completed;
     if (inlet.StartsProcess()) {
         completed.error = CompletionError::PointAlreadyStarts;
@@ -179,7 +178,7 @@ CompletedProcess CompleteRoomProcess(CPsycharDoc& document, CAirPoint& inlet,
     }
 
     CAirPoint* room = document.AddPoint(request.roomState.x, request.roomState.h,
-                                        request.roomPointName, isolineFlags);
+                                        request.roomPointName, isolines);
     auto process = std::make_unique<CAirProcess>(ProcessType::Polytropic);
     process->SetStartPoint(&inlet);
     process->AttachEndPoint(room);

@@ -117,4 +117,4 @@ private:
 bool KeepsSupplyState(const CAirPoint& inlet, ChartState supply);
 
 CompletedProcess CompleteRoomProcess(CPsycharDoc& document, CAirPoint& inlet,
-                                     const RoomProcessRequest& request, std::uint16_t isolineFlags);
+                                     const RoomProcessRequest& request, IsolineSet isolines);

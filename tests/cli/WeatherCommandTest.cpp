@@ -93,8 +93,9 @@ TEST_F(WeatherCommandTest, RefusesAPressureNoChartIsDrawnFor) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        if (c.exitCode != 0)
+        if (c.exitCode != 0) {
             EXPECT_TRUE(run.out.empty()) << run.out;
+        }
     }
 }
 

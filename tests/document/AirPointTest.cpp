@@ -25,7 +25,7 @@ std::vector<ArchiveClass> PointClasses() {
 // The isoline runs of a point that draws only the given kinds.
 CAirPoint* PointWithFlags(CPsycharDoc& document, const std::string& name, double x, double h,
                           std::uint16_t flags) {
-    return document.AddPoint(x, h, name, flags);
+    return document.AddPoint(x, h, name, IsolineSet::FromWord(flags));
 }
 
 int VertexSum(const CAirPoint& point) {
@@ -34,7 +34,7 @@ int VertexSum(const CAirPoint& point) {
 }
 
 TEST_F(AirPointTest, NewPointTakesTheDocumentSettingsWithItsOwnStateAndFlags) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::Enthalpy}.Word());
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::Enthalpy});
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->GetColor(), layerColor);
     EXPECT_EQ(point->GetIsolines(), IsolineSet{Isoline::Enthalpy});
@@ -167,7 +167,8 @@ TEST_F(AirPointTest, IsolinesMadeOnSeveralThreadsAtTheFirstDrawAreThoseMadeOneBy
         const double x = 0.0002 * (i % 150);
         const double h = -20.0 + 0.9 * i;
         const std::string name = "P" + std::to_string(i);
-        pairs.emplace_back(document->AddPoint(x, h, name, 0xFF), twin.AddPoint(x, h, name, 0xFF));
+        const IsolineSet all = IsolineSet::FromWord(0xFF);
+        pairs.emplace_back(document->AddPoint(x, h, name, all), twin.AddPoint(x, h, name, all));
     }
     RecordingDC dc;
     document->DrawLayers(&dc, document->GetPageRect());
@@ -203,14 +204,14 @@ TEST_F(AirPointTest, IsolineVerticesStopAtTheCap) {
 }
 
 TEST_F(AirPointTest, DewPointBelowTheRangeReadsAsABound) {
-    CAirPoint* point = document->AddPoint(0.0, 20.0, "Dry", 0);
+    CAirPoint* point = document->AddPoint(0.0, 20.0, "Dry", {});
     EXPECT_EQ(point->FormatTexts().dewPoint, "< -50.0 st.C");
     point->SetValuePosition(0.01, 45.6);
     EXPECT_EQ(point->FormatTexts().dewPoint, "= 13.8 st.C");
 }
 
 TEST_F(AirPointTest, FluxTextsFollowTheDocumentUnits) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", {});
     point->dryAirFlux = 0.5;
     const PointTexts perHour = point->FormatTexts();
     EXPECT_EQ(perHour.dryAirFlux, "= 1800.0 kg/h");
@@ -231,7 +232,7 @@ TEST_F(AirPointTest, ScreenMarkerAndStampFollowTheResolutionAndStampSize) {
         document->settings.area.stampSize = c.stampSize;
         CAirPoint* point = document->AddPoint(
             0.01, 45.6, "S" + std::to_string(c.stampSize) + std::to_string(c.dpi),
-            IsolineSet{Isoline::Enthalpy, Isoline::DryBulb}.Word());
+            IsolineSet{Isoline::Enthalpy, Isoline::DryBulb});
         RecordingDC dc;
         dc.SetDpi(c.dpi, c.dpi);
         dc.SetPageUnitsPerPixel(254.0 / c.dpi, 254.0 / c.dpi);
@@ -267,8 +268,7 @@ TEST_F(AirPointTest, ScreenMarkerAndStampFollowTheResolutionAndStampSize) {
 TEST_F(AirPointTest, StampsAreCutAtTheChartArea) {
     document->settings.area.stampSize = 9;
     // Near the left edge of the chart area (page x 150).
-    CAirPoint* point =
-        document->AddPoint(0.0005, 20.0, "Edge", IsolineSet{Isoline::Enthalpy}.Word());
+    CAirPoint* point = document->AddPoint(0.0005, 20.0, "Edge", IsolineSet{Isoline::Enthalpy});
     RecordingDC dc;
     point->Draw(&dc, document->GetPageRect());
     const auto polylines = dc.CallsOf(RecordingDC::CallKind::PolyPolyline);
@@ -280,7 +280,7 @@ TEST_F(AirPointTest, VectorExportDrawsTheFixedMarkerAndStamp) {
     for (int stampSize : {0, 9}) {
         document->settings.area.stampSize = stampSize;
         CAirPoint* point = document->AddPoint(0.01, 45.6, "V" + std::to_string(stampSize),
-                                              IsolineSet{Isoline::Enthalpy}.Word());
+                                              IsolineSet{Isoline::Enthalpy});
         const PageRect boundsBefore = point->GetBounds();
         RecordingDC dc;
         dc.SetVectorExport(true);
@@ -306,7 +306,7 @@ TEST_F(AirPointTest, VectorExportDrawsTheFixedMarkerAndStamp) {
 
 TEST_F(AirPointTest, ScreenLabelUsesTheTenPointFontAndBecomesTheBounds) {
     windowColor.SetWindowColor(RGB(240, 240, 240));
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", {});
     RecordingDC dc;
     point->Draw(&dc, document->GetPageRect());
     const RecordingDC::Call* label = dc.FindText("P1");
@@ -332,7 +332,7 @@ TEST_F(AirPointTest, NoLabelForTheDiagramPointOrWhileDragged) {
     RecordingDC dc;
     CAirPoint* diagram = document->GetDiagramPoint();
     EXPECT_EQ(diagram->DrawLabels(&dc, 60, 0), 0);
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", {});
     point->BeginDrag();
     EXPECT_EQ(point->DrawLabels(&dc, 60, 0), 0);
     EXPECT_TRUE(dc.Texts().empty());
@@ -342,7 +342,7 @@ TEST_F(AirPointTest, NoLabelForTheDiagramPointOrWhileDragged) {
 }
 
 TEST_F(AirPointTest, DrawingColourFollowsTheDrawState) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", {});
     RecordingDC dc;
     point->Draw(&dc, document->GetPageRect());
     EXPECT_EQ(dc.CallsOf(RecordingDC::CallKind::Ellipse)[0]->state.brush.color, RGB(0, 0, 255));
@@ -357,21 +357,21 @@ TEST_F(AirPointTest, DrawingColourFollowsTheDrawState) {
 }
 
 TEST_F(AirPointTest, NothingIsDrawnOutsideTheUpdateRectangle) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::Enthalpy}.Word());
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::Enthalpy});
     RecordingDC dc;
     EXPECT_EQ(point->Draw(&dc, PageRect{2000, 2000, 2100, 1900}), 0);
     EXPECT_TRUE(dc.GetCalls().empty());
 }
 
 TEST_F(AirPointTest, HitTestReachesOneMillimetre) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", {});
     const PagePoint p = point->GetPagePosition();
     EXPECT_EQ(point->HitTest({p.x + 6, p.y + 7}), 1); // 9.2 units away
     EXPECT_EQ(point->HitTest({p.x + 6, p.y + 8}), 0); // exactly 10
 }
 
 TEST_F(AirPointTest, MoveToAndDragToTakeTheStateAtThePagePoint) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::Enthalpy}.Word());
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::Enthalpy});
     double x = 0, h = 0;
     document->GetCoordSystem()->PageToChart(600, 900, x, h);
     point->MoveTo(600, 900);
@@ -393,7 +393,7 @@ TEST_F(AirPointTest, MoveToAndDragToTakeTheStateAtThePagePoint) {
 }
 
 TEST_F(AirPointTest, RecalcTakesTheDocumentPressureAndKeepsTheState) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::DryBulb}.Word());
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::DryBulb});
     point->SetColor(RGB(0, 128, 0));
     document->settings.pointSettings.pressure = 80000.0;
     point->Recalc();
@@ -407,7 +407,7 @@ TEST_F(AirPointTest, RecalcTakesTheDocumentPressureAndKeepsTheState) {
 // The diagram point follows the pointer with its own pressure and isolines, not the
 // document's, which may have changed since it was made.
 TEST_F(AirPointTest, MoveStateToKeepsThePointsOwnSettings) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::DryBulb}.Word());
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::DryBulb});
     document->settings.pointSettings.pressure = 80000.0;
     point->MoveStateTo(0.012, 50.0);
     EXPECT_DOUBLE_EQ(point->air.x, 0.012);
@@ -420,7 +420,7 @@ TEST_F(AirPointTest, MoveStateToKeepsThePointsOwnSettings) {
 // The diagram point follows the pointer: the state under the page point, and a pointer left
 // of the zero humidity ratio line gives x = 0 at its enthalpy.
 TEST_F(AirPointTest, MoveStateToPageTakesTheStateUnderThePointer) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", {});
     const CAxisCrdSys& axes = *point->GetCoordSystem();
     const PagePoint page = axes.ChartToPage(0.012, 50.0);
     point->MoveStateToPage(page);
@@ -440,7 +440,7 @@ TEST_F(AirPointTest, MoveStateToPageTakesTheStateUnderThePointer) {
 }
 
 TEST_F(AirPointTest, ReportBlockHasSeventeenLines) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", {});
     const std::vector<std::string> lines = point->ReportBlock();
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[0], "");
@@ -453,7 +453,7 @@ TEST_F(AirPointTest, ReportBlockHasSeventeenLines) {
 
 TEST_F(AirPointTest, StoredPointReadsBackAndAttachesToItsLayer) {
     CAirPoint* point =
-        document->AddPoint(0.012, 50.0, "P7", IsolineSet{Isoline::DryBulb, Isoline::Volume}.Word());
+        document->AddPoint(0.012, 50.0, "P7", IsolineSet{Isoline::DryBulb, Isoline::Volume});
     point->dryAirFlux = 2.5;
     point->text1 = "first";
     point->text2 = "zweite";

@@ -49,7 +49,7 @@ TEST_F(PointLabelsTest, NamesOfACrowdedUnitOverlapNoneAndStayWhereTheyAre) {
     std::set<std::string> names;
     std::map<std::string, CAirPoint*> points;
     for (const auto& [name, state] : states) {
-        points[name] = document->AddPoint(state.first, state.second, name, 0);
+        points[name] = document->AddPoint(state.first, state.second, name, {});
         names.insert(name);
     }
     auto mixing = std::make_unique<CAirProcess>(ProcessType::Mixing, 0);
@@ -80,7 +80,7 @@ TEST_F(PointLabelsTest, NamesOfACrowdedUnitOverlapNoneAndStayWhereTheyAre) {
 }
 
 TEST_F(PointLabelsTest, ALoneNameIsWrittenWhereItAlwaysWas) {
-    CAirPoint* point = document->AddPoint(0.01, 50.0, "P1", 0);
+    CAirPoint* point = document->AddPoint(0.01, 50.0, "P1", {});
     RecordingDC dc;
     document->DrawLayers(&dc, document->GetPageRect());
     const RecordingDC::Call* name = dc.FindText("P1");

@@ -105,7 +105,7 @@ TEST_F(DocumentEditsTest, AnEditMarksTheDocumentModifiedAndNothingElseDoes) {
          [](CPsycharDoc& d) { d.SetShowOnlyActiveLayer(!d.settings.area.showOnlyActiveLayer); },
          false,
          {HINT_REBUILD}},
-        {"point added", [](CPsycharDoc& d) { d.AddPoint(0.012, 50.0, "P2", 0); }, true, {}},
+        {"point added", [](CPsycharDoc& d) { d.AddPoint(0.012, 50.0, "P2", {}); }, true, {}},
         {"selected point deleted",
          [point](CPsycharDoc& d) {
              d.ToggleSelection(point(d));
@@ -131,7 +131,7 @@ TEST_F(DocumentEditsTest, AnEditMarksTheDocumentModifiedAndNothingElseDoes) {
     for (const Case& c : cases) {
         CPsycharDoc edited;
         edited.NewDocument();
-        edited.AddPoint(0.01, 45.6, "P1", 0);
+        edited.AddPoint(0.01, 45.6, "P1", {});
         edited.AddLayer("Second", RGB(0, 128, 0), true);
         edited.SetModifiedFlag(false);
         RecordingView recorder;
@@ -144,7 +144,7 @@ TEST_F(DocumentEditsTest, AnEditMarksTheDocumentModifiedAndNothingElseDoes) {
 }
 
 TEST_F(DocumentEditsTest, AppliedSettingsReachTheChartAndEveryPointWithTheDocumentsLinks) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", {});
     RecordingView sender;
     document->AddView(&sender);
     view.Clear();
@@ -167,8 +167,8 @@ TEST_F(DocumentEditsTest, AppliedSettingsReachTheChartAndEveryPointWithTheDocume
 }
 
 TEST_F(DocumentEditsTest, APaneSelectsAnObjectAndALayerEntryOnlyClearsTheSelection) {
-    CAirPoint* first = document->AddPoint(0.01, 45.6, "P1", 0);
-    CAirPoint* second = document->AddPoint(0.012, 50.0, "P2", 0);
+    CAirPoint* first = document->AddPoint(0.01, 45.6, "P1", {});
+    CAirPoint* second = document->AddPoint(0.012, 50.0, "P2", {});
     RecordingView pane;
     document->AddView(&pane);
 
@@ -213,7 +213,7 @@ TEST_F(DocumentEditsTest, AUserLayerIsShownWhenVisibleAndWhenActiveWhileOnlyTheA
 TEST_F(DocumentEditsTest, ADeletedLayerTakesItsObjectsAndTheSelectionOnThemWithIt) {
     CLayer* other = document->AddUserLayer("Other", RGB(0, 128, 0), true, true);
     ASSERT_NE(other, nullptr);
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", {});
     document->ToggleSelection(point);
     document->SetActiveLayer("Layer1");
 

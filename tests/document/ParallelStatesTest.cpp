@@ -93,7 +93,7 @@ TEST(ParallelStatesTest, PointValuesComputedTogetherEqualValuesReadOneByOne) {
     std::uniform_real_distribution<double> hs(-20, 120);
     std::vector<CAirPoint*> points;
     for (int i = 0; i < 3000; ++i)
-        points.push_back(document.AddPoint(xs(random), hs(random), "P" + std::to_string(i), 0));
+        points.push_back(document.AddPoint(xs(random), hs(random), "P" + std::to_string(i), {}));
     ComputePointValues(document);
     const PointSettings& s = document.settings.pointSettings;
     for (const CAirPoint* point : points) {

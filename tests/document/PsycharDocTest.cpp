@@ -128,7 +128,7 @@ TEST_F(PsycharDocTest, EraseAllOnAUsaDocumentRebuildsUsaAxesAndKeepsTheOtherSett
     document->settings.isothermSettings.step = 5.0;
     document->settings.pointSettings.pressure = 90000.0;
     document->settings.horzGridSettings.color = RGB(9, 9, 9);
-    document->AddPoint(0.01, 45.6, "P1", 0);
+    document->AddPoint(0.01, 45.6, "P1", {});
     document->SetPathName("/tmp/chart.hxc");
     document->SetModifiedFlag(false);
     view.Clear();
@@ -155,7 +155,7 @@ TEST_F(PsycharDocTest, EraseAllOnAUsaDocumentRebuildsUsaAxesAndKeepsTheOtherSett
 
 TEST_F(PsycharDocTest, DeleteIsEnabledOnlyForASelectionOnTheActiveLayer) {
     EXPECT_FALSE(document->CanDeleteSelected());
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", {});
     document->ToggleSelection(point);
     EXPECT_TRUE(document->CanDeleteSelected());
 
@@ -175,8 +175,8 @@ TEST_F(PsycharDocTest, DeleteIsEnabledOnlyForASelectionOnTheActiveLayer) {
 }
 
 TEST_F(PsycharDocTest, DeleteRemovesThePlainSelectedPoint) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
-    document->AddPoint(0.02, 60.0, "P2", 0);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", {});
+    document->AddPoint(0.02, 60.0, "P2", {});
     document->ToggleSelection(point);
     document->SetModifiedFlag(false);
     view.Clear();
@@ -189,7 +189,7 @@ TEST_F(PsycharDocTest, DeleteRemovesThePlainSelectedPoint) {
 }
 
 TEST_F(PsycharDocTest, TogglingUnitsTwiceReturnsToPerHourWithoutModifying) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", {});
     document->SetModifiedFlag(false);
     view.Clear();
     document->ToggleUnits();
@@ -205,10 +205,10 @@ TEST_F(PsycharDocTest, TogglingUnitsTwiceReturnsToPerHourWithoutModifying) {
 }
 
 TEST_F(PsycharDocTest, ShowOnlyActiveLayerHidesInactiveUserLayersButNotTheChart) {
-    document->AddPoint(0.01, 45.6, "P1", 0);
+    document->AddPoint(0.01, 45.6, "P1", {});
     document->AddLayer("Second", RGB(0, 128, 0), true);
     document->SetActiveLayer("Second");
-    document->AddPoint(0.012, 50.0, "P2", 0);
+    document->AddPoint(0.012, 50.0, "P2", {});
     document->SetActiveLayer("Layer1");
     const PageRect page = document->GetPageRect();
 
@@ -266,20 +266,20 @@ TEST_F(PsycharDocTest, SetActiveLayerMakesTheLayerVisibleAndMovesTheFlag) {
 }
 
 TEST_F(PsycharDocTest, AddPointRefusesADuplicateNameOnTheActiveLayer) {
-    ASSERT_NE(document->AddPoint(0.01, 45.6, "P1", 0), nullptr);
+    ASSERT_NE(document->AddPoint(0.01, 45.6, "P1", {}), nullptr);
     EXPECT_TRUE(document->IsModified());
     document->SetModifiedFlag(false);
-    EXPECT_EQ(document->AddPoint(0.02, 60.0, "P1", 0), nullptr);
+    EXPECT_EQ(document->AddPoint(0.02, 60.0, "P1", {}), nullptr);
     EXPECT_FALSE(document->IsModified());
     EXPECT_EQ(document->GetActiveLayer()->GetObjects().size(), 1u);
     // Another layer may hold the name.
     document->AddLayer("Layer2", 0, true);
     document->SetActiveLayer("Layer2");
-    EXPECT_NE(document->AddPoint(0.02, 60.0, "P1", 0), nullptr);
+    EXPECT_NE(document->AddPoint(0.02, 60.0, "P1", {}), nullptr);
 }
 
 TEST_F(PsycharDocTest, SelectionFollowsTheDrawStates) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", {});
     document->SetModifiedFlag(false);
     view.Clear();
     document->ToggleSelection(point);
@@ -325,7 +325,7 @@ TEST_F(PsycharDocTest, ViewsReceiveHintsExceptTheSender) {
 }
 
 TEST_F(PsycharDocTest, RecomputeObjectsTakesTheNewPressureOnUserLayersOnly) {
-    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::DryBulb}.Word());
+    CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::DryBulb});
     document->settings.pointSettings.pressure = 80000.0;
     document->RecomputeObjects();
     EXPECT_DOUBLE_EQ(point->air.pressure, 80000.0);
@@ -352,7 +352,7 @@ TEST_F(PsycharDocTest, APointOutsideAnyLayerReachesTheActiveDocument) {
         SetActiveChartDocument(&other);
         EXPECT_EQ(loose.GetDocument(), &other);
         // A point on a layer of a document reaches that document, active or not.
-        CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", 0);
+        CAirPoint* point = document->AddPoint(0.01, 45.6, "P1", {});
         EXPECT_EQ(point->GetDocument(), document.get());
     }
     // A closed document no longer answers for the active one.
@@ -402,10 +402,10 @@ template <class Keep> CLayerList Reread(const CPsycharDoc& document, Keep keep) 
 }
 
 TEST_F(PsycharDocTest, OpeningFindsTheSystemObjectsAndAttachesEveryPoint) {
-    document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::DryBulb}.Word())->dryAirFlux = 2.0;
+    document->AddPoint(0.01, 45.6, "P1", IsolineSet{Isoline::DryBulb})->dryAirFlux = 2.0;
     document->AddLayer("Second", RGB(0, 128, 0), true);
     document->SetActiveLayer("Second");
-    document->AddPoint(0.012, 50.0, "P2", 0);
+    document->AddPoint(0.012, 50.0, "P2", {});
     document->settings.area.marginLeft = 250;
 
     CPsycharDoc opened;
@@ -434,7 +434,7 @@ TEST_F(PsycharDocTest, OpeningFindsTheSystemObjectsAndAttachesEveryPoint) {
 }
 
 TEST_F(PsycharDocTest, OpeningRebuildsMissingSystemPartsAndPicksAnActiveLayer) {
-    document->AddPoint(0.01, 45.6, "P1", 0);
+    document->AddPoint(0.01, 45.6, "P1", {});
     // Without "__Chart" and with an active layer name that names no layer.
     CLayerList layers = Reread(*document, [](const CLayer& l) { return l.GetName() != "__Chart"; });
     CLayer& paper = *layers.front();
@@ -487,9 +487,9 @@ class ProcessChainTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        a = document->AddPoint(0.008, 30.0, "A", 0);
-        b = document->AddPoint(0.008, 45.0, "B", 0);
-        c = document->AddPoint(0.012, 55.0, "C", 0);
+        a = document->AddPoint(0.008, 30.0, "A", {});
+        b = document->AddPoint(0.008, 45.0, "B", {});
+        c = document->AddPoint(0.012, 55.0, "C", {});
         CLayer& layer = *document->GetActiveLayer();
         heating = AddLinkedProcess(layer, ProcessType::Heating, "A", "A", "B");
         polytropic = AddLinkedProcess(layer, ProcessType::Polytropic, "B", "B", "C");
@@ -532,9 +532,9 @@ TEST_F(ProcessChainTest, DeletingAProcessUnlinksItsPoints) {
 }
 
 TEST_F(ProcessChainTest, DeletingAMixingInletRemovesTheMixingOnly) {
-    CAirPoint* d = document->AddPoint(0.004, 20.0, "D", 0);
-    CAirPoint* e = document->AddPoint(0.006, 25.0, "E", 0);
-    CAirPoint* m = document->AddPoint(0.005, 22.5, "M", 0);
+    CAirPoint* d = document->AddPoint(0.004, 20.0, "D", {});
+    CAirPoint* e = document->AddPoint(0.006, 25.0, "E", {});
+    CAirPoint* m = document->AddPoint(0.005, 22.5, "M", {});
     CAirProcess* mixing =
         AddLinkedProcess(*document->GetActiveLayer(), ProcessType::Mixing, "D", "E", "M");
     ASSERT_TRUE(mixing->IsLinked());
@@ -577,7 +577,7 @@ TEST_F(ProcessChainTest, AMovedPointUpdatesItsIncomingThenItsOutgoingProcess) {
     EXPECT_DOUBLE_EQ(polytropic->GetParameter1(), (c->air.h - b->air.h) / (c->air.x - b->air.x));
     EXPECT_DOUBLE_EQ(polytropic->GetParameter2(), c->air.t - b->air.t);
 
-    CAirPoint* lone = document->AddPoint(0.01, 40.0, "Lone", 0);
+    CAirPoint* lone = document->AddPoint(0.01, 40.0, "Lone", {});
     EXPECT_EQ(lone->UpdateLinked(), 0);
 }
 

@@ -26,7 +26,7 @@ protected:
 
     // A point on the active layer at humidity ratio x and enthalpy h with a flux of 1 kg/s.
     CAirPoint* AddPoint(const std::string& name, double x, double h) {
-        CAirPoint* point = document->AddPoint(x, h, name, 0);
+        CAirPoint* point = document->AddPoint(x, h, name, {});
         EXPECT_NE(point, nullptr) << name;
         return point;
     }

@@ -52,7 +52,7 @@ TEST_F(ZoneEditsTest, APressFindsTheTopmostZoneHoldingTheState) {
 }
 
 TEST_F(ZoneEditsTest, SelectingAZoneReplacesTheSelectedObject) {
-    CAirPoint* point = document->AddPoint(0.008, 40.0, "P", 0);
+    CAirPoint* point = document->AddPoint(0.008, 40.0, "P", {});
     document->SetModifiedFlag(false);
     document->ToggleSelection(point);
     document->SelectZone({"Layer1", 1});

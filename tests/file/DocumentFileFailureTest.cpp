@@ -72,7 +72,7 @@ void ExpectFailure(const OpenedDocument& opened, Kind kind, const std::string& m
 
 TEST_F(DocumentFileTest, EveryEarlyEndIsAnUnexpectedFormatAndLeavesNothingBehind) {
     auto document = NewDocument();
-    document->AddPoint(0.01, 40.0, "P1", 0);
+    document->AddPoint(0.01, 40.0, "P1", {});
     const std::vector<std::uint8_t> stream = WriteDocumentStream(*document);
     pointCounter = 7;
     for (std::size_t length = 0; length < stream.size(); ++length) {

@@ -226,7 +226,7 @@ protected:
         process->TrackEnd(&dc, {X, Y});
         if (second != nullptr)
             process->SetSecondPoint(second);
-        CompletedProcess completed = CompleteProcess(document, std::move(process), endName, 0);
+        CompletedProcess completed = CompleteProcess(document, std::move(process), endName, {});
         EXPECT_EQ(completed.error, CompletionError::None) << endName;
         return completed;
     }

@@ -313,7 +313,7 @@ TEST_F(DocumentFileTest, LayerOf65535ObjectsWritesItsCountInTheLongForm) {
 TEST_F(DocumentFileTest, NameOf255CharactersTakesTheTwoByteLengthPrefix) {
     auto document = NewDocument();
     const std::string name(255, 'n');
-    ASSERT_NE(document->AddPoint(0.01, 40.0, name, 0), nullptr);
+    ASSERT_NE(document->AddPoint(0.01, 40.0, name, {}), nullptr);
     const std::vector<std::uint8_t> stream = WriteDocumentStream(*document);
     std::vector<std::uint8_t> prefixed = TextBytes("\xFF\xFF" + std::string(1, '\0') + name);
     EXPECT_NE(Find(stream, prefixed), std::string::npos);
@@ -330,7 +330,7 @@ TEST_F(DocumentFileTest, NamesKeepEveryCharacter) {
     const std::string polish = "Łódź zima";
     const std::string foreign = "Раздел 温度 ☃";
     ASSERT_NE(document->AddLayer(polish, RGB(0, 128, 0), true), nullptr);
-    ASSERT_NE(document->AddPoint(0.008, 35.0, foreign, 0), nullptr);
+    ASSERT_NE(document->AddPoint(0.008, 35.0, foreign, {}), nullptr);
     const std::vector<std::uint8_t> stream = WriteDocumentStream(*document);
     EXPECT_NE(Find(stream, {0x09, 0xA3, 0xF3, 0x64, 0x9F}), std::string::npos); // "Łódź"
     EXPECT_NE(Find(stream, {0xFF, 0xFE, 0xFF}), std::string::npos);

@@ -80,7 +80,7 @@ TEST_F(DocumentFileTest, MissingSystemLayersAndObjectsAreRebuilt) {
     // Made whole, it saves as a new document of the same content would.
     auto fresh = NewDocument();
     fresh->GetLayers().back()->SetName("L");
-    fresh->AddPoint(0.01, 40.0, "P", 0);
+    fresh->AddPoint(0.01, 40.0, "P", {});
     EXPECT_EQ(LayerNames(*fresh), LayerNames(document));
     EXPECT_EQ(FirstDifference(WriteDocumentStream(document), WriteDocumentStream(*fresh)), -1);
 }
@@ -112,7 +112,7 @@ TEST_F(DocumentFileTest, DocumentWithoutUserLayersGetsAFirstLayer) {
     EXPECT_TRUE(active->IsActive());
     EXPECT_FALSE(active->IsSystem());
     // The editor can work on it at once.
-    EXPECT_NE(opened.document->AddPoint(0.01, 40.0, "P1", 0), nullptr);
+    EXPECT_NE(opened.document->AddPoint(0.01, 40.0, "P1", {}), nullptr);
 }
 
 TEST_F(DocumentFileTest, ProcessesThatCannotBeLinkedAreDroppedAndListed) {

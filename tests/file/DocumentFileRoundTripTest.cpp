@@ -27,7 +27,7 @@ protected:
 
         // Layer1: heating, cooling with a by-pass factor, spraying and steam injection in one
         // chain.
-        CAirPoint* p1 = doc.AddPoint(0.004, 5.0, "P1", 0x21);
+        CAirPoint* p1 = doc.AddPoint(0.004, 5.0, "P1", IsolineSet::FromWord(0x21));
         p1->dryAirFlux = 1.5;
         p1->text1 = "outdoor";
         CAirPoint* p2 = BuildProcess(doc, ProcessType::Heating, p1, 0.004, 30.0, "P2").endPoint;
@@ -41,24 +41,24 @@ protected:
         // polytropic change; a lone point.
         doc.AddLayer("Winter", RGB(128, 0, 0), true);
         doc.SetActiveLayer("Winter");
-        CAirPoint* w1 = doc.AddPoint(0.002, 0.0, "W1", 0);
-        CAirPoint* w2 = doc.AddPoint(0.02, 80.0, "W2", 0);
+        CAirPoint* w1 = doc.AddPoint(0.002, 0.0, "W1", {});
+        CAirPoint* w2 = doc.AddPoint(0.02, 80.0, "W2", {});
         auto mixing = std::make_unique<CAirProcess>(ProcessType::Mixing, 1);
         mixing->SetParameter1(-1.0);
         mixing->SetFogFreeName("W4");
         mixing->SetStartPoint(w1);
         mixing->SetSecondPoint(w2);
-        const CompletedProcess mixed = CompleteProcess(doc, std::move(mixing), "W3", 0);
+        const CompletedProcess mixed = CompleteProcess(doc, std::move(mixing), "W3", {});
         EXPECT_EQ(mixed.error, CompletionError::None);
         EXPECT_NE(mixed.fogRemoving, nullptr);
         CAirPoint* fogFree = mixed.fogFreePoint != nullptr ? mixed.fogFreePoint : mixed.endPoint;
         BuildProcess(doc, ProcessType::Polytropic, fogFree, 0.012, 55.0, "W5");
-        doc.AddPoint(0.01, 50.0, "Lone", 0xFF);
+        doc.AddPoint(0.01, 50.0, "Lone", IsolineSet::FromWord(0xFF));
 
         // Summer: hidden, with a point of its own colour.
         doc.AddLayer("Summer", RGB(0, 128, 0), false);
         doc.SetActiveLayer("Summer");
-        doc.AddPoint(0.015, 60.0, "S1", 0)->SetColor(RGB(255, 0, 255));
+        doc.AddPoint(0.015, 60.0, "S1", {})->SetColor(RGB(255, 0, 255));
         doc.FindLayer("Summer")->SetVisible(false);
 
         doc.SetActiveLayer("Winter");
@@ -225,7 +225,7 @@ TEST_F(DocumentFileTest, UsaDocumentComesBackInItsStyle) {
     SwitchChartStyle(document->settings);
     document->UpdateChartObjects();
     document->RecomputeObjects();
-    document->AddPoint(0.01, 45.0, "P", 0);
+    document->AddPoint(0.01, 45.0, "P", {});
     const std::vector<std::uint8_t> stream = WriteDocumentStream(*document);
     OpenedDocument opened = ReadDocumentBytes(stream);
     ASSERT_TRUE(opened.document) << opened.error->message;

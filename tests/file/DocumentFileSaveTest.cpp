@@ -45,7 +45,7 @@ std::unique_ptr<CPsycharDoc> DocumentWithPoints(int count) {
     auto document = std::make_unique<CPsycharDoc>();
     document->NewDocument();
     for (int i = 0; i < count; ++i)
-        document->AddPoint(0.002 + 0.0001 * i, 20.0 + i, "P" + std::to_string(i), 0);
+        document->AddPoint(0.002 + 0.0001 * i, 20.0 + i, "P" + std::to_string(i), {});
     return document;
 }
 

@@ -31,7 +31,7 @@ const EditCase editCases[] = {
     {"the dry-air flux of a point", [](ChainDocument& c) { c.Q->dryAirFlux = 2.5; }, true},
     {"the pointer's state on the diagram point",
      [](ChainDocument& c) { c.document->GetDiagramPoint()->SetValuePosition(0.006, 30.0); }, true},
-    {"a new point", [](ChainDocument& c) { c.document->AddPoint(0.009, 40.0, "P10", 0); }, false},
+    {"a new point", [](ChainDocument& c) { c.document->AddPoint(0.009, 40.0, "P10", {}); }, false},
     {"deleting a point with its processes",
      [](ChainDocument& c) {
          Select(*c.document, c.N);
@@ -200,7 +200,7 @@ TEST(DocumentSnapshotTest, TheDiagramPointIsNotDrawnIntoTheChartAfterARestore) {
         if (inPlace)
             PointerAt(document, 0.009, 40.0);
         else
-            document.AddPoint(0.009, 40.0, "P10", 0);
+            document.AddPoint(0.009, 40.0, "P10", {});
 
         ASSERT_TRUE(RestoreDocumentSnapshot(document, before));
         RecordingDC dc;

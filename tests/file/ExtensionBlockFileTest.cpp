@@ -27,14 +27,14 @@ protected:
     // "Layer1" with a heating S -> H and a room process from the supply point I to the room
     // point R, which records its loads.
     ExtensionBlockFileTest() : document(NewDocument()) {
-        CAirPoint* outdoor = document->AddPoint(0.008, 40.0, "S", 0);
+        CAirPoint* outdoor = document->AddPoint(0.008, 40.0, "S", {});
         BuildProcess(*document, ProcessType::Heating, outdoor, 0.008, 50.0, "H");
-        CAirPoint* supply = document->AddPoint(0.009, 39.0, "I", 0);
+        CAirPoint* supply = document->AddPoint(0.009, 39.0, "I", {});
         CRoomProcess room(100000.0);
         room.SetName("R");
         room.SetInputs(SummerRoom());
         const CompletedProcess completed =
-            CompleteRoomProcess(*document, *supply, room.GetRequest(), 0);
+            CompleteRoomProcess(*document, *supply, room.GetRequest(), {});
         EXPECT_EQ(completed.error, CompletionError::None);
         roomProcess = completed.process;
         roomProcess->SetRoomInputs(&room.GetInputs());
@@ -225,7 +225,7 @@ TEST_F(ExtensionBlockFileTest, UndoSnapshotCarriesTheRecords) {
         roomProcess->SetRoomInputs(nullptr);
         document->keptExtensionRecords.clear();
         if (addPoint)
-            document->AddPoint(0.007, 30.0, "P9", 0);
+            document->AddPoint(0.007, 30.0, "P9", {});
         const Bytes without = TakeDocumentSnapshot(*document);
         ASSERT_NE(without, withRecords);
 

@@ -13,10 +13,10 @@ class FanFileTest : public DocumentFileTest {
 protected:
     // "Layer1" with a heating S -> H and a fan H -> F of 1500 W, 90 % of it heat.
     FanFileTest() : document(NewDocument()) {
-        CAirPoint* outdoor = document->AddPoint(0.008, 40.0, "S", 0);
+        CAirPoint* outdoor = document->AddPoint(0.008, 40.0, "S", {});
         CAirPoint* heated =
             BuildProcess(*document, ProcessType::Heating, outdoor, 0.008, 50.0, "H").endPoint;
-        EXPECT_EQ(CompleteFan(*document, *heated, "F", {1500.0, 0.9}, 0).error,
+        EXPECT_EQ(CompleteFan(*document, *heated, "F", {1500.0, 0.9}, {}).error,
                   CompletionError::None);
     }
 

@@ -13,9 +13,9 @@ class HeatRecoveryFileTest : public DocumentFileTest {
 protected:
     // "Layer1" with an enthalpy wheel from outdoor O and extract E to S and X.
     HeatRecoveryFileTest() : document(NewDocument()) {
-        CAirPoint* outdoor = document->AddPoint(0.0013, -6.8, "O", 0);
-        CAirPoint* extract = document->AddPoint(0.0066, 38.9, "E", 0);
-        EXPECT_EQ(CompleteHeatRecovery(*document, *outdoor, *extract, {"S", "X"}, wheel, 0).error,
+        CAirPoint* outdoor = document->AddPoint(0.0013, -6.8, "O", {});
+        CAirPoint* extract = document->AddPoint(0.0066, 38.9, "E", {});
+        EXPECT_EQ(CompleteHeatRecovery(*document, *outdoor, *extract, {"S", "X"}, wheel, {}).error,
                   CompletionError::None);
     }
 

@@ -14,7 +14,7 @@ class OutdoorAirRecordTest : public DocumentFileTest {};
 
 TEST_F(OutdoorAirRecordTest, TheMarkSurvivesSaveAndOpenAndUndo) {
     const std::unique_ptr<CPsycharDoc> document = NewDocument();
-    document->AddPoint(0.004, 10, "O", 0);
+    document->AddPoint(0.004, 10, "O", {});
     const Bytes classic = WriteDocumentStream(*document);
     const std::string layer = document->GetActiveLayer()->GetName();
     document->SetOutdoorAir(OutdoorAirMark{layer, "O"});
@@ -62,8 +62,8 @@ TEST_F(OutdoorAirRecordTest, AMarkOfNoPointIsNeitherWrittenNorTaken) {
 
 TEST_F(OutdoorAirRecordTest, ASecondMarkIsDroppedAndTheFirstStands) {
     const std::unique_ptr<CPsycharDoc> document = NewDocument();
-    document->AddPoint(0.004, 10, "O", 0);
-    document->AddPoint(0.006, 20, "P", 0);
+    document->AddPoint(0.004, 10, "O", {});
+    document->AddPoint(0.006, 20, "P", {});
     const std::string layer = document->GetActiveLayer()->GetName();
     Bytes bytes = WriteDocumentStream(*document);
     std::vector<ExtensionRecord> records;

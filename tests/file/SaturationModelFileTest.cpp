@@ -39,10 +39,10 @@ protected:
     // over water, ice fog over ice).
     SaturationModelFileTest() : document(NewDocument()) {
         const double xOutdoor = 0.0008;
-        CAirPoint* outdoor = document->AddPoint(xOutdoor, CAir::Enthalpy(xOutdoor, -15), "O", 0);
+        CAirPoint* outdoor = document->AddPoint(xOutdoor, CAir::Enthalpy(xOutdoor, -15), "O", {});
         BuildProcess(*document, ProcessType::Heating, outdoor, xOutdoor,
                      CAir::Enthalpy(xOutdoor, 20), "H");
-        document->AddPoint(0.00168, CAir::Enthalpy(0.00168, -10), "W", 0);
+        document->AddPoint(0.00168, CAir::Enthalpy(0.00168, -10), "W", {});
         document->SetModifiedFlag(false);
     }
 

@@ -29,7 +29,7 @@ Zone RecommendedEnvelope() {
 class ZoneRecordTest : public DocumentFileTest {
 protected:
     ZoneRecordTest() : document(NewDocument()) {
-        document->AddPoint(0.008, 40.0, "S", 0);
+        document->AddPoint(0.008, 40.0, "S", {});
         classicBefore = WriteDocumentStream(*document);
         EXPECT_TRUE(document->AddZone(*Layer(*document, "Layer1"), RecommendedEnvelope()));
     }

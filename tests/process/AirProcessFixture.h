@@ -62,7 +62,7 @@ protected:
     // A point at humidity ratio x (kg/kg) and temperature t (°C, unsaturated) with the
     // dry-air flux m (kg/s).
     CAirPoint* AddPoint(const std::string& name, double x, double t, double m = 1.0) {
-        CAirPoint* point = document.AddPoint(x, CAir::Enthalpy(x, t), name, 0);
+        CAirPoint* point = document.AddPoint(x, CAir::Enthalpy(x, t), name, {});
         EXPECT_NE(point, nullptr) << name;
         point->dryAirFlux = m;
         return point;
@@ -73,7 +73,7 @@ protected:
         double x = 0.0;
         double h = 0.0;
         document.GetCoordSystem()->PageToChart(X, Y, x, h);
-        CAirPoint* point = document.AddPoint(x, h, name, 0);
+        CAirPoint* point = document.AddPoint(x, h, name, {});
         EXPECT_NE(point, nullptr) << name;
         EXPECT_EQ(point->GetPagePosition(), (PagePoint{X, Y})) << name;
         return point;

@@ -115,7 +115,7 @@ TEST_F(AirProcessTest, HeatingTextsPerHourAndPerSecond) {
 TEST_F(AirProcessTest, SteamInjectionMoistureFlux) {
     // 0.002 kg/kg taken up by 1.5 kg/s of dry air: 0.003 kg/s, 10.8 kg/h.
     CAirPoint* start = AddPoint("S", 0.008, 20.0, 1.5);
-    CAirPoint* end = document.AddPoint(0.010, start->air.h + 2676.0 * 0.002, "E", 0);
+    CAirPoint* end = document.AddPoint(0.010, start->air.h + 2676.0 * 0.002, "E", {});
     end->dryAirFlux = 1.5;
     CAirProcess* steam = AddProcess(ProcessType::SteamInjection, start, end, 2676.0, 0.002);
 
@@ -132,7 +132,7 @@ TEST_F(AirProcessTest, SteamInjectionMoistureFlux) {
 TEST_F(AirProcessTest, MixingTexts) {
     CAirPoint* p1 = AddPoint("P1", 0.012, 30.0, 0.6);
     CAirPoint* p3 = AddPoint("P3", 0.005, 10.0, 0.4);
-    CAirPoint* m = document.AddPoint(0.0092, p1->air.h - (p1->air.h - p3->air.h) * 0.4, "M", 0);
+    CAirPoint* m = document.AddPoint(0.0092, p1->air.h - (p1->air.h - p3->air.h) * 0.4, "M", {});
     m->dryAirFlux = 1.0;
     CAirProcess* mixing = AddProcess(ProcessType::Mixing, p1, m, 0.6, 0.0, 1, p3);
 
@@ -194,7 +194,7 @@ TEST_F(AirProcessTest, NotesByType) {
 TEST_F(AirProcessTest, EqualEnthalpyIsNoPowerAndAddsZeroToTheCoolTotal) {
     // Adiabatic: the end has the start's enthalpy at another humidity ratio.
     CAirPoint* start = AddPoint("S", 0.008, 30.0);
-    CAirPoint* end = document.AddPoint(0.011, start->air.h, "E", 0);
+    CAirPoint* end = document.AddPoint(0.011, start->air.h, "E", {});
     CAirProcess* spraying = AddProcess(ProcessType::Spraying, start, end, 0.95, 18.0, 1);
     spraying->BuildTexts(false);
     EXPECT_EQ(spraying->GetPowerText(), "0.0 kW");

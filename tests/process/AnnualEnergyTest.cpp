@@ -73,7 +73,7 @@ TEST_F(AnnualEnergyTest, EachProcessKeepsItsSetPointAndSwitchesOffWhereItHasNoth
     const CAirProcess* cooling = AddProcess(ProcessType::Cooling, M, C, 0.1, 8.0);
     const CAirProcess* heating = AddProcess(ProcessType::Heating, C, H, 6, 6);
     const CAirProcess* steam = AddProcess(ProcessType::SteamInjection, H, S, 2675.0, 0.0005);
-    const CompletedProcess fan = CompleteFan(document, *S, "F", {1000.0, 1.0}, 0);
+    const CompletedProcess fan = CompleteFan(document, *S, "F", {1000.0, 1.0}, {});
     ASSERT_EQ(fan.error, CompletionError::None);
     SetYear({{-10.0, 0.8}, {32.0, 0.5}});
     const std::vector<ChartState> drawn = {StateOf(*O), StateOf(*M), StateOf(*C), StateOf(*H),
@@ -130,7 +130,7 @@ TEST_F(AnnualEnergyTest, ARecoveryKeepsItsEfficiencyAgainstTheExtractAsDrawn) {
     CAirPoint* O = AddPoint("O", 0.003, 0.0, 1.0);
     CAirPoint* E = AddPoint("E", 0.007, 22.0, 1.0);
     const CompletedProcess recovery = CompleteHeatRecovery(
-        document, *O, *E, {"S", "X"}, {HeatRecoveryKind::Sensible, 0.75, 0}, 0);
+        document, *O, *E, {"S", "X"}, {HeatRecoveryKind::Sensible, 0.75, 0}, {});
     ASSERT_EQ(recovery.error, CompletionError::None);
     SetYear({{-10.0, 0.8}, {30.0, 0.4}});
     const AnnualEnergyResult result = ComputeAnnualEnergy(document, *O);

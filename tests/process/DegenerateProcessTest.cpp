@@ -185,7 +185,7 @@ TEST_F(DegenerateProcessTest, MixingFactorFromZeroFluxesIsAnEvenShare) {
     auto mixing = NewProcess(ProcessType::Mixing, S, -1.0);
     mixing->SetSecondPoint(S2);
     EXPECT_EQ(mixing->GetEndPosition(), PageOf(Toward(StateOf(*S), StateOf(*S2), 0.5)));
-    const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0);
+    const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", {});
     EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(completed.error, CompletionError::None);
     EXPECT_EQ(completed.process->GetParameter1(), 0.5);
@@ -199,7 +199,7 @@ TEST_F(DegenerateProcessTest, MixingFactorOutOfRangeIsTakenFromTheFluxes) {
     CAirPoint* S2 = AddPoint("S2", 0.004, 10.0, 1.0);
     auto mixing = NewProcess(ProcessType::Mixing, S, 0.0);
     mixing->SetSecondPoint(S2);
-    const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0);
+    const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", {});
     EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(completed.error, CompletionError::None);
     EXPECT_EQ(completed.process->GetParameter1(), 0.75);
@@ -289,7 +289,7 @@ TEST_F(DegenerateProcessTest, VerticalDragFromATypedStateShowsNoDirection) {
         EXPECT_EQ(status,
                   "Process direction dI/dx = h'' (enthalpy of moistening medium): n/a kJ/kg.");
         EXPECT_EQ(process->GetParameter1(), 0.0);
-        const CompletedProcess completed = CompleteProcess(document, std::move(process), "E", 0);
+        const CompletedProcess completed = CompleteProcess(document, std::move(process), "E", {});
         EXPECT_TRUE(ChainFluxesConsistent(document));
         ASSERT_EQ(completed.error, CompletionError::None);
         completed.process->UpdateEnd();

@@ -34,7 +34,7 @@ protected:
     // A fan of 1000 W, all of it heat, after S at 10 °C, dry air, 1 kg/s.
     CompletedProcess AddFan(FanInputs fan = {1000.0, 1.0}) {
         start = AddPoint("S", 0.0, 10.0, 1.0);
-        return CompleteFan(document, *start, "F", fan, 0);
+        return CompleteFan(document, *start, "F", fan, {});
     }
     double Rise() const { return fanEnd()->air.t - start->air.t; }
     CAirPoint* fanEnd() const { return start->outProcess->GetEndPoint(); }
@@ -129,12 +129,12 @@ TEST_F(FanTest, RefusalsChangeNothing) {
     for (const Case& c : cases) {
         S->dryAirFlux = c.flux;
         const std::size_t objects = layer->GetObjects().size();
-        EXPECT_EQ(CompleteFan(document, *S, c.endName, c.fan, 0).error, c.error) << c.what;
+        EXPECT_EQ(CompleteFan(document, *S, c.endName, c.fan, {}).error, c.error) << c.what;
         EXPECT_EQ(layer->GetObjects().size(), objects) << c.what;
     }
     S->dryAirFlux = 1.0;
-    ASSERT_EQ(CompleteFan(document, *S, "F", {1000.0, 1.0}, 0).error, CompletionError::None);
-    EXPECT_EQ(CompleteFan(document, *S, "G", {1000.0, 1.0}, 0).error,
+    ASSERT_EQ(CompleteFan(document, *S, "F", {1000.0, 1.0}, {}).error, CompletionError::None);
+    EXPECT_EQ(CompleteFan(document, *S, "G", {1000.0, 1.0}, {}).error,
               CompletionError::PointAlreadyStarts);
 }
 

@@ -28,7 +28,7 @@ protected:
         O = AddAtPhi("O", -10.0, 80.0);
         E = AddAtPhi("E", 22.0, 40.0);
         const CompletedProcess completed =
-            CompleteHeatRecovery(document, *O, *E, {"S", "X"}, inputs, 0);
+            CompleteHeatRecovery(document, *O, *E, {"S", "X"}, inputs, {});
         EXPECT_EQ(completed.error, CompletionError::None);
         S = completed.endPoint;
         X = E->outProcess->GetEndPoint();
@@ -188,7 +188,7 @@ TEST_F(HeatRecoveryTest, ReportTotalsListRecoveredHeatAndFanPowerApart) {
     AddUnit();
     CAirPoint* H = AddPoint("H", S->air.x, 20.0);
     Connect(ProcessType::Heating, S, H);
-    ASSERT_EQ(CompleteFan(document, *H, "F", {2000.0, 1.0}, 0).error, CompletionError::None);
+    ASSERT_EQ(CompleteFan(document, *H, "F", {2000.0, 1.0}, {}).error, CompletionError::None);
     document.reportLines.clear();
     BuildReport(document);
     const std::vector<std::string>& lines = document.reportLines;
@@ -205,7 +205,7 @@ TEST_F(HeatRecoveryTest, FrostRiskIsNotedInBothLanguages) {
     O = AddAtPhi("O", -20.0, 80.0);
     E = AddAtPhi("E", 22.0, 35.0);
     ASSERT_EQ(CompleteHeatRecovery(document, *O, *E, {"S", "X"},
-                                   {HeatRecoveryKind::Sensible, 0.7, 0.0}, 0)
+                                   {HeatRecoveryKind::Sensible, 0.7, 0.0}, {})
                   .error,
               CompletionError::None);
     CAirProcess& exhaust = *E->outProcess;
@@ -317,7 +317,7 @@ TEST_F(HeatRecoveryTest, MoistOutdoorAirCooledBelowItsDewPointCondensesOnTheSupp
     O = AddAtPhi("O", 35.0, 60.0);
     E = AddAtPhi("E", 22.0, 50.0);
     CAirProcess& side = *CompleteHeatRecovery(document, *O, *E, {"S", "X"},
-                                              {HeatRecoveryKind::Sensible, 0.75, 0.0}, 0)
+                                              {HeatRecoveryKind::Sensible, 0.75, 0.0}, {})
                              .process;
     side.BuildTexts(false);
     EXPECT_NE(side.GetNotesText().find("eta_t = 0.75, condensate "), std::string::npos)
@@ -399,13 +399,13 @@ TEST_F(HeatRecoveryTest, TooLittleExtractAirIsRefusedWhenMadeOrEditedAndNotedAft
     CAirPoint* B = AddAtPhi("B", 22.0, 40.0, 0.5);
     const std::size_t objects = layer->GetObjects().size();
     EXPECT_EQ(CompleteHeatRecovery(document, *A, *B, {"S", "X"},
-                                   {HeatRecoveryKind::Sensible, 0.75, 0.0}, 0)
+                                   {HeatRecoveryKind::Sensible, 0.75, 0.0}, {})
                   .error,
               CompletionError::ExtractTooLittle);
     EXPECT_EQ(layer->GetObjects().size(), objects);
     // Within what the extract air gives: made; an edit asking more is refused.
     const CompletedProcess made = CompleteHeatRecovery(document, *A, *B, {"S", "X"},
-                                                       {HeatRecoveryKind::Sensible, 0.4, 0.0}, 0);
+                                                       {HeatRecoveryKind::Sensible, 0.4, 0.0}, {});
     ASSERT_EQ(made.error, CompletionError::None);
     CAirPoint* outlet = made.endPoint;
     const double hS = outlet->air.h;
@@ -491,7 +491,7 @@ TEST_F(HeatRecoveryTest, RefusalsChangeNothing) {
     for (const Case& c : cases) {
         const std::size_t objects = layer->GetObjects().size();
         EXPECT_EQ(
-            CompleteHeatRecovery(document, *c.outdoor, *c.extract, c.names, c.inputs, 0).error,
+            CompleteHeatRecovery(document, *c.outdoor, *c.extract, c.names, c.inputs, {}).error,
             c.error)
             << c.what;
         EXPECT_EQ(layer->GetObjects().size(), objects) << c.what;

@@ -38,13 +38,13 @@ protected:
     // A point at humidity ratio x (kg/kg) and temperature t (°C) with the dry-air flux m
     // (kg/s); t at or above the dew point of x gives an unsaturated state.
     CAirPoint* AddPoint(const std::string& name, double x, double t, double m = 1.0) {
-        CAirPoint* point = document.AddPoint(x, Calculator().EnthalpyAt(x, t), name, 0);
+        CAirPoint* point = document.AddPoint(x, Calculator().EnthalpyAt(x, t), name, {});
         EXPECT_NE(point, nullptr) << name;
         point->dryAirFlux = m;
         return point;
     }
     CAirPoint* AddStateAt(const std::string& name, ChartState state, double m = 1.0) {
-        CAirPoint* point = document.AddPoint(state.x, state.h, name, 0);
+        CAirPoint* point = document.AddPoint(state.x, state.h, name, {});
         EXPECT_NE(point, nullptr) << name;
         point->dryAirFlux = m;
         return point;

@@ -23,7 +23,8 @@ TEST_F(ProcessCompletionTest, HeatingEndPointIsCreatedAtTheEndPositionAndLinked)
     document.SetModifiedFlag(false);
     view.Clear();
 
-    const CompletedProcess completed = CompleteProcess(document, std::move(heating), "E", 0x3);
+    const CompletedProcess completed =
+        CompleteProcess(document, std::move(heating), "E", IsolineSet::FromWord(0x3));
     EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(completed.error, CompletionError::None);
     CAirPoint* E = completed.endPoint;
@@ -60,7 +61,7 @@ TEST_F(ProcessCompletionTest, MixingFluxesFollowTheFactorModes) {
     auto byFluxes = NewProcess(ProcessType::Mixing, S, -1.0);
     byFluxes->SetSecondPoint(S2);
     EXPECT_EQ(byFluxes->GetEndPosition(), PageOf(Toward(StateOf(*S), StateOf(*S2), 1.0 / 3.0)));
-    const CompletedProcess first = CompleteProcess(document, std::move(byFluxes), "M", 0);
+    const CompletedProcess first = CompleteProcess(document, std::move(byFluxes), "M", {});
     EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(first.error, CompletionError::None);
     EXPECT_DOUBLE_EQ(first.process->GetParameter1(), 2.0 / 3.0);
@@ -77,7 +78,7 @@ TEST_F(ProcessCompletionTest, MixingFluxesFollowTheFactorModes) {
     const PagePoint tracked = setFactor->GetEndPosition();
     setFactor->SetSecondPoint(B);
     EXPECT_EQ(setFactor->GetEndPosition(), tracked); // a set factor keeps the tracked end
-    const CompletedProcess second = CompleteProcess(document, std::move(setFactor), "N", 0);
+    const CompletedProcess second = CompleteProcess(document, std::move(setFactor), "N", {});
     EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(second.error, CompletionError::None);
     EXPECT_DOUBLE_EQ(B->dryAirFlux, 2.0);
@@ -95,7 +96,8 @@ TEST_F(ProcessCompletionTest, MixingThatRemovesFogAddsTheFogFreePointAndProcess)
     mixing->SetSecondPoint(cold);
     view.Clear();
 
-    const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0x1);
+    const CompletedProcess completed =
+        CompleteProcess(document, std::move(mixing), "M", IsolineSet::FromWord(0x1));
     EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(completed.error, CompletionError::None);
     const CAirPoint& M = *completed.endPoint;
@@ -125,7 +127,7 @@ TEST_F(ProcessCompletionTest, UnsaturatedMixtureGetsItsFogFreePointAtTheMixture)
     mixing->SetFogFreeName("F");
     mixing->TrackEnd(nullptr, S2->GetPagePosition());
     mixing->SetSecondPoint(S2);
-    const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0);
+    const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", {});
     EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_NE(completed.fogFreePoint, nullptr);
     EXPECT_EQ(completed.endPoint->air.state, AirState::Unsaturated);
@@ -158,7 +160,7 @@ TEST_F(ProcessCompletionTest, MixingPointIsTheExactMixtureOfItsInlets) {
         mixing->SetFogFreeName("F");
         mixing->TrackEnd(nullptr, second->GetPagePosition());
         mixing->SetSecondPoint(second);
-        const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0);
+        const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", {});
         ASSERT_EQ(completed.error, CompletionError::None);
         const double share = c.factor > 0 ? c.factor : 2.0 / 3.0;
         const CAirPoint& M = *completed.endPoint;
@@ -179,7 +181,7 @@ TEST_F(ProcessCompletionTest, TakenFogFreeNameLeavesTheMixingAlone) {
     mixing->SetFogFreeName("S2");
     mixing->TrackEnd(nullptr, S2->GetPagePosition());
     mixing->SetSecondPoint(S2);
-    const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0);
+    const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", {});
     EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(completed.error, CompletionError::None);
     EXPECT_TRUE(completed.process->IsLinked());
@@ -224,7 +226,7 @@ TEST_F(ProcessCompletionTest, RefusedCompletionChangesNothing) {
 
     for (Case& c : cases) {
         const CompletedProcess completed =
-            CompleteProcess(document, std::move(c.process), c.endName, 0);
+            CompleteProcess(document, std::move(c.process), c.endName, {});
         EXPECT_TRUE(ChainFluxesConsistent(document));
         EXPECT_EQ(completed.error, c.error) << c.what;
         EXPECT_EQ(completed.process, nullptr) << c.what;
@@ -250,7 +252,7 @@ TEST_F(ProcessCompletionTest, SetMixFactorTellsTheViewsOfEveryPointUpstreamOfThe
     mixing->SetSecondPoint(B);
     view.Clear();
 
-    const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0);
+    const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", {});
     ASSERT_EQ(completed.error, CompletionError::None);
     EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_DOUBLE_EQ(P1->dryAirFlux, 1.5);
@@ -283,7 +285,7 @@ TEST_F(ProcessCompletionTest, FogFreePointOfAMixtureBeyondXMaxIsFinite) {
         mixing->SetFogFreeName("F");
         mixing->TrackEnd(nullptr, second->GetPagePosition());
         mixing->SetSecondPoint(second);
-        const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", 0);
+        const CompletedProcess completed = CompleteProcess(document, std::move(mixing), "M", {});
         ASSERT_EQ(completed.error, CompletionError::None);
         ASSERT_NE(completed.fogFreePoint, nullptr);
         const CAir& M = completed.endPoint->air;

@@ -145,7 +145,7 @@ TEST_F(ProcessTargetTest, ACompletedTargetEndsExactlyThereUnderTheKindsRule) {
     CAirProcess* process = cooling.get();
     ASSERT_TRUE(TrackToTarget(*cooling, {TargetQuantity::Temperature, 14.0}, ChartArea()).reached);
     FixDragParameters(*cooling, *document.GetDiagramPoint());
-    const CompletedProcess completed = CompleteProcess(document, std::move(cooling), "E", 0);
+    const CompletedProcess completed = CompleteProcess(document, std::move(cooling), "E", {});
     ASSERT_EQ(completed.error, CompletionError::None);
     EXPECT_TRUE(ChainFluxesConsistent(document));
     const CAir& E = completed.endPoint->air;

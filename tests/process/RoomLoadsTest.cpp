@@ -40,7 +40,7 @@ protected:
         RoomProcessRequest request = room.GetRequest();
         request.inletState = room.GetInletState();
         request.inletFlux = room.GetDryAirFlux();
-        const CompletedProcess completed = CompleteRoomProcess(document, *supply, request, 0);
+        const CompletedProcess completed = CompleteRoomProcess(document, *supply, request, {});
         ASSERT_EQ(completed.error, CompletionError::None);
         process = completed.process;
         roomPoint = completed.endPoint;

@@ -201,7 +201,7 @@ TEST_F(RoomProcessTest, CompletionMovesTheInletAndJoinsItToTheRoomPoint) {
     view.Clear();
 
     const CompletedProcess completed =
-        CompleteRoomProcess(document, *inlet, room.GetRequest(), 0x5);
+        CompleteRoomProcess(document, *inlet, room.GetRequest(), IsolineSet::FromWord(0x5));
     EXPECT_TRUE(ChainFluxesConsistent(document));
     ASSERT_EQ(completed.error, CompletionError::None);
     EXPECT_EQ(inlet->air.x, room.GetInletState().x);
@@ -237,7 +237,7 @@ TEST_F(RoomProcessTest, CompletionCarriesTheInletStateAndFluxUpstream) {
     CAirPoint* inlet = AddPoint("I", 0.009, 16.0);
     Connect(ProcessType::Heating, outdoor, inlet);
 
-    ASSERT_EQ(CompleteRoomProcess(document, *inlet, room.GetRequest(), 0).error,
+    ASSERT_EQ(CompleteRoomProcess(document, *inlet, room.GetRequest(), {}).error,
               CompletionError::None);
     EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(outdoor->dryAirFlux, room.GetDryAirFlux());
@@ -261,7 +261,7 @@ TEST_F(RoomProcessTest, AMixingUpstreamKeepsTheHandedOverFlux) {
     Connect(ProcessType::Heating, mixture, inlet);
     ASSERT_NEAR(inlet->dryAirFlux, 1.0, 1e-12);
 
-    ASSERT_EQ(CompleteRoomProcess(document, *inlet, room.GetRequest(), 0).error,
+    ASSERT_EQ(CompleteRoomProcess(document, *inlet, room.GetRequest(), {}).error,
               CompletionError::None);
     EXPECT_EQ(inlet->dryAirFlux, room.GetDryAirFlux());
     EXPECT_EQ(inlet->outProcess->GetEndPoint()->dryAirFlux, room.GetDryAirFlux());
@@ -278,12 +278,12 @@ TEST_F(RoomProcessTest, RefusedInletsChangeNothing) {
     const std::size_t objects = layer->GetObjects().size();
     document.SetModifiedFlag(false);
 
-    const CompletedProcess started = CompleteRoomProcess(document, *busy, room.GetRequest(), 0);
+    const CompletedProcess started = CompleteRoomProcess(document, *busy, room.GetRequest(), {});
     EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(started.error, CompletionError::PointAlreadyStarts);
 
     room.SetName("B2");
-    const CompletedProcess taken = CompleteRoomProcess(document, *idle, room.GetRequest(), 0);
+    const CompletedProcess taken = CompleteRoomProcess(document, *idle, room.GetRequest(), {});
     EXPECT_TRUE(ChainFluxesConsistent(document));
     EXPECT_EQ(taken.error, CompletionError::NameTaken);
     EXPECT_EQ(idle->air.x, 0.006);
@@ -316,7 +316,7 @@ TEST_F(RoomProcessTest, RoomProcessRowReadsTheTypedLoads) {
         ASSERT_TRUE(room.IsValid());
         CAirPoint* inlet = AddPoint("I", 0.005, 20.0);
         const CompletedProcess completed =
-            CompleteRoomProcess(document, *inlet, room.GetRequest(), 0);
+            CompleteRoomProcess(document, *inlet, room.GetRequest(), {});
         ASSERT_EQ(completed.error, CompletionError::None);
         CAirProcess& process = *completed.process;
         const CAir& R = completed.endPoint->air;
@@ -370,7 +370,7 @@ TEST_F(RoomProcessTest, InletAtTheEndOfAProcessMustKeepTheSupplyState) {
         document.SetModifiedFlag(false);
 
         const CompletedProcess completed =
-            CompleteRoomProcess(document, *inlet, room.GetRequest(), 0);
+            CompleteRoomProcess(document, *inlet, room.GetRequest(), {});
         EXPECT_EQ(completed.error, c.expected);
         EXPECT_TRUE(ChainFluxesConsistent(document));
         if (c.expected == CompletionError::None) {

@@ -43,7 +43,7 @@ struct ChainDocument {
     }
 
     CAirPoint* Point(const std::string& name, double x, double h) {
-        return document->AddPoint(x, h, name, 0);
+        return document->AddPoint(x, h, name, {});
     }
 
     CAirProcess* Join(ProcessType type, CAirPoint* start, CAirPoint* end, CAirPoint* second,

@@ -142,8 +142,8 @@ void ChartMouseTests::ShowAndAClickPlaceAPoint() {
 
 void ChartMouseTests::DragCarriesTheHeatingsEndAlong() {
     CPsycharDoc& document = child->GetDocument();
-    CAirPoint* start = document.AddPoint(0.008, CAir::Enthalpy(0.008, 20.0), "A", 0);
-    CAirPoint* end = document.AddPoint(0.008, CAir::Enthalpy(0.008, 30.0), "B", 0);
+    CAirPoint* start = document.AddPoint(0.008, CAir::Enthalpy(0.008, 20.0), "A", {});
+    CAirPoint* end = document.AddPoint(0.008, CAir::Enthalpy(0.008, 30.0), "B", {});
     auto heating = std::make_unique<CAirProcess>(ProcessType::Heating);
     heating->SetStartPoint(start);
     heating->AttachEndPoint(end);
@@ -182,7 +182,7 @@ void ChartMouseTests::DragCarriesTheHeatingsEndAlong() {
 
 void ChartMouseTests::ADraggedPointIsSeenOnlyWhereItIsDragged() {
     CPsycharDoc& document = child->GetDocument();
-    CAirPoint* point = document.AddPoint(0.02, 80.0, "A", 0);
+    CAirPoint* point = document.AddPoint(0.02, 80.0, "A", {});
     document.UpdateAllViews(nullptr, HINT_REBUILD);
     // The marker is a filled dot in the layer's blue.
     const auto blueAround = [this](QPoint at) {
@@ -214,7 +214,7 @@ void ChartMouseTests::ADraggedPointIsSeenOnlyWhereItIsDragged() {
 
 void ChartMouseTests::RightClickSelectsAndOpensTheChartMenu() {
     CPsycharDoc& document = child->GetDocument();
-    CAirPoint* point = document.AddPoint(0.008, 40.0, "A", 0);
+    CAirPoint* point = document.AddPoint(0.008, 40.0, "A", {});
     document.UpdateAllViews(nullptr, HINT_REBUILD);
     // Outside select mode no menu opens.
     const QPoint at = view->PageToScreen({point->GetPagePosition().x, point->GetPagePosition().y});
@@ -281,7 +281,7 @@ void ChartMouseTests::AnotherWindowsCursorGoesWhenThisOneShowsItsOwn() {
 
 void ChartMouseTests::ClosingAWindowDuringADragLeavesTheHistoryWorking() {
     CPsycharDoc& document = child->GetDocument();
-    CAirPoint* point = document.AddPoint(0.008, 40.0, "A", 0);
+    CAirPoint* point = document.AddPoint(0.008, 40.0, "A", {});
     document.UpdateAllViews(nullptr, HINT_REBUILD);
     const ChartState placed{point->air.x, point->air.h};
 
@@ -330,7 +330,7 @@ void ChartMouseTests::ClosingAWindowDuringADragLeavesTheHistoryWorking() {
 
 void ChartMouseTests::ACommandDuringADragEndsTheDragFirst() {
     CPsycharDoc& document = child->GetDocument();
-    CAirPoint* point = document.AddPoint(0.008, 40.0, "A", 0);
+    CAirPoint* point = document.AddPoint(0.008, 40.0, "A", {});
     document.UpdateAllViews(nullptr, HINT_REBUILD);
     document.SetModifiedFlag(false);
     Trigger(ID_SELECT_OBJECT);

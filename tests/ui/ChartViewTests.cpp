@@ -296,7 +296,7 @@ void ChartViewTests::RepaintReplaysThePictureUntilAHintChangesIt() {
     QCOMPARE(view->GetRenderCount(), renders + 2);
 
     // A new point shows at once.
-    CAirPoint* point = document->AddPoint(0.01, 40.0, "P1", 0);
+    CAirPoint* point = document->AddPoint(0.01, 40.0, "P1", {});
     QVERIFY(point);
     document->UpdateAllViews(nullptr, HINT_OBJECT_ADDED, point);
     Grab();

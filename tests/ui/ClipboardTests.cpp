@@ -64,8 +64,8 @@ void ClipboardTests::cleanup() {
 void ClipboardTests::CopyPutsThePageAndTheReport() {
     CChildFrame* child = frame->NewDocument();
     CPsycharDoc& document = child->GetDocument();
-    document.AddPoint(0.008, 40.0, "Outdoor", 0);
-    document.AddPoint(0.010, 50.0, "Room", 0);
+    document.AddPoint(0.008, 40.0, "Outdoor", {});
+    document.AddPoint(0.010, 50.0, "Room", {});
     document.SetModifiedFlag(false);
     const QString expectedText = ExpectedText(document);
     QVERIFY(expectedText.contains("Point name: Outdoor\r\n"));

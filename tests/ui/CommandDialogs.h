@@ -32,7 +32,7 @@ inline constexpr int dialogCommands[] = {
 struct EditorWithPoint {
     EditorWithPoint() : shown(QSize(1200, 800)), child(shown.frame.NewDocument()) {
         CPsycharDoc& document = child->GetDocument();
-        CAirPoint* point = document.AddPoint(0.008, 40.5, "A", 0);
+        CAirPoint* point = document.AddPoint(0.008, 40.5, "A", {});
         document.UpdateAllViews(nullptr, HINT_REBUILD);
         child->GetChartView()->GetInteraction().OnSelectObject();
         document.ToggleSelection(point);

@@ -28,8 +28,8 @@ CChildFrame* NewDocument(CMainFrame& frame) {
 
 // A heating from 20 °C to 30 °C at 0.008 kg/kg on the document's active layer.
 CAirProcess* AddHeating(CPsycharDoc& document) {
-    CAirPoint* start = document.AddPoint(0.008, CAir::Enthalpy(0.008, 20.0), "S", 0);
-    CAirPoint* end = document.AddPoint(0.008, CAir::Enthalpy(0.008, 30.0), "E", 0);
+    CAirPoint* start = document.AddPoint(0.008, CAir::Enthalpy(0.008, 20.0), "S", {});
+    CAirPoint* end = document.AddPoint(0.008, CAir::Enthalpy(0.008, 30.0), "E", {});
     auto process = std::make_unique<CAirProcess>(ProcessType::Heating);
     process->SetStartPoint(start);
     process->AttachEndPoint(end);

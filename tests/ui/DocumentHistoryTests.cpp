@@ -428,9 +428,9 @@ const EditKind editKinds[] = {
      [](OpenChain& open) { return DrawFromP<CPolytropicDlg>(open, ID_POLYTROPIC, 0.010, 40.0); }},
     {"mixing with fog removal",
      [](OpenChain& open) {
-         open.Document().AddPoint(0.025, CAir::Enthalpy(0.025, 30.0), "W", 0);
+         open.Document().AddPoint(0.025, CAir::Enthalpy(0.025, 30.0), "W", {});
          const double coldX = open.Document().GetDiagramPoint()->air.HumidityRatio(0.0, 1.0);
-         open.Document().AddPoint(coldX, CAir::Enthalpy(coldX, 0.0), "K", 0);
+         open.Document().AddPoint(coldX, CAir::Enthalpy(coldX, 0.0), "K", {});
          open.Document().UpdateAllViews(nullptr, HINT_REBUILD);
      },
      [](OpenChain& open) {
@@ -448,7 +448,7 @@ const EditKind editKinds[] = {
      // the supply state.
      [](OpenChain& open) {
          CPsycharDoc& document = open.Document();
-         CAirPoint* free = document.AddPoint(0.005, 35.0, "F", 0);
+         CAirPoint* free = document.AddPoint(0.005, 35.0, "F", {});
          document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, free);
          document.SetModifiedFlag(false);
      },

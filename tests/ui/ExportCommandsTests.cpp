@@ -91,8 +91,8 @@ void ExportCommandsTests::init() {
     // opened as psychar-cli opens it.
     CPsycharDoc made;
     made.NewDocument();
-    made.AddPoint(0.008, 40.0, "=1+1", 0);
-    made.AddPoint(0.012, 55.0, "B", 0);
+    made.AddPoint(0.008, 40.0, "=1+1", {});
+    made.AddPoint(0.012, 55.0, "B", {});
     chartFile = PathOf("chart.hxc");
     QVERIFY(!SaveDocumentFile(made, chartFile.toStdString()));
     CChildFrame* child = frame->OpenDocumentFile(chartFile);

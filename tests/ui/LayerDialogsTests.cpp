@@ -231,8 +231,8 @@ void LayerDialogsTests::TheActiveLayerCannotBeHiddenAndShowOnlyActiveDisablesThe
 }
 
 void LayerDialogsTests::InformationShowsTheActiveLayersCounts() {
-    document->AddPoint(0.01, 45.6, "P1", 0);
-    document->AddPoint(0.012, 50.0, "P2", 0);
+    document->AddPoint(0.01, 45.6, "P1", {});
+    document->AddPoint(0.012, 50.0, "P2", {});
     ModalDialogAnswer<CInfoDlg> information(true, [](CInfoDlg& dialog) {
         QCOMPARE(dialog.GetValueText(0), QString("Layer1"));
         QCOMPARE(dialog.GetValueText(1), QString("2"));

@@ -45,8 +45,8 @@ QStringList TopTexts(const QTreeWidget& tree) {
 // A heating on the document's active layer from a new point at 20 °C to a new one at 30 °C,
 // both named after the process.
 void AddHeating(CPsycharDoc& document, const std::string& name) {
-    CAirPoint* start = document.AddPoint(0.008, CAir::Enthalpy(0.008, 20.0), name + "s", 0);
-    CAirPoint* end = document.AddPoint(0.008, CAir::Enthalpy(0.008, 30.0), name + "e", 0);
+    CAirPoint* start = document.AddPoint(0.008, CAir::Enthalpy(0.008, 20.0), name + "s", {});
+    CAirPoint* end = document.AddPoint(0.008, CAir::Enthalpy(0.008, 30.0), name + "e", {});
     auto process = std::make_unique<CAirProcess>(ProcessType::Heating);
     process->SetStartPoint(start);
     process->AttachEndPoint(end);

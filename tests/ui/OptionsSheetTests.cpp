@@ -310,7 +310,7 @@ void OptionsSheetTests::TheDiagramPageInInchPoundGivesInchesAndFahrenheit() {
 void OptionsSheetTests::SaturationOverIceIsAnUndoableChoiceThatReachesTheFile() {
     // A winter point that reads over water at first.
     const double x = 0.0008;
-    CAirPoint* outdoor = document->AddPoint(x, CAir::Enthalpy(x, -15), "O", 0);
+    CAirPoint* outdoor = document->AddPoint(x, CAir::Enthalpy(x, -15), "O", {});
     document->SetModifiedFlag(false);
     const double phiOverWater = outdoor->air.phi;
     RunOptions([](COptionsTabDlg& sheet) {

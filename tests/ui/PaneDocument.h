@@ -38,7 +38,7 @@ public:
     // A point on the active layer at x (kg/kg) and the dry-bulb temperature t (°C) of
     // unsaturated air (hint 7).
     CAirPoint* AddPoint(const std::string& name, double x, double t) {
-        CAirPoint* point = document.AddPoint(x, CAir::Enthalpy(x, t), name, 0);
+        CAirPoint* point = document.AddPoint(x, CAir::Enthalpy(x, t), name, {});
         document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, point);
         return point;
     }

@@ -119,8 +119,8 @@ void PointDialogsTests::OutOfRangeTemperatureKeepsTheDialogOpen() {
 void PointDialogsTests::EditAirPointRefusesAnotherObjectsName() {
     Start();
     CPsycharDoc& document = child->GetDocument();
-    CAirPoint* point = document.AddPoint(0.008, 40.0, "A", 0);
-    document.AddPoint(0.012, 50.0, "B", 0);
+    CAirPoint* point = document.AddPoint(0.008, 40.0, "A", {});
+    document.AddPoint(0.012, 50.0, "B", {});
     document.UpdateAllViews(nullptr, HINT_REBUILD);
     CPsycharView* view = child->GetChartView();
     view->GetInteraction().OnSelectObject();

@@ -213,7 +213,7 @@ void PointFormViewTest::PressureSpinRecomputesTheChartAndMarksItModified() {
     // saturation state, which moves with the pressure. Relative humidity moves with the
     // pressure in unsaturated air and stays 1 in fog.
     CAirPoint* clear = fixture.AddPoint("P1", 0.008, 25.0);
-    CAirPoint* fog = fixture.document.AddPoint(0.02, 40.0, "P2", 0);
+    CAirPoint* fog = fixture.document.AddPoint(0.02, 40.0, "P2", {});
     QCOMPARE(fog->air.state, AirState::WaterFog);
     fixture.document.SetModifiedFlag(false);
     struct Before {

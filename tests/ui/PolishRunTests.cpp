@@ -107,7 +107,7 @@ void PolishRunTests::DrawingAHeatingSpeaksTheInterfaceLanguage() {
     QCOMPARE(shown->frame.GetToolBar()->GetLayerBox()->currentText(), firstLayer);
 
     const double x = 0.004;
-    CAirPoint* outdoor = document.AddPoint(x, CAir::Enthalpy(x, 5.0), "O", 0);
+    CAirPoint* outdoor = document.AddPoint(x, CAir::Enthalpy(x, 5.0), "O", {});
     document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, outdoor);
 
     // The state under the pointer, in the panel: unsaturated air, then water fog below the

@@ -158,7 +158,7 @@ CChildFrame* PrintingTests::DocumentWithPoints(int points) {
     CPsycharDoc& document = child->GetDocument();
     for (int index = 0; index < points; ++index)
         document.AddPoint(0.004 + 0.001 * index, 30.0 + 2.0 * index,
-                          "P" + std::to_string(index + 1), 0);
+                          "P" + std::to_string(index + 1), {});
     return child;
 }
 

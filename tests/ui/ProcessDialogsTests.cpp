@@ -78,7 +78,7 @@ void ProcessDialogsTests::init() {
     UseTestProfile();
     language.Apply(QLocale(QLocale::English, QLocale::UnitedStates));
     document.NewDocument();
-    document.AddPoint(0.008, 40.0, "P1", 0);
+    document.AddPoint(0.008, 40.0, "P1", {});
 }
 
 void ProcessDialogsTests::cleanup() {

@@ -172,8 +172,8 @@ void ProcessListWidgetTest::RebuildKeepsLayerOrderAndShownLayers() {
     // A new process on a layer the list does not show gets no row.
     fixture.document.settings.area.showOnlyActiveLayer = 0;
     fixture.document.SetActiveLayer("Z");
-    CAirPoint* start = fixture.document.AddPoint(0.008, CAir::Enthalpy(0.008, 20.0), "Z2s", 0);
-    CAirPoint* end = fixture.document.AddPoint(0.008, CAir::Enthalpy(0.008, 25.0), "Z2e", 0);
+    CAirPoint* start = fixture.document.AddPoint(0.008, CAir::Enthalpy(0.008, 20.0), "Z2s", {});
+    CAirPoint* end = fixture.document.AddPoint(0.008, CAir::Enthalpy(0.008, 25.0), "Z2e", {});
     auto process = std::make_unique<CAirProcess>(ProcessType::Heating);
     process->SetStartPoint(start);
     process->AttachEndPoint(end);

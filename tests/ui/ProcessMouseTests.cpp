@@ -108,7 +108,7 @@ void ProcessMouseTests::Drag(QPoint from, QPoint to) {
 
 CAirPoint* ProcessMouseTests::AddPoint(double x, double t, const char* name) const {
     CPsycharDoc& document = child->GetDocument();
-    CAirPoint* point = document.AddPoint(x, CAir::Enthalpy(x, t), name, 0);
+    CAirPoint* point = document.AddPoint(x, CAir::Enthalpy(x, t), name, {});
     document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, point);
     return point;
 }

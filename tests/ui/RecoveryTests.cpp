@@ -59,7 +59,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 // The one edit of the tests: a point on the active layer, as one step of the history.
 void AddPointAsAnEdit(CPsycharDoc& document, const char* name) {
     DocumentHistory::Of(document).Record(QStringLiteral("Insert Air Point"),
-                                         [&] { document.AddPoint(0.009, 45.0, name, 0); });
+                                         [&] { document.AddPoint(0.009, 45.0, name, {}); });
 }
 
 QStringList FilesIn(const QString& folder) {
@@ -179,7 +179,7 @@ void RecoveryTests::StartChild(QProcess& child, const QString& mode, const QStri
 QString RecoveryTests::SavedChart(const QString& name) {
     CPsycharDoc document;
     document.NewDocument();
-    document.AddPoint(0.007, 35.0, "Saved", 0);
+    document.AddPoint(0.007, 35.0, "Saved", {});
     const QString path = PathOf(name);
     if (SaveDocumentFile(document, path.toStdString()))
         qFatal("the chart could not be saved");
@@ -518,7 +518,7 @@ void RecoveryTests::RestoredWorkTakesThePlaceOfItsFileOrAsksWhichToKeep() {
         const QString left = QUuid::createUuid().toString(QUuid::Id128);
         CPsycharDoc work;
         work.NewDocument();
-        work.AddPoint(0.010, 50.0, "Work", 0);
+        work.AddPoint(0.010, 50.0, "Work", {});
         const Bytes workBytes = TakeDocumentSnapshot(work);
         for (const auto& [number, file] :
              {std::pair{1, untouchedFile}, std::pair{2, changedFile}}) {

@@ -184,7 +184,7 @@ void WeatherCommandsTests::TheConditionsDialogPlacesDesignPointsAsSteps() {
 
 void WeatherCommandsTests::TheConditionsDialogRefusesATakenName() {
     QVERIFY(commands->ImportFrom(*document, Write("one.csv", "time,t,phi\n2023-01-01 01,5,0.5\n")));
-    document->AddPoint(0.004, 15, "W", 0);
+    document->AddPoint(0.004, 15, "W", {});
     const std::size_t objects = document->GetActiveLayer()->GetObjects().size();
     CWeatherDlg dialog(*document, &DocumentHistory::Of(*document), window.get());
     dialog.warn = [this](const QString& message) { warnings.append(message); };
@@ -199,8 +199,8 @@ void WeatherCommandsTests::TheConditionsDialogRefusesATakenName() {
 void WeatherCommandsTests::TheEnergyDialogShowsTheChainAndMarksItForTheReport() {
     QVERIFY(commands->ImportFrom(*document, Write("cold.csv", "time,t,phi\n2023-01-01 01,-5,0.8\n"
                                                               "2023-01-01 02,25,0.5\n")));
-    CAirPoint* O = document->AddPoint(0.002, CAir::Enthalpy(0.002, -5), "O", 0);
-    CAirPoint* S = document->AddPoint(0.002, CAir::Enthalpy(0.002, 20), "S", 0);
+    CAirPoint* O = document->AddPoint(0.002, CAir::Enthalpy(0.002, -5), "O", {});
+    CAirPoint* S = document->AddPoint(0.002, CAir::Enthalpy(0.002, 20), "S", {});
     auto heating = std::make_unique<CAirProcess>(ProcessType::Heating, 0);
     heating->SetStartPoint(O);
     heating->AttachEndPoint(S);

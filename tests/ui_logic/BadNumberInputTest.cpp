@@ -112,7 +112,7 @@ const PointBox pointBoxes[] = {
 };
 
 TEST_F(BadNumberInputTest, PointDialogsRefuseOrTakeEveryText) {
-    CAirPoint* point = document.AddPoint(0.008, 40.0, "P", 0);
+    CAirPoint* point = document.AddPoint(0.008, 40.0, "P", {});
     ASSERT_NE(point, nullptr);
     for (const PointBox& b : pointBoxes) {
         for (const std::string& text : BadTexts()) {

@@ -153,7 +153,7 @@ protected:
     }
 
     CAirPoint* AddPointAt(double x, double h, const std::string& name) {
-        CAirPoint* point = document.AddPoint(x, h, name, 0);
+        CAirPoint* point = document.AddPoint(x, h, name, {});
         document.SetModifiedFlag(false);
         return point;
     }

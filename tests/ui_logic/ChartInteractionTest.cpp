@@ -333,7 +333,7 @@ protected:
         heating->SetStartPoint(start);
         RecordingDC dc;
         heating->TrackEnd(&dc, PageAt(0.008, 50.3));
-        const CompletedProcess completed = CompleteProcess(document, std::move(heating), "P2", 0);
+        const CompletedProcess completed = CompleteProcess(document, std::move(heating), "P2", {});
         end = completed.endPoint;
         document.SetModifiedFlag(false);
         machine.OnSelectObject();

@@ -23,9 +23,9 @@ protected:
     void SetUp() override {
         document.NewDocument();
         layer = document.GetActiveLayer()->GetName();
-        CAirPoint* O = document.AddPoint(0.002, CAir::Enthalpy(0.002, -5), "O", 0);
-        CAirPoint* S = document.AddPoint(0.002, CAir::Enthalpy(0.002, 20), "S", 0);
-        document.AddPoint(0.005, 30, "P", 0);
+        CAirPoint* O = document.AddPoint(0.002, CAir::Enthalpy(0.002, -5), "O", {});
+        CAirPoint* S = document.AddPoint(0.002, CAir::Enthalpy(0.002, 20), "S", {});
+        document.AddPoint(0.005, 30, "P", {});
         auto heating = std::make_unique<CAirProcess>(ProcessType::Heating, 0);
         heating->SetParameter1(25);
         heating->SetParameter2(25);

@@ -14,7 +14,7 @@ TEST_F(ChartInteractionTest, HitSummaryOfAPointAndOfAProcess) {
     heating->SetStartPoint(start);
     heating->TrackEnd(nullptr, PageAt(0.01, 60.0));
     CAirProcess* process = heating.get();
-    ASSERT_EQ(CompleteProcess(document, std::move(heating), "B", 0).error, CompletionError::None);
+    ASSERT_EQ(CompleteProcess(document, std::move(heating), "B", {}).error, CompletionError::None);
     process->BuildTexts(false);
     EXPECT_EQ(HitSummary(*process),
               "Process A->B: Heat demand = " + process->GetPowerText() +

@@ -76,11 +76,11 @@ TEST_F(LayerInformationTest, RecoveredHeatAndFanPowerAreCountedApart) {
     CAirPoint* outdoor = AddPoint("O", 0.001, -10.0, 1.0);
     CAirPoint* extract = AddPoint("E", 0.0066, 22.0, 1.0);
     const CompletedProcess recovery = CompleteHeatRecovery(
-        document, *outdoor, *extract, {"S", "X"}, {HeatRecoveryKind::Sensible, 0.75, 0.0}, 0);
+        document, *outdoor, *extract, {"S", "X"}, {HeatRecoveryKind::Sensible, 0.75, 0.0}, {});
     ASSERT_EQ(recovery.error, CompletionError::None);
     CAirPoint* heated = AddPoint("H", 0.001, 20.0, 1.0);
     AddProcess(ProcessType::Heating, recovery.endPoint, heated);
-    ASSERT_EQ(CompleteFan(document, *heated, "F", {2000.0, 1.0}, 0).error, CompletionError::None);
+    ASSERT_EQ(CompleteFan(document, *heated, "F", {2000.0, 1.0}, {}).error, CompletionError::None);
     const double heat = heated->air.h - recovery.endPoint->air.h;
 
     const LayerInformation information = GetLayerInformation(*layer);

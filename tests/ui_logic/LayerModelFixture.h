@@ -18,10 +18,10 @@ protected:
         SetLanguage(Language::English);
         SetDecimalSeparator('.');
         document.NewDocument();
-        document.AddPoint(0.01, 45.6, "P1", 0);
+        document.AddPoint(0.01, 45.6, "P1", {});
         document.AddLayer("Second", RGB(0, 128, 0), true);
         document.SetActiveLayer("Second");
-        document.AddPoint(0.012, 50.0, "P2", 0);
+        document.AddPoint(0.012, 50.0, "P2", {});
         document.SetActiveLayer("Layer1");
         document.AddLayer("Hidden", RGB(255, 0, 0), false);
         document.settings.area.showOnlyActiveLayer = 0;

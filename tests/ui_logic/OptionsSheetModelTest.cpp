@@ -28,7 +28,7 @@ protected:
         SetDecimalSeparator('.');
         services.SetWindowColor(RGB(240, 240, 240));
         document.NewDocument();
-        point = document.AddPoint(0.01, 45.6, "P1", 0);
+        point = document.AddPoint(0.01, 45.6, "P1", {});
         document.SetModifiedFlag(false);
         document.AddView(&view);
     }

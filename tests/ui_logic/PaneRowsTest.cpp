@@ -13,7 +13,7 @@ using PointsTreeRowsTest = AirProcessTest;
 using ProcessListRowsTest = AirProcessTest;
 
 TEST_F(PointsTreeRowsTest, TheSixteenParameterTextsFollowTheDocumentsUnits) {
-    CAirPoint* point = document.AddPoint(0.01, 45.6, "P1", 0);
+    CAirPoint* point = document.AddPoint(0.01, 45.6, "P1", {});
     const std::array<std::string, parameterEntryCount> texts = ParameterEntryTexts(*point);
     const std::array<std::string, parameterEntryCount> expected = {
         "= 1000 hPa",    "= 20.1 st.C",   "= 67.3 %",     "= 0.0100 kg/kg",

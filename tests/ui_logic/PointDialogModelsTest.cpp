@@ -225,7 +225,7 @@ TEST_F(PointDialogModelsTest, SaturatedAirNearTheBoilingPointIsLimitedByTheLarge
 }
 
 TEST_F(PointDialogModelsTest, NamesTakenOnTheLayerAreRefused) {
-    document.AddPoint(0.008, 40.0, "P1", 0);
+    document.AddPoint(0.008, 40.0, "P1", {});
     AirPointDlgModel model = NewModel();
     for (const auto& check : {&AirPointDlgModel::CheckOk, &AirPointDlgModel::CheckShow}) {
         const auto error = (model.*check)(Layer());
@@ -302,9 +302,9 @@ TEST_F(PointDialogModelsTest, DecimalCommaIsShownAndRead) {
 class EditPointModelTest : public PointDialogModelsTest {
 protected:
     EditPointModelTest() {
-        point = document.AddPoint(0.008765, 41.234, "P1", 0);
+        point = document.AddPoint(0.008765, 41.234, "P1", {});
         point->dryAirFlux = 0.32765;
-        other = document.AddPoint(0.012, 50.0, "P2", 0);
+        other = document.AddPoint(0.012, 50.0, "P2", {});
     }
     AirPointEditDlgModel EditModel() const {
         return AirPointEditDlgModel(document.settings.pointSettings, *point, RGB(0, 0, 255));
@@ -458,7 +458,7 @@ TEST_F(EditPointModelTest, TheFluxesShownAfterAStateChangeAreThoseThePointTakes)
 // A fog point holds more water than saturated air of its temperature: the humidity ratio
 // box shows the point's own x, and a new temperature typed by humidity ratio keeps it.
 TEST_F(EditPointModelTest, AFogPointShowsAndKeepsItsOwnHumidityRatio) {
-    CAirPoint* fog = document.AddPoint(0.015, CAir::Enthalpy(0.015, 10.0), "F", 0);
+    CAirPoint* fog = document.AddPoint(0.015, CAir::Enthalpy(0.015, 10.0), "F", {});
     ASSERT_EQ(fog->air.state, AirState::WaterFog);
     AirPointEditDlgModel model(document.settings.pointSettings, *fog, RGB(0, 0, 255));
     PointParameterBoxes& boxes = model.Boxes();

@@ -21,7 +21,7 @@ class PointDialogUnitsTest : public ::testing::Test {
 protected:
     PointDialogUnitsTest() {
         document.NewDocument();
-        point = document.AddPoint(0.008765, 41.234, "P1", 0);
+        point = document.AddPoint(0.008765, 41.234, "P1", {});
         point->dryAirFlux = 0.32765;
     }
     AirPointDlgModel NewModel(UnitSystem units) const {

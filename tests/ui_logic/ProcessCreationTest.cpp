@@ -345,7 +345,7 @@ TEST_F(ProcessCreationTest, AMixingReleasedOnNoFreeSecondInletMakesNothing) {
     auto heating = std::make_unique<CAirProcess>(ProcessType::Heating);
     heating->SetStartPoint(used);
     heating->TrackEnd(nullptr, At(0.006, 25.0));
-    ASSERT_EQ(CompleteProcess(document, std::move(heating), "H", 0).error, CompletionError::None);
+    ASSERT_EQ(CompleteProcess(document, std::move(heating), "H", {}).error, CompletionError::None);
     document.SetModifiedFlag(false);
     const std::size_t objects = document.GetActiveLayer()->GetObjects().size();
 

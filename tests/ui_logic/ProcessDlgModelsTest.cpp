@@ -28,7 +28,7 @@ class ProcessDlgModelsTest : public ::testing::Test {
 protected:
     ProcessDlgModelsTest() {
         document.NewDocument();
-        document.AddPoint(0.008, 40.0, "P1", 0);
+        document.AddPoint(0.008, 40.0, "P1", {});
     }
     CLayer* Layer() const { return document.GetActiveLayer(); }
 
@@ -669,7 +669,7 @@ TEST_F(ProcessDlgModelsTest, HeatRecoveryChecksItsNamesAndTheEfficienciesItsKind
 }
 
 TEST_F(ProcessDlgModelsTest, AHeatRecoveryReopenedShowsItsInputsAndAcceptsItsNames) {
-    document.AddPoint(0.004, 20.0, "X", 0);
+    document.AddPoint(0.004, 20.0, "X", {});
     HeatRecoveryDlgModel model({}, {});
     const HeatRecoveryInputs wheel{HeatRecoveryKind::Enthalpy, 0.812345678, 0.6};
     model.EditExisting(wheel, {"P1", "X"});

@@ -120,7 +120,7 @@ TEST_F(WeatherDlgModelTest, AHeatingPointInFogKeepsTheDesignDryBulbOnSaturation)
 
 TEST_F(WeatherDlgModelTest, ARefusedNameChangesNothing) {
     using Condition = WeatherDlgModel::Condition;
-    document.AddPoint(0.008, 30, "Taken", 0);
+    document.AddPoint(0.008, 30, "Taken", {});
     document.SetModifiedFlag(false);
     const WeatherDlgModel model(document);
     for (const std::string name : {"Taken", "", "  "}) {

@@ -229,8 +229,8 @@ void ChartInteraction::OnNewPoint() {
     }
     const ChartState state = model.PointState(diagramPoint->air);
     context.RecordStep(FormatMessage(IDS_EDIT_NEW_POINT, {model.name}), [&] {
-        CAirPoint* point = document.AddPoint(state.x, state.h, model.name,
-                                             model.Isolines(settings.Isolines()).Word());
+        CAirPoint* point =
+            document.AddPoint(state.x, state.h, model.name, model.Isolines(settings.Isolines()));
         if (point == nullptr)
             return false;
         point->dryAirFlux = model.DryAirFlux(point->air.x, point->air.v);

@@ -19,7 +19,7 @@ void FanTool::PressOn(CAirPoint& start) {
     const std::string name = TakeNewPointName(endName);
     CompletionError error = CompletionError::None;
     context.RecordStep(FormatMessage(IDS_EDIT_NEW_PROCESS, {typeName}), [&] {
-        error = CompleteFan(context.Document(), start, name, fan, pendingIsolines.Word()).error;
+        error = CompleteFan(context.Document(), start, name, fan, pendingIsolines).error;
         return error == CompletionError::None;
     });
     if (error == CompletionError::TooHot)

@@ -54,7 +54,7 @@ void HeatRecoveryTool::CompleteDrag(PagePoint point) {
     CompletionError error = CompletionError::None;
     FinishBuild([&] {
         error = CompleteHeatRecovery(context.Document(), *outdoor, *extract, outlets, inputs,
-                                     GetPendingIsolines().Word())
+                                     GetPendingIsolines())
                     .error;
         return error == CompletionError::None;
     });

@@ -25,7 +25,7 @@ void PlacePointTool::Press(PagePoint point) {
     const std::string name =
         NameForNewPoint(document.GetActiveLayer(), pendingName, {}, renameText);
     const bool placed = context.RecordStep(FormatMessage(IDS_EDIT_NEW_POINT, {name}), [&] {
-        CAirPoint* added = document.AddPoint(state.x, state.h, name, pendingIsolines.Word());
+        CAirPoint* added = document.AddPoint(state.x, state.h, name, pendingIsolines);
         context.RemoveCursorIsolines();
         if (added != nullptr)
             document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, added);

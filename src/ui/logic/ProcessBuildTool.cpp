@@ -157,8 +157,7 @@ void ProcessBuildTool::RestoreCursorPoint() {
 
 void ProcessBuildTool::CompleteNewProcess(const std::string& endName) {
     FinishBuild([&] {
-        return CompleteProcess(context.Document(), std::move(newProcess), endName,
-                               pendingIsolines.Word())
+        return CompleteProcess(context.Document(), std::move(newProcess), endName, pendingIsolines)
                    .error == CompletionError::None;
     });
 }

@@ -15,8 +15,7 @@ void RoomInletTool::PressOn(CAirPoint& inlet) {
     request.roomPointName = TakeNewPointName(room.roomPointName);
     CompletionError error = CompletionError::None;
     context.RecordStep(FormatMessage(IDS_EDIT_NEW_PROCESS, {typeName}), [&] {
-        error =
-            CompleteRoomProcess(context.Document(), inlet, request, pendingIsolines.Word()).error;
+        error = CompleteRoomProcess(context.Document(), inlet, request, pendingIsolines).error;
         return error == CompletionError::None;
     });
     if (error == CompletionError::SupplyStateNotKept)

@@ -128,7 +128,7 @@ CAirPoint* WeatherDlgModel::Place(CPsycharDoc& document, IEditHistory* history, 
     const ChartState state = StateOf(condition);
     CAirPoint* placed = nullptr;
     RecordEdit(history, FormatMessage(IDS_EDIT_NEW_POINT, {name}), [&] {
-        placed = document.AddPoint(state.x, state.h, name, 0);
+        placed = document.AddPoint(state.x, state.h, name, {});
         if (placed != nullptr)
             document.UpdateAllViews(nullptr, HINT_OBJECT_ADDED, placed);
         return placed != nullptr;
