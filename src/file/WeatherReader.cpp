@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -158,9 +159,11 @@ public:
 
     // Adds the hour read at line; false once the file holds more hours than are taken. A
     // record at another minute of its hour than the first hour's is a bad line: the file holds
-    // data taken more often than hourly, and each hour is one record.
+    // data taken more often than hourly, and each hour is one record. So is a time already
+    // read (a year appended twice, a daylight-saving hour given twice): it would count twice.
     bool Add(const TimedHour& read, std::size_t line) {
-        if (firstMinute && read.minute != *firstMinute) {
+        if ((firstMinute && read.minute != *firstMinute) ||
+            !times.insert(TimeKey(read.hour)).second) {
             Bad(line);
             return true;
         }
@@ -202,7 +205,14 @@ public:
     }
 
 private:
+    // The hour's date and time as one number, the same for the same time only.
+    static std::uint32_t TimeKey(const WeatherHour& hour) {
+        const auto year = static_cast<std::uint32_t>(hour.year + 32768);
+        return ((year * 16 + hour.month) * 32 + hour.day) * 32 + hour.hour;
+    }
+
     HourStates states;
+    std::unordered_set<std::uint32_t> times;
     WeatherImport import{WeatherData{}, {}, 0, 0, std::nullopt};
     std::optional<int> firstMinute;
     bool tooMany = false;

@@ -54,9 +54,10 @@ struct WeatherStateModel {
 // in CSV its humidity ratio or wet bulb) at its own pressure where the file gives one,
 // else model.pressure. An hour that cannot be read or gives an impossible state (a dew
 // point above its dry bulb, a humidity outside 0..100 %) is a bad line, and so is a line that
-// is no hour of its own: a CSV row with more fields than its header (decimal commas), or a
+// is no hour of its own: a CSV row with more fields than its header (decimal commas), a
 // record at another minute of its hour than the first hour's (data taken more often than
-// hourly). An EPW header short of its eight lines ends at the first hour. A text that is
+// hourly), or a time already read (a year appended twice, a daylight-saving hour given
+// twice). An EPW header short of its eight lines ends at the first hour. A text that is
 // neither form (a CSV header separated by semicolons or tabs is refused as such), that holds
 // no hour, or more than maxWeatherHours is refused.
 WeatherImport ReadWeather(std::string_view text, const WeatherStateModel& model);

@@ -1,6 +1,7 @@
 #include "CliTestSupport.h"
 
 #include "cli/JsonParser.h"
+#include "support/HourTime.h"
 #include "thermo/Air.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ protected:
     std::string HeatedChart(const std::string& extra = "") {
         std::string csv = "time,t,tDewPoint\n";
         for (int i = 0; i < 1500; ++i)
-            csv += i < 1000 ? "2023-01-01 01,-5,-7.5\n" : "2023-07-01 13,24,10\n";
+            csv += i < 1000 ? HourTime(i) + ",-5,-7.5\n" : HourTime(i - 1000, 7) + ",24,10\n";
         WriteFileText(File("year.csv"), csv);
         return BuiltChartFile("unit.hxc",
                               R"({"weather": "year.csv", )" + extra + R"("layers": [{"name": "L",

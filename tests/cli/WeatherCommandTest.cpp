@@ -1,6 +1,7 @@
 #include "CliTestSupport.h"
 
 #include "cli/JsonParser.h"
+#include "support/HourTime.h"
 #include "thermo/StandardAtmosphere.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,8 @@ protected:
     std::string YearCsv() {
         std::string text = "time,t,phi\n";
         for (int s = 0; s < 1000; ++s)
-            text += "2023-01-01 01:00," + std::to_string(s / 10.0 - 30) + ",0.5\n";
-        text += "2023-01-01 01:00,warm,0.5\n";
+            text += HourTime(s) + ":00," + std::to_string(s / 10.0 - 30) + ",0.5\n";
+        text += HourTime(1000) + ":00,warm,0.5\n";
         const std::string path = File("year.csv");
         WriteFileText(path, text);
         return path;

@@ -1,5 +1,6 @@
 #include "file/WeatherReader.h"
 
+#include "support/HourTime.h"
 #include "support/ScopedLanguage.h"
 #include "thermo/Air.h"
 
@@ -90,8 +91,8 @@ TEST(WeatherReaderTest, AnEpwHeaderShortOfLinesLosesNoHour) {
 }
 
 // Lines that are no hour of their own are bad lines, never hours: a row with more fields than
-// the header names (decimal commas in a comma-separated file) and the records between the
-// hours of data taken more often than hourly.
+// the header names (decimal commas in a comma-separated file), the records between the
+// hours of data taken more often than hourly, and a time already read, which would count twice.
 TEST(WeatherReaderTest, LinesThatAreNoHourOfTheirOwnAreBadLines) {
     struct Case {
         std::string text;
@@ -118,6 +119,17 @@ TEST(WeatherReaderTest, LinesThatAreNoHourOfTheirOwnAreBadLines) {
              epwAt(2, 15),
          2, 3, 10, "an EPW file of quarter hours"},
         {std::string(epwHeader) + epwAt(1, 0) + epwAt(2, 0), 2, 0, 0, "an EPW file at minute 0"},
+        {"time,t,phi\n2023-01-01 00,3,60\n2023-01-01 01,4,60\n2023-01-01 00,3,60\n"
+         "2023-01-01 01,4,60\n",
+         2, 2, 4, "a year appended twice"},
+        {"time,t,phi\n2023-10-29 01,3,60\n2023-10-29 02,3,60\n2023-10-29 02,3,60\n"
+         "2023-10-29 03,3,60\n",
+         3, 1, 4, "a daylight-saving hour given twice"},
+        {std::string(epwHeader) + epwAt(1, 0) + epwAt(2, 0) + epwAt(1, 0), 2, 1, 11,
+         "an EPW hour given twice"},
+        {"time,t,phi\n2023-01-01 01,3,60\n2023-01-02 01,3,60\n2023-02-01 01,3,60\n"
+         "2024-01-01 01,3,60\n2023-01-01 02,3,60\n",
+         5, 0, 0, "the same hour of another day, month or year"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -313,8 +325,8 @@ TEST(WeatherReaderTest, RelativeHumidityInPercentOrAsAFraction) {
     };
     for (const Case& c : cases) {
         std::string text = std::string(c.header) + "\n";
-        for (const char* value : c.values)
-            text += std::string("2023-07-01 14,20,") + value + "\n";
+        for (int i = 0; i < 3; ++i)
+            text += HourTime(i, 7) + ",20," + c.values[i] + "\n";
         const WeatherImport import = ReadWeather(text, {100000, false});
         SCOPED_TRACE(text);
         if (!c.unit) {
@@ -331,12 +343,12 @@ TEST(WeatherReaderTest, RelativeHumidityInPercentOrAsAFraction) {
 
 TEST(WeatherReaderTest, RefusesMoreHoursThanTaken) {
     std::string text = "time,t,phi\n";
-    for (std::size_t i = 0; i <= maxWeatherHours; ++i)
-        text += "2023-01-01 01,10,0.5\n";
+    for (int i = 0; i <= static_cast<int>(maxWeatherHours); ++i)
+        text += HourTime(i) + ",10,0.5\n";
     const WeatherImport import = ReadWeather(text, {});
     EXPECT_FALSE(import.data);
     EXPECT_NE(import.error.find("100000"), std::string::npos) << import.error;
-    text.resize(text.rfind("2023"));
+    text.resize(text.rfind('\n', text.size() - 2) + 1); // one hour fewer
     EXPECT_TRUE(ReadWeather(text, {}).data);
 }
 
