@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/DC.h"
+#include "ui/MessageBoxWidth.h"
 #include "ui/logic/UiServices.h"
 
 #include <QPointer>
@@ -8,8 +9,8 @@
 #include <QWidget>
 
 // The user-interface services of the running editor: message boxes over the main window
-// and the status bar's message pane. While it lives it is the program's services, and the
-// core's window colour is its palette's.
+// and the status bar's message pane. While it lives it is the program's services, the
+// core's window colour is its palette's, and every message box is wide enough for its title.
 class CQtUiServices : public CUiServices {
 public:
     CQtUiServices();
@@ -33,4 +34,5 @@ private:
     COLORREF previousWindowColor;
     QPointer<QWidget> mainWindow;
     QPointer<QStatusBar> statusBar;
+    CMessageBoxWidth messageBoxWidth;
 };

@@ -1,8 +1,10 @@
 #include "document/PsycharDoc.h"
 #include "document/WindowColor.h"
+#include "ui/MessageBoxWidth.h"
 #include "ui/QtUiServices.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPalette>
 #include <QTest>
 
@@ -11,6 +13,7 @@ class QtUiServicesTests : public QObject {
     Q_OBJECT
 private slots:
     void TheCoresWindowColourIsThePalettes();
+    void AMessageBoxIsWideEnoughForItsTitle();
 };
 
 void QtUiServicesTests::TheCoresWindowColourIsThePalettes() {
@@ -31,6 +34,24 @@ void QtUiServicesTests::TheCoresWindowColourIsThePalettes() {
     }
     QApplication::setPalette(original);
     QCOMPARE(WindowColor(), before);
+}
+
+// A short message under a long title: Qt alone sizes the box to the message. Both the
+// services' own box and one a dialog makes itself are widened.
+void QtUiServicesTests::AMessageBoxIsWideEnoughForItsTitle() {
+    const QString title = QStringLiteral("Nowa strefa wilgotności powietrza w pomieszczeniu");
+    QMessageBox unwatched(QMessageBox::Warning, title, QStringLiteral("1e999"));
+    unwatched.show();
+    QVERIFY(unwatched.width() < MessageBoxTitleWidth(title));
+    unwatched.hide();
+
+    CQtUiServices services;
+    for (const QString& text : {QStringLiteral("1e999"), QStringLiteral("Wprowadź liczbę.")}) {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY2(box.width() >= MessageBoxTitleWidth(title), qPrintable(text));
+    }
 }
 
 QTEST_MAIN(QtUiServicesTests)
