@@ -296,6 +296,21 @@ void CPsycharDoc::RecomputeObjects() {
     }
 }
 
+void CPsycharDoc::RebalancePressureDependentProcesses() {
+    // A heat recovery's outlets lie on saturation where a side condenses, and the saturation
+    // moves with the pressure; a fan's rise follows its start. Each runs again from its
+    // start, and the processes after it follow.
+    for (const auto& layer : layers) {
+        if (layer->IsSystem())
+            continue;
+        ForEachOf<CAirProcess>(*layer, [](CAirProcess& process) {
+            if (process.HasPoints() &&
+                (process.IsHeatRecoverySupply() || process.GetFanInputs() != nullptr))
+                process.UpdateEnd();
+        });
+    }
+}
+
 bool CPsycharDoc::AddZone(CLayer& layer, Zone zone) {
     if (layer.IsSystem() || zone.name.empty() ||
         std::any_of(layer.GetZones().begin(), layer.GetZones().end(),
@@ -754,10 +769,13 @@ void CPsycharDoc::SetDisplayUnits(UnitSystem units) {
 }
 
 void CPsycharDoc::ApplySettings(const ChartSettings& changed, int hint, CDocumentView* sender) {
+    const bool pressureChanged = changed.pointSettings.pressure != settings.pointSettings.pressure;
     settings = changed;
     LinkSettings();
     UpdateChartObjects();
     RecomputeObjects();
+    if (pressureChanged)
+        RebalancePressureDependentProcesses();
     SetModifiedFlag();
     UpdateAllViews(sender, hint);
 }

@@ -72,6 +72,9 @@ public:
     // Recalc of every object of every user layer, in layer order, then object order, and
     // the outline of every zone traced again.
     void RecomputeObjects();
+    // After a pressure change: every heat recovery and fan of the user layers back onto its
+    // balance and rise at the new pressure, the processes after them following.
+    void RebalancePressureDependentProcesses();
     // Traces the zone's outline in the chart area under the chart's pressure and saturation
     // model; none before the coordinate system is built.
     void TraceZone(Zone& zone) const;

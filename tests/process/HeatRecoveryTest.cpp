@@ -236,6 +236,24 @@ TEST_F(HeatRecoveryTest, MovingAnInletRecomputesBothOutlets) {
     EXPECT_TRUE(ChainFluxesConsistent(document));
 }
 
+TEST_F(HeatRecoveryTest, APressureChangeBringsBothOutletsAndTheFanAfterThemBackToTheBalance) {
+    // The exhaust condenses: its outlet lies on the saturation line, which the pressure moves.
+    CAirProcess& supply = AddUnit();
+    const CompletedProcess fan = CompleteFan(document, *S, "F", {1000.0, 1.0}, {});
+    ASSERT_EQ(fan.error, CompletionError::None);
+    const CAirPoint* F = fan.endPoint;
+    const double xX = X->air.x;
+    document.SetPressure(80000.0);
+    const HeatRecoveryBalance balance = CurrentBalance(supply);
+    EXPECT_NE(X->air.x, xX);
+    EXPECT_NEAR(X->air.x, balance.exhaust.x, 1e-12);
+    EXPECT_NEAR(X->air.h, balance.exhaust.h, 1e-9);
+    EXPECT_NEAR(S->air.t, -10.0 + 0.75 * 32.0, 1e-9);
+    EXPECT_NEAR(X->air.phi, 1.0, 1e-3);
+    EXPECT_NEAR(F->air.t - S->air.t, FanTemperatureRise({1000.0, 1.0}, 1.0, S->air.x), 1e-9);
+    ExpectBalanceCloses();
+}
+
 TEST_F(HeatRecoveryTest, MovingTheSupplyOutletSetsTheEfficiencies) {
     struct Case {
         HeatRecoveryKind kind;
