@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 namespace {
 char decimalSeparator = '.';
@@ -147,21 +148,24 @@ std::string FormatNumber(const char* format, double value) {
     return result;
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
+namespace {
+
+// The longest number text read; a number longer than this is not something a user types,
+// and refusing it keeps the separator swap on the stack.
+constexpr std::size_t longestNumberText = 128;
+
+// The text as from_chars reads it: blanks around it and a leading '+' dropped, ',' made '.';
+// nothing for empty text, a text too long or one with a second separator.
+std::optional<std::string_view> NumberChars(std::string_view text,
+                                            char (&buffer)[longestNumberText]) {
     while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
-    // from_chars takes no '+'; a sign alone or "+-1" still fails below.
+    // from_chars takes no '+'; a sign alone or "+-1" still fails when read.
     if (!text.empty() && text.front() == '+' && text.size() > 1 && text[1] != '-')
         text.remove_prefix(1);
-    if (text.empty())
-        return std::nullopt;
-
-    // A number longer than this is not something a user types; refusing it keeps the
-    // separator swap on the stack.
-    char buffer[128];
-    if (text.size() > sizeof buffer)
+    if (text.empty() || text.size() > longestNumberText)
         return std::nullopt;
     std::size_t separators = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -174,13 +178,43 @@ std::optional<double> ParseNumber(std::string_view text) {
     }
     if (separators > 1)
         return std::nullopt;
+    return std::string_view(buffer, text.size());
+}
 
+} // namespace
+
+std::optional<double> ParseNumber(std::string_view text) {
+    char buffer[longestNumberText];
+    const std::optional<std::string_view> chars = NumberChars(text, buffer);
+    if (!chars)
+        return std::nullopt;
     double value = 0.0;
-    const char* end = buffer + text.size();
-    const auto [stop, error] = std::from_chars(buffer, end, value, std::chars_format::general);
+    const char* end = chars->data() + chars->size();
+    const auto [stop, error] =
+        std::from_chars(chars->data(), end, value, std::chars_format::general);
     if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+bool IsNumberTooLarge(std::string_view text) {
+    char buffer[longestNumberText];
+    const std::optional<std::string_view> chars = NumberChars(text, buffer);
+    if (!chars)
+        return false;
+    // A long double holds the numbers a double cannot; one beyond even it is too large
+    // unless its exponent is negative (a number too close to zero).
+    long double value = 0.0L;
+    const char* end = chars->data() + chars->size();
+    const auto [stop, error] =
+        std::from_chars(chars->data(), end, value, std::chars_format::general);
+    if (stop != end)
+        return false;
+    if (error == std::errc::result_out_of_range)
+        return chars->find("e-") == std::string_view::npos &&
+               chars->find("E-") == std::string_view::npos;
+    return error == std::errc() && std::isfinite(value) &&
+           std::fabs(value) > std::numeric_limits<double>::max();
 }
 
 void AppendFullPrecision(std::string& out, double value) {

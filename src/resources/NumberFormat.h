@@ -34,3 +34,6 @@ void AppendFullPrecision(std::string& out, double value);
 // spaces or tabs around it; nothing for empty text, any other character, a second
 // separator, a value out of the range of double, or infinity and NaN.
 std::optional<double> ParseNumber(std::string_view text);
+// Whether the text, as ParseNumber reads it, is a number too large in magnitude for a double
+// ("1e999"): a number, so a field refuses it with its range rather than as no number.
+bool IsNumberTooLarge(std::string_view text);

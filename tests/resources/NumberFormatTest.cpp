@@ -166,6 +166,16 @@ TEST_F(NumberFormatTest, RejectsWhatIsNotOneFiniteNumber) {
         EXPECT_FALSE(ParseNumber(text).has_value()) << '"' << text << '"';
 }
 
+// Too large is a number beyond double's range either way, not one too close to zero, nor a
+// text that is no number or is refused before it is read.
+TEST_F(NumberFormatTest, TellsANumberTooLargeForADouble) {
+    for (const char* text : {"1e400", "-1e400", " 1,5e999 ", "+1e999", "1e99999", "2E308"})
+        EXPECT_TRUE(IsNumberTooLarge(text)) << '"' << text << '"';
+    for (const char* text : {"1e308", "1.7976931348623157e308", "1e-400", "-1e-99999", "0", "",
+                             "1e400x", "1,5,0e999", "inf", "nan", "x"})
+        EXPECT_FALSE(IsNumberTooLarge(text)) << '"' << text << '"';
+}
+
 TEST_F(NumberFormatTest, RoundTripOfShownNumbers) {
     SetDecimalSeparator(',');
     for (const double value : {-50.0, 0.0125, 1013.25, 99.63})

@@ -180,6 +180,8 @@ std::optional<ZoneDlgRefusal> CZoneDlgModel::CheckBounds() const {
             if (IsBlankName(text))
                 continue;
             ends[maximum] = Read(quantity, maximum);
+            if (!ends[maximum] && IsNumberTooLarge(text))
+                return ZoneDlgRefusal{ZoneDlgRefusal::OutOfRange, quantity, maximum};
             if (!ends[maximum])
                 return ZoneDlgRefusal{ZoneDlgRefusal::NotANumber, quantity, maximum};
             if (!LimitsOf(quantity).Contains(*ends[maximum]))
