@@ -292,7 +292,7 @@ void FanAfterEndMoved(CAirProcess& heating, FanInputs fan, const CAirPoint& S, C
         heating.SetFanInputs(&fan);
         if (fan.power != power) {
             const double rise = FanTemperatureRise(fan, S.dryAirFlux, S.air.x);
-            SetState(E, {S.air.x, S.air.EnthalpyAt(S.air.x, S.air.t + rise)});
+            SetState(E, {S.air.x, S.air.EnthalpyAt(S.air.x, FanEndTemperature(S.air.t, rise))});
         }
     } else {
         SetState(E, {S.air.x, S.air.EnthalpyAt(S.air.x, S.air.t)});

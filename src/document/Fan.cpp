@@ -1,8 +1,10 @@
 #include "document/Fan.h"
 
+#include "chart/StateRanges.h"
 #include "document/ProcessParameters.h"
 #include "thermo/Air.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +27,14 @@ double FanPowerForRise(double rise, double heatShare, double dryAirFlux, double 
     if (!(heatShare > 0.0) || !(dryAirFlux > 0.0))
         return std::numeric_limits<double>::quiet_NaN();
     return rise * dryAirFlux * MoistAirSpecificHeat(x) * 1000.0 / heatShare;
+}
+
+double FanEndTemperature(double tStart, double rise) {
+    return std::min(tStart + rise, pointTemperatureRange.high);
+}
+
+bool IsFanEndHeld(double tStart, double rise) {
+    return tStart + rise > pointTemperatureRange.high;
 }
 
 bool IsValidFan(const FanInputs& fan) {

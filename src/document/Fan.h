@@ -13,6 +13,12 @@ double FanTemperatureRise(const FanInputs& fan, double dryAirFlux, double x);
 // The electrical power, W, that gives the rise at the share, flux and x. Not a finite number
 // without a share or a flux.
 double FanPowerForRise(double rise, double heatShare, double dryAirFlux, double x);
+// The temperature, °C, of a fan's end from a start at tStart with that rise, held at the
+// hottest a point may hold (pointTemperatureRange, chart/StateRanges.h): a flux lowered or a
+// start moved after the fan was made cannot be refused, so the end stops there instead.
+double FanEndTemperature(double tStart, double rise);
+// Whether FanEndTemperature holds that end short of its rise.
+bool IsFanEndHeld(double tStart, double rise);
 // Whether the inputs describe a fan: a power and a share within fanPowerRule and
 // fanHeatShareRule (document/ProcessParameters.h).
 bool IsValidFan(const FanInputs& fan);

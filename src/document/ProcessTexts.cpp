@@ -4,6 +4,7 @@
 #include "document/AirProcess.h"
 
 #include "document/AirPoint.h"
+#include "document/Fan.h"
 #include "document/HeatRecovery.h"
 #include "document/Layer.h"
 #include "document/PsycharDoc.h"
@@ -157,7 +158,11 @@ void CAirProcess::BuildTexts(bool perSecondUnits, UnitSystem units) {
             t.notesText =
                 "Pe = " + ShownTwoDecimals(units, Quantity::Power, fanInputs->power / 1000.0) +
                 " x " + Number("%.2f", fanInputs->heatShare) + ", dt = " +
-                ShownTwoDecimals(units, Quantity::TemperatureDifference, end.air.t - start.air.t);
+                ShownTwoDecimals(units, Quantity::TemperatureDifference, end.air.t - start.air.t) +
+                (IsFanEndHeld(start.air.t,
+                              FanTemperatureRise(*fanInputs, start.dryAirFlux, start.air.x))
+                     ? ", " + LoadString(IDS_FAN_LIMITED)
+                     : std::string());
         break;
     case ProcessType::FogRemoving:
         t.notesText.clear();

@@ -47,7 +47,7 @@ void RecomputeEnd(CAirProcess& process) {
             // A fan warms by what its power gives at the flux, wherever the start went.
             const double rise = FanTemperatureRise(*fan, start.dryAirFlux, S.x);
             if (std::isfinite(rise))
-                t = S.t + rise;
+                t = FanEndTemperature(S.t, rise);
         }
         SetState(end, {S.x, S.EnthalpyAt(S.x, t)});
         break;

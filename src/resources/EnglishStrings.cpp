@@ -129,6 +129,7 @@ constexpr StringEntry entries[] = {
     {IDS_HEAT_RECOVERY_LIMITED, "limited by the extract air"},
     {IDS_EXTRACT_TOO_LITTLE, "The extract air is too little for these efficiencies: the exhaust would leave colder than the outdoor air (or drier, for an enthalpy wheel).\nLower the efficiencies or give the extract point a larger flux."},
     {IDS_FAN_TOO_HOT, "The fan would warm this air beyond any temperature a chart holds: its power is too large for the point's dry-air flux."},
+    {IDS_FAN_LIMITED, "limited by the dry-air flux"},
     {IDS_ZONE_EN16798_HEATING, "Comfort, heating season (EN 16798-1 cat. II)"},
     {IDS_ZONE_EN16798_COOLING, "Comfort, cooling season (EN 16798-1 cat. II)"},
     {IDS_ZONE_TC99_RECOMMENDED, "Data centre, recommended (ASHRAE TC 9.9)"},

@@ -129,6 +129,7 @@ constexpr StringEntry entries[] = {
     {IDS_HEAT_RECOVERY_LIMITED, "ograniczony przez powietrze wywiewane"},
     {IDS_EXTRACT_TOO_LITTLE, "Powietrza wywiewanego jest za mało na te sprawności: wywiew wychodziłby zimniejszy od powietrza zewnętrznego (lub suchszy, dla wymiennika entalpicznego).\nZmniejsz sprawności albo nadaj punktowi wywiewu większy strumień."},
     {IDS_FAN_TOO_HOT, "Wentylator ogrzałby to powietrze ponad każdą temperaturę wykresu: jego moc jest za duża na strumień powietrza suchego punktu."},
+    {IDS_FAN_LIMITED, "ograniczony przez strumień powietrza suchego"},
     {IDS_ZONE_EN16798_HEATING, "Komfort, sezon grzewczy (EN 16798-1 kat. II)"},
     {IDS_ZONE_EN16798_COOLING, "Komfort, sezon chłodniczy (EN 16798-1 kat. II)"},
     {IDS_ZONE_TC99_RECOMMENDED, "Centrum danych, zalecany (ASHRAE TC 9.9)"},

@@ -96,6 +96,8 @@ constexpr int IDS_HEAT_RECOVERY_LIMITED = 20609;
 constexpr int IDS_EXTRACT_TOO_LITTLE = 20610;
 // A fan whose power would warm its point's air beyond any temperature a point may hold.
 constexpr int IDS_FAN_TOO_HOT = 20611;
+// The note of a fan whose end is held at the hottest a point may hold.
+constexpr int IDS_FAN_LIMITED = 20612;
 
 // Zones: the names of the preset zones.
 constexpr int IDS_ZONE_EN16798_HEATING = 20700;

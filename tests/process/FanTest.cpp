@@ -92,6 +92,29 @@ TEST_F(FanTest, AFluxChangeChangesTheRise) {
     }
 }
 
+TEST_F(FanTest, AFluxLoweredTooFarHoldsTheEndAtTheHottestAPointMayHold) {
+    AddFan();
+    CAirProcess& fan = *start->outProcess;
+    // A flux change cannot be refused: the end stops at 800 °C and the note says so.
+    start->dryAirFlux = 1e-5;
+    PropagateUserFlux(*start);
+    EXPECT_NEAR(fanEnd()->air.t, 800.0, 1e-9);
+    EXPECT_EQ(fan.GetFanInputs()->power, 1000.0);
+    fan.BuildTexts(false);
+    EXPECT_NE(fan.GetNotesText().find(", limited by the dry-air flux"), std::string::npos);
+    {
+        const ScopedLanguage polish(Language::Polish);
+        fan.BuildTexts(false);
+        EXPECT_NE(fan.GetNotesText().find(", ograniczony przez strumie"), std::string::npos);
+    }
+    // The flux back, the power gives its rise again and the note loses the limit.
+    start->dryAirFlux = 1.0;
+    PropagateUserFlux(*start);
+    EXPECT_NEAR(Rise(), 1.0 / 1.006, 1e-6);
+    fan.BuildTexts(false);
+    EXPECT_EQ(fan.GetNotesText().find("limited"), std::string::npos);
+}
+
 TEST_F(FanTest, MovingTheEndSetsThePower) {
     AddFan({1000.0, 0.5});
     CAirPoint* end = fanEnd();
