@@ -5,6 +5,7 @@
 #include "chart/AxisCrdSys.h"
 #include "document/AirPoint.h"
 #include "document/AirProcess.h"
+#include "document/HeatRecoveryEdits.h"
 #include "document/Hints.h"
 #include "thermo/Air.h"
 #include "ui/logic/MoisteningDlgModel.h"
@@ -484,6 +485,25 @@ const EditKind editKinds[] = {
          auto* panel = static_cast<CPointFormView*>(open.window->GetPointPanelPane());
          QTest::keyClick(panel->GetPressureSpin(), Qt::Key_Up);
          return QString("Pressure 1001 hPa");
+     }},
+    {"pressure step with a heat recovery",
+     // Its condensing exhaust outlet lies on saturation, which the pressure moves: the
+     // outlet moving back onto the balance belongs to the same step.
+     [](OpenChain& open) {
+         CPsycharDoc& document = open.Document();
+         CAirPoint* outdoor = document.AddPoint(0.0014, -6.5, "HO", {});
+         CAirPoint* extract = document.AddPoint(0.0066, 39.0, "HE", {});
+         outdoor->dryAirFlux = 1.0;
+         extract->dryAirFlux = 1.0;
+         CompleteHeatRecovery(document, *outdoor, *extract, {"HS", "HX"},
+                              {HeatRecoveryKind::Sensible, 0.75, 0.0}, {});
+         document.SetModifiedFlag(false);
+     },
+     [](OpenChain& open) {
+         const double xX = open.Point("HX")->air.x;
+         auto* panel = static_cast<CPointFormView*>(open.window->GetPointPanelPane());
+         QTest::keyClick(panel->GetPressureSpin(), Qt::Key_Up);
+         return QString(open.Point("HX")->air.x != xX ? "Pressure 1001 hPa" : "HX did not move");
      }},
     {"pressure typed into the point panel",
      {},
