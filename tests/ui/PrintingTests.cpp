@@ -29,6 +29,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -93,6 +95,26 @@ const char* const previewPagesKey = "Settings/PreviewPages";
 
 QSettings Profile() {
     return QSettings("Calorix", "Psychar");
+}
+
+// Whether the chosen button looks plainly unlike the other: the mean colour of a row just
+// inside its frame, above its text, differs from the other's by more than a shade of grey.
+bool LooksChosen(QPushButton& chosen, QPushButton& other) {
+    const auto rowColour = [](QPushButton& button) {
+        const QImage image = button.grab().toImage();
+        const int y = 4;
+        long red = 0, green = 0, blue = 0, count = 0;
+        for (int x = 4; x < image.width() - 4; ++x, ++count) {
+            const QColor pixel = image.pixelColor(x, y);
+            red += pixel.red();
+            green += pixel.green();
+            blue += pixel.blue();
+        }
+        return std::array<long, 3>{red / count, green / count, blue / count};
+    };
+    const std::array<long, 3> a = rowColour(chosen);
+    const std::array<long, 3> b = rowColour(other);
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 120;
 }
 
 } // namespace
@@ -307,8 +329,12 @@ void PrintingTests::PreviewShowsEveryPageAndKeepsItsPageDisplay() {
                 shownPages.push_back(dialog.GetPage(i).size());
             startAcross = dialog.GetPagesAcross();
             QVERIFY(dialog.GetOnePageButton()->isChecked());
+            QVERIFY(LooksChosen(*dialog.GetOnePageButton(), *dialog.GetTwoPagesButton()));
             dialog.GetTwoPagesButton()->click();
             QVERIFY(!dialog.GetOnePageButton()->isChecked());
+            QVERIFY(LooksChosen(*dialog.GetTwoPagesButton(), *dialog.GetOnePageButton()));
+            dialog.GetTwoPagesButton()->click();
+            QVERIFY(dialog.GetTwoPagesButton()->isChecked());
         });
         frame->GetCommands().Get(ID_FILE_PRINT_PREVIEW)->trigger();
         QVERIFY(answer.shown);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/PrintPreviewDlg.h"
 
+#include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,6 +9,24 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+namespace {
+
+// The chosen one of the page buttons is tinted with the highlight: some styles draw a
+// checked button barely darker than the others.
+void ShowChosen(QPushButton& button, bool chosen) {
+    QPalette colors = button.parentWidget()->palette();
+    if (chosen) {
+        const QColor plain = colors.color(QPalette::Button);
+        const QColor highlight = colors.color(QPalette::Highlight);
+        colors.setColor(QPalette::Button, QColor((plain.red() + highlight.red()) / 2,
+                                                 (plain.green() + highlight.green()) / 2,
+                                                 (plain.blue() + highlight.blue()) / 2));
+    }
+    button.setPalette(colors);
+}
+
+} // namespace
 
 CPrintPreviewDlg::CPrintPreviewDlg(std::vector<QImage> pageImages, int across, QWidget* parent)
     : QDialog(parent), pages(std::move(pageImages)), grid(new QGridLayout),
@@ -20,6 +39,9 @@ CPrintPreviewDlg::CPrintPreviewDlg(std::vector<QImage> pageImages, int across, Q
     twoPages->setCheckable(true);
     onePage->setAutoDefault(false);
     twoPages->setAutoDefault(false);
+    auto* pageChoice = new QButtonGroup(this);
+    pageChoice->addButton(onePage);
+    pageChoice->addButton(twoPages);
     connect(onePage, &QPushButton::clicked, this, [this] { Arrange(1); });
     connect(twoPages, &QPushButton::clicked, this, [this] { Arrange(2); });
 
@@ -73,6 +95,8 @@ void CPrintPreviewDlg::Arrange(int across) {
     pagesAcross = across;
     onePage->setChecked(across == 1);
     twoPages->setChecked(across == 2);
+    ShowChosen(*onePage, across == 1);
+    ShowChosen(*twoPages, across == 2);
     // Two pages across at three fifths of the size.
     constexpr double facingScale = 0.6;
     for (std::size_t i = 0; i < papers.size(); ++i) {
