@@ -189,19 +189,24 @@ QPoint ScreenAt(const ShownEditor& editor, double x, double h) {
     return editor.view->PageToScreen({page.x, page.y});
 }
 
+// One move a step, back and forth between a and b in hundredths of the way, as a pointer
+// moves, the view repainted after each.
+void MovePointerBackAndForth(benchmark::State& state, CPsycharView& view, QPoint a, QPoint b,
+                             Qt::MouseButtons buttons) {
+    int step = 0;
+    for (auto _ : state) {
+        const int offset = step % 200 < 100 ? step % 100 : 100 - step % 100;
+        ++step;
+        SendMouse(view, QEvent::MouseMove, a + (b - a) * offset / 100, Qt::NoButton, buttons);
+        view.viewport()->repaint();
+    }
+}
+
 void BM_PointerMove(benchmark::State& state) {
     ShownEditor editor(QSize(1920, 1080));
     const QPoint a = ScreenAt(editor, 0.008, 40.0);
     const QPoint b = ScreenAt(editor, 0.012, 50.0);
-    int step = 0;
-    for (auto _ : state) {
-        // Back and forth in single pixels, as a pointer moves.
-        const int offset = step % 200 < 100 ? step % 100 : 100 - step % 100;
-        ++step;
-        SendMouse(*editor.view, QEvent::MouseMove, a + (b - a) * offset / 100, Qt::NoButton,
-                  Qt::NoButton);
-        editor.view->viewport()->repaint();
-    }
+    MovePointerBackAndForth(state, *editor.view, a, b, Qt::NoButton);
     if (!editor.view->GetInteraction().IsCursorShown())
         state.SkipWithError("the cursor isolines were not shown");
 }
@@ -236,14 +241,7 @@ void BM_PointerMoveWeatherZones(benchmark::State& state) {
     // Through the comfort zones and out of them.
     const QPoint a = ScreenAt(editor, 0.004, 30.0);
     const QPoint b = ScreenAt(editor, 0.012, 55.0);
-    int step = 0;
-    for (auto _ : state) {
-        const int offset = step % 200 < 100 ? step % 100 : 100 - step % 100;
-        ++step;
-        SendMouse(*editor.view, QEvent::MouseMove, a + (b - a) * offset / 100, Qt::NoButton,
-                  Qt::NoButton);
-        editor.view->viewport()->repaint();
-    }
+    MovePointerBackAndForth(state, *editor.view, a, b, Qt::NoButton);
     if (!editor.view->GetInteraction().IsCursorShown())
         state.SkipWithError("the cursor isolines were not shown");
 }
@@ -397,14 +395,7 @@ void BM_PointerMoveProcessDrag(benchmark::State& state) {
     const QPoint b = ScreenAt(editor, 0.006, CAir::Enthalpy(0.006, 6.0));
     SendMouse(*editor.view, QEvent::MouseMove, a, Qt::NoButton, Qt::LeftButton);
     editor.view->viewport()->repaint();
-    int step = 0;
-    for (auto _ : state) {
-        const int offset = step % 200 < 100 ? step % 100 : 100 - step % 100;
-        ++step;
-        SendMouse(*editor.view, QEvent::MouseMove, a + (b - a) * offset / 100, Qt::NoButton,
-                  Qt::LeftButton);
-        editor.view->viewport()->repaint();
-    }
+    MovePointerBackAndForth(state, *editor.view, a, b, Qt::LeftButton);
     const ChartInteraction& interaction = editor.view->GetInteraction();
     if (interaction.GetMode() != ViewMode::DragEndMode || !interaction.IsCursorShown())
         state.SkipWithError("the cooling's end was not dragged");
@@ -474,13 +465,7 @@ void BM_PointerMoveSelect(benchmark::State& state) {
     view.GetInteraction().OnSelectObject();
     const PagePoint a = open.Document().GetCoordSystem()->ChartToPage(0.05, 60.0);
     const QPoint from = view.PageToScreen({a.x, a.y});
-    int step = 0;
-    for (auto _ : state) {
-        const int offset = step % 200 < 100 ? step % 100 : 100 - step % 100;
-        ++step;
-        SendMouse(view, QEvent::MouseMove, from + QPoint(offset, 0), Qt::NoButton, Qt::NoButton);
-        view.viewport()->repaint();
-    }
+    MovePointerBackAndForth(state, view, from, from + QPoint(100, 0), Qt::NoButton);
 }
 BENCHMARK(BM_PointerMoveSelect)->Unit(benchmark::kMillisecond);
 

@@ -4,14 +4,10 @@
 
 namespace {
 
-struct AxisValues {
-    double minimum, maximum, mainUnit, subUnit, crossing, angle;
-};
-
 // The EU style's values: the humidity ratio on the horizontal axis.
 struct PresetValues {
-    AxisValues humidityRatio;
-    AxisValues enthalpy;
+    AxisRange humidityRatio;
+    AxisRange enthalpy;
     double isothermStep; // deg C
     double isohumeStep;  // fraction
     double isochoreStep; // m3/kg
@@ -39,15 +35,6 @@ constexpr PresetValues presets[chartPresetCount] = {
      3},
 };
 
-void Apply(AxisSettings& axis, const AxisValues& values) {
-    axis.minimum = values.minimum;
-    axis.maximum = values.maximum;
-    axis.mainUnit = values.mainUnit;
-    axis.subUnit = values.subUnit;
-    axis.crossing = values.crossing;
-    axis.angle = values.angle;
-}
-
 } // namespace
 
 void ApplyChartPreset(ChartSettings& settings, ChartPreset preset) {
@@ -55,15 +42,15 @@ void ApplyChartPreset(ChartSettings& settings, ChartPreset preset) {
     if (settings.area.chartStyle == 1) {
         // The style switch's exchange: the ranges change axes, each angle becomes 90
         // minus the other's.
-        AxisValues enthalpy = values.enthalpy;
-        AxisValues humidityRatio = values.humidityRatio;
+        AxisRange enthalpy = values.enthalpy;
+        AxisRange humidityRatio = values.humidityRatio;
         enthalpy.angle = 90.0 - values.enthalpy.angle;
         humidityRatio.angle = 90.0 - values.humidityRatio.angle;
-        Apply(settings.horzAxisSettings, enthalpy);
-        Apply(settings.vertAxisSettings, humidityRatio);
+        ApplyAxisRange(settings.horzAxisSettings, enthalpy);
+        ApplyAxisRange(settings.vertAxisSettings, humidityRatio);
     } else {
-        Apply(settings.horzAxisSettings, values.humidityRatio);
-        Apply(settings.vertAxisSettings, values.enthalpy);
+        ApplyAxisRange(settings.horzAxisSettings, values.humidityRatio);
+        ApplyAxisRange(settings.vertAxisSettings, values.enthalpy);
     }
     settings.isothermSettings.step = values.isothermStep;
     settings.isohumeSettings.step = values.isohumeStep;

@@ -4,24 +4,11 @@
 
 namespace {
 
-struct AxisDefaults {
-    double minimum, maximum, mainUnit, subUnit, crossing, angle;
-};
-
-void Apply(AxisSettings& axis, const AxisDefaults& values) {
-    axis.minimum = values.minimum;
-    axis.maximum = values.maximum;
-    axis.mainUnit = values.mainUnit;
-    axis.subUnit = values.subUnit;
-    axis.crossing = values.crossing;
-    axis.angle = values.angle;
-}
-
 // Humidity ratio in kg/kg, enthalpy in kJ/kg.
-constexpr AxisDefaults humidityRatioEU{0.0, 0.09, 0.01, 0.01, 0.0, -45.0};
-constexpr AxisDefaults enthalpyEU{-50.0, 110.0, 10.0, 2.0, -50.0, 90.0};
-constexpr AxisDefaults enthalpyUSA{-50.0, 110.0, 10.0, 2.0, -50.0, 0.0};
-constexpr AxisDefaults humidityRatioUSA{0.0, 0.09, 0.01, 0.01, 0.0, 135.0};
+constexpr AxisRange humidityRatioEU{0.0, 0.09, 0.01, 0.01, 0.0, -45.0};
+constexpr AxisRange enthalpyEU{-50.0, 110.0, 10.0, 2.0, -50.0, 90.0};
+constexpr AxisRange enthalpyUSA{-50.0, 110.0, 10.0, 2.0, -50.0, 0.0};
+constexpr AxisRange humidityRatioUSA{0.0, 0.09, 0.01, 0.01, 0.0, 135.0};
 
 // 0 becomes 1 and 1 becomes 0; any other value stays.
 std::int32_t Toggled(std::int32_t value) {
@@ -34,6 +21,15 @@ std::int32_t Toggled(std::int32_t value) {
 
 } // namespace
 
+void ApplyAxisRange(AxisSettings& axis, const AxisRange& range) {
+    axis.minimum = range.minimum;
+    axis.maximum = range.maximum;
+    axis.mainUnit = range.mainUnit;
+    axis.subUnit = range.subUnit;
+    axis.crossing = range.crossing;
+    axis.angle = range.angle;
+}
+
 ChartSettings::ChartSettings(COLORREF windowColor) {
     page.backgroundColor = windowColor;
     area.diagramColor = windowColor;
@@ -44,12 +40,12 @@ ChartSettings::ChartSettings(COLORREF windowColor) {
 void ApplyStyleDefaults(ChartSettings& settings) {
     switch (settings.area.chartStyle) {
     case 0:
-        Apply(settings.horzAxisSettings, humidityRatioEU);
-        Apply(settings.vertAxisSettings, enthalpyEU);
+        ApplyAxisRange(settings.horzAxisSettings, humidityRatioEU);
+        ApplyAxisRange(settings.vertAxisSettings, enthalpyEU);
         break;
     case 1:
-        Apply(settings.horzAxisSettings, enthalpyUSA);
-        Apply(settings.vertAxisSettings, humidityRatioUSA);
+        ApplyAxisRange(settings.horzAxisSettings, enthalpyUSA);
+        ApplyAxisRange(settings.vertAxisSettings, humidityRatioUSA);
         break;
     default:
         break;

@@ -57,6 +57,13 @@ struct AxisSettings {
     std::int32_t visible = 1;
 };
 
+// What a chart style or a chart preset sets on an axis: its range, divisions, crossing and
+// angle, in the axis's own unit.
+struct AxisRange {
+    double minimum, maximum, mainUnit, subUnit, crossing, angle;
+};
+void ApplyAxisRange(AxisSettings& axis, const AxisRange& range);
+
 struct GridSettings {
     CAxis* axis = nullptr; // the axis whose main divisions the grid follows
     COLORREF color = RGB(128, 128, 128);
