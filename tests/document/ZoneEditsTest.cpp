@@ -179,8 +179,9 @@ TEST_F(ZoneEditsTest, ALayerChangeThatHidesTheSelectedZoneDropsItsSelection) {
         view.Clear();
         c.change(*document);
         EXPECT_EQ(document->GetSelectedZone().has_value(), c.kept) << c.what;
-        if (!c.kept)
+        if (!c.kept) {
             EXPECT_TRUE(Heard(HINT_ZONE_SELECTED)) << c.what;
+        }
         if (document->FindLayer("Renamed"))
             document->EditLayer(*document->FindLayer("Renamed"), "Layer1", RGB(0, 0, 255), true,
                                 false);
